@@ -1,0 +1,171 @@
+// How fast a picture becomes the cell file: a synthetic picture of about
+// 10 MB (colour changes, cursor moves forward and back, tabs, line breaks)
+// and a file of mostly plain text, each beside iconv turning the same file
+// from code page 437 into UTF-8, which reads and writes every byte once.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/ViewerApp.h"
+#include "host/ScriptedHost.h"
+#include "pc/Clock.h"
+#include "pc/Machine.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr std::size_t PictureSize = 10u << 20;
+
+// A small deterministic generator, so every run measures the same bytes.
+class Dice {
+ public:
+  uint32_t Roll(uint32_t sides) {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<uint32_t>(state_ >> 33) % sides;
+  }
+
+ private:
+  uint64_t state_ = 0x1234567;
+};
+
+std::string Number(uint32_t n) { return std::to_string(n); }
+
+std::string SyntheticArt(std::size_t size) {
+  Dice dice;
+  std::string art;
+  art.reserve(size + 256);
+  int column = 0;
+  while (art.size() < size) {
+    switch (dice.Roll(10)) {
+      case 0:
+      case 1:
+        art += "\x1b[" + std::string(dice.Roll(2) ? "1;" : "0;") + "3" + Number(dice.Roll(8)) + ";4" +
+               Number(dice.Roll(8)) + "m";
+        break;
+      case 2:
+        art += "\x1b[" + Number(1 + dice.Roll(6)) + "C";
+        column += 4;
+        break;
+      case 3:
+        if (column > 6) art += "\x1b[" + Number(1 + dice.Roll(5)) + "D";
+        break;
+      case 4:
+        art += '\t';
+        column = (column / 8 + 1) * 8;
+        break;
+      case 5:
+        art += "\x1b[" + Number(1 + dice.Roll(2)) + "A" + "\x1b[2B";
+        break;
+      default:
+        for (uint32_t n = 1 + dice.Roll(10); n > 0; --n, ++column) {
+          art += static_cast<char>(dice.Roll(3) ? 0xB0 + dice.Roll(48) : 'A' + dice.Roll(26));
+        }
+        break;
+    }
+    if (column >= 70) {
+      art += "\r\n";
+      column = 0;
+    }
+  }
+  return art;
+}
+
+std::string PlainText(std::size_t size) {
+  Dice dice;
+  std::string text;
+  text.reserve(size + 128);
+  while (text.size() < size) {
+    std::string line;
+    for (uint32_t words = 3 + dice.Roll(10); words > 0 && line.size() < 70; --words) {
+      for (uint32_t n = 1 + dice.Roll(8); n > 0; --n) line += static_cast<char>('a' + dice.Roll(26));
+      line += ' ';
+    }
+    text += line + "\r\n";
+  }
+  return text;
+}
+
+// The virtual PC, the program object and the two source files in a scratch
+// folder that is the current directory.
+struct Bench {
+  Bench() : previous(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "benchXXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    std::filesystem::current_path(folder);
+    std::ofstream("ART.ANS", std::ios::binary) << SyntheticArt(PictureSize);
+    std::ofstream("TEXT.ANS", std::ios::binary) << PlainText(PictureSize);
+    machine = std::make_unique<pc::Machine>(host, clock);
+    app = std::make_unique<ViewerApp>(ViewerApp::ForTesting{});
+  }
+  ~Bench() {
+    app.reset();
+    machine.reset();
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+  }
+
+  std::filesystem::path previous;
+  std::string folder;
+  pc::ManualClock clock;
+  host::ScriptedHost host{clock};
+  std::unique_ptr<pc::Machine> machine;
+  std::unique_ptr<ViewerApp> app;
+};
+
+Bench* bench = nullptr;
+
+void Convert(benchmark::State& state, const char* name) {
+  const auto bytes = static_cast<int64_t>(std::filesystem::file_size(name));
+  int64_t cells = 0;
+  for (auto _ : state) {
+    if (!bench->app->ConvertAnsi(name)) state.SkipWithError("the conversion failed");
+    cells += bench->app->ContentLength;
+  }
+  state.SetBytesProcessed(bytes * state.iterations());
+  state.counters["cells/s"] = benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsRate);
+}
+
+void Iconv(benchmark::State& state, const char* name) {
+  const auto bytes = static_cast<int64_t>(std::filesystem::file_size(name));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  char* argv[] = {const_cast<char*>("iconv"), const_cast<char*>("-f"), const_cast<char*>("CP437"),
+                  const_cast<char*>("-t"), const_cast<char*>("UTF-8"), const_cast<char*>(name), nullptr};
+  for (auto _ : state) {
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawnp(&child, "iconv", &actions, nullptr, argv, environ) != 0 ||
+        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("iconv did not run");
+      break;
+    }
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  state.SetBytesProcessed(bytes * state.iterations());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Bench fixture;
+  bench = &fixture;
+  benchmark::RegisterBenchmark("ConvertAnsi/picture", Convert, "ART.ANS")->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("iconv/picture", Iconv, "ART.ANS")->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("ConvertAnsi/plain text", Convert, "TEXT.ANS")->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("iconv/plain text", Iconv, "TEXT.ANS")->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

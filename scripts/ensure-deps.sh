@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs what building and testing Tessera needs on a Debian machine, or,
+# when not run as root, names the one command that would.
+missing=""
+command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
+command -v g++ >/dev/null 2>&1 || missing="$missing g++"
+command -v make >/dev/null 2>&1 || missing="$missing make"
+command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
+[ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+  echo "Installing:$missing"
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null || exit 1
+else
+  echo "Tessera needs:$missing"
+  echo "Install them with: sudo apt-get install$missing"
+  exit 1
+fi

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "ansi/CellRun.h"
+#include "platform/Dos.h"
+
+// AttrFlags bits.
+enum : uint8_t { Bright = 1, Blink = 4 };
+
+// The parameter bytes of one escape sequence, at most 20 of them; further
+// bytes are dropped. A fixed buffer, since it fills at every sequence of
+// every picture.
+struct ParamBuffer {
+  static constexpr uint8_t Capacity = 20;
+  char Text[Capacity] = {};
+  uint8_t Length = 0;
+
+  void Clear() { Length = 0; }
+  void Append(char c) {
+    if (Length < Capacity) Text[Length++] = c;
+  }
+  std::string_view View() const { return std::string_view(Text, Length); }
+};
+
+// What the ANSI interpreter knows during one conversion; every conversion
+// starts from these values. It stays behind after the conversion ends.
+struct AnsiState {
+  int32_t SourcePos = 0;   // the source byte being handled
+  int32_t CursorPos = 0;   // the cell the next character goes to
+  int32_t EndPos = 0;      // cells in the cell file: one past the highest ever written
+  uint8_t Foreground = 15; // bright white until the first colour sequence
+  uint8_t Background = 0;
+  uint8_t AttrFlags = 0;
+  ParamBuffer ParamText;
+  int32_t ParamStart = 0;  // source position of the sequence's first parameter byte
+  dos::File Cells;         // the cell file being written
+  CellRun Run;             // the cells not written to it yet
+};

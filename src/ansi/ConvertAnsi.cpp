@@ -1,0 +1,95 @@
+#include "ansi/SourceWindow.h"
+#include "app/ViewerApp.h"
+
+namespace {
+
+constexpr uint8_t Tab = 9;
+constexpr uint8_t CarriageReturn = 13;
+constexpr uint8_t EndOfText = 26;   // Ctrl-Z: what follows is no longer the picture
+constexpr uint8_t Escape = 27;
+constexpr int32_t TabWidth = 8;
+// How many cells the picture may grow between two looks for a failed write.
+constexpr int32_t CellsBetweenChecks = 1 << 16;
+
+}  // namespace
+
+// Interprets the picture into the cell file, 2-byte (character, attribute)
+// records of LineWidth to a line, and sets ContentLength to the cell count.
+// False when the source cannot be opened or the cell file cannot be made.
+bool ViewerApp::ConvertAnsi(std::string_view path) {
+  // The reads and writes are not tested one by one: a failure stays pending
+  // until the end, where it stops the program.
+  dos::TestedIo tested;
+  SourceWindow source(ReadBuffer, ReadBufferSize, ReadBufferBase);
+  if (!source.Open(path)) return false;
+  Ansi = AnsiState{};
+  dos::Assign(Ansi.Cells, CellFileName);
+  dos::Rewrite(Ansi.Cells, 2);
+  if (dos::IOResult() != 0) {
+    source.Close();
+    return false;
+  }
+
+  // Both files are closed whatever failed; then the first failure, a write
+  // to a full disk or a short read, stops the program.
+  const auto finish = [&](uint16_t failure) {
+    Ansi.Run.Flush(Ansi.Cells);
+    const uint16_t flushing = dos::IOResult();
+    dos::Close(Ansi.Cells);
+    const uint16_t closing = dos::IOResult();
+    source.Close(failure != 0 ? failure : flushing != 0 ? flushing : closing);
+  };
+
+  const int32_t length = source.SourceLength;
+  int32_t nextCheck = CellsBetweenChecks;
+  for (int32_t& pos = Ansi.SourcePos; length > 0; ++pos) {
+    const uint8_t b = source.ByteAt(pos);
+    if (b == EndOfText) break;
+    switch (b) {
+      case Tab:
+        PutCells(' ', TabWidth - (CursorColumn() - 1) % TabWidth);
+        break;
+      case CarriageReturn: {
+        // The byte after it, normally a line feed, is skipped unread.
+        ++pos;
+        const int32_t restOfLine = LineWidth - CursorColumn() + 1;
+        if (Ansi.CursorPos == Ansi.EndPos) {
+          PutBlanks(restOfLine);
+        } else {
+          MoveCursor(restOfLine);
+        }
+        break;
+      }
+      case Escape:
+        InterpretEscape(source);
+        break;
+      default:
+        PutCell(b);
+        break;
+    }
+    if (pos >= length - 1) break;
+    // Once a write has failed every later one is skipped, and a picture that
+    // keeps moving down would only count on towards the end of the 32-bit
+    // range: the conversion ends at the failure.
+    if (Ansi.EndPos >= nextCheck) {
+      nextCheck = Ansi.EndPos + CellsBetweenChecks;
+      if (const uint16_t failure = dos::IOResult(); failure != 0) finish(failure);
+    }
+  }
+  CompleteLastLine();
+  ContentLength = Ansi.EndPos;
+  finish(dos::IOResult());
+  return true;
+}
+
+// The last line is completed with blanks from the end of the cells, so that
+// the cell count is a whole number of lines, even when the picture left the
+// cursor somewhere behind the end: the pager shows whole lines only, and an
+// incomplete last line would be lost.
+void ViewerApp::CompleteLastLine() {
+  const int32_t column = Ansi.EndPos % LineWidth + 1;
+  if (column == 1) return;
+  Ansi.CursorPos = Ansi.EndPos;
+  Ansi.Foreground = Ansi.Background = 0;
+  PutBlanks(LineWidth - column + 1);
+}

@@ -1,0 +1,43 @@
+#include "ansi/SourceWindow.h"
+
+#include <algorithm>
+
+#include "pc/RunTimeError.h"
+#include "recognize/OpenForReading.h"
+
+bool SourceWindow::Open(std::string_view name) {
+  dos::Assign(file_, dos::PathStr(name));
+  ResetForReading(file_, 1);
+  if (dos::IOResult() != 0) return false;
+
+  SourceLength = dos::FileSize(file_);
+  const int64_t largest = dos::MaxAvail();
+  size_ = static_cast<uint16_t>(std::min<int64_t>({SourceLength, dos::MaxBlock, largest}));
+  if (SourceLength > 0 && size_ == 0) {
+    // Not one byte of window to be had: the program is out of heap.
+    dos::Close(file_);
+    throw pc::RunTimeError(203);
+  }
+  buffer_ = size_ == 0 ? nullptr : static_cast<uint8_t*>(dos::GetMem(size_));
+  if (size_ > 0) dos::BlockRead(file_, buffer_, size_);
+  end_ = size_;
+  return true;
+}
+
+uint8_t SourceWindow::Reload(int32_t pos) {
+  const int32_t start = pos - pos % size_;
+  dos::Seek(file_, start);
+  dos::BlockRead(file_, buffer_, static_cast<uint16_t>(std::min<int32_t>(size_, SourceLength - start)));
+  end_ = start + size_;
+  return buffer_[pos - start];
+}
+
+void SourceWindow::Close(uint16_t failure) {
+  // The pending error is taken first, so that the close itself still runs.
+  if (failure == 0) failure = dos::IOResult();
+  dos::Close(file_);
+  if (failure == 0) failure = dos::IOResult();
+  if (failure != 0) throw pc::RunTimeError(failure);
+  if (buffer_ != nullptr) dos::FreeMem(buffer_, size_);
+  buffer_ = nullptr;
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "platform/Dos.h"
+
+// The bytes of a source file by position, holding one block-aligned window of
+// the file in memory. The interpreter walks forward and now and then steps
+// back a few bytes; a step back across the window's start reloads the
+// earlier block.
+//
+// The window itself lives in the owner's read-buffer fields (buffer, its
+// size, the position just past it), which the text view uses for its own
+// window at other times.
+class SourceWindow {
+ public:
+  SourceWindow(uint8_t*& buffer, uint16_t& size, int32_t& end)
+      : buffer_(buffer), size_(size), end_(end) {}
+  SourceWindow(const SourceWindow&) = delete;
+  SourceWindow& operator=(const SourceWindow&) = delete;
+
+  // Opens for reading and fills the window from position 0; false, with
+  // nothing allocated, when the file cannot be opened. Runs inside the
+  // caller's TestedIo scope.
+  bool Open(std::string_view name);
+
+  // Positions at or past the end read as 0, so a sequence cut off by the end
+  // of the file reads as one that ends there.
+  uint8_t ByteAt(int32_t pos) {
+    if (pos >= SourceLength || pos < 0) return 0;
+    const int32_t start = end_ - size_;
+    if (pos >= end_ || pos < start) return Reload(pos);
+    return buffer_[pos - start];
+  }
+
+  // Closes the file, then stops the program with a run-time error when a
+  // file operation since the last test failed: `failure` when the caller has
+  // already taken that error's code, else whatever is pending.
+  void Close(uint16_t failure = 0);
+
+  int32_t SourceLength = 0;
+
+ private:
+  uint8_t Reload(int32_t pos);
+
+  dos::File file_;
+  uint8_t*& buffer_;
+  uint16_t& size_;
+  int32_t& end_;
+};

@@ -1,0 +1,29 @@
+#include <cstring>
+
+#include "app/ViewerApp.h"
+#include "images/ExitScreenImage.h"
+#include "platform/Crt.h"
+#include "platform/MouseDriver.h"
+
+namespace {
+
+constexpr std::string_view TitleLine = "Tessera 1.0 - a viewer for ANSI art and ASCII text";
+constexpr std::string_view DedicationLine = "Dedicated to the artists of the text-mode scene\r\n";
+constexpr std::string_view ThanksLine = "Thanks for using my program!\r\n\r\n\r\n";
+
+}  // namespace
+
+void ViewerApp::Farewell() {
+  RestoreCursor();
+  mousedriver::MouseHide();
+  mousedriver::MouseReset();
+  std::memcpy(VideoMemory, images::ExitScreenImage.data(), images::ExitScreenImage.size());
+  // The key is only looked at: it stays in the buffer for the shell.
+  do PollMouse();
+  while (Mouse.Buttons == 0 && !crt::KeyPressed());
+  SetColors(15, 0);
+  crt::ClrScr();
+  crt::WriteLn(TitleLine);
+  crt::WriteLn(DedicationLine);
+  crt::WriteLn(ThanksLine);
+}

@@ -1,0 +1,61 @@
+#include "app/ViewerApp.h"
+
+#include "platform/Bios.h"
+#include "platform/Dos.h"
+
+namespace {
+
+constexpr std::string_view StartMask = "*.ans";
+constexpr uint16_t SortedByName = 0;   // the browser takes 0 as "sorted"
+constexpr uint16_t ListRows = 9;
+
+// The keyboard flag word of the BIOS data area: both flag bytes at once.
+constexpr uint16_t BiosDataSegment = 0x40;
+constexpr uint16_t KeyboardFlags = 0x17;
+
+}  // namespace
+
+ViewerApp::ViewerApp() : FileBrowser(SortedByName, StartMask, ListRows) {
+  SetDefaults();
+  PrepareScreen();
+  RunLoop();
+  // The shell should not inherit a held Alt or a lock key switched on here.
+  bios::SetMemW(BiosDataSegment, KeyboardFlags, 0);
+  Farewell();
+}
+
+ViewerApp::ViewerApp(ForTesting) : FileBrowser(SortedByName, StartMask, ListRows) {
+  SetDefaults();
+}
+
+// The descriptions are the derived type's to release, so the list goes
+// while this part still exists (it is left over only when a run unwound).
+ViewerApp::~ViewerApp() { FreeEntries(); }
+
+void ViewerApp::SetDefaults() {
+  LineWidth = 80;
+  ScreenSize = 1;
+  Speed = 0;
+  AutoScroll = false;
+  ScrollDelay = 0;
+  ExtendedColors = false;
+  QuitRequested = false;
+  FileMask = StartMask;
+  CurrentDir = dos::GetDir(0);
+}
+
+void ViewerApp::RunLoop() {
+  do {
+    if (!Browse(CurrentDir)) continue;
+    PString<79> path;
+    uint16_t attr = 0;
+    NextPicked(path, attr);
+    if (path.empty() || path.back() == '\\') continue;   // a directory or drive, not a file
+    dos::DirStr dir;
+    dos::NameStr name;
+    dos::ExtStr ext;
+    dos::FSplit(path, dir, name, ext);
+    CurrentDir = dir;
+    if (DetectAnsi(path)) ViewFile(path);
+  } while (!QuitRequested);
+}

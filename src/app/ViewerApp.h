@@ -1,0 +1,181 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "ansi/AnsiState.h"
+#include "browser/FileBrowser.h"
+#include "platform/Dos.h"
+#include "platform/PString.h"
+#include "viewer/ModemPacer.h"
+
+// The last polled mouse state.
+struct MouseState {
+  int16_t X = 0, Y = 0;        // driver pixels
+  uint8_t Column = 0, Row = 0; // 1-based text cell: X div 8 + 1, Y div 8 + 1
+  uint16_t Buttons = 0;        // 1 left, 2 right, 4 middle
+};
+
+struct CursorShapeWords {
+  uint16_t Start = 0, End = 0;   // scan lines as the BIOS reported them
+};
+
+class SourceWindow;
+
+// Paint modes shared by both pagers.
+enum : uint16_t { WholePage = 1, NewTopLine = 2, NewBottomLine = 3 };
+
+// The art viewer: the file browser specialised with the viewer's settings and
+// state. Its constructor is the whole program.
+class ViewerApp : public FileBrowser {
+ public:
+  ViewerApp();   // runs the program from start-up to the farewell
+
+  // A way in for tests: the settings get their start values and the browser
+  // part is constructed, and nothing else runs.
+  struct ForTesting {};
+  explicit ViewerApp(ForTesting);
+  ~ViewerApp() override;
+
+  void PrepareScreen();
+  void Farewell();
+
+  // --- overrides ---
+  void* Describe(std::string_view fullName) override;
+  void FreeDescription(void* description) override;
+  void DrawList(uint16_t mode) override;
+  void GetCommand(uint16_t& cmd, int32_t& arg) override;
+
+  // --- screen, cursor and mouse services ---
+  void PollMouse();
+  bool MouseIn(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) const;
+  void MoveMouse(int16_t x, int16_t y);
+  void PutImage(uint16_t x, uint16_t y, uint16_t width, uint16_t height, const uint8_t* image);
+  void WaitRetrace();
+  uint16_t VideoSegment() const;
+  void ReadVideoPage();
+  void SetBlink(bool enable);
+  void SaveScreen();
+  void RestoreScreen();
+  void PutChar(char ch);
+  void HideCursor();
+  void RestoreCursor();
+  void SetColors(uint8_t fore, uint8_t back);
+
+  // --- main screen: list panel, input, menus, path editor ---
+  void DrawEntry(uint8_t row, std::string_view name, std::string_view ext, uint16_t attr,
+                 bool isCurrent, const void* description);
+  uint8_t KeyCode();
+  uint8_t MouseCode();
+  void MenuLoop(uint8_t& menu);
+  void FillPathImage();
+  void EditPath();
+  void ShowPathWindow(std::string_view text, uint8_t firstShown);
+  // Sets the attribute bytes of columns first to last (1-based) of one
+  // screen row, leaving the characters alone.
+  void PaintAttributes(uint8_t row, uint8_t firstColumn, uint8_t lastColumn, uint8_t attr);
+  void ApplyMenuChoice(uint8_t menu, uint8_t item);
+  void AcceptPath(std::string_view edited);
+
+  // --- file recognition ---
+  bool DetectAnsi(std::string_view path);
+
+  // --- ANSI conversion ---
+  // ViewMode values; any other value composes as Normal.
+  enum : int16_t { Normal = 0, Ascii = 2, Negative = 3, Grayscale = 4 };
+  // The cell file a conversion writes and the view reads and erases.
+  static constexpr std::string_view CellFileName = "C:\\__ANSI__.TMP";
+  bool ConvertAnsi(std::string_view path);
+  uint8_t ComposeAttribute() const;
+  void PutCell(uint8_t ch);
+  void PutCells(uint8_t ch, int32_t count);   // count equal cells in the current colours
+  uint16_t CursorColumn() const;
+  void MoveCursor(int32_t cells);
+  void PutBlanks(int32_t count);   // fill blanks: colours 0, flags as they stand
+  void InterpretEscape(SourceWindow& source);
+  void MoveByCount(uint8_t direction);
+  void SelectRendition(SourceWindow& source);
+  void CompleteLastLine();
+  AnsiState Ansi;   // the interpreter's state; the last conversion's stays behind
+
+  // --- the view ---
+  void ViewFile(std::string_view path);
+  void OpenView(std::string_view path);
+  uint8_t ReadViewKey();
+  void ScrollWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom, uint8_t lines,
+                    uint8_t fill, uint8_t direction);
+  void LineUp();
+  void LineDown();
+  void PageUp();
+  void PageDown();
+  void GoHome();
+  void GoEnd();
+  void PaintCells(int32_t pos, uint16_t mode);
+  void CellLineUp();
+  void CellLineDown();
+  void CellPageUp();
+  void CellPageDown();
+  void CellGoHome();
+  void CellGoEnd();
+  uint8_t TextByteAt(int32_t pos);
+  int32_t NextLineStart(int32_t pos);
+  int32_t PrevLineStart(int32_t pos);
+  void PaintText(int32_t pos, uint16_t mode);
+  void DrawTextLine(uint8_t row);
+  void TextLineUp();
+  void TextLineDown();
+  void TextPageUp();
+  void TextPageDown();
+  void TextGoHome();
+  void TextGoEnd();
+  // The steps of a view, in the order ViewFile and OpenView take them.
+  void SwitchScreenSize();
+  void ChooseBackground();
+  void LoadCellImage();
+  void OpenTextView(std::string_view path);
+  void AutoScrollCells();
+  void AutoScrollText();
+  void RunViewKeys();
+  void CloseView();
+  // Copies count cells of the image from position pos into dest, from
+  // CellBuffer when the image is held there, else from CellFile.
+  void FetchCells(int32_t pos, uint16_t count, uint8_t* dest);
+  void PaintCellsPaced(int32_t pos, uint16_t count, uint16_t firstScreenCell);
+  // The text line start so many lines after, or before, a line start.
+  int32_t LineStartAfter(int32_t pos, int32_t lines);
+  int32_t LineStartBefore(int32_t pos, int32_t lines);
+  ModemPacer Pacer;            // paces the emulated line in both painters
+  int32_t TextPainterPos = 0;  // where DrawTextLine takes its next line
+
+  // --- fields, in their order ---
+  MouseState Mouse;
+  uint16_t VideoPage = 0;
+  uint8_t* SavedScreen = nullptr;
+  uint8_t* VideoMemory = nullptr;
+  CursorShapeWords CursorShape;
+  uint8_t* CellBuffer = nullptr;
+  PString<67> CurrentDir;
+  PString<20> FileMask;
+  dos::File CellFile;
+  dos::File TextFile;
+  bool IsAnsi = false;
+  int32_t ContentLength = 0;
+  int32_t TopPos = 0;
+  int32_t LastTopPos = 0;
+  int16_t LineWidth = 0;
+  int16_t ScreenSize = 0;
+  int16_t ViewMode = 0;
+  uint16_t Speed = 0;
+  int16_t ScreenRows = 0;
+  bool ExtendedColors = false;
+  int32_t BottomPos = 0;
+  bool AutoScroll = false;
+  int16_t ScrollDelay = 0;
+  uint8_t* ReadBuffer = nullptr;
+  uint16_t ReadBufferSize = 0;
+  int32_t ReadBufferBase = 0;
+  bool QuitRequested = false;
+
+ private:
+  void SetDefaults();
+  void RunLoop();
+};

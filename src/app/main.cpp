@@ -1,0 +1,6 @@
+#include "app/ViewerApp.h"
+#include "host/RunOnTerminal.h"
+
+int main() {
+  return host::RunOnTerminal([] { static ViewerApp App; });
+}

@@ -1,0 +1,190 @@
+#include <new>
+#include <string>
+
+#include "browser/FileBrowser.h"
+#include "platform/Dos.h"
+
+namespace {
+
+constexpr uint16_t NoMoreFiles = 18;
+constexpr uint8_t EverythingMask = 0xFF;
+constexpr uint8_t AllButLabelsMask = 0x37;
+constexpr uint8_t FilesOnlyMask = 0x27;
+
+// Reads as two upward triangles, " UP DIR ", and two triangles again.
+constexpr std::string_view ParentName = "\x1E\x1E UP DI";
+constexpr std::string_view ParentExt = "R \x1E\x1E";
+
+// The sort key is Name followed by Ext, compared byte by byte as unsigned
+// codes with a proper prefix first; string_view's ordering is exactly that.
+struct SortKey {
+  char Bytes[12];
+  std::size_t Length;
+  explicit SortKey(const DirEntry& entry) : Length(entry.Name.size() + entry.Ext.size()) {
+    entry.Name.View().copy(Bytes, entry.Name.size());
+    entry.Ext.View().copy(Bytes + entry.Name.size(), entry.Ext.size());
+  }
+  std::string_view View() const { return std::string_view(Bytes, Length); }
+};
+
+DirEntry* LastEntryFrom(DirEntry* entry) {
+  while (entry->Next != nullptr) entry = entry->Next;
+  return entry;
+}
+
+}  // namespace
+
+PString<67> FileBrowser::CurrentDirectoryPath() {
+  PString<67> path = dos::GetDir(0);
+  if (path.empty() || path.back() != '\\') path += '\\';
+  return path;
+}
+
+DirEntry* FileBrowser::AddEntry(DirEntry* after, std::string_view name, std::string_view ext,
+                                uint16_t attr) {
+  auto* entry = new (dos::GetMem(sizeof(DirEntry))) DirEntry;
+  entry->Name = name;
+  entry->Ext = ext;
+  entry->Attr = attr;
+  if (after != nullptr) {
+    entry->Prev = after;
+    entry->Next = after->Next;
+    if (after->Next != nullptr) after->Next->Prev = entry;
+    after->Next = entry;
+  } else {
+    entry->Next = Head;
+    if (Head != nullptr) Head->Prev = entry;
+    Head = entry;
+  }
+  entry->Description = Describe(PString<79>(Path + entry->Name + entry->Ext));
+  ++EntryCount;
+  return entry;
+}
+
+void FileBrowser::SortRun(DirEntry* first, DirEntry* last) {
+  if (first == last) return;
+  if (Options == 0) Options = 1;
+  if ((Options & 1) == 0) return;
+
+  // The run's neighbours stay in place; the run is re-found through them
+  // because its first entry changes as entries are relinked in front of it.
+  DirEntry* const before = first->Prev;
+  DirEntry* const after = last->Next;
+  DirEntry* sortedEnd = first;
+  while (sortedEnd->Next != after) {
+    DirEntry* entry = sortedEnd->Next;
+    const SortKey key(*entry);
+    DirEntry* place = before != nullptr ? before->Next : Head;
+    while (place != entry && SortKey(*place).View() < key.View()) place = place->Next;
+    if (place == entry) {
+      sortedEnd = entry;
+      continue;
+    }
+    sortedEnd->Next = entry->Next;
+    if (entry->Next != nullptr) entry->Next->Prev = sortedEnd;
+    entry->Prev = place->Prev;
+    entry->Next = place;
+    if (place->Prev != nullptr) place->Prev->Next = entry;
+    else Head = entry;
+    place->Prev = entry;
+  }
+}
+
+void FileBrowser::ScanNames(std::string_view pattern, uint8_t attrMask, bool directories) {
+  dos::SearchRec found;
+  for (dos::FindFirst(pattern, attrMask, found); dos::DosError() == 0; dos::FindNext(found)) {
+    const std::string_view name = found.Name.View();
+    if (name == "." || name == "..") continue;
+    if (directories && (found.Attr & dos::Directory) == 0) continue;
+    const std::size_t dot = name.rfind('.');
+    const std::size_t split = dot == std::string_view::npos ? name.size() : dot;
+    BottomEntry = AddEntry(BottomEntry, name.substr(0, split), name.substr(split), found.Attr);
+  }
+}
+
+void FileBrowser::Rescan() {
+  FreeEntries();
+  CurrentIndex = 1;
+  EntryCount = 0;
+  BottomEntry = nullptr;
+
+  dos::SearchRec probe;
+  dos::FindFirst(Path + "*.*", EverythingMask, probe);
+  const uint16_t error = dos::DosError();
+  if (error != 0 && error != NoMoreFiles) Path = CurrentDirectoryPath();
+
+  ScanNames(Path + "*.*", AllButLabelsMask, true);
+  if (Head != nullptr) {
+    SortRun(Head, BottomEntry);
+    BottomEntry = LastEntryFrom(Head);
+  }
+  DirEntry* const lastDirectory = BottomEntry;
+
+  ScanNames(Path + Mask, FilesOnlyMask, false);
+  DirEntry* const firstFile = lastDirectory == nullptr ? Head : lastDirectory->Next;
+  if (firstFile != nullptr) {
+    SortRun(firstFile, BottomEntry);
+    BottomEntry = LastEntryFrom(Head);
+  }
+
+  AddSpecialEntries();
+
+  TopEntry = CurrentEntry = VisibleCursor = Head;
+  BottomEntry = Head;
+  for (uint16_t row = 1; row < PageRows && BottomEntry->Next != nullptr; ++row)
+    BottomEntry = BottomEntry->Next;
+}
+
+void FileBrowser::AddSpecialEntries() {
+  for (int drive = 0; drive < 26; ++drive) {
+    if ((DriveMask & (uint32_t{1} << drive)) == 0) continue;
+    const char letter = static_cast<char>('A' + drive);
+    BottomEntry = AddEntry(BottomEntry, std::string{"<-= "} + letter + " =-", ">", AttrDrive);
+  }
+  if (Path.size() > 4) Head = AddEntry(nullptr, ParentName, ParentExt, AttrParent);
+}
+
+void FileBrowser::FreeEntries() { ReleaseEntries(true); }
+
+void FileBrowser::ReleaseEntries(bool releaseDescriptions) {
+  DirEntry* entry = Head;
+  while (entry != nullptr) {
+    DirEntry* next = entry->Next;
+    if (releaseDescriptions && entry->Description != nullptr) FreeDescription(entry->Description);
+    entry->~DirEntry();
+    dos::FreeMem(entry, sizeof(DirEntry));
+    entry = next;
+  }
+  Head = TopEntry = BottomEntry = CurrentEntry = VisibleCursor = nullptr;
+}
+
+void FileBrowser::CutToParent() {
+  if (Path.size() <= 3) return;
+  const std::string_view path = Path.View();
+  const std::size_t last = path.rfind('\\');
+  if (last == 0 || last == std::string_view::npos) return;
+  const std::size_t previous = path.rfind('\\', last - 1);
+  if (previous == std::string_view::npos) return;
+  Path.Truncate(previous + 1);
+}
+
+void FileBrowser::PickCurrent() {
+  FreePicked();
+  const DirEntry& entry = *CurrentEntry;
+  auto* picked = new (dos::GetMem(sizeof(PickedFile))) PickedFile;
+  picked->Attr = entry.Attr;
+  if (entry.Attr & AttrParent) picked->FullPath = Path;
+  else if (entry.Attr & dos::Directory) picked->FullPath = Path + entry.Name + entry.Ext + "\\";
+  else if (entry.Attr & AttrDrive) picked->FullPath = std::string{entry.Name[4], ':', '\\'};
+  else picked->FullPath = Path + entry.Name + entry.Ext;
+  PickedList = picked;
+}
+
+void FileBrowser::FreePicked() {
+  while (PickedList != nullptr) {
+    PickedFile* next = PickedList->Next;
+    PickedList->~PickedFile();
+    dos::FreeMem(PickedList, sizeof(PickedFile));
+    PickedList = next;
+  }
+}

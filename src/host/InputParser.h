@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/KeySequences.h"
+#include "host/MouseTracker.h"
+#include "pc/Host.h"
+
+namespace host {
+
+// Turns the bytes a terminal sends into PC input events. It does no I/O and
+// reads no clock: bytes come in with the time they arrived, and a sequence
+// cut short (a lone ESC, or ESC [ whose rest is still on its way) waits
+// until more bytes come or its time is up.
+class InputParser {
+ public:
+  // Terminals send a whole sequence in one write; a lone ESC that long is a
+  // press of Esc.
+  static constexpr uint64_t EscapeTimeoutMicros = 40'000;
+
+  void Feed(std::string_view bytes, uint64_t nowMicros, std::vector<pc::InputEvent>& events);
+  // Settles a waiting sequence whose time is up.
+  void Expire(uint64_t nowMicros, std::vector<pc::InputEvent>& events);
+  // When a waiting sequence times out; UINT64_MAX when nothing waits.
+  uint64_t DeadlineMicros() const { return pending_.empty() ? UINT64_MAX : deadline_; }
+
+  // With real releases every key event needs one, so keys the terminal
+  // sends without a release (paste, the wheel) get one at once.
+  void SetReleasesReported(bool reported) { releasesReported_ = reported; }
+
+  // The terminal's answers to the start-up queries.
+  bool KeyboardProtocolAnswered() const { return keyboardProtocolAnswered_; }
+  bool DeviceAttributesAnswered() const { return deviceAttributesAnswered_; }
+
+ private:
+  void Drain(bool settle, std::vector<pc::InputEvent>& events);
+  // How many bytes the front of `bytes` takes; 0 while it waits for more.
+  size_t ParseOne(std::string_view bytes, bool settle, std::vector<pc::InputEvent>& events);
+  size_t ParseEscape(std::string_view bytes, bool settle, std::vector<pc::InputEvent>& events);
+  size_t ParseUtf8(std::string_view bytes, bool settle, std::vector<pc::InputEvent>& events);
+  bool TakeReply(const ControlSequence& sequence);
+  void Press(const pc::KeyInfo& key, std::vector<pc::InputEvent>& events) const;
+  void Emit(const KeyReport& report, std::vector<pc::InputEvent>& events) const;
+
+  std::string pending_;
+  uint64_t deadline_ = 0;
+  MouseTracker mouse_;
+  bool releasesReported_ = false;
+  bool keyboardProtocolAnswered_ = false;
+  bool deviceAttributesAnswered_ = false;
+};
+
+}  // namespace host

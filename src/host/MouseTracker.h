@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "host/ControlSequence.h"
+#include "pc/Host.h"
+
+namespace host {
+
+// Turns the terminal's mouse reports (SGR "CSI < b ; x ; y M/m", and the
+// older X10 "CSI M b x y") into pointer moves and button changes, keeping
+// the position and the buttons held between reports.
+class MouseTracker {
+ public:
+  enum class Wheel : uint8_t { None, Up, Down };
+
+  // Complete when the sequence is a mouse report; appends a MouseMove when
+  // the cell changed and a MouseButtons when the buttons did, and tells
+  // whether it was a turn of the wheel.
+  Match Take(const ControlSequence& sequence, std::vector<pc::InputEvent>& events, Wheel& wheel);
+
+ private:
+  void Apply(int code, int column, int row, bool released, std::vector<pc::InputEvent>& events,
+             Wheel& wheel);
+
+  bool placed_ = false;
+  int column_ = 0, row_ = 0;
+  uint16_t buttons_ = 0;
+};
+
+}  // namespace host

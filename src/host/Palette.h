@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+namespace host {
+
+struct Rgb {
+  uint8_t R = 0, G = 0, B = 0;
+};
+
+// The sixteen colours of the PC's text modes, as its video DAC shows them.
+Rgb VgaColour(uint8_t index);
+
+// The colour of xterm's fixed 256-colour palette (16..255: the 6x6x6 cube
+// and the grey ramp) nearest to the given one. 0..15 are left out because
+// every terminal theme redefines them.
+uint8_t NearestXterm256(Rgb colour);
+
+}  // namespace host

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pc/Host.h"
+
+namespace host {
+
+// A cell as the terminal is to show it, after blinking, the bright
+// background switch, the monochrome attributes and the mouse pointer have
+// been applied.
+struct DrawnCell {
+  uint8_t Glyph = 0;        // CP437 byte; every blank is ' ', 0 only for "not drawn yet"
+  uint8_t Foreground = 0;   // 0..15, AnyColour on a blank
+  uint8_t Background = 0;   // 0..15
+  bool operator==(const DrawnCell&) const = default;
+};
+
+// A blank looks the same in every foreground colour, so the renderer need
+// not change colours for it.
+inline constexpr uint8_t AnyColour = 0xFF;
+
+struct TerminalSize {
+  int Columns = 80, Rows = 25;
+};
+
+// What the top-left part of the terminal should show: the PC's screen,
+// clipped to the terminal, and a line saying what size is needed when the
+// terminal is too small.
+struct TerminalPicture {
+  int TerminalColumns = 80;
+  int Columns = 0, Rows = 0;
+  std::vector<DrawnCell> Cells;   // Rows * Columns
+  bool CursorShown = false;
+  int CursorRow = 0, CursorColumn = 0;
+  bool Blinks = false;            // some visible glyph blinks: redraw on the blink timer
+  const DrawnCell& At(int column, int row) const { return Cells[row * Columns + column]; }
+};
+
+// The blink cycle of the PC's text modes: a blinking glyph is shown for
+// half the period and hidden for the other half (about 1.9 Hz).
+inline constexpr uint64_t BlinkHalfPeriodMicros = 266'667;
+
+inline bool BlinkHiddenAt(uint64_t nowMicros) { return (nowMicros / BlinkHalfPeriodMicros) % 2 == 1; }
+
+TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal, bool blinkHidden);
+
+// The notice shown when the terminal is smaller than the PC's screen.
+std::string SizeNotice(int rowsNeeded, TerminalSize terminal);
+
+}  // namespace host

@@ -1,0 +1,62 @@
+#include "host/RunOnTerminal.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+#include "host/AtExit.h"
+#include "host/Cp437.h"
+#include "host/TerminalGuard.h"
+#include "host/TerminalHost.h"
+#include "pc/Clock.h"
+#include "pc/Machine.h"
+#include "pc/RunTimeError.h"
+
+namespace host {
+namespace {
+
+// After the terminal is back: clean-up, the program's standard output below
+// the command that started it, then the error, if any.
+void Finish(TerminalHost& terminal, const std::string& error) {
+  terminal.Leave();
+  RunAtExit();
+  const std::string text = Cp437ToUtf8(terminal.StandardOutput());
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+  if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+}
+
+}  // namespace
+
+int RunOnTerminal(void (*program)()) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("tessera: standard input and output must be a terminal\n", stderr);
+    return 1;
+  }
+  pc::RealClock clock;
+  TerminalHost terminal(STDIN_FILENO, STDOUT_FILENO, clock, WantsTrueColour(std::getenv("COLORTERM")));
+  int code = 0;
+  std::string error;
+  try {
+    terminal.Enter();
+    pc::Machine machine(terminal, clock);
+    program();
+  } catch (const pc::RunTimeError& e) {
+    code = e.Code;
+    error = e.what();
+  } catch (const pc::ProgramExit& e) {
+    code = e.Code;
+  } catch (const SignalReceived& e) {
+    code = 128 + e.Signal;
+  } catch (...) {
+    // Anything else is a fault: give the terminal back, then let it crash.
+    Finish(terminal, "");
+    throw;
+  }
+  Finish(terminal, error);
+  return code;
+}
+
+}  // namespace host

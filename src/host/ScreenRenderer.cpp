@@ -1,0 +1,122 @@
+#include "host/ScreenRenderer.h"
+
+#include "host/Cp437.h"
+#include "host/CursorMoves.h"
+#include "host/Palette.h"
+
+namespace host {
+namespace {
+
+constexpr std::string_view BeginUpdate = "\x1b[?2026h";
+constexpr std::string_view EndUpdate = "\x1b[?2026l";
+constexpr std::string_view ShowCursor = "\x1b[?25h";
+constexpr std::string_view HideCursor = "\x1b[?25l";
+// Unchanged cells this close are cheaper to write again than to skip.
+constexpr int LongestRewrite = 4;
+
+}  // namespace
+
+void ScreenRenderer::Reset(const TerminalPicture& picture, std::string& body) {
+  body += "\x1b[0m\x1b[2J";
+  valid_ = true;
+  columns_ = picture.Columns;
+  rows_ = picture.Rows;
+  terminalColumns_ = picture.TerminalColumns;
+  shown_.assign(picture.Cells.size(), DrawnCell{});
+  penForeground_ = penBackground_ = -1;
+  cursorRow_ = cursorColumn_ = -1;
+  cursorStateKnown_ = false;
+}
+
+bool ScreenRenderer::PenFits(const DrawnCell& cell) const {
+  return cell.Background == penBackground_ &&
+         (cell.Foreground == AnyColour || cell.Foreground == penForeground_);
+}
+
+void ScreenRenderer::AppendColour(std::string& sgr, bool background, uint8_t colour) const {
+  if (!sgr.empty()) sgr += ';';
+  sgr += background ? "48;" : "38;";
+  const Rgb rgb = VgaColour(colour);
+  if (trueColour_) {
+    sgr += "2;" + std::to_string(rgb.R) + ';' + std::to_string(rgb.G) + ';' + std::to_string(rgb.B);
+  } else {
+    sgr += "5;" + std::to_string(NearestXterm256(rgb));
+  }
+}
+
+void ScreenRenderer::SetPen(const DrawnCell& cell, std::string& body) {
+  std::string sgr;
+  if (cell.Foreground != AnyColour && cell.Foreground != penForeground_) {
+    AppendColour(sgr, false, cell.Foreground);
+    penForeground_ = cell.Foreground;
+  }
+  if (cell.Background != penBackground_) {
+    AppendColour(sgr, true, cell.Background);
+    penBackground_ = cell.Background;
+  }
+  if (!sgr.empty()) body += "\x1b[" + sgr + 'm';
+}
+
+// Brings the cursor to (row, column): by writing the few unchanged cells in
+// between again when that is shorter and needs no colour change, else by
+// the cheapest move.
+void ScreenRenderer::Reach(const TerminalPicture& picture, int row, int column, std::string& body) {
+  if (cursorRow_ == row && cursorColumn_ == column) return;
+  std::string move;
+  AppendCursorMove(move, cursorRow_, cursorColumn_, row, column);
+  if (cursorRow_ == row && cursorColumn_ >= 0 && column > cursorColumn_ &&
+      column - cursorColumn_ <= LongestRewrite) {
+    std::string rewrite;
+    bool fits = true;
+    for (int c = cursorColumn_; c < column && fits; ++c) {
+      fits = PenFits(picture.At(c, row));
+      rewrite += Cp437Glyph(picture.At(c, row).Glyph);
+    }
+    if (fits && rewrite.size() <= move.size()) move = std::move(rewrite);
+  }
+  body += move;
+  cursorRow_ = row;
+  cursorColumn_ = column;
+}
+
+void ScreenRenderer::Render(const TerminalPicture& picture, std::string& out) {
+  std::string body;
+  if (!valid_ || picture.Columns != columns_ || picture.Rows != rows_ ||
+      picture.TerminalColumns != terminalColumns_) {
+    Reset(picture, body);
+  }
+  for (int row = 0; row < rows_; ++row) {
+    for (int column = 0; column < columns_; ++column) {
+      const DrawnCell& cell = picture.At(column, row);
+      DrawnCell& shown = shown_[row * columns_ + column];
+      if (cell == shown) continue;
+      Reach(picture, row, column, body);
+      SetPen(cell, body);
+      body += Cp437Glyph(cell.Glyph);
+      shown = cell;
+      // At the terminal's right edge the cursor stays put or waits to wrap,
+      // depending on the terminal: better not to guess.
+      if (++cursorColumn_ >= terminalColumns_) cursorColumn_ = -1;
+    }
+  }
+
+  if (picture.CursorShown) {
+    if (cursorRow_ != picture.CursorRow || cursorColumn_ != picture.CursorColumn) {
+      AppendCursorMove(body, cursorRow_, cursorColumn_, picture.CursorRow, picture.CursorColumn);
+      cursorRow_ = picture.CursorRow;
+      cursorColumn_ = picture.CursorColumn;
+    }
+    if (!cursorShown_ || !cursorStateKnown_) body += ShowCursor;
+  } else if (cursorShown_ || !cursorStateKnown_) {
+    body += HideCursor;
+  }
+  cursorShown_ = picture.CursorShown;
+  cursorStateKnown_ = true;
+
+  if (body.empty()) return;
+  out += BeginUpdate;
+  out += body;
+  out += EndUpdate;
+}
+
+}  // namespace host

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "host/Picture.h"
+
+namespace host {
+
+// Turns pictures into terminal output. It remembers what the terminal shows
+// (cells, colours, cursor) and sends only the difference: the cheapest
+// cursor moves, a colour change only where the colours change, and the
+// whole update inside one synchronized update so the terminal never shows
+// half a frame.
+class ScreenRenderer {
+ public:
+  explicit ScreenRenderer(bool trueColour) : trueColour_(trueColour) {}
+
+  // Forget what the terminal shows: the next frame clears it and draws
+  // everything (after a resize, or when something else wrote to it).
+  void Invalidate() { valid_ = false; }
+
+  // Appends the bytes that make the terminal show the picture; nothing when
+  // it already does.
+  void Render(const TerminalPicture& picture, std::string& out);
+
+ private:
+  void Reset(const TerminalPicture& picture, std::string& body);
+  void Reach(const TerminalPicture& picture, int row, int column, std::string& body);
+  void SetPen(const DrawnCell& cell, std::string& body);
+  void AppendColour(std::string& sgr, bool background, uint8_t colour) const;
+  bool PenFits(const DrawnCell& cell) const;
+
+  bool trueColour_;
+  bool valid_ = false;
+  int columns_ = 0, rows_ = 0, terminalColumns_ = 0;
+  std::vector<DrawnCell> shown_;
+  int penForeground_ = -1, penBackground_ = -1;   // -1: not known
+  int cursorRow_ = -1, cursorColumn_ = -1;         // -1: not known
+  bool cursorShown_ = false;
+  bool cursorStateKnown_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,135 @@
+#include "host/TerminalGuard.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
+
+namespace host {
+namespace {
+
+constexpr int TerminatingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// Everything a signal handler touches is plain data set up beforehand.
+struct Guard {
+  int Fd = -1;
+  termios Saved{};
+  char Leave[256] = {};
+  size_t LeaveLength = 0;
+  int WakePipe[2] = {-1, -1};
+  std::atomic<bool> Armed{false};
+  std::atomic<bool> Restored{false};
+  std::atomic<int> Pending{0};
+  std::atomic<bool> Resized{false};
+  struct sigaction Previous[32] = {};
+};
+Guard guard;
+
+void Wake() {
+  const char byte = 0;
+  [[maybe_unused]] const ssize_t ignored = write(guard.WakePipe[1], &byte, 1);
+}
+
+void PutSignalsBack() {
+  for (int s : TerminatingSignals) sigaction(s, &guard.Previous[s], nullptr);
+  for (int s : CrashSignals) sigaction(s, &guard.Previous[s], nullptr);
+  sigaction(SIGWINCH, &guard.Previous[SIGWINCH], nullptr);
+}
+
+// The terminal is put right at once, wherever the process is; the run then
+// unwinds at its next call to the host. Restoring also puts the default
+// actions back, so a second signal ends a run that does not stop.
+void OnTerminatingSignal(int signal) {
+  const int savedErrno = errno;
+  guard.Pending = signal;
+  RestoreTerminal();
+  Wake();
+  errno = savedErrno;
+}
+
+void OnCrash(int signal) {
+  RestoreTerminal();   // also brings back the default action
+  raise(signal);
+}
+
+void OnResize(int) {
+  const int savedErrno = errno;
+  guard.Resized = true;
+  Wake();
+  errno = savedErrno;
+}
+
+void Install(int signal, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(signal, &action, &guard.Previous[signal]);
+}
+
+void BlockSignals(bool block, sigset_t& old) {
+  sigset_t all;
+  sigfillset(&all);
+  pthread_sigmask(block ? SIG_BLOCK : SIG_SETMASK, block ? &all : &old, block ? &old : nullptr);
+}
+
+}  // namespace
+
+void ArmTerminalGuard(int fd, const termios& saved, std::string_view leaveSequence) {
+  if (guard.WakePipe[0] < 0 && pipe(guard.WakePipe) == 0) {
+    for (int end : guard.WakePipe) {
+      fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+      fcntl(end, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  guard.Fd = fd;
+  guard.Saved = saved;
+  SetLeaveSequence(leaveSequence);
+  guard.Pending = 0;
+  guard.Resized = false;
+  guard.Restored = false;
+  guard.Armed = true;
+  for (int s : TerminatingSignals) Install(s, OnTerminatingSignal, SA_RESTART);
+  for (int s : CrashSignals) Install(s, OnCrash, SA_RESTART | SA_NODEFER);
+  Install(SIGWINCH, OnResize, SA_RESTART);
+}
+
+void SetLeaveSequence(std::string_view leaveSequence) {
+  sigset_t old;
+  BlockSignals(true, old);
+  guard.LeaveLength = std::min(leaveSequence.size(), sizeof guard.Leave);
+  std::memcpy(guard.Leave, leaveSequence.data(), guard.LeaveLength);
+  BlockSignals(false, old);
+}
+
+void RestoreTerminal() {
+  if (!guard.Armed || guard.Restored.exchange(true)) return;
+  for (size_t written = 0; written < guard.LeaveLength;) {
+    const ssize_t n = write(guard.Fd, guard.Leave + written, guard.LeaveLength - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;   // the terminal is gone: nothing more to do for it
+    written += static_cast<size_t>(n);
+  }
+  tcsetattr(guard.Fd, TCSANOW, &guard.Saved);
+  PutSignalsBack();
+}
+
+bool TerminalRestored() { return guard.Restored; }
+int PendingSignal() { return guard.Pending; }
+int WakeFd() { return guard.WakePipe[0]; }
+
+void DrainWake() {
+  char bytes[64];
+  while (read(guard.WakePipe[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+bool TakeResize() { return guard.Resized.exchange(false); }
+
+}  // namespace host

@@ -1,0 +1,210 @@
+#include "host/TerminalHost.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "host/TerminalGuard.h"
+
+namespace host {
+namespace {
+
+// Alternate screen, no cursor, no autowrap (a glyph in the last column must
+// never push the picture down), mouse buttons and any motion in SGR form.
+constexpr std::string_view EnterSequence = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1000h\x1b[?1003h\x1b[?1006h";
+// Undoes it all, and ends a synchronized update a signal may have cut.
+constexpr std::string_view LeaveSequence =
+    "\x1b[?2026l\x1b[?1006l\x1b[?1003l\x1b[?1000l\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+// Is the kitty keyboard protocol there? Then the device attributes, which
+// every terminal answers, so the answers end.
+constexpr std::string_view KeyboardQuery = "\x1b[?u\x1b[c";
+constexpr uint64_t QueryTimeoutMicros = 250'000;
+// Disambiguate, report event types, alternate keys, all keys as escape
+// codes: only with the last do text keys report their releases too.
+constexpr std::string_view KeyboardProtocolOn = "\x1b[>15u";
+constexpr std::string_view KeyboardProtocolOff = "\x1b[<u";
+
+constexpr int ScreenColumns = 80;
+
+TerminalSize QuerySize(int fd) {
+  winsize ws{};
+  if (ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return {};
+  return {ws.ws_col, ws.ws_row};
+}
+
+}  // namespace
+
+bool WantsTrueColour(const char* colorterm) {
+  if (!colorterm) return false;
+  const std::string_view value(colorterm);
+  return value == "truecolor" || value == "24bit";
+}
+
+TerminalHost::TerminalHost(int inFd, int outFd, pc::Clock& clock, bool trueColour)
+    : in_(inFd), out_(outFd), clock_(clock), renderer_(trueColour) {}
+
+TerminalHost::~TerminalHost() { Leave(); }
+
+void TerminalHost::Enter() {
+  if (tcgetattr(in_, &saved_) != 0) throw std::runtime_error(std::string("tcgetattr: ") + std::strerror(errno));
+  termios raw = saved_;
+  cfmakeraw(&raw);
+  // Reads return at once with what is there: PollInput never blocks, and
+  // WaitInput blocks in poll() instead.
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(in_, TCSANOW, &raw) != 0) throw std::runtime_error(std::string("tcsetattr: ") + std::strerror(errno));
+  ArmTerminalGuard(out_, saved_, LeaveSequence);
+  entered_ = true;
+  size_ = QuerySize(out_);
+  Write(EnterSequence);
+  AskKeyboardProtocol();
+}
+
+void TerminalHost::Leave() {
+  if (!entered_) return;
+  entered_ = false;
+  RestoreTerminal();
+}
+
+void TerminalHost::AskKeyboardProtocol() {
+  Write(KeyboardQuery);
+  const uint64_t until = clock_.NowMicros() + QueryTimeoutMicros;
+  while (!parser_.DeviceAttributesAnswered()) {
+    const uint64_t now = clock_.NowMicros();
+    if (now >= until) break;
+    Sleep(now, until);
+    CheckSignals(early_);
+    ReadAvailable(early_);
+  }
+}
+
+void TerminalHost::EnableKeyboardProtocol() {
+  keyboardProtocol_ = true;
+  parser_.SetReleasesReported(true);
+  Write(KeyboardProtocolOn);
+  SetLeaveSequence(std::string(KeyboardProtocolOff) + std::string(LeaveSequence));
+}
+
+void TerminalHost::CheckSignals(std::vector<pc::InputEvent>& events) {
+  if (const int signal = PendingSignal()) throw SignalReceived{signal};
+  if (!TakeResize()) return;
+  size_ = QuerySize(out_);
+  renderer_.Invalidate();
+  if (display_.Cells) Draw();
+  events.push_back({.Type = pc::InputEvent::Kind::Resize,
+                    .Column = static_cast<uint16_t>(size_.Columns),
+                    .Row = static_cast<uint16_t>(size_.Rows)});
+}
+
+void TerminalHost::ReadAvailable(std::vector<pc::InputEvent>& events) {
+  char bytes[4096];
+  for (;;) {
+    const ssize_t n = read(in_, bytes, sizeof bytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) {
+      // The terminal went away: end the run as a hang-up would.
+      RestoreTerminal();
+      throw SignalReceived{SIGHUP};
+    }
+    if (n <= 0) break;
+    parser_.Feed(std::string_view(bytes, static_cast<size_t>(n)), clock_.NowMicros(), events);
+    if (parser_.KeyboardProtocolAnswered() && !keyboardProtocol_) EnableKeyboardProtocol();
+  }
+}
+
+// The timed work of an idle terminal: a lone ESC whose time is up, and the
+// blinking glyphs.
+void TerminalHost::Settle(std::vector<pc::InputEvent>& events) {
+  const uint64_t now = clock_.NowMicros();
+  parser_.Expire(now, events);
+  if (blinks_ && BlinkHiddenAt(now) != blinkHidden_) Draw();
+}
+
+void TerminalHost::Present(const pc::Display& display) {
+  if (const int signal = PendingSignal()) throw SignalReceived{signal};
+  display_ = display;
+  const size_t bytes = static_cast<size_t>(display.Rows) * ScreenColumns * 2;
+  if (display.Cells) {
+    cells_.assign(display.Cells, display.Cells + bytes);
+    display_.Cells = cells_.data();
+  }
+  Draw();
+}
+
+void TerminalHost::Draw() {
+  blinkHidden_ = BlinkHiddenAt(clock_.NowMicros());
+  const TerminalPicture picture = ComposePicture(display_, size_, blinkHidden_);
+  blinks_ = picture.Blinks;
+  std::string out;
+  const bool tooSmall = size_.Columns < ScreenColumns || size_.Rows < display_.Rows;
+  if (tooSmall && resizeAskedFor_ != display_.Rows) {
+    // Ask once; most terminals refuse, and the notice says the rest.
+    resizeAskedFor_ = display_.Rows;
+    out += "\x1b[8;" + std::to_string(display_.Rows) + ";80t";
+  }
+  renderer_.Render(picture, out);
+  if (!out.empty()) Write(out);
+}
+
+// One write per frame, finished even when a signal cuts into it, but never
+// after the terminal was given back.
+void TerminalHost::Write(std::string_view bytes) const {
+  while (!bytes.empty() && !TerminalRestored()) {
+    const ssize_t n = write(out_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+void TerminalHost::PollInput(std::vector<pc::InputEvent>& events) {
+  if (!early_.empty()) {
+    events.insert(events.end(), early_.begin(), early_.end());
+    early_.clear();
+  }
+  CheckSignals(events);
+  ReadAvailable(events);
+  Settle(events);
+}
+
+uint64_t TerminalHost::NextWake(uint64_t nowMicros, uint64_t deadlineMicros) const {
+  uint64_t wake = std::min(deadlineMicros, parser_.DeadlineMicros());
+  if (blinks_) wake = std::min(wake, (nowMicros / BlinkHalfPeriodMicros + 1) * BlinkHalfPeriodMicros);
+  return wake;
+}
+
+void TerminalHost::Sleep(uint64_t nowMicros, uint64_t wakeMicros) {
+  int timeout = -1;
+  if (wakeMicros != UINT64_MAX) {
+    const uint64_t millis = (wakeMicros - nowMicros + 999) / 1000;   // rounded up: never wake early and spin
+    timeout = static_cast<int>(std::min<uint64_t>(millis, INT_MAX));
+  }
+  pollfd fds[2] = {{in_, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
+  if (poll(fds, 2, timeout) <= 0) return;
+  if (fds[1].revents & POLLIN) DrainWake();
+  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN)) {
+    RestoreTerminal();
+    throw SignalReceived{SIGHUP};
+  }
+}
+
+void TerminalHost::WaitInput(uint64_t deadlineMicros, std::vector<pc::InputEvent>& events) {
+  const size_t before = events.size();
+  PollInput(events);
+  for (;;) {
+    const uint64_t now = clock_.NowMicros();
+    if (events.size() > before || now >= deadlineMicros) return;
+    Sleep(now, NextWake(now, deadlineMicros));
+    PollInput(events);
+  }
+}
+
+}  // namespace host

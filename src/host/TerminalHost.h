@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <termios.h>
+
+#include "host/InputParser.h"
+#include "host/ScreenRenderer.h"
+#include "pc/Clock.h"
+#include "pc/Host.h"
+
+namespace host {
+
+// True when COLORTERM says the terminal takes 24-bit colour.
+bool WantsTrueColour(const char* colorterm);
+
+// The PC's screen and keyboard on this process's terminal: raw mode, the
+// alternate screen, mouse tracking and, where the terminal offers it, the
+// kitty keyboard protocol for real key releases. Waiting for input blocks in
+// poll() until bytes, a signal, the escape timeout, the blink timer or the
+// deadline; it never spins.
+class TerminalHost final : public pc::Host {
+ public:
+  TerminalHost(int inFd, int outFd, pc::Clock& clock, bool trueColour);
+  ~TerminalHost() override;
+  TerminalHost(const TerminalHost&) = delete;
+  TerminalHost& operator=(const TerminalHost&) = delete;
+
+  // Takes over the terminal; throws std::runtime_error when it cannot.
+  void Enter();
+  // Gives it back as it was; harmless when already done.
+  void Leave();
+  // What the program wrote to standard output, in CP437.
+  const std::string& StandardOutput() const { return standardOutput_; }
+
+  void Present(const pc::Display& display) override;
+  void PollInput(std::vector<pc::InputEvent>& events) override;
+  void WaitInput(uint64_t deadlineMicros, std::vector<pc::InputEvent>& events) override;
+  bool ReportsReleases() const override { return keyboardProtocol_; }
+  void WriteStandardOutput(std::string_view text) override { standardOutput_.append(text); }
+
+ private:
+  void AskKeyboardProtocol();
+  void EnableKeyboardProtocol();
+  void CheckSignals(std::vector<pc::InputEvent>& events);
+  void ReadAvailable(std::vector<pc::InputEvent>& events);
+  void Settle(std::vector<pc::InputEvent>& events);
+  void Draw();
+  void Write(std::string_view bytes) const;
+  uint64_t NextWake(uint64_t nowMicros, uint64_t deadlineMicros) const;
+  // Blocks until the terminal or a signal has something, or the timeout.
+  void Sleep(uint64_t nowMicros, uint64_t wakeMicros);
+
+  int in_, out_;
+  pc::Clock& clock_;
+  ScreenRenderer renderer_;
+  InputParser parser_;
+  termios saved_{};
+  bool entered_ = false;
+  bool keyboardProtocol_ = false;
+  TerminalSize size_;
+  int resizeAskedFor_ = 0;   // the rows last asked of a too small terminal
+
+  // The last frame, kept to redraw it for the blink and after a resize.
+  pc::Display display_;
+  std::vector<uint8_t> cells_;
+  bool blinks_ = false;
+  bool blinkHidden_ = false;
+
+  std::vector<pc::InputEvent> early_;   // what arrived while asking the terminal at the start
+  std::string standardOutput_;
+};
+
+}  // namespace host

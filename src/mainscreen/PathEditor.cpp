@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "app/ViewerApp.h"
+#include "platform/Crt.h"
+#include "platform/Dos.h"
+#include "platform/MouseDriver.h"
+
+// The editor shows 64 characters of the text on row 4 from column 14; the
+// first shown character moves so that the cursor stays within columns 14
+// to 77, and one character stays visible left of it once scrolled.
+namespace {
+constexpr uint8_t WindowRow = 4;
+constexpr uint8_t WindowColumn = 14;
+constexpr int WindowWidth = 64;
+constexpr std::size_t MaxLength = 67;
+constexpr char Backspace = 8, Enter = 13, Escape = 27;
+constexpr uint8_t ScanHome = 0x47, ScanLeft = 0x4B, ScanRight = 0x4D, ScanEnd = 0x4F;
+
+// Where the window starts with the cursor after the last character.
+uint8_t FirstShownAtEnd(std::size_t length) {
+  return length >= WindowWidth ? static_cast<uint8_t>(length - 62) : 1;
+}
+
+// The screen column of the cell after the first `characters` characters.
+uint8_t ColumnAfter(int characters, int firstShown) {
+  return static_cast<uint8_t>(WindowColumn + 1 + characters - firstShown);
+}
+}  // namespace
+
+void ViewerApp::ShowPathWindow(std::string_view text, uint8_t firstShown) {
+  crt::GotoXY(WindowColumn, WindowRow);
+  if (firstShown - 1u < text.size()) crt::Write(text.substr(firstShown - 1u, WindowWidth));
+}
+
+void ViewerApp::AcceptPath(std::string_view edited) {
+  CurrentDir = dos::FExpand(CurrentDir);
+  PString<67> candidate = edited;
+  if (!candidate.empty() && candidate.back() == '\\') candidate.Truncate(candidate.size() - 1);
+  dos::SearchRec found;
+  dos::FindFirst(candidate, 0xFF, found);
+  if (dos::DosError() == 0) CurrentDir = candidate;
+}
+
+void ViewerApp::EditPath() {
+  SetColors(13, 0);
+  PString<67> text = CurrentDir;
+  auto position = static_cast<uint8_t>(text.size());
+  uint8_t firstShown = FirstShownAtEnd(text.size());
+  mousedriver::MouseHide();
+  RestoreCursor();
+
+  for (;;) {
+    const int length = static_cast<int>(text.size());
+    ShowPathWindow(text, firstShown);
+    if (length - firstShown + 1 < WindowWidth) {
+      crt::GotoXY(ColumnAfter(length, firstShown), WindowRow);   // the cell after the text
+      PutChar(' ');
+    }
+    crt::GotoXY(ColumnAfter(position, firstShown), WindowRow);
+
+    const char key = crt::UpCase(crt::ReadKey());
+    if (key == 0) {
+      switch (static_cast<uint8_t>(crt::ReadKey())) {
+        case ScanHome:
+          position = 0;
+          firstShown = 1;
+          break;
+        case ScanEnd:
+          position = static_cast<uint8_t>(length);
+          firstShown = FirstShownAtEnd(text.size());
+          break;
+        case ScanLeft:
+          if (position > 0) {
+            if (position == firstShown && firstShown > 1) --firstShown;
+            --position;
+          }
+          break;
+        case ScanRight:
+          if (position < length) {
+            ++position;
+            if (position - firstShown == WindowWidth - 1) ++firstShown;
+          }
+          break;
+        default:
+          break;
+      }
+    } else if (key == Escape) {
+      break;
+    } else if (key == Enter) {
+      AcceptPath(text);
+      break;
+    } else if (key == Backspace) {
+      if (position > 0) {
+        --position;
+        if (firstShown > 1) --firstShown;
+        text.Erase(position);
+      }
+    } else if (text.size() < MaxLength) {
+      text.Insert(position, key);
+      ++position;
+      if (position - firstShown == WindowWidth - 1) ++firstShown;
+    }
+  }
+
+  HideCursor();
+  mousedriver::MouseShow();
+}

@@ -1,0 +1,336 @@
+#include "pc/Dos.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "pc/DosCodePage.h"
+#include "pc/DosOpenFile.h"
+
+namespace pc {
+namespace {
+
+uint16_t DosErrorOf(int error) {
+  switch (error) {
+    case ENOENT: return Dos::FileNotFound;
+    case ENOTDIR: return Dos::PathNotFound;
+    case EMFILE: case ENFILE: return Dos::TooManyOpenFiles;
+    default: return Dos::AccessDenied;   // a full disk too: DOS cannot make the entry
+  }
+}
+
+// "ART     ANS" back to "ART.ANS".
+std::string UnpaddedName(const PaddedName& padded) {
+  const std::string_view all(padded.data(), padded.size());
+  const auto trimmed = [](std::string_view part) {
+    return part.substr(0, part.find_last_not_of(' ') + 1);
+  };
+  std::string name(trimmed(all.substr(0, 8)));
+  if (const std::string_view ext = trimmed(all.substr(8)); !ext.empty()) name += "." + std::string(ext);
+  return name;
+}
+
+// The entry attributes a search mask lets through: read-only and archive
+// never keep an entry out; hidden, system and directory do unless asked for.
+bool AttrAllowed(uint8_t attr, uint8_t mask) {
+  return (attr & (DosHidden | DosSystem | DosDirectory) & ~mask) == 0;
+}
+
+}  // namespace
+
+Dos::Dos() : private_(std::string(PrivateFileName.substr(PrivateFileName.rfind('\\') + 1))) {
+  MapDrive('C', "/", DriveCLabel);
+  char buffer[4096];
+  if (getcwd(buffer, sizeof buffer) != nullptr) ChangeDirectory(DosPathOf(buffer));
+}
+
+Dos::~Dos() {
+  // The files go before the private folder that may hold one of them.
+  for (auto& file : files_) file.reset();
+}
+
+void Dos::MapDrive(char letter, std::string hostFolder, std::string_view label) {
+  letter = DosUpperCase(letter);
+  if (letter < 'A' || letter > 'Z') return;
+  drives_[letter - 'A'] = Drive{std::move(hostFolder), std::string(label.substr(0, 11)), {}};
+}
+
+const Dos::Drive* Dos::MappedDrive(char letter) const {
+  if (letter < 'A' || letter > 'Z') return nullptr;
+  const Drive& drive = drives_[letter - 'A'];
+  return drive.HostRoot.empty() ? nullptr : &drive;
+}
+
+uint16_t Dos::CurrentDirectory(char drive, std::string& path) const {
+  const Drive* mapped = MappedDrive(drive);
+  if (mapped == nullptr) return InvalidDrive;
+  path = DosPath{drive, mapped->CurrentDir, false}.Text();
+  return 0;
+}
+
+uint16_t Dos::ChangeDirectory(std::string_view path) {
+  const DosPath full = Expand(path);
+  const FolderLookup folder = LookUpFolder(full);
+  if (folder.Error != 0) return folder.Error;
+  drives_[full.Drive - 'A'].CurrentDir = folder.DosParts;
+  return 0;
+}
+
+std::string Dos::DosPathOf(std::string_view hostPath) {
+  DosPath path{'C', {}, false};
+  std::string host = "/";
+  std::size_t start = 0;
+  while (start < hostPath.size()) {
+    std::size_t end = hostPath.find('/', start);
+    if (end == std::string_view::npos) end = hostPath.size();
+    const std::string name(hostPath.substr(start, end - start));
+    start = end + 1;
+    if (name.empty() || name == ".") continue;
+    std::string dosName;
+    if (const DosFolder* folder = folders_.Get(host)) {
+      for (const DosDirEntry& entry : folder->Entries) {
+        if (entry.HostName == name) dosName = entry.DosName;
+      }
+    }
+    // A folder DOS cannot list still gets a name, the one it would have alone.
+    if (dosName.empty()) dosName = ShortNames({name}).front();
+    path.Parts.push_back(dosName);
+    host = JoinHostPath(host, name);
+  }
+  return path.Text();
+}
+
+DosPath Dos::Expand(std::string_view path) const {
+  const Drive* drive = MappedDrive(DriveOfPath(path, CurrentDrive()));
+  static const std::vector<std::string> root;
+  return ExpandPath(path, CurrentDrive(), drive != nullptr ? drive->CurrentDir : root);
+}
+
+Dos::FolderLookup Dos::LookUpFolder(const DosPath& path) {
+  FolderLookup result;
+  const Drive* drive = MappedDrive(path.Drive);
+  if (drive == nullptr) {
+    result.Error = InvalidDrive;
+    return result;
+  }
+  result.HostPath = drive->HostRoot;
+  for (const std::string& part : path.Parts) {
+    const DosFolder* folder = HasWildcards(part) ? nullptr : folders_.Get(result.HostPath);
+    const DosDirEntry* entry = folder != nullptr ? folder->Find(PadName(part)) : nullptr;
+    if (entry == nullptr || !(entry->Attr & DosDirectory)) {
+      result.Error = PathNotFound;
+      return result;
+    }
+    result.DosParts.push_back(entry->DosName);
+    result.HostPath = JoinHostPath(result.HostPath, entry->HostName);
+  }
+  if (folders_.Get(result.HostPath) == nullptr) result.Error = PathNotFound;
+  return result;
+}
+
+bool Dos::IsPrivateName(const DosPath& path) const {
+  return !path.TrailingSeparator && path.Text() == PrivateFileName;
+}
+
+Dos::FileLookup Dos::LookUpFile(const DosPath& full) {
+  FileLookup result;
+  if (IsPrivateName(full)) {
+    result.Private = true;
+    result.HostPath = private_.FilePath(false);
+    return result;
+  }
+  const FolderLookup folder = LookUpFolder(full.TrailingSeparator ? full : full.Parent());
+  if (folder.Error != 0) {
+    result.Error = folder.Error;
+    return result;
+  }
+  if (full.TrailingSeparator || full.Parts.empty() || HasWildcards(full.Parts.back())) {
+    result.Error = FileNotFound;
+    return result;
+  }
+  result.HostFolder = folder.HostPath;
+  const PaddedName name = PadName(full.Parts.back());
+  result.DosName = UnpaddedName(name);
+  if (const DosFolder* listing = folders_.Get(folder.HostPath)) {
+    if (const DosDirEntry* entry = listing->Find(name)) {
+      result.HostPath = JoinHostPath(folder.HostPath, entry->HostName);
+      result.Attr = entry->Attr;
+      result.DosName = entry->DosName;
+    }
+  }
+  return result;
+}
+
+uint16_t Dos::AddHandle(int fd, uint8_t access, uint64_t size, uint16_t& handle) {
+  for (uint16_t h = FirstHandle; h < HandleCount; ++h) {
+    if (files_[h]) continue;
+    files_[h] = std::make_unique<DosOpenFile>(fd, access, size);
+    handle = h;
+    return 0;
+  }
+  ::close(fd);
+  return TooManyOpenFiles;
+}
+
+DosOpenFile* Dos::FileOf(uint16_t handle) const {
+  return handle < HandleCount ? files_[handle].get() : nullptr;
+}
+
+uint16_t Dos::Open(std::string_view path, uint8_t access, uint16_t& handle) {
+  access &= 0x07;   // the sharing bits mean nothing to a single program
+  if (access > OpenReadWrite) return InvalidAccess;
+  const FileLookup file = LookUpFile(Expand(path));
+  if (file.Error != 0) return file.Error;
+  if (file.HostPath.empty()) return FileNotFound;
+  if (file.Attr & DosDirectory) return AccessDenied;
+  if (access != OpenRead && (file.Attr & DosReadOnly)) return AccessDenied;
+  static constexpr int Flags[] = {O_RDONLY, O_WRONLY, O_RDWR};
+  // Non-blocking, so that something that is not a file cannot stop the program.
+  const int fd = ::open(file.HostPath.c_str(), Flags[access] | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return DosErrorOf(errno);
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return AccessDenied;
+  }
+  return AddHandle(fd, access, static_cast<uint64_t>(st.st_size), handle);
+}
+
+uint16_t Dos::Create(std::string_view path, uint16_t& handle) {
+  const FileLookup file = LookUpFile(Expand(path));
+  if (file.Error != 0) return file.Error;
+  std::string hostPath;
+  if (file.Private) {
+    hostPath = private_.FilePath(true);
+    if (hostPath.empty()) return AccessDenied;
+  } else {
+    if (file.Attr & (DosDirectory | DosReadOnly)) return AccessDenied;
+    if (file.HostPath.empty() && !FitsShortName(file.DosName)) return PathNotFound;
+    hostPath = file.HostPath.empty() ? JoinHostPath(file.HostFolder, Cp437ToHostName(file.DosName))
+                                     : file.HostPath;
+    folders_.Forget(file.HostFolder);
+  }
+  const int fd = ::open(hostPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                        file.Private ? 0600 : 0666);
+  if (fd < 0) return DosErrorOf(errno);
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return AccessDenied;
+  }
+  return AddHandle(fd, OpenReadWrite, 0, handle);
+}
+
+uint16_t Dos::Close(uint16_t handle) {
+  DosOpenFile* file = FileOf(handle);
+  if (file == nullptr) return InvalidHandle;
+  const bool stored = file->Close();
+  files_[handle].reset();
+  return stored ? 0 : DiskFull;
+}
+
+uint16_t Dos::Read(uint16_t handle, void* buffer, uint32_t count, uint32_t& done) {
+  done = 0;
+  DosOpenFile* file = FileOf(handle);
+  return file == nullptr ? InvalidHandle : file->Read(buffer, count, done);
+}
+
+uint16_t Dos::Write(uint16_t handle, const void* buffer, uint32_t count, uint32_t& done) {
+  done = 0;
+  DosOpenFile* file = FileOf(handle);
+  return file == nullptr ? InvalidHandle : file->Write(buffer, count, done);
+}
+
+uint16_t Dos::Seek(uint16_t handle, uint32_t position) {
+  DosOpenFile* file = FileOf(handle);
+  if (file == nullptr) return InvalidHandle;
+  file->Seek(position);
+  return 0;
+}
+
+uint16_t Dos::Position(uint16_t handle, uint32_t& position) const {
+  const DosOpenFile* file = FileOf(handle);
+  if (file == nullptr) return InvalidHandle;
+  position = file->Position();
+  return 0;
+}
+
+uint16_t Dos::Size(uint16_t handle, uint32_t& size) const {
+  const DosOpenFile* file = FileOf(handle);
+  if (file == nullptr) return InvalidHandle;
+  size = file->Size();
+  return 0;
+}
+
+uint16_t Dos::Delete(std::string_view path) {
+  const FileLookup file = LookUpFile(Expand(path));
+  if (file.Error != 0) return file.Error;
+  if (file.HostPath.empty()) return FileNotFound;
+  if (file.Attr & (DosDirectory | DosReadOnly)) return AccessDenied;
+  if (unlink(file.HostPath.c_str()) != 0) return DosErrorOf(errno);
+  folders_.Forget(file.HostFolder);
+  return 0;
+}
+
+uint16_t Dos::FindFirst(std::string_view pattern, uint8_t attrMask, Found& found, uint32_t& search) {
+  search = 0;
+  const std::size_t split = pattern.find_last_of("\\/:");
+  const std::string_view folderPart = split == std::string_view::npos ? "" : pattern.substr(0, split + 1);
+  const std::string_view namePart = split == std::string_view::npos ? pattern : pattern.substr(split + 1);
+  const Drive* drive = MappedDrive(DriveOfPath(pattern, CurrentDrive()));
+  if (drive == nullptr) return InvalidDrive;
+
+  Search result;
+  const PaddedName wanted = PadName(namePart);
+  if (attrMask == DosVolumeLabel) {
+    // The label belongs to the drive, whatever folder the pattern names.
+    if (namePart.empty()) return FileNotFound;
+    PaddedName label;
+    label.fill(' ');
+    std::copy(drive->Label.begin(), drive->Label.end(), label.begin());
+    if (!drive->Label.empty() && PaddedMatches(wanted, label)) {
+      result.Matches.push_back(Found{UnpaddedName(label), DosVolumeLabel, 0, 0});
+    }
+  } else {
+    const DosPath folderPath = Expand(folderPart);
+    const FolderLookup folder = LookUpFolder(folderPath);
+    if (folder.Error != 0) return folder.Error;
+    if (namePart.empty()) return FileNotFound;
+    const DosFolder* listing = folders_.Get(folder.HostPath, true);
+    if (listing == nullptr) return PathNotFound;
+    const auto consider = [&](const std::string& name, uint8_t attr, uint32_t time, uint32_t size,
+                              const PaddedName& padded) {
+      if (AttrAllowed(attr, attrMask) && PaddedMatches(wanted, padded)) {
+        result.Matches.push_back(Found{name, attr, time, size});
+      }
+    };
+    if (!folderPath.Parts.empty()) {
+      consider(".", DosDirectory, listing->Time, 0, PadName("."));
+      consider("..", DosDirectory, listing->Time, 0, PadName(".."));
+    }
+    for (const DosDirEntry& entry : listing->Entries) {
+      consider(entry.DosName, entry.Attr, entry.Time, entry.Size, entry.Padded);
+    }
+  }
+  if (result.Matches.empty()) return NoMoreFiles;
+
+  // A program may leave a search unfinished; the oldest ones are forgotten.
+  if (searches_.size() >= SearchesKept) searches_.erase(searches_.begin());
+  search = nextSearch_++;
+  return FindNext(searches_.emplace(search, std::move(result)).first->first, found);
+}
+
+uint16_t Dos::FindNext(uint32_t search, Found& found) {
+  const auto it = searches_.find(search);
+  if (it == searches_.end()) return NoMoreFiles;
+  Search& state = it->second;
+  if (state.Next >= state.Matches.size()) {
+    searches_.erase(it);
+    return NoMoreFiles;
+  }
+  found = state.Matches[state.Next++];
+  return 0;
+}
+
+}  // namespace pc

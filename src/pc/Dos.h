@@ -1,0 +1,127 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pc/DosFolders.h"
+#include "pc/DosPaths.h"
+#include "pc/DosPrivateFolder.h"
+
+namespace pc {
+
+class DosOpenFile;
+
+// DOS over the host file system. Drive C: is the host's root folder and the
+// current drive; its current directory is the host's working directory at
+// start. Host names appear as 8.3 names (DosNames.h); a path given to DOS is
+// looked up name by name in those, so an alias leads back to its host file.
+// Each service answers with a DOS error code, 0 for success.
+class Dos {
+ public:
+  static constexpr uint16_t FileNotFound = 2, PathNotFound = 3, TooManyOpenFiles = 4,
+                            AccessDenied = 5, InvalidHandle = 6, InvalidAccess = 12,
+                            InvalidDrive = 15, NoMoreFiles = 18;
+  static constexpr uint16_t DiskFull = 39;   // what was written could not be stored
+  static constexpr uint8_t OpenRead = 0, OpenWrite = 1, OpenReadWrite = 2;
+
+  // The one name DOS keeps in a private folder of the run (DosPrivateFolder.h).
+  static constexpr std::string_view PrivateFileName = "C:\\__ANSI__.TMP";
+  static constexpr std::string_view DriveCLabel = "TESSERA";
+
+  Dos();
+  ~Dos();
+  Dos(const Dos&) = delete;
+  Dos& operator=(const Dos&) = delete;
+
+  // --- drives ---
+  // Maps a drive letter to a host folder (its root) with an optional volume
+  // label; the drive's current directory becomes its root.
+  void MapDrive(char letter, std::string hostFolder, std::string_view label = {});
+  char CurrentDrive() const { return 'C'; }
+  // The current directory of a drive as "C:\ART"; InvalidDrive for a drive
+  // that is not mapped.
+  uint16_t CurrentDirectory(char drive, std::string& path) const;
+  uint16_t ChangeDirectory(std::string_view path);
+  // The DOS name of a host folder or file on drive C:, "C:\HOME\LONGNA~1".
+  std::string DosPathOf(std::string_view hostPath);
+  // The full form of a path on its drive: upper case, drive and current
+  // directory supplied, "." and ".." resolved.
+  DosPath Expand(std::string_view path) const;
+
+  // --- files by handle ---
+  uint16_t Open(std::string_view path, uint8_t access, uint16_t& handle);
+  uint16_t Create(std::string_view path, uint16_t& handle);   // emptied if it exists
+  uint16_t Close(uint16_t handle);
+  uint16_t Read(uint16_t handle, void* buffer, uint32_t count, uint32_t& done);
+  uint16_t Write(uint16_t handle, const void* buffer, uint32_t count, uint32_t& done);
+  uint16_t Seek(uint16_t handle, uint32_t position);
+  uint16_t Position(uint16_t handle, uint32_t& position) const;
+  uint16_t Size(uint16_t handle, uint32_t& size) const;
+  uint16_t Delete(std::string_view path);
+
+  // --- directory search ---
+  struct Found {
+    std::string Name;   // 8.3, at most 12 characters
+    uint8_t Attr = 0;
+    uint32_t Time = 0;
+    uint32_t Size = 0;
+  };
+  // A search with a wildcard pattern (* and ? in each part of the 8.3 name)
+  // and an attribute mask: hidden, system and directory entries are found
+  // only when the mask has their bits; a mask of exactly 08h finds the
+  // drive's volume label and nothing else. `search` names the search for
+  // FindNext. 0, FileNotFound (no name to look for), PathNotFound,
+  // InvalidDrive or NoMoreFiles (nothing matches).
+  uint16_t FindFirst(std::string_view pattern, uint8_t attrMask, Found& found, uint32_t& search);
+  uint16_t FindNext(uint32_t search, Found& found);
+
+  const DosPrivateFolder& PrivateFolder() const { return private_; }
+
+ private:
+  struct Drive {
+    std::string HostRoot;                  // empty: the drive is not mapped
+    std::string Label;
+    std::vector<std::string> CurrentDir;   // DOS names below the root
+  };
+  struct FolderLookup {
+    uint16_t Error = 0;
+    std::string HostPath;
+    std::vector<std::string> DosParts;     // the names as DOS spells them
+  };
+  struct FileLookup {
+    uint16_t Error = 0;
+    bool Private = false;                  // the name kept in the private folder
+    std::string HostFolder;
+    std::string HostPath;                  // empty when the file does not exist
+    uint8_t Attr = 0;
+    std::string DosName;                   // the last part, 8.3 form
+  };
+  struct Search {
+    std::vector<Found> Matches;
+    std::size_t Next = 0;
+  };
+
+  const Drive* MappedDrive(char letter) const;
+  FolderLookup LookUpFolder(const DosPath& path);
+  FileLookup LookUpFile(const DosPath& full);
+  bool IsPrivateName(const DosPath& path) const;
+  uint16_t AddHandle(int fd, uint8_t access, uint64_t size, uint16_t& handle);
+  DosOpenFile* FileOf(uint16_t handle) const;
+
+  static constexpr uint16_t FirstHandle = 5;    // 0 to 4 are the standard devices
+  static constexpr uint16_t HandleCount = 20;
+  static constexpr std::size_t SearchesKept = 32;
+
+  std::array<Drive, 26> drives_;
+  DosFolderCache folders_;
+  std::array<std::unique_ptr<DosOpenFile>, HandleCount> files_;
+  std::map<uint32_t, Search> searches_;
+  uint32_t nextSearch_ = 1;
+  DosPrivateFolder private_;
+};
+
+}  // namespace pc

@@ -1,0 +1,129 @@
+#include "pc/DosFolders.h"
+
+#include <algorithm>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pc {
+namespace {
+
+constexpr std::size_t CacheLimit = 256;
+
+int64_t Nanos(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+// The write permission that applies to this user; the attribute shows what
+// the file's owner allows, not what a superuser could force.
+bool UserMayWrite(const struct stat& st) {
+  if (st.st_uid == geteuid()) return st.st_mode & S_IWUSR;
+  if (st.st_gid == getegid()) return st.st_mode & S_IWGRP;
+  return st.st_mode & S_IWOTH;
+}
+
+bool ReadFolder(const std::string& hostPath, DosFolder& folder) {
+  const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return false;
+  DIR* dir = fdopendir(dirFd);
+  if (dir == nullptr) {
+    close(dirFd);
+    return false;
+  }
+  struct stat self {};
+  folder.Time = fstat(dirFd, &self) == 0 ? PackDosTime(self.st_mtim.tv_sec) : 0;
+
+  std::vector<std::string> names;
+  std::vector<struct stat> stats;
+  while (const dirent* d = readdir(dir)) {
+    const std::string_view name = d->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    if (fstatat(dirFd, d->d_name, &st, 0) != 0) continue;
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
+    names.emplace_back(name);
+    stats.push_back(st);
+  }
+  closedir(dir);
+
+  const std::vector<std::string> shortNames = ShortNames(names);
+  std::vector<std::size_t> order(names.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+
+  folder.Entries.clear();
+  folder.Entries.reserve(names.size());
+  for (const std::size_t k : order) {
+    const struct stat& st = stats[k];
+    DosDirEntry entry;
+    entry.HostName = names[k];
+    entry.DosName = shortNames[k];
+    entry.Padded = PadName(entry.DosName);
+    if (S_ISDIR(st.st_mode)) {
+      entry.Attr = DosDirectory;
+    } else {
+      entry.Attr = DosArchive;
+      if (!UserMayWrite(st)) entry.Attr |= DosReadOnly;
+      entry.Size = static_cast<uint32_t>(std::min<int64_t>(st.st_size, INT32_MAX));
+    }
+    if (names[k].front() == '.') entry.Attr |= DosHidden;
+    entry.Time = PackDosTime(st.st_mtim.tv_sec);
+    folder.Entries.push_back(std::move(entry));
+  }
+  return true;
+}
+
+}  // namespace
+
+const DosDirEntry* DosFolder::Find(const PaddedName& name) const {
+  const auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : &Entries[it->second];
+}
+
+uint32_t PackDosTime(int64_t unixSeconds) {
+  const time_t seconds = static_cast<time_t>(unixSeconds);
+  tm local {};
+  if (localtime_r(&seconds, &local) == nullptr || local.tm_year < 80) return (1u << 21) | (1u << 16);
+  const uint32_t date = ((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday;
+  const uint32_t time = (local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2);
+  return (std::min<uint32_t>(date, 0xFFFF) << 16) | time;
+}
+
+const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread) {
+  struct stat st {};
+  if (stat(hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    folders_.erase(hostPath);
+    return nullptr;
+  }
+  const auto found = folders_.find(hostPath);
+  if (found != folders_.end() && !reread && found->second.Device == st.st_dev &&
+      found->second.Inode == st.st_ino && found->second.ChangedNanos == Nanos(st.st_ctim) &&
+      found->second.ModifiedNanos == Nanos(st.st_mtim)) {
+    return &found->second.Folder;
+  }
+  Cached fresh;
+  if (!ReadFolder(hostPath, fresh.Folder)) {
+    folders_.erase(hostPath);
+    return nullptr;
+  }
+  fresh.Device = st.st_dev;
+  fresh.Inode = st.st_ino;
+  fresh.ChangedNanos = Nanos(st.st_ctim);
+  fresh.ModifiedNanos = Nanos(st.st_mtim);
+  for (std::size_t k = 0; k < fresh.Folder.Entries.size(); ++k) {
+    fresh.Folder.byName_.emplace(fresh.Folder.Entries[k].Padded, k);
+  }
+  if (folders_.size() >= CacheLimit && found == folders_.end()) folders_.clear();
+  Cached& slot = folders_[hostPath];
+  slot = std::move(fresh);
+  return &slot.Folder;
+}
+
+void DosFolderCache::Forget(const std::string& hostPath) { folders_.erase(hostPath); }
+
+std::string JoinHostPath(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+}  // namespace pc

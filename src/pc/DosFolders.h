@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <sys/types.h>
+#include <unordered_map>
+#include <vector>
+
+#include "pc/DosNames.h"
+
+// Host folders as DOS sees them: every regular file and folder under its 8.3
+// name, with a DOS attribute byte, size and time stamp. Other kinds of host
+// entries (devices, pipes, sockets, broken links) do not exist for DOS: a
+// pipe opened for reading would stop the program.
+namespace pc {
+
+enum : uint8_t {
+  DosReadOnly = 0x01, DosHidden = 0x02, DosSystem = 0x04, DosVolumeLabel = 0x08,
+  DosDirectory = 0x10, DosArchive = 0x20
+};
+
+struct DosDirEntry {
+  std::string HostName;
+  std::string DosName;   // "ART.ANS"
+  PaddedName Padded{};
+  uint8_t Attr = 0;
+  uint32_t Size = 0;     // bytes, at most 7FFFFFFFh
+  uint32_t Time = 0;     // DOS packed date and time of the last change
+};
+
+struct DosFolder {
+  std::vector<DosDirEntry> Entries;   // in byte order of the host names
+  uint32_t Time = 0;                  // the folder's own time stamp, for "." and ".."
+
+  const DosDirEntry* Find(const PaddedName& name) const;
+
+ private:
+  friend class DosFolderCache;
+  std::map<PaddedName, std::size_t> byName_;
+};
+
+// Time stamp in the DOS packed form (date in the high word); 1 January 1980
+// for anything earlier.
+uint32_t PackDosTime(int64_t unixSeconds);
+
+// Listings of the folders DOS has looked at. A listing is kept while the
+// folder's change time stamps stay the same, so that opening a file through
+// a long path does not read every folder on the way each time.
+class DosFolderCache {
+ public:
+  // The listing of a host folder, or nullptr when it cannot be read. With
+  // `reread` it is read now even when unchanged, as a directory search
+  // does: time stamps are too coarse to see every change.
+  const DosFolder* Get(const std::string& hostPath, bool reread = false);
+  void Forget(const std::string& hostPath);
+
+ private:
+  struct Cached {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    int64_t ChangedNanos = 0, ModifiedNanos = 0;
+    DosFolder Folder;
+  };
+  std::unordered_map<std::string, Cached> folders_;
+};
+
+std::string JoinHostPath(const std::string& folder, const std::string& name);
+
+}  // namespace pc

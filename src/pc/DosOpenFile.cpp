@@ -1,0 +1,158 @@
+#include "pc/DosOpenFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+#include "pc/Dos.h"
+
+namespace pc {
+namespace {
+
+uint64_t ReadFully(int fd, uint8_t* buffer, uint64_t count, uint64_t offset) {
+  uint64_t done = 0;
+  while (done < count) {
+    const ssize_t got = pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<uint64_t>(got);
+  }
+  return done;
+}
+
+uint64_t WriteFully(int fd, const uint8_t* buffer, uint64_t count, uint64_t offset) {
+  uint64_t done = 0;
+  while (done < count) {
+    const ssize_t put = pwrite(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) break;
+    done += static_cast<uint64_t>(put);
+  }
+  return done;
+}
+
+}  // namespace
+
+DosOpenFile::DosOpenFile(int fd, uint8_t access, uint64_t size)
+    : fd_(fd), access_(access), size_(std::min(size, MaxSize)) {}
+
+DosOpenFile::~DosOpenFile() {
+  if (fd_ >= 0) Close();
+}
+
+bool DosOpenFile::Flush() {
+  if (dirtyTo_ > dirtyFrom_) {
+    const uint32_t length = dirtyTo_ - dirtyFrom_;
+    if (WriteFully(fd_, window_.get() + dirtyFrom_, length, windowStart_ + dirtyFrom_) != length) {
+      writeFailed_ = true;
+    }
+    dirtyFrom_ = dirtyTo_ = 0;
+  }
+  return !writeFailed_;
+}
+
+void DosOpenFile::Load(uint64_t position) {
+  if (!window_) window_ = std::make_unique<uint8_t[]>(WindowSize);
+  windowStart_ = position - position % Alignment;
+  const uint64_t wanted = size_ > windowStart_ ? std::min<uint64_t>(WindowSize, size_ - windowStart_) : 0;
+  const uint64_t got = ReadFully(fd_, window_.get(), wanted, windowStart_);
+  // A file cut short by someone else ends where the data ends.
+  if (got < wanted) size_ = windowStart_ + got;
+  windowLength_ = static_cast<uint32_t>(got);
+  loaded_ = true;
+}
+
+uint16_t DosOpenFile::Read(void* buffer, uint32_t count, uint32_t& done) {
+  done = 0;
+  if (access_ == WriteAccess) return Dos::AccessDenied;
+  if (position_ >= size_) return 0;
+  const uint64_t wanted = std::min<uint64_t>(count, size_ - position_);
+  auto* out = static_cast<uint8_t*>(buffer);
+  if (wanted >= WindowSize) {
+    // A large block goes straight to the caller; the window only has to be
+    // on the disk first.
+    Flush();
+    done = static_cast<uint32_t>(ReadFully(fd_, out, wanted, position_));
+    position_ += done;
+    return 0;
+  }
+  while (done < wanted) {
+    if (!InWindow(position_)) {
+      Flush();
+      Load(position_);
+    }
+    const uint64_t offset = position_ - windowStart_;
+    if (offset >= windowLength_) break;
+    const uint32_t chunk = static_cast<uint32_t>(std::min<uint64_t>(wanted - done, windowLength_ - offset));
+    std::memcpy(out + done, window_.get() + offset, chunk);
+    position_ += chunk;
+    done += chunk;
+  }
+  return 0;
+}
+
+uint16_t DosOpenFile::Write(const void* buffer, uint32_t count, uint32_t& done) {
+  // The common case first: a few bytes that fit in the window as it is.
+  if (InWindow(position_) && !writeFailed_ && access_ != ReadAccess && count != 0 &&
+      count <= WindowSize - (position_ - windowStart_) && position_ + uint64_t{count} <= MaxSize) {
+    Store(static_cast<uint32_t>(position_ - windowStart_), static_cast<const uint8_t*>(buffer), count);
+    done = count;
+    return 0;
+  }
+  done = 0;
+  if (access_ == ReadAccess) return Dos::AccessDenied;
+  if (writeFailed_ || position_ >= MaxSize) return 0;
+  const uint32_t wanted = static_cast<uint32_t>(std::min<uint64_t>(count, MaxSize - position_));
+  const auto* in = static_cast<const uint8_t*>(buffer);
+  if (wanted >= WindowSize) {
+    if (!Flush()) return 0;
+    loaded_ = false;
+    done = static_cast<uint32_t>(WriteFully(fd_, in, wanted, position_));
+    if (done < wanted) writeFailed_ = true;
+    position_ += done;
+    size_ = std::max<uint64_t>(size_, position_);
+    return 0;
+  }
+  while (done < wanted) {
+    if (!InWindow(position_)) {
+      if (!Flush()) return 0;
+      Load(position_);
+    }
+    const uint32_t offset = static_cast<uint32_t>(position_ - windowStart_);
+    const uint32_t chunk = std::min(wanted - done, WindowSize - offset);
+    Store(offset, in + done, chunk);
+    done += chunk;
+  }
+  return 0;
+}
+
+void DosOpenFile::Store(uint32_t offset, const uint8_t* bytes, uint32_t count) {
+  uint32_t dirtyFrom = offset;
+  if (offset > windowLength_) {
+    // Past the end of the file: the gap reads as zeros, as on the disk.
+    std::memset(window_.get() + windowLength_, 0, offset - windowLength_);
+    dirtyFrom = windowLength_;
+  }
+  std::memcpy(window_.get() + offset, bytes, count);
+  const uint32_t end = offset + count;
+  if (dirtyTo_ > dirtyFrom_) {
+    dirtyFrom_ = std::min(dirtyFrom_, dirtyFrom);
+    dirtyTo_ = std::max(dirtyTo_, end);
+  } else {
+    dirtyFrom_ = dirtyFrom;
+    dirtyTo_ = end;
+  }
+  windowLength_ = std::max(windowLength_, end);
+  position_ += count;
+  if (position_ > size_) size_ = position_;
+}
+
+bool DosOpenFile::Close() {
+  Flush();
+  ::close(fd_);
+  fd_ = -1;
+  return !writeFailed_;
+}
+
+}  // namespace pc

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+// One file opened through DOS, with the file pointer DOS keeps for it and a
+// window of the file held in memory. Reads and writes inside the window cost
+// no system call, so a program that positions and writes one small record at
+// a time runs at memory speed; what was written is read back from the window
+// before it reaches the disk. The window goes to the disk when the file
+// pointer leaves it and when the file is closed.
+//
+// A file must not be open twice at once: each handle has its own window.
+namespace pc {
+
+class DosOpenFile {
+ public:
+  enum : uint8_t { ReadAccess = 0, WriteAccess = 1, ReadWriteAccess = 2 };
+
+  DosOpenFile(int fd, uint8_t access, uint64_t size);
+  ~DosOpenFile();
+  DosOpenFile(const DosOpenFile&) = delete;
+  DosOpenFile& operator=(const DosOpenFile&) = delete;
+
+  // Both give 0 or a DOS error code; `done` counts the bytes moved. Fewer
+  // bytes than asked is no error, as in DOS: at the end of the file for a
+  // read, on a full disk for a write.
+  uint16_t Read(void* buffer, uint32_t count, uint32_t& done);
+  uint16_t Write(const void* buffer, uint32_t count, uint32_t& done);
+
+  void Seek(uint32_t position) { position_ = position; }
+  uint32_t Position() const { return position_; }
+  uint32_t Size() const { return static_cast<uint32_t>(size_); }
+
+  // Writes the window out and closes; false when something written could
+  // not be stored (a full disk).
+  bool Close();
+
+  // The largest file DOS can hold.
+  static constexpr uint64_t MaxSize = 0x7FFFFFFF;
+
+ private:
+  static constexpr uint32_t WindowSize = 32 * 1024;
+  static constexpr uint32_t Alignment = 4096;
+
+  bool InWindow(uint64_t position) const {
+    return loaded_ && position >= windowStart_ && position < windowStart_ + WindowSize;
+  }
+  bool Flush();
+  void Load(uint64_t position);
+  // Puts bytes into the window at `offset` and moves the file pointer on.
+  void Store(uint32_t offset, const uint8_t* bytes, uint32_t count);
+
+  int fd_;
+  uint8_t access_;
+  uint64_t size_;
+  uint32_t position_ = 0;
+  std::unique_ptr<uint8_t[]> window_;
+  bool loaded_ = false;
+  uint64_t windowStart_ = 0;
+  // What the window holds: every byte of the file from windowStart_ on, up
+  // to the file's end or the window's.
+  uint32_t windowLength_ = 0;
+  uint32_t dirtyFrom_ = 0, dirtyTo_ = 0;   // dirty when dirtyTo_ > dirtyFrom_
+  bool writeFailed_ = false;
+};
+
+}  // namespace pc

@@ -1,0 +1,286 @@
+#include "pc/Machine.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+#include "pc/BiosDataArea.h"
+#include "pc/Dos.h"
+#include "pc/Heap.h"
+#include "pc/KeyboardController.h"
+#include "pc/Mouse.h"
+#include "pc/Retrace.h"
+#include "pc/ScreenSnapshot.h"
+#include "pc/VideoBios.h"
+
+namespace pc {
+
+namespace {
+
+std::vector<Machine*>& LiveMachines() {
+  static std::vector<Machine*> machines;
+  return machines;
+}
+
+// Room past 1 MiB for a segment:offset that reaches beyond it, as FFFF:FFFF does.
+constexpr uint32_t AddressableSize = Machine::MemorySize + 0x10000;
+// Presents while the program draws without pause.
+constexpr uint64_t FrameIntervalMicros = 1000000 / 120;
+// Input is fetched from the host at most this often while the program polls.
+constexpr uint64_t PumpIntervalMicros = 1000;
+
+enum PollKind : size_t { PollKeyWaiting, PollMouse, PollPort60, PollKinds };
+constexpr uint64_t NeverPolled = UINT64_MAX;
+
+}  // namespace
+
+struct Machine::State {
+  State(Host& h, Clock& c)
+      : host(h), clock(c), memory(AddressableSize, 0), bda(memory.data()), video(memory.data()),
+        keyboard(bda) {}
+
+  Host& host;
+  Clock& clock;
+  std::vector<uint8_t> memory;
+  BiosDataArea bda;
+  VideoBios video;
+  KeyboardController keyboard;
+  Mouse mouse;
+  Dos dos;
+  Heap heap;
+  uint8_t port61 = 0;
+
+  // Idle tracking: every action other than a poll moves the epoch on. A poll
+  // that finds the epoch where the same kind of poll left it has seen the
+  // program do nothing for a whole round of its loop.
+  uint64_t epoch = 0;
+  std::array<uint64_t, PollKinds> pollEpochs{NeverPolled, NeverPolled, NeverPolled};
+  bool pumped = false;
+  uint64_t lastPumpMicros = 0;
+  std::vector<InputEvent> events;
+
+  // The last frame the host got, and the screen as the previous poll saw it.
+  ScreenSnapshot shown;
+  ScreenSnapshot seen;
+  uint64_t lastPresentMicros = 0;
+
+  // The last read of the video status port.
+  bool retraceRead = false;
+  bool lastRetrace = false;
+  uint64_t retraceEpoch = 0;
+
+  int Rows() const { return video.Rows(); }
+
+  Display CurrentDisplay() const {
+    Display d;
+    d.Rows = static_cast<uint8_t>(video.Rows());
+    d.Monochrome = bda.Monochrome();
+    d.BlinkEnabled = bda.BlinkEnabled();
+    d.Cells = video.VisibleCells();
+    d.CursorVisible = video.CursorVisible();
+    d.CursorRow = bda.CursorRow(bda.Page());
+    d.CursorColumn = bda.CursorColumn(bda.Page());
+    d.PointerVisible = mouse.PointerVisible();
+    d.PointerRow = static_cast<uint8_t>(std::min(mouse.Y() / Mouse::CellPixels, video.Rows() - 1));
+    d.PointerColumn = static_cast<uint8_t>(mouse.X() / Mouse::CellPixels);
+    return d;
+  }
+
+  bool DisplayChanged() const { return !shown.Matches(CurrentDisplay()); }
+
+  void PresentNow() {
+    const Display d = CurrentDisplay();
+    shown.Take(d);
+    lastPresentMicros = clock.NowMicros();
+    host.Present(d);
+  }
+
+  void PresentIfChanged() {
+    if (DisplayChanged()) PresentNow();
+  }
+
+  void Dispatch() {
+    if (events.empty()) return;
+    ++epoch;   // the program has something new to react to
+    for (const InputEvent& e : events) {
+      switch (e.Type) {
+        case InputEvent::Kind::KeyPress:
+        case InputEvent::Kind::KeyRelease:
+          keyboard.Receive(e, host.ReportsReleases());
+          break;
+        case InputEvent::Kind::MouseMove:
+          mouse.MoveToCell(e.Column, e.Row, Rows(), VideoBios::Columns);
+          break;
+        case InputEvent::Kind::MouseButtons:
+          mouse.SetButtons(e.Buttons);
+          break;
+        case InputEvent::Kind::Resize:
+          shown.Forget();   // the host draws everything anew at the next frame
+          break;
+      }
+    }
+    events.clear();
+  }
+
+  void Pump() {
+    pumped = true;
+    lastPumpMicros = clock.NowMicros();
+    host.PollInput(events);
+    Dispatch();
+  }
+
+  void PumpIfDue() {
+    if (!pumped || clock.NowMicros() - lastPumpMicros >= PumpIntervalMicros) Pump();
+  }
+
+  void WaitForInput() {
+    PresentIfChanged();
+    host.WaitInput(UINT64_MAX, events);
+    pumped = true;
+    lastPumpMicros = clock.NowMicros();
+    Dispatch();
+  }
+
+  // Every input poll of the program comes here first. A poll after a whole
+  // round of the program's loop in which nothing happened (drawing included)
+  // blocks on the host until input arrives.
+  void OnPoll(PollKind kind, bool pollWouldChangeState) {
+    PumpIfDue();
+    const Display d = CurrentDisplay();
+    if (!seen.Matches(d)) {
+      seen.Take(d);
+      ++epoch;   // drawn into video memory since the previous poll
+    }
+    const bool quiet = pollEpochs[kind] == epoch && !pollWouldChangeState;
+    if (quiet) {
+      WaitForInput();
+    } else if (clock.NowMicros() - lastPresentMicros >= FrameIntervalMicros) {
+      PresentIfChanged();
+    }
+    pollEpochs[kind] = epoch;
+  }
+
+  uint8_t ReadVideoStatus() {
+    bool inRetrace = retrace::InRetrace(clock.NowMicros());
+    if (retraceRead && retraceEpoch == epoch && inRetrace == lastRetrace) {
+      // Spinning on the bit: sleep to the edge the program waits for. A
+      // retrace about to begin is the moment to show what was drawn.
+      if (!inRetrace) PresentIfChanged();
+      clock.SleepUntil(retrace::NextEdge(clock.NowMicros()));
+      inRetrace = !inRetrace;
+    }
+    ++epoch;
+    retraceEpoch = epoch;
+    retraceRead = true;
+    lastRetrace = inRetrace;
+    return inRetrace ? 0x09 : 0x00;   // vertical retrace, display disabled
+  }
+
+  void Reset() {
+    keyboard.Buffer().Reset();
+    video.SetMode(3);
+    mouse.Reset(Rows(), VideoBios::Columns);
+  }
+};
+
+Machine::Machine(Host& host, Clock& clock) : state_(std::make_unique<State>(host, clock)) {
+  state_->Reset();
+  LiveMachines().push_back(this);
+}
+
+Machine::~Machine() {
+  auto& machines = LiveMachines();
+  machines.erase(std::remove(machines.begin(), machines.end(), this), machines.end());
+}
+
+Machine& Machine::Current() {
+  auto& machines = LiveMachines();
+  if (machines.empty()) throw std::logic_error("no virtual PC is running");
+  return *machines.back();
+}
+
+void Machine::Intr(uint8_t vector, Registers& regs) {
+  State& s = *state_;
+  switch (vector) {
+    case 0x10:
+      if (s.video.Interrupt(regs)) ++s.epoch;
+      break;
+    case 0x16:
+      if (regs.AH() == 0x00) {
+        ++s.epoch;
+        std::optional<uint16_t> key = s.keyboard.Buffer().Pop();
+        if (!key) {
+          s.Pump();
+          key = s.keyboard.Buffer().Pop();
+        }
+        while (!key) {
+          s.WaitForInput();
+          key = s.keyboard.Buffer().Pop();
+        }
+        s.keyboard.KeyTaken();
+        regs.AX = *key;
+      } else if (regs.AH() == 0x01) {
+        // A key already waiting is no reason to wait for input.
+        s.OnPoll(PollKeyWaiting, s.keyboard.Buffer().Peek().has_value());
+        if (std::optional<uint16_t> key = s.keyboard.Buffer().Peek()) {
+          regs.AX = *key;
+          regs.Flags &= ~Registers::ZeroFlag;
+        } else {
+          regs.Flags |= Registers::ZeroFlag;
+        }
+      }
+      break;
+    case 0x33:
+      if (regs.AX == 0x0003) s.OnPoll(PollMouse, false);
+      if (s.mouse.Interrupt(regs, s.Rows(), VideoBios::Columns)) ++s.epoch;
+      break;
+    default:
+      break;
+  }
+}
+
+uint8_t Machine::In(uint16_t port) {
+  State& s = *state_;
+  switch (port) {
+    case 0x60:
+      s.OnPoll(PollPort60, s.keyboard.HasQueued());
+      return s.keyboard.ReadData();
+    case 0x61:
+      return s.port61;
+    case 0x3DA:
+      return s.ReadVideoStatus();
+    default:
+      return 0xFF;   // nothing answers
+  }
+}
+
+void Machine::Out(uint16_t port, uint8_t value) {
+  // Port 61h keeps what is written (the keyboard acknowledge pulse is
+  // accepted); the end of interrupt at port 20h has nothing to end here.
+  if (port == 0x61) state_->port61 = value;
+}
+
+uint8_t* Machine::Linear(uint32_t address) {
+  if (address >= AddressableSize) address &= MemorySize - 1;
+  return state_->memory.data() + address;
+}
+
+void Machine::Delay(uint64_t micros) {
+  State& s = *state_;
+  const uint64_t now = s.clock.NowMicros();
+  if (micros >= FrameIntervalMicros || now - s.lastPresentMicros >= FrameIntervalMicros) s.PresentIfChanged();
+  if (micros == 0) return;
+  ++s.epoch;
+  s.clock.SleepUntil(now + micros);
+}
+
+void Machine::WriteStandardOutput(std::string_view text) { state_->host.WriteStandardOutput(text); }
+Dos& Machine::dos() { return state_->dos; }
+Heap& Machine::heap() { return state_->heap; }
+Clock& Machine::clock() { return state_->clock; }
+Host& Machine::host() { return state_->host; }
+void Machine::Present() { state_->PresentNow(); }
+void Machine::NoteActivity() { ++state_->epoch; }
+
+}  // namespace pc

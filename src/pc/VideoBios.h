@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+
+#include "pc/BiosDataArea.h"
+#include "pc/Registers.h"
+
+namespace pc {
+
+// The video BIOS of a colour text adapter with a monochrome mode: text
+// modes 3 and 7, cursor, scrolling, character output, blink and the ROM
+// fonts that give 28 and 50 rows. Its state is the BIOS data area and the
+// text video memory.
+class VideoBios {
+ public:
+  static constexpr uint32_t ColourTextBase = 0xB8000;
+  static constexpr uint32_t MonoTextBase = 0xB0000;
+  static constexpr uint32_t TextMemorySize = 0x8000;   // 32 KiB of pages
+  static constexpr int Columns = 80;
+
+  explicit VideoBios(uint8_t* memory) : memory_(memory), bda_(memory) {}
+
+  // INT 10h: decodes the registers and calls the service. Returns false for a
+  // query that changes nothing (the caller's idle tracking wants to know).
+  bool Interrupt(Registers& regs);
+
+  void SetMode(uint8_t mode);
+  void SetCursorShape(uint16_t shape);
+  void SetCursorPosition(uint8_t page, uint8_t row, uint8_t column);
+  // lines 0 clears the window; up moves text towards the top.
+  void Scroll(bool up, uint8_t lines, uint8_t fillAttr, uint8_t top, uint8_t left, uint8_t bottom,
+              uint8_t right);
+  void WriteCharacters(uint8_t page, uint8_t character, uint8_t attr, uint16_t count);
+  void SetBlink(bool enable);
+  void LoadFont(uint8_t characterHeight);
+
+  // Where the visible page's cells begin, and how many rows it has.
+  uint8_t* VisibleCells() const { return Cells(bda_.Page()); }
+  int Rows() const { return bda_.Rows(); }
+  bool CursorVisible() const;
+
+ private:
+  uint32_t TextBase() const { return bda_.Monochrome() ? MonoTextBase : ColourTextBase; }
+  // The cells of a page, kept within the text memory whatever the BIOS data
+  // area says.
+  uint8_t* Cells(uint8_t page) const;
+  int ScanLines() const { return bda_.Monochrome() ? 350 : 400; }
+  void SetGeometry(uint8_t characterHeight);
+
+  uint8_t* memory_;
+  BiosDataArea bda_;
+};
+
+}  // namespace pc

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+#include "pc/Registers.h"
+
+// The program's way to the PC: software interrupts, I/O ports and real-mode
+// memory of the current machine.
+namespace bios {
+
+using pc::Registers;
+
+void Intr(uint8_t vector, Registers& regs);
+uint8_t PortIn(uint16_t port);
+void PortOut(uint16_t port, uint8_t value);
+uint8_t* RealPtr(uint16_t segment, uint16_t offset);
+uint8_t MemB(uint16_t segment, uint16_t offset);
+uint16_t MemW(uint16_t segment, uint16_t offset);
+void SetMemB(uint16_t segment, uint16_t offset, uint8_t value);
+void SetMemW(uint16_t segment, uint16_t offset, uint16_t value);
+
+}  // namespace bios

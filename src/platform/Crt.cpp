@@ -1,0 +1,235 @@
+#include "platform/Crt.h"
+
+#include <string>
+
+#include "pc/Machine.h"
+#include "pc/RunTimeError.h"
+#include "platform/Bios.h"
+
+namespace crt {
+
+namespace {
+
+// The console's own variables live in the machine, in the inter-application
+// area of the BIOS data area (0040:00F0), so that every machine starts with
+// a console of its own.
+constexpr uint16_t BiosSegment = 0x40;
+constexpr uint16_t StateOffset = 0xF0;
+enum : uint16_t { Marker = 0, Attr = 1, DirectVideo = 2, PendingFlag = 3, PendingScan = 4, Mode = 5 };
+constexpr uint8_t MarkerValue = 0xC7;
+
+uint16_t At(uint16_t field) { return static_cast<uint16_t>(StateOffset + field); }
+
+void EnsureState() {
+  if (bios::MemB(BiosSegment, At(Marker)) == MarkerValue) return;
+  bios::SetMemB(BiosSegment, At(Marker), MarkerValue);
+  bios::SetMemB(BiosSegment, At(Attr), 0x07);
+  bios::SetMemB(BiosSegment, At(DirectVideo), 1);
+  bios::SetMemB(BiosSegment, At(PendingFlag), 0);
+  bios::SetMemW(BiosSegment, At(Mode), bios::MemB(BiosSegment, 0x49));
+}
+
+uint8_t Field(uint16_t field) {
+  EnsureState();
+  return bios::MemB(BiosSegment, At(field));
+}
+
+void SetField(uint16_t field, uint8_t value) {
+  EnsureState();
+  bios::SetMemB(BiosSegment, At(field), value);
+}
+
+uint8_t ActivePage() { return bios::MemB(BiosSegment, 0x62); }
+uint8_t ScreenRows() { return static_cast<uint8_t>(bios::MemB(BiosSegment, 0x84) + 1); }
+constexpr uint8_t ScreenColumns = 80;
+
+void Video(bios::Registers& regs) { bios::Intr(0x10, regs); }
+
+void SetCursor(uint8_t row, uint8_t column) {
+  bios::Registers regs;
+  regs.SetAH(0x02);
+  regs.SetBH(ActivePage());
+  regs.SetDH(row);
+  regs.SetDL(column);
+  Video(regs);
+}
+
+void ReadCursor(uint8_t& row, uint8_t& column) {
+  bios::Registers regs;
+  regs.SetAH(0x03);
+  regs.SetBH(ActivePage());
+  Video(regs);
+  row = regs.DH();
+  column = regs.DL();
+}
+
+void ScrollUp(uint8_t lines, uint8_t top, uint8_t bottom) {
+  bios::Registers regs;
+  regs.SetAH(0x06);
+  regs.SetAL(lines);
+  regs.SetBH(TextAttr());
+  regs.SetCH(top);
+  regs.SetCL(0);
+  regs.SetDH(bottom);
+  regs.SetDL(ScreenColumns - 1);
+  Video(regs);
+}
+
+void PutCell(uint8_t row, uint8_t column, uint8_t ch) {
+  if (Field(DirectVideo)) {
+    const uint16_t segment = bios::MemB(BiosSegment, 0x49) == Mono ? 0xB000 : 0xB800;
+    const uint16_t offset =
+        static_cast<uint16_t>(bios::MemW(BiosSegment, 0x4E) + (row * ScreenColumns + column) * 2);
+    bios::SetMemB(segment, offset, ch);
+    bios::SetMemB(segment, static_cast<uint16_t>(offset + 1), TextAttr());
+    return;
+  }
+  SetCursor(row, column);
+  bios::Registers regs;
+  regs.SetAH(0x09);
+  regs.SetAL(ch);
+  regs.SetBL(TextAttr());
+  regs.SetBH(ActivePage());
+  regs.CX = 1;
+  Video(regs);
+}
+
+}  // namespace
+
+void TextMode(uint16_t mode) {
+  bios::Registers regs;
+  regs.AX = static_cast<uint8_t>(mode);   // AH 00h: set mode
+  Video(regs);
+  if (mode & Font8x8) {
+    regs.AX = 0x1112;
+    regs.BX = 0;
+    Video(regs);
+  }
+  EnsureState();
+  bios::SetMemW(BiosSegment, At(Mode), mode);
+}
+
+uint16_t LastMode() {
+  EnsureState();
+  return bios::MemW(BiosSegment, At(Mode));
+}
+
+void SetDirectVideo(bool on) { SetField(DirectVideo, on ? 1 : 0); }
+
+void TextColor(uint8_t color) {
+  uint8_t attr = static_cast<uint8_t>((TextAttr() & 0x70) | (color & 0x0F));
+  if (color > 15) attr |= 0x80;
+  SetTextAttr(attr);
+}
+
+void TextBackground(uint8_t color) {
+  SetTextAttr(static_cast<uint8_t>((TextAttr() & 0x8F) | ((color & 7) << 4)));
+}
+
+uint8_t TextAttr() { return Field(Attr); }
+void SetTextAttr(uint8_t attr) { SetField(Attr, attr); }
+
+void ClrScr() {
+  ScrollUp(0, 0, static_cast<uint8_t>(ScreenRows() - 1));
+  SetCursor(0, 0);
+}
+
+void ClrEol() {
+  uint8_t row, column;
+  ReadCursor(row, column);
+  if (column >= ScreenColumns) return;
+  bios::Registers regs;
+  regs.SetAH(0x09);
+  regs.SetAL(' ');
+  regs.SetBL(TextAttr());
+  regs.SetBH(ActivePage());
+  regs.CX = static_cast<uint16_t>(ScreenColumns - column);
+  Video(regs);
+}
+
+void GotoXY(uint8_t column, uint8_t row) {
+  // A place off the screen leaves the cursor where it is.
+  if (column < 1 || column > ScreenColumns || row < 1 || row > ScreenRows()) return;
+  SetCursor(static_cast<uint8_t>(row - 1), static_cast<uint8_t>(column - 1));
+}
+
+uint8_t WhereX() {
+  uint8_t row, column;
+  ReadCursor(row, column);
+  return static_cast<uint8_t>(column + 1);
+}
+
+uint8_t WhereY() {
+  uint8_t row, column;
+  ReadCursor(row, column);
+  return static_cast<uint8_t>(row + 1);
+}
+
+void Write(std::string_view text) {
+  const uint8_t rows = ScreenRows();
+  uint8_t row, column;
+  ReadCursor(row, column);
+  if (row >= rows) row = static_cast<uint8_t>(rows - 1);
+  if (column >= ScreenColumns) column = ScreenColumns - 1;
+  auto newLine = [&] {
+    if (row + 1 < rows) {
+      ++row;
+    } else {
+      ScrollUp(1, 0, static_cast<uint8_t>(rows - 1));
+    }
+  };
+  for (char c : text) {
+    const uint8_t ch = static_cast<uint8_t>(c);
+    switch (ch) {
+      case '\r': column = 0; break;
+      case '\n': newLine(); break;
+      case '\b': if (column > 0) --column; break;
+      case 0x07: break;   // the bell rings nowhere
+      default:
+        PutCell(row, column, ch);
+        if (++column == ScreenColumns) {
+          column = 0;
+          newLine();
+        }
+    }
+  }
+  SetCursor(row, column);
+}
+
+void WriteLn(std::string_view text) {
+  std::string line(text);
+  line += "\r\n";
+  Write(line);
+  pc::Machine::Current().WriteStandardOutput(line);
+}
+
+void Delay(uint16_t milliseconds) { pc::Machine::Current().Delay(uint64_t{milliseconds} * 1000); }
+
+bool KeyPressed() {
+  if (Field(PendingFlag)) return true;
+  bios::Registers regs;
+  regs.SetAH(0x01);
+  bios::Intr(0x16, regs);
+  return (regs.Flags & bios::Registers::ZeroFlag) == 0;
+}
+
+char ReadKey() {
+  if (Field(PendingFlag)) {
+    SetField(PendingFlag, 0);
+    return static_cast<char>(Field(PendingScan));
+  }
+  bios::Registers regs;
+  regs.SetAH(0x00);
+  bios::Intr(0x16, regs);
+  if (regs.AL() == 0) {
+    SetField(PendingFlag, 1);
+    SetField(PendingScan, regs.AH());
+  }
+  return static_cast<char>(regs.AL());
+}
+
+char UpCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+void Halt(int exitCode) { throw pc::ProgramExit{exitCode}; }
+
+}  // namespace crt

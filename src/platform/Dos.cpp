@@ -1,0 +1,165 @@
+#include "platform/Dos.h"
+
+#include <algorithm>
+
+#include "pc/Dos.h"
+#include "pc/Machine.h"
+#include "pc/RunTimeError.h"
+
+// Record files and the I/O result, as a DOS compiler's run-time library
+// keeps them: one pending error code for the whole program.
+namespace dos {
+
+uint8_t FileMode = FileModeReadWrite;
+
+namespace {
+
+constexpr uint16_t ReadError = 100, WriteError = 101, FileNotOpen = 103;
+
+uint16_t pendingError = 0;
+int testedScopes = 0;
+
+pc::Dos& Kernel() { return pc::Machine::Current().dos(); }
+
+[[noreturn]] void Stop() {
+  const uint16_t code = pendingError;
+  pendingError = 0;
+  throw pc::RunTimeError(code);
+}
+
+// Before every file operation: false when it is skipped because an error is
+// pending; outside a tested scope a pending error stops the program here.
+bool MayRun() {
+  if (pendingError == 0) return true;
+  if (testedScopes == 0) Stop();
+  return false;
+}
+
+void Fail(uint16_t code) {
+  pendingError = code;
+  if (testedScopes == 0) Stop();
+}
+
+// MayRun, and the file must be open.
+bool MayRunOn(const File& f) {
+  if (!MayRun()) return false;
+  if (f.Handle >= 0) return true;
+  Fail(FileNotOpen);
+  return false;
+}
+
+uint16_t WriteErrorOf(uint16_t dosError) {
+  return dosError == pc::Dos::DiskFull ? WriteError : dosError;
+}
+
+uint16_t HandleOf(const File& f) { return static_cast<uint16_t>(f.Handle); }
+
+// A file already open is closed first, as Reset and Rewrite do.
+void CloseQuietly(File& f) {
+  if (f.Handle >= 0) Kernel().Close(HandleOf(f));
+  f.Handle = -1;
+}
+
+void Opened(File& f, uint16_t error, uint16_t handle, uint16_t recordSize) {
+  if (error != 0) return Fail(error);
+  f.Handle = handle;
+  f.RecordSize = std::max<uint16_t>(recordSize, 1);
+}
+
+// Reads whole records; `done` counts them.
+void ReadRecords(File& f, void* buffer, uint16_t count, uint16_t& done) {
+  done = 0;
+  if (!MayRunOn(f)) return;
+  uint32_t bytes = 0;
+  const uint16_t error = Kernel().Read(HandleOf(f), buffer, uint32_t{count} * f.RecordSize, bytes);
+  if (error != 0) return Fail(error);
+  done = static_cast<uint16_t>(bytes / f.RecordSize);
+}
+
+}  // namespace
+
+TestedIo::TestedIo() { ++testedScopes; }
+TestedIo::~TestedIo() { --testedScopes; }
+
+void Assign(File& f, std::string_view name) {
+  f.Name = name;
+  f.Handle = -1;
+}
+
+void Reset(File& f, uint16_t recordSize) {
+  if (!MayRun()) return;
+  CloseQuietly(f);
+  uint16_t handle = 0;
+  const uint16_t error = Kernel().Open(f.Name, FileMode, handle);
+  Opened(f, error, handle, recordSize);
+}
+
+void Rewrite(File& f, uint16_t recordSize) {
+  if (!MayRun()) return;
+  CloseQuietly(f);
+  uint16_t handle = 0;
+  const uint16_t error = Kernel().Create(f.Name, handle);
+  Opened(f, error, handle, recordSize);
+}
+
+int32_t FileSize(File& f) {
+  if (!MayRunOn(f)) return 0;
+  uint32_t size = 0;
+  Kernel().Size(HandleOf(f), size);
+  return static_cast<int32_t>(size / f.RecordSize);
+}
+
+int32_t FilePos(File& f) {
+  if (!MayRunOn(f)) return 0;
+  uint32_t position = 0;
+  Kernel().Position(HandleOf(f), position);
+  return static_cast<int32_t>(position / f.RecordSize);
+}
+
+void Seek(File& f, int32_t record) {
+  if (!MayRunOn(f)) return;
+  // DOS takes the position as an unsigned 32-bit number: a negative record
+  // lands far beyond any end, where reads find nothing.
+  Kernel().Seek(HandleOf(f), static_cast<uint32_t>(int64_t{record} * f.RecordSize));
+}
+
+void BlockRead(File& f, void* buffer, uint16_t count) {
+  uint16_t done = 0;
+  ReadRecords(f, buffer, count, done);
+  if (done < count && pendingError == 0) Fail(ReadError);
+}
+
+void BlockRead(File& f, void* buffer, uint16_t count, uint16_t& done) {
+  ReadRecords(f, buffer, count, done);
+}
+
+void BlockWrite(File& f, const void* buffer, uint16_t count) {
+  if (!MayRunOn(f)) return;
+  const uint32_t bytes = uint32_t{count} * f.RecordSize;
+  uint32_t written = 0;
+  const uint16_t error = Kernel().Write(HandleOf(f), buffer, bytes, written);
+  if (error != 0) return Fail(WriteErrorOf(error));
+  if (written < bytes) Fail(WriteError);
+}
+
+void Read(File& f, void* record) { BlockRead(f, record, 1); }
+
+void Close(File& f) {
+  if (!MayRunOn(f)) return;
+  const uint16_t error = Kernel().Close(HandleOf(f));
+  f.Handle = -1;
+  if (error != 0) Fail(WriteErrorOf(error));
+}
+
+void Erase(File& f) {
+  if (!MayRun()) return;
+  if (const uint16_t error = Kernel().Delete(f.Name); error != 0) Fail(error);
+}
+
+uint16_t IOResult() {
+  const uint16_t code = pendingError;
+  pendingError = 0;
+  return code;
+}
+
+}  // namespace dos

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+// The PC's clock with microsecond precision, for waits finer than the
+// console's whole milliseconds.
+namespace timer {
+
+uint64_t NowMicros();
+// Shows the screen as it stands, then sleeps until the deadline; returns at
+// once when the deadline has already passed.
+void SleepUntilMicros(uint64_t deadlineMicros);
+
+}  // namespace timer

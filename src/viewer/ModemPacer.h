@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+// Paces cells at the rate a modem line of a given speed delivers them: eight
+// bits per cell. Every deadline is computed from the start of the paint, so
+// the fractions of a millisecond add up exactly (a 2000-cell page takes
+// 2000 x 8 / speed seconds) and a late wake-up is made good on the next cell
+// instead of piling up.
+class ModemPacer {
+ public:
+  // Starts a paint now; speed 0 turns the pacing off.
+  void Start(uint16_t bitsPerSecond);
+  // Waits until the next cell is due.
+  void WaitBeforeCell();
+
+ private:
+  uint64_t startMicros_ = 0;
+  uint64_t cellsPaced_ = 0;
+  uint16_t bitsPerSecond_ = 0;
+};

@@ -1,0 +1,141 @@
+#include <algorithm>
+
+#include "app/ViewerApp.h"
+#include "pc/Machine.h"
+#include "platform/Bios.h"
+#include "platform/Crt.h"
+#include "platform/Dos.h"
+#include "recognize/OpenForReading.h"
+#include "viewer/ViewCommands.h"
+
+namespace {
+constexpr int16_t ViewModeNegative = 3, ViewModeGrayscale = 4;
+constexpr int32_t CellLineWidth = 80;
+constexpr std::string_view CellFileName = "C:\\__ANSI__.TMP";
+}  // namespace
+
+void ViewerApp::OpenView(std::string_view path) {
+  const dos::PathStr name = path;
+  TopPos = 0;
+  SwitchScreenSize();
+  ChooseBackground();
+  HideCursor();
+  TopPos = 0;
+  if (IsAnsi) {
+    // The screen stays blank while the art is converted.
+    SetColors(15, 0);
+    crt::ClrScr();
+    ConvertAnsi(name);
+    LoadCellImage();
+    PaintCells(0, WholePage);
+    if (AutoScroll) AutoScrollCells();
+  } else {
+    OpenTextView(name);
+    PaintText(0, WholePage);
+    if (AutoScroll) AutoScrollText();
+  }
+}
+
+void ViewerApp::SwitchScreenSize() {
+  switch (ScreenSize) {
+    case 1:
+      crt::TextMode(crt::CO80);
+      ScreenRows = 25;
+      break;
+    case 2: {
+      // The 8 x 14 font on the 80 x 25 mode already set gives 28 rows.
+      bios::Registers regs;
+      regs.AX = 0x1111;
+      regs.SetBL(0);
+      bios::Intr(0x10, regs);
+      ScreenRows = 28;
+      break;
+    }
+    case 3:
+      crt::TextMode(crt::CO80 + crt::Font8x8);
+      ScreenRows = 50;
+      break;
+    default:
+      break;
+  }
+}
+
+// Art may ask for blinking; the negative and grey modes put their colours in
+// bit 7, and text never blinks.
+void ViewerApp::ChooseBackground() {
+  if (IsAnsi) {
+    SetBlink(!ExtendedColors);
+    if (ViewMode == ViewModeNegative || ViewMode == ViewModeGrayscale) SetBlink(false);
+  } else {
+    SetBlink(false);
+  }
+}
+
+// An image that fits one heap block is paged from memory; a larger one is
+// read from the cell file at every paint.
+void ViewerApp::LoadCellImage() {
+  dos::Assign(CellFile, CellFileName);
+  dos::Reset(CellFile, 2);
+  CellBuffer = nullptr;
+  const int64_t imageBytes = 2 * static_cast<int64_t>(ContentLength);
+  if (imageBytes <= dos::MaxBlock) {
+    CellBuffer = static_cast<uint8_t*>(dos::GetMem(static_cast<uint16_t>(imageBytes)));
+    dos::BlockRead(CellFile, CellBuffer, static_cast<uint16_t>(ContentLength));
+  }
+}
+
+void ViewerApp::OpenTextView(std::string_view path) {
+  ContentLength = 0;
+  ReadBufferSize = 0;
+  ReadBuffer = nullptr;
+  SetColors(15, 0);
+  crt::ClrScr();
+
+  bool opened = false;
+  {
+    dos::TestedIo tested;
+    dos::Assign(TextFile, path);
+    ResetForReading(TextFile, 1);
+    opened = dos::IOResult() == 0;
+  }
+  if (opened) {
+    ContentLength = dos::FileSize(TextFile);
+    ReadBufferSize = static_cast<uint16_t>(std::min<int64_t>(
+        {ContentLength, dos::MaxBlock, static_cast<int64_t>(dos::MaxAvail())}));
+    if (ReadBufferSize == 0) {
+      // No room for a window: nothing of the file can be read, so it shows
+      // as an empty page.
+      ContentLength = 0;
+    } else {
+      ReadBuffer = static_cast<uint8_t*>(dos::GetMem(ReadBufferSize));
+      dos::TestedIo tested;   // a failed first read leaves the window as it is
+      uint16_t done = 0;
+      dos::BlockRead(TextFile, ReadBuffer, ReadBufferSize, done);
+      dos::IOResult();
+    }
+    ReadBufferBase = 0;
+  }
+  TopPos = 0;
+  LastTopPos = LineStartBefore(ContentLength, ScreenRows);
+  BottomPos = LineStartAfter(0, ScreenRows - 1);
+}
+
+// Auto-scroll starts once the key that opened the view is up, and stops at
+// the first key seen, which the key loop then sees too.
+void ViewerApp::AutoScrollCells() {
+  while (ReadViewKey() != ViewNone) {
+  }
+  pc::Machine::Current().NoteActivity();   // the scroll starts, though nothing was painted yet
+  const int32_t wholeLines = ContentLength / CellLineWidth;
+  for (int32_t step = 0; step < wholeLines - ScreenRows; ++step) {
+    if (ReadViewKey() != ViewNone) return;
+    LineDown();
+  }
+}
+
+void ViewerApp::AutoScrollText() {
+  do {
+    if (ReadViewKey() != ViewNone) return;
+    LineDown();
+  } while (TopPos != LastTopPos);
+}

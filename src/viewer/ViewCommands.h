@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+// The commands of the view screen. They are the input codes the main
+// screen's key mapping gives the same keys, and the Exit menu's code for Esc.
+enum : uint8_t {
+  ViewNone = 0,
+  ViewExit = 9,
+  ViewLineDown = 20,
+  ViewLineUp = 21,
+  ViewPageDown = 24,
+  ViewPageUp = 25,
+  ViewHome = 26,
+  ViewEnd = 27,
+};
+
+// The command for a byte read from the keyboard controller. Only make codes
+// match: a break code, or the E0h prefix of a grey key, is ViewNone.
+uint8_t ViewCommandFor(uint8_t scanCode);

@@ -1,0 +1,125 @@
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "ansi/ConversionFixture.h"
+#include "pc/Heap.h"
+#include "pc/RunTimeError.h"
+
+namespace {
+
+uint16_t PendingError() {
+  dos::TestedIo tested;
+  return dos::IOResult();
+}
+
+bool CellFileExists() {
+  dos::TestedIo tested;
+  dos::File file;
+  dos::Assign(file, ViewerApp::CellFileName);
+  dos::Reset(file, 2);
+  if (dos::IOResult() != 0) return false;
+  dos::Close(file);
+  return true;
+}
+
+TEST_F(ConversionTest, ReadsSequencesThatStraddleTheWindowAgain) {
+  pc::Heap& heap = pc.Machine.heap();
+  heap.SetLimit(heap.Used() + 1000);
+  // The colour sequence starts at byte 996; its parameters cross byte 1000,
+  // so the second reading steps back into the first window.
+  Convert(std::string(996, '.') + "\x1b[1;31mX" + std::string(1500, '.') + "\x1b[5;44mY");
+  EXPECT_EQ(app.ReadBufferSize, 1000);
+  const std::string text = Text();
+  EXPECT_EQ(AttrAt(text.find('X')), 0x0C);
+  EXPECT_EQ(AttrAt(text.find('Y')), 0x9C);
+  EXPECT_EQ(AttrAt(text.find('Y') + 1), 0x88);   // the last line's completion keeps the flags
+}
+
+TEST_F(ConversionTest, ConvertsAReadOnlyPicture) {
+  folder.Write("SHARED.ANS", "\x1b[1;32mgreen", 0444);
+  ASSERT_TRUE(app.ConvertAnsi("SHARED.ANS"));
+  ReadCells();
+  EXPECT_EQ(Text(), Line("green"));
+  EXPECT_EQ(AttrAt(0), 0x0A);
+}
+
+TEST_F(ConversionTest, MakesNoCellFileWhenTheSourceCannotBeOpened) {
+  folder.MakeFolder("FOLDER.ANS");
+  for (const char* name : {"MISSING.ANS", "FOLDER.ANS"}) {
+    EXPECT_FALSE(app.ConvertAnsi(name)) << name;
+    EXPECT_FALSE(CellFileExists()) << name;
+    EXPECT_EQ(PendingError(), 0) << name;
+  }
+}
+
+TEST_F(ConversionTest, GrowsWithoutLimitOtherThanTheDisk) {
+  std::string moves;
+  for (int i = 0; i < 3; ++i) moves += "\x1b[9999B";
+  Convert("X" + moves);
+  EXPECT_EQ(app.ContentLength, 80 + 3 * 799920);
+  EXPECT_EQ(Text().find_first_not_of(' ', 1), std::string::npos);
+  EXPECT_EQ(AttrAt(80 + 3 * 799920 - 1), 0x00);
+}
+
+// The cell file cannot grow past 1 MB here, as on a disk that is full.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved_;
+    small.rlim_cur = 1 << 20;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t previous_;
+};
+
+TEST_F(ConversionTest, StopsWithAWriteErrorOnAFullDiskAndClosesItsFiles) {
+  std::string picture;
+  for (int i = 0; i < 1000; ++i) picture += "\x1b[9999B";
+  folder.Write("DOWN.ANS", picture);
+  {
+    FullDisk full;
+    try {
+      app.ConvertAnsi("DOWN.ANS");
+      FAIL() << "no run-time error";
+    } catch (const pc::RunTimeError& error) {
+      EXPECT_EQ(error.Code, 101);
+    }
+  }
+  EXPECT_LT(app.Ansi.EndPos, 2 * 1024 * 1024);   // it stopped soon after the disk filled
+  // Nothing stayed open: every handle is free for the next conversion.
+  for (int i = 0; i < 25; ++i) Convert("again");
+  EXPECT_EQ(Text(), Line("again"));
+}
+
+TEST_F(ConversionTest, GivesUpWhenTheCellFileCannotBeMade) {
+  folder.Write("ART.ANS", "art");
+  // The cell file's private folder is made at first use, under TMPDIR: under
+  // a parent that does not exist it cannot be made.
+  const char* previous = std::getenv("TMPDIR");
+  const std::string saved = previous != nullptr ? previous : "";
+  setenv("TMPDIR", (folder.Path + "/missing").c_str(), 1);
+  const uint32_t used = pc.Machine.heap().Used();
+  const bool converted = app.ConvertAnsi("ART.ANS");
+  if (previous != nullptr) {
+    setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  EXPECT_FALSE(converted);
+  EXPECT_EQ(pc.Machine.heap().Used(), used);   // the window went back
+  EXPECT_EQ(PendingError(), 0);
+}
+
+}  // namespace

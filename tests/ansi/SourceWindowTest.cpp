@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "ansi/SourceWindow.h"
+#include "pc/Heap.h"
+#include "pc/RunTimeError.h"
+#include "recognize/ArtFolder.h"
+#include "support/TestPc.h"
+
+namespace {
+
+// A byte that differs from its neighbours and from the bytes one window away.
+uint8_t ByteOf(int32_t pos) { return static_cast<uint8_t>(pos * 7 + pos / 251); }
+
+std::string Numbered(int32_t size) {
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  for (int32_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(ByteOf(i));
+  return bytes;
+}
+
+class SourceWindowTest : public ::testing::Test {
+ protected:
+  void Open(int32_t size) {
+    folder.Write("SOURCE.ANS", Numbered(size));
+    ASSERT_TRUE(window.Open("SOURCE.ANS"));
+    ASSERT_EQ(window.SourceLength, size);
+  }
+  // Leaves `bytes` of heap free.
+  void LeaveFree(uint32_t bytes) { heap.SetLimit(heap.Used() + bytes); }
+
+  ArtFolder folder;
+  TestPc pc;
+  pc::Heap& heap = pc.Machine.heap();
+  dos::TestedIo tested;
+  uint8_t* buffer = nullptr;
+  uint16_t size = 0;
+  int32_t end = 0;
+  SourceWindow window{buffer, size, end};
+};
+
+TEST_F(SourceWindowTest, HoldsAFileUpToTheBlockLimitInOneWindow) {
+  Open(65528);
+  EXPECT_EQ(size, 65528);
+  EXPECT_EQ(end, 65528);
+  for (int32_t pos = 0; pos < 65528; ++pos) ASSERT_EQ(window.ByteAt(pos), ByteOf(pos)) << pos;
+  EXPECT_EQ(end, 65528);
+  window.Close();
+  EXPECT_EQ(heap.Used(), 0u);
+}
+
+TEST_F(SourceWindowTest, SizesTheWindowBySmallestOfFileBlockLimitAndFreeHeap) {
+  Open(300);
+  EXPECT_EQ(size, 300);
+  window.Close();
+
+  Open(65529);
+  EXPECT_EQ(size, 65528);
+  EXPECT_EQ(window.ByteAt(65528), ByteOf(65528));
+  EXPECT_EQ(end, 131056);
+  window.Close();
+
+  LeaveFree(1000);
+  Open(5000);
+  EXPECT_EQ(size, 1000);
+  for (int32_t pos = 0; pos < 5000; ++pos) {
+    ASSERT_EQ(window.ByteAt(pos), ByteOf(pos)) << pos;
+    ASSERT_EQ(end, (pos / 1000 + 1) * 1000) << pos;
+  }
+  window.Close();
+}
+
+TEST_F(SourceWindowTest, ReloadsTheEarlierBlockForAStepBackAcrossTheStart) {
+  Open(200000);
+  const std::pair<int32_t, int32_t> steps[] = {  // position asked, window end after it
+      {65530, 131056}, {70000, 131056}, {65520, 65528}, {65530, 131056}, {199999, 262112}, {3, 65528}};
+  for (const auto& [pos, windowEnd] : steps) {
+    EXPECT_EQ(window.ByteAt(pos), ByteOf(pos)) << pos;
+    EXPECT_EQ(end, windowEnd) << pos;
+  }
+  window.Close();
+}
+
+TEST_F(SourceWindowTest, ReadsZeroAtAndPastTheEnd) {
+  LeaveFree(1000);
+  Open(4500);
+  EXPECT_EQ(window.ByteAt(4499), ByteOf(4499));
+  EXPECT_EQ(window.ByteAt(4500), 0);   // inside the window's buffer, but past the file
+  EXPECT_EQ(window.ByteAt(4700), 0);
+  EXPECT_EQ(window.ByteAt(1 << 30), 0);
+  window.Close();
+}
+
+TEST_F(SourceWindowTest, OpensAnEmptyFileWithoutABuffer) {
+  Open(0);
+  EXPECT_EQ(size, 0);
+  EXPECT_EQ(buffer, nullptr);
+  EXPECT_EQ(window.ByteAt(0), 0);
+  window.Close();
+}
+
+TEST_F(SourceWindowTest, OpensAReadOnlyFile) {
+  folder.Write("SHARED.ANS", "art", 0444);
+  ASSERT_TRUE(window.Open("SHARED.ANS"));
+  EXPECT_EQ(window.ByteAt(0), 'a');
+  window.Close();
+}
+
+TEST_F(SourceWindowTest, FailsToOpenAMissingFileLeavingNothingBehind) {
+  EXPECT_FALSE(window.Open("MISSING.ANS"));
+  EXPECT_EQ(heap.Used(), 0u);
+  EXPECT_EQ(dos::IOResult(), 0);
+}
+
+TEST_F(SourceWindowTest, StopsWithAReadErrorFromAReadThatFellShort) {
+  Open(200000);
+  ASSERT_EQ(truncate((folder.Path + "/SOURCE.ANS").c_str(), 100000), 0);
+  window.ByteAt(150000);
+  try {
+    window.Close();
+    FAIL() << "no run-time error";
+  } catch (const pc::RunTimeError& error) {
+    EXPECT_EQ(error.Code, 100);
+  }
+}
+
+TEST_F(SourceWindowTest, StopsWithAHeapErrorWhenNoWindowCanBeHad) {
+  LeaveFree(0);
+  folder.Write("SOURCE.ANS", "art");
+  try {
+    window.Open("SOURCE.ANS");
+    FAIL() << "no run-time error";
+  } catch (const pc::RunTimeError& error) {
+    EXPECT_EQ(error.Code, 203);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "browser/HostFolder.h"
+#include "browser/ScriptedBrowser.h"
+#include "platform/Dos.h"
+#include "support/TestPc.h"
+
+namespace {
+
+const std::string ParentEntry = "\x1E\x1E UP DIR \x1E\x1E";
+
+std::string Here() { return dos::GetDir(0).Str() + "\\"; }
+
+// A folder of 18 files which, with the parent entry and drive A, lists as
+// 20 entries: 1 is the parent, 2 to 19 are F01.TXT to F18.TXT, 20 is drive A.
+struct TwentyEntries : testing::Test {
+  HostFolder folder;
+  TestPc pc;
+  ScriptedBrowser browser;
+
+  TwentyEntries() {
+    for (int i = 1; i <= 18; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "F%02d.TXT", i);
+      folder.Write(name, "");
+    }
+    browser.DriveMask = 1;
+  }
+  static std::string EntryName(int index) {
+    if (index == 1) return ParentEntry;
+    if (index == 20) return "<-= A =->";
+    char name[16];
+    std::snprintf(name, sizeof name, "F%02d.TXT", index - 1);
+    return name;
+  }
+  static std::vector<std::string> Window(int first, int last) {
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i) names.push_back(EntryName(i));
+    return names;
+  }
+};
+
+struct MoveCase {
+  const char* What;
+  std::vector<ScriptedBrowser::Step> Steps;
+  uint16_t Mode;
+  uint16_t Index;
+  int First, Last;   // window, as list positions
+  int CurrentRow;
+};
+
+std::vector<ScriptedBrowser::Step> Cmds(std::initializer_list<uint16_t> cmds) {
+  std::vector<ScriptedBrowser::Step> steps;
+  for (uint16_t cmd : cmds) steps.push_back({cmd, 0, {}});
+  return steps;
+}
+
+TEST_F(TwentyEntries, EveryMovementAtBothEndsOfTheList) {
+  const uint16_t D = CmdDown, U = CmdUp, SD = CmdScrollDown, PU = CmdPageUp, PD = CmdPageDown;
+  const MoveCase cases[] = {
+      {"start", {}, DrawAll, 1, 1, 9, 1},
+      {"last", Cmds({CmdLast}), DrawAll, 20, 12, 20, 9},
+      {"first after last", Cmds({CmdLast, CmdFirst}), DrawAll, 1, 1, 9, 1},
+      {"up at the first entry", Cmds({U}), DrawAll, 1, 1, 9, 1},
+      {"down at the last entry", Cmds({CmdLast, D}), DrawAll, 20, 12, 20, 9},
+      {"down to the last row", Cmds({D, D, D, D, D, D, D, D}), DrawAll, 9, 1, 9, 9},
+      {"down past the last row", Cmds({D, D, D, D, D, D, D, D, D}), DrawAll, 10, 2, 10, 9},
+      {"up past the first row", Cmds({SD, U}), DrawAll, 1, 1, 9, 1},
+      {"scroll up at the start", Cmds({CmdScrollUp}), DrawNone, 1, 1, 9, 1},
+      {"scroll down", Cmds({SD}), DrawScrollDown, 2, 2, 10, 1},
+      {"scroll up", Cmds({SD, SD, CmdScrollUp}), DrawScrollUp, 2, 2, 10, 1},
+      {"scroll down at the end", Cmds({CmdLast, U, SD}), DrawNone, 19, 12, 20, 8},
+      {"page down", Cmds({PD}), DrawPageDown, 10, 10, 18, 1},
+      {"page down by fewer", Cmds({PD, PD}), DrawPageDown, 12, 12, 20, 1},
+      {"page down at the end", Cmds({PD, PD, PD}), DrawAll, 20, 12, 20, 9},
+      {"page down at the end again", Cmds({PD, PD, PD, PD}), DrawNone, 20, 12, 20, 9},
+      {"page up at the start", Cmds({PU}), DrawNone, 1, 1, 9, 1},
+      {"page up at the start, below the top", Cmds({D, D, PU}), DrawAll, 1, 1, 9, 1},
+      {"page up at the start again", Cmds({D, D, PU, PU}), DrawNone, 1, 1, 9, 1},
+      {"page up by fewer", Cmds({D, D, D, D, D, SD, SD, SD, PU}), DrawPageUp, 6, 1, 9, 6},
+      {"page up", Cmds({PD, PD, D, PU}), DrawPageUp, 4, 3, 11, 2},
+      {"click a row", {{CmdClickRow, 5, {}}}, DrawAll, 5, 1, 9, 5},
+      {"click after a scroll", {{SD, 0, {}}, {SD, 0, {}}, {CmdClickRow, 9, {}}}, DrawAll, 11, 3, 11, 9},
+      {"click above the window", {{D, 0, {}}, {D, 0, {}}, {CmdClickRow, -3, {}}}, DrawAll, 1, 1, 9, 1},
+      {"click below the window", {{CmdClickRow, 99, {}}}, DrawAll, 9, 1, 9, 9},
+  };
+  for (const MoveCase& c : cases) {
+    browser.Drawings.clear();
+    browser.Steps.assign(c.Steps.begin(), c.Steps.end());
+    EXPECT_FALSE(browser.Browse(Here()));
+    ASSERT_FALSE(browser.Drawings.empty());
+    const auto& last = browser.Drawings.back();
+    EXPECT_EQ(last.Mode, c.Mode) << c.What;
+    EXPECT_EQ(last.Index, c.Index) << c.What;
+    EXPECT_EQ(last.Rows, Window(c.First, c.Last)) << c.What;
+    EXPECT_EQ(last.CurrentRow, c.CurrentRow) << c.What;
+    EXPECT_EQ(last.Count, 20) << c.What;
+  }
+}
+
+TEST_F(TwentyEntries, CommandsOutsideTheTableDoNothing) {
+  browser.Run({0, 13, 99, 240, 242, CmdDown});
+  browser.Browse(Here());
+  ASSERT_EQ(browser.Drawings.size(), 2u);   // the start and the Down
+  EXPECT_EQ(browser.Drawings[1].Index, 2);
+}
+
+TEST_F(TwentyEntries, AboutShowsTheTextAndRedrawsNothing) {
+  browser.Run({CmdAbout});
+  browser.Browse(Here());
+  EXPECT_EQ(browser.About, std::string(FileBrowser::AboutText.data(), FileBrowser::AboutText.size()));
+  EXPECT_EQ(browser.Drawings.size(), 1u);
+}
+
+TEST(AboutText, IsFiveCentredLinesOfThirtyOne) {
+  const std::string_view text(FileBrowser::AboutText.data(), FileBrowser::AboutText.size());
+  ASSERT_EQ(text.size(), 166u);
+  EXPECT_EQ(text.back(), '\0');
+  for (int line = 0; line < 5; ++line) {
+    const std::string_view row = text.substr(line * 33, 31);
+    EXPECT_EQ(text.substr(line * 33 + 31, 2), "\n\r");
+    const std::size_t left = row.find_first_not_of(' ');
+    const std::size_t right = 30 - row.find_last_not_of(' ');
+    EXPECT_LE(left > right ? left - right : right - left, 1u) << row;
+  }
+  EXPECT_NE(text.substr(0, 31).find("v1.0"), std::string_view::npos);
+}
+
+// Parent, ONE.TXT and drive A.
+struct ThreeEntries : testing::Test {
+  HostFolder folder;
+  TestPc pc;
+  ScriptedBrowser browser;
+  ThreeEntries() {
+    folder.Make({"ONE.TXT"});
+    browser.DriveMask = 1;
+  }
+};
+
+TEST_F(ThreeEntries, ClickBelowTheEndTakesTheLastEntryAndASecondClickOpensIt) {
+  browser.Steps = {{CmdClickRow, 7, {}}, {CmdClickRow, 7, {}}};
+  EXPECT_FALSE(browser.Browse(Here()));
+  ASSERT_EQ(browser.Drawings.size(), 3u);
+  EXPECT_EQ(browser.Drawings[1].Index, 3);
+  EXPECT_EQ(browser.Drawings[1].CurrentRow, 3);
+  // Drive A has no drive behind it: its root cannot be searched, and the
+  // current directory is listed from its start instead.
+  EXPECT_EQ(browser.Drawings[2].Mode, DrawAll);
+  EXPECT_EQ(browser.Drawings[2].Path, Here());
+  EXPECT_EQ(browser.Drawings[2].Index, 1);
+}
+
+TEST_F(ThreeEntries, OpeningAFileEndsTheLoopWithItsPath) {
+  browser.Run({CmdDown, CmdOpen});
+  EXPECT_TRUE(browser.Browse(Here()));
+  PString<79> path;
+  uint16_t attr = 0;
+  browser.NextPicked(path, attr);
+  EXPECT_EQ(path.Str(), Here() + "ONE.TXT");
+  EXPECT_EQ(attr & dos::Directory, 0);
+  EXPECT_EQ(browser.Head, nullptr);   // the list is released when Browse returns
+  EXPECT_EQ(browser.LiveDescriptions, 0);
+  browser.NextPicked(path, attr);
+  EXPECT_EQ(path.Str(), "");
+  EXPECT_EQ(attr, 0);
+}
+
+TEST_F(ThreeEntries, CancelDropsWhatAnEarlierPickLeft) {
+  browser.Run({CmdPick});
+  EXPECT_TRUE(browser.Browse(Here()));
+  browser.Run({CmdCancel});
+  EXPECT_FALSE(browser.Browse(Here()));
+  EXPECT_EQ(browser.PickedList, nullptr);
+}
+
+struct WithFolders : testing::Test {
+  HostFolder folder;
+  TestPc pc;
+  ScriptedBrowser browser;
+  WithFolders() {
+    folder.Make({"SUB/INNER.TXT", "SUB/DEEP/", "ONE.TXT", "TWO.ANS", "THREE.ANS"});
+    browser.DriveMask = 1 | 4;
+  }
+  std::string Picked() {
+    PString<79> path;
+    uint16_t attr = 0;
+    browser.NextPicked(path, attr);
+    return path.Str();
+  }
+};
+
+TEST_F(WithFolders, OpensDirectoriesTheParentAndDrives) {
+  const std::string here = Here();
+  // SUB is the second entry; SUB lists its parent, DEEP, INNER.TXT, A and C.
+  browser.Run({CmdDown, CmdOpen, CmdOpen, CmdLast, CmdOpen});
+  browser.Browse(here);
+  const auto& d = browser.Drawings;
+  ASSERT_EQ(d.size(), 6u);
+  EXPECT_EQ(d[2].Path, here + "SUB\\");
+  EXPECT_EQ(d[2].Rows, (std::vector<std::string>{ParentEntry, "DEEP", "INNER.TXT", "<-= A =->", "<-= C =->"}));
+  EXPECT_EQ(d[3].Path, here);   // the parent entry leads back, first entry current
+  EXPECT_EQ(d[3].Index, 1);
+  EXPECT_EQ(d[3].Rows.at(1), "SUB");
+  EXPECT_EQ(d[5].Path, "C:\\");   // drive C's root, not its current directory
+  EXPECT_EQ(d[5].Index, 1);
+  EXPECT_NE(d[5].Rows.at(0), ParentEntry);
+}
+
+TEST_F(WithFolders, BrowseMakesTheDirectoryFull) {
+  const std::string here = Here();
+  const std::pair<std::string, std::string> cases[] = {
+      {"", here},
+      {"SUB", here + "SUB\\"},
+      {"sub\\deep", here + "SUB\\DEEP\\"},
+      {here + "SUB", here + "SUB\\"},
+      {here + "SUB\\..\\", here},
+      {"C:\\NOSUCH", here},
+  };
+  for (const auto& [dir, listed] : cases) {
+    browser.Drawings.clear();
+    browser.Browse(dir);
+    ASSERT_EQ(browser.Drawings.size(), 1u);
+    EXPECT_EQ(browser.Drawings[0].Path, listed) << dir;
+    EXPECT_EQ(browser.Path.Str(), listed) << dir;   // kept after Browse returns
+  }
+}
+
+TEST_F(WithFolders, PicksEachKindOfEntry) {
+  const std::string here = Here();
+  browser.Run({CmdPick});
+  EXPECT_TRUE(browser.Browse(here + "SUB"));
+  EXPECT_EQ(Picked(), here + "SUB\\");   // the parent entry picks the listed directory
+
+  browser.Run({CmdDown, CmdPick});
+  EXPECT_TRUE(browser.Browse(here));
+  EXPECT_EQ(Picked(), here + "SUB\\");
+
+  browser.Run({CmdLast, CmdPick});
+  EXPECT_TRUE(browser.Browse(here));
+  EXPECT_EQ(Picked(), "C:\\");
+
+  browser.Run({CmdDown, CmdDown, CmdPick});
+  EXPECT_TRUE(browser.Browse(here));
+  EXPECT_EQ(Picked(), here + "ONE.TXT");
+}
+
+TEST_F(WithFolders, SetMaskRescansTheSameDirectoryFromItsStart) {
+  const std::string here = Here();
+  browser.Steps = {{CmdDown, 0, {}}, {CmdDown, 0, {}},
+                   {0, 0, [](ScriptedBrowser& b) { b.SetMask("*.ANS"); }}};
+  browser.Browse(here);
+  const auto& last = browser.Drawings.back();
+  EXPECT_EQ(browser.Drawings.size(), 4u);
+  EXPECT_EQ(last.Mode, DrawAll);
+  EXPECT_EQ(last.Path, here);
+  EXPECT_EQ(last.Index, 1);
+  EXPECT_EQ(last.Rows, (std::vector<std::string>{ParentEntry, "SUB", "THREE.ANS", "TWO.ANS",
+                                                 "<-= A =->", "<-= C =->"}));
+  EXPECT_EQ(browser.Mask.Str(), "*.ANS");
+  EXPECT_EQ(browser.LiveDescriptions, 0);
+}
+
+// A directory whose full path would pass 67 characters is not entered under
+// a cut name: the current directory is listed instead.
+TEST(LongPaths, ADirectoryTooDeepToNameListsTheCurrentDirectory) {
+  HostFolder folder;
+  folder.Make({"AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA/BBBBBBBB/CCCCCCCC/"});
+  folder.Enter("AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA");
+  TestPc pc;
+  ScriptedBrowser browser;
+  const std::string here = Here();
+  ASSERT_LE(here.size(), 67u);
+  ASSERT_GT(here.size() + 9 + 9, 67u) << here;
+  browser.Run({CmdDown, CmdOpen, CmdDown, CmdOpen});
+  browser.Browse(here);
+  const auto& d = browser.Drawings;
+  ASSERT_EQ(d.size(), 5u);
+  const bool bFits = here.size() + 9 <= 67;
+  EXPECT_EQ(d[2].Path, bFits ? here + "BBBBBBBB\\" : here);
+  EXPECT_EQ(d[4].Path, here);
+}
+
+}  // namespace

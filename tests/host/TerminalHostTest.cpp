@@ -1,0 +1,145 @@
+#include "host/TerminalHost.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "host/TerminalGuard.h"
+
+namespace {
+
+// The test plays the terminal on the master side of a pseudo-terminal.
+struct Pty {
+  Pty() {
+    winsize size{};
+    size.ws_col = 80;
+    size.ws_row = 25;
+    EXPECT_EQ(openpty(&Master, &Slave, nullptr, nullptr, &size), 0);
+  }
+  ~Pty() {
+    if (Master >= 0) close(Master);
+    close(Slave);
+  }
+  // What the host wrote, waiting up to the timeout for `until` to appear.
+  std::string Read(std::string_view until = {}, int timeoutMillis = 1000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMillis);
+    for (;;) {
+      pollfd fd{Master, POLLIN, 0};
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0) break;
+      char bytes[4096];
+      const ssize_t n = read(Master, bytes, sizeof bytes);
+      if (n <= 0) break;
+      Written.append(bytes, static_cast<size_t>(n));
+      if (!until.empty() && Written.find(until) != std::string::npos) break;
+    }
+    return std::exchange(Written, {});
+  }
+  void Type(std::string_view bytes) { ASSERT_EQ(write(Master, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+
+  int Master = -1, Slave = -1;
+  std::string Written;
+};
+
+// Starts the host on the pty, answering its start-up queries as a terminal
+// with (or without) the kitty keyboard protocol would.
+void Start(Pty& pty, host::TerminalHost& terminal, std::string_view answer) {
+  std::thread entering([&] { terminal.Enter(); });
+  const std::string asked = pty.Read("\x1b[c");
+  EXPECT_NE(asked.find("\x1b[?1049h"), std::string::npos);
+  EXPECT_NE(asked.find("\x1b[?1003h\x1b[?1006h"), std::string::npos);
+  EXPECT_NE(asked.find("\x1b[?u\x1b[c"), std::string::npos);
+  pty.Type(answer);
+  entering.join();
+}
+
+double ThreadCpuMillis() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+TEST(TerminalHost, TurnsOnRealReleasesWhenTheTerminalOffersThem) {
+  Pty pty;
+  pc::RealClock clock;
+  host::TerminalHost terminal(pty.Slave, pty.Slave, clock, true);
+  Start(pty, terminal, "\x1b[?0u\x1b[?62;22c");
+  EXPECT_TRUE(terminal.ReportsReleases());
+  EXPECT_NE(pty.Read("\x1b[>15u").find("\x1b[>15u"), std::string::npos);
+
+  std::vector<pc::InputEvent> events;
+  pty.Type("\x1b[97u\x1b[97;1:3u");
+  terminal.WaitInput(clock.NowMicros() + 1'000'000, events);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  terminal.PollInput(events);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].Type, pc::InputEvent::Kind::KeyPress);
+  EXPECT_EQ(events[0].BiosKey, 0x1E61);
+  EXPECT_EQ(events[1].Type, pc::InputEvent::Kind::KeyRelease);
+
+  terminal.Leave();
+  const std::string left = pty.Read("\x1b[?1049l");
+  EXPECT_EQ(left.rfind("\x1b[<u", 0), 0u) << "the keyboard mode goes first";
+  EXPECT_NE(left.find("\x1b[?1003l"), std::string::npos);
+  EXPECT_NE(left.find("\x1b[?25h"), std::string::npos);
+  EXPECT_TRUE(host::TerminalRestored());
+}
+
+TEST(TerminalHost, WaitsWithoutSpinningAndDrawsOnlyChanges) {
+  Pty pty;
+  pc::RealClock clock;
+  host::TerminalHost terminal(pty.Slave, pty.Slave, clock, false);
+  Start(pty, terminal, "\x1b[?62;22c");
+  EXPECT_FALSE(terminal.ReportsReleases());
+
+  std::vector<uint8_t> cells(25 * 160, 0);
+  for (size_t i = 0; i < cells.size(); i += 2) cells[i] = 'x', cells[i + 1] = 0x07;
+  pc::Display display;
+  display.Cells = cells.data();
+  terminal.Present(display);
+  EXPECT_GT(pty.Read("\x1b[?2026l").size(), 2000u);
+  terminal.Present(display);
+  EXPECT_EQ(pty.Read({}, 50), "");
+
+  // Nothing to read: WaitInput sleeps to the deadline.
+  std::vector<pc::InputEvent> events;
+  const double cpuBefore = ThreadCpuMillis();
+  const uint64_t deadline = clock.NowMicros() + 200'000;
+  terminal.WaitInput(deadline, events);
+  EXPECT_GE(clock.NowMicros(), deadline);
+  EXPECT_LT(clock.NowMicros(), deadline + 50'000);
+  EXPECT_TRUE(events.empty());
+  EXPECT_LT(ThreadCpuMillis() - cpuBefore, 20.0);
+
+  // A lone ESC is Esc once the escape timeout has passed.
+  pty.Type("\x1b");
+  const uint64_t typed = clock.NowMicros();
+  terminal.WaitInput(UINT64_MAX, events);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].BiosKey, 0x011B);
+  EXPECT_GE(clock.NowMicros() - typed, host::InputParser::EscapeTimeoutMicros - 5'000);
+
+  // The terminal goes away: the run ends as for a hang-up.
+  close(pty.Master);
+  pty.Master = -1;
+  events.clear();
+  EXPECT_THROW(terminal.WaitInput(UINT64_MAX, events), host::SignalReceived);
+}
+
+TEST(TerminalHost, UnderstandsColourTerm) {
+  EXPECT_TRUE(host::WantsTrueColour("truecolor"));
+  EXPECT_TRUE(host::WantsTrueColour("24bit"));
+  EXPECT_FALSE(host::WantsTrueColour("256"));
+  EXPECT_FALSE(host::WantsTrueColour(""));
+  EXPECT_FALSE(host::WantsTrueColour(nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include <string>
+
+#include "MenuFixture.h"
+#include "images/PullDownImages.h"
+
+namespace {
+
+// A setting as text, so that one table covers fields of every type.
+using Reading = std::function<std::string(const ViewerApp&)>;
+const Reading ViewMode = [](const ViewerApp& a) { return std::to_string(a.ViewMode); };
+const Reading ExtendedColors = [](const ViewerApp& a) { return std::to_string(a.ExtendedColors); };
+const Reading ScreenSize = [](const ViewerApp& a) { return std::to_string(a.ScreenSize); };
+const Reading Speed = [](const ViewerApp& a) { return std::to_string(a.Speed); };
+const Reading AutoScroll = [](const ViewerApp& a) { return std::to_string(a.AutoScroll); };
+const Reading ScrollDelay = [](const ViewerApp& a) { return std::to_string(a.ScrollDelay); };
+const Reading FileMask = [](const ViewerApp& a) { return a.FileMask.Str(); };
+
+struct ItemEffect {
+  uint8_t Menu, Item;
+  const char* Label;   // as the pull-down shows it
+  Reading Setting;
+  std::string Expected;
+};
+
+class MenuItemTest : public MenuFixture, public ::testing::WithParamInterface<ItemEffect> {
+ protected:
+  // Values no item sets, so that every choice shows.
+  void Unsettle() {
+    app.ViewMode = 1;
+    app.ScreenSize = 0;
+    app.Speed = 1;
+    app.ScrollDelay = 99;
+    app.FileMask = "?";
+  }
+};
+
+TEST_P(MenuItemTest, ChoosingTheItemByKeysSetsItsSetting) {
+  const ItemEffect& e = GetParam();
+  Unsettle();
+  for (int i = 1; i < e.Item; ++i) Key(pc::KeyDown);
+  Key(pc::KeyEnter);
+  EXPECT_EQ(RunMenu(e.Menu), e.Menu);
+  EXPECT_EQ(e.Setting(app), e.Expected);
+}
+
+TEST_P(MenuItemTest, ChoosingTheItemByMouseSetsItsSetting) {
+  const ItemEffect& e = GetParam();
+  const PullDown& d = PullDowns[e.Menu];
+  Unsettle();
+  Click(d.X + 5, e.Item + 3);
+  EXPECT_EQ(RunMenu(e.Menu), e.Menu);
+  EXPECT_EQ(e.Setting(app), e.Expected);
+}
+
+TEST_P(MenuItemTest, TheItemShowsItsLabelOnItsRow) {
+  const ItemEffect& e = GetParam();
+  const PullDown& d = PullDowns[e.Menu];
+  const std::string label = e.Label;
+  const int column = e.Menu == 1 ? 4 : 5;   // within the picture
+  Key(pc::KeyEsc);
+  const std::size_t firstFrame = pc.Host.Frames().size();
+  RunMenu(e.Menu);
+  const host::Frame shown = FramesWithTitleLit(e.Menu, firstFrame).front();
+  EXPECT_EQ(shown.RowText(e.Item + 2).substr(d.X + column - 1, label.size()), label);
+}
+
+const ItemEffect ItemEffects[] = {
+    {1, 1, "Normal", ViewMode, "0"},
+    {1, 2, "Grayscale", ViewMode, "4"},
+    {1, 3, "Ascii", ViewMode, "2"},
+    {1, 4, "Negative", ViewMode, "3"},
+    {1, 5, "Extended colors", ExtendedColors, "1"},
+    {2, 1, "Small  25*80", ScreenSize, "1"},
+    {2, 2, "Middle 28*80", ScreenSize, "2"},
+    {2, 3, "Large  50*80", ScreenSize, "3"},
+    {3, 1, "Off", Speed, "0"},
+    {3, 2, "2400", Speed, "2400"},
+    {3, 3, "4800", Speed, "4800"},
+    {3, 4, "9600", Speed, "9600"},
+    {3, 5, "14400", Speed, "14400"},
+    {3, 6, "28800", Speed, "28800"},
+    {3, 7, "33600", Speed, "33600"},
+    {4, 1, "Auto scroll", AutoScroll, "1"},
+    {4, 2, "Fast", ScrollDelay, "0"},
+    {4, 3, "Medium", ScrollDelay, "20"},
+    {4, 4, "Slow", ScrollDelay, "34"},
+    {5, 1, "*.*", FileMask, "*.*"},
+    {5, 2, "*.ANS", FileMask, "*.ans"},
+    {5, 3, "*.ASC", FileMask, "*.asc"},
+    {5, 4, "*.TXT", FileMask, "*.txt"},
+    {5, 5, "*.NFO", FileMask, "*.nfo"},
+    {9, 1, "Quit now!", FileMask, "?"},
+};
+INSTANTIATE_TEST_SUITE_P(EveryItem, MenuItemTest, ::testing::ValuesIn(ItemEffects),
+                         [](const auto& info) {
+                           return "Menu" + std::to_string(info.param.Menu) + "Item" +
+                                  std::to_string(info.param.Item);
+                         });
+
+using MenuToggleTest = MenuFixture;
+
+TEST_F(MenuToggleTest, ChoosingAToggleTwiceRestoresIt) {
+  for (int pass = 1; pass <= 2; ++pass) {
+    Key(pc::KeyUp);   // Extended colors, the last item
+    Key(pc::KeyEnter);
+    RunMenu(1);
+    Key(pc::KeyEnter);   // Auto scroll, the first item
+    RunMenu(4);
+    EXPECT_EQ(app.ExtendedColors, pass == 1);
+    EXPECT_EQ(app.AutoScroll, pass == 1);
+  }
+}
+
+using FillPathImageTest = MenuFixture;
+
+TEST_F(FillPathImageTest, TheTextRowShowsTheFirst64CharactersOfTheCurrentDirectory) {
+  const std::string longDir = "C:\\" + std::string(60, 'A') + "BCDE";   // 67 characters
+  for (const std::string& dir : {longDir, std::string("C:\\ART")}) {
+    app.CurrentDir = dir;
+    app.FillPathImage();
+    std::string shown;
+    for (int i = 1; i <= 64; ++i) {
+      const int cell = 2 * images::PathImageWidth + 3 + i - 1;   // row 3, column 3 + i
+      shown += static_cast<char>(images::PathImage[cell * 2]);
+      EXPECT_EQ(images::PathImage[cell * 2 + 1], 0x0D);
+    }
+    std::string expected = dir.substr(0, 64);
+    expected.resize(64, ' ');
+    EXPECT_EQ(shown, expected);
+  }
+}
+
+}  // namespace

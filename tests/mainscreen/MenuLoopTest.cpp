@@ -1,0 +1,224 @@
+#include <array>
+
+#include "MenuFixture.h"
+#include "platform/Dos.h"
+
+namespace {
+
+using MenuLoopTest = MenuFixture;
+
+constexpr uint8_t Lit = 0xD1, Unlit = 0x0D;
+
+TEST_F(MenuLoopTest, ClosingAnyPullDownRestoresTheScreenByteForByte) {
+  for (uint8_t menu = 1; menu <= 9; ++menu) {
+    SCOPED_TRACE(menu);
+    const std::vector<uint8_t> before = Screen();
+    const uint32_t freeBefore = dos::MaxAvail();
+    const std::size_t firstFrame = pc.Host.Frames().size();
+    Key(pc::KeyEsc);
+    EXPECT_EQ(RunMenu(menu), 0);
+    EXPECT_FALSE(FramesWithTitleLit(menu, firstFrame).empty()) << "the pull-down never showed";
+    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(dos::MaxAvail(), freeBefore);
+  }
+}
+
+TEST_F(MenuLoopTest, SwitchingAndChoosingAlsoRestoreTheScreen) {
+  const std::vector<uint8_t> before = Screen();
+  const uint32_t freeBefore = dos::MaxAvail();
+  for (int i = 0; i < 10; ++i) Key(pc::KeyRight);   // every pull-down, and round to Screen size
+  Key(pc::KeyDown);
+  Key(pc::KeyEnter);
+  EXPECT_EQ(RunMenu(1), 2);
+  EXPECT_EQ(app.ScreenSize, 2);
+  EXPECT_EQ(Screen(), before);
+  EXPECT_EQ(dos::MaxAvail(), freeBefore);
+}
+
+TEST_F(MenuLoopTest, OpeningASelectableMenuLightsItsFirstItemAtOnce) {
+  for (uint8_t menu : {1, 2, 3, 4, 5, 9}) {
+    SCOPED_TRACE(menu);
+    const std::size_t firstFrame = pc.Host.Frames().size();
+    Key(pc::KeyEsc);
+    RunMenu(menu);
+    const auto lit = FramesWithTitleLit(menu, firstFrame);
+    ASSERT_FALSE(lit.empty());
+    const PullDown& d = PullDowns[menu];
+    for (int column = d.X + 3; column <= d.X + d.Width - 2; ++column) {
+      EXPECT_EQ(lit.front().Attr(column - 1, 3), Lit) << "item 1, column " << column;
+      EXPECT_NE(lit.front().Attr(column - 1, 2), Lit) << "the frame row above it";
+    }
+    EXPECT_NE(lit.front().Attr(d.X + 2 - 1, 3), Lit) << "left of the highlight";
+    EXPECT_NE(lit.front().Attr(d.X + d.Width - 1 - 1, 3), Lit) << "right of the highlight";
+  }
+}
+
+TEST_F(MenuLoopTest, PicturesShowNoHighlightAndIgnoreUpAndDown) {
+  for (uint8_t menu : {6, 7, 8}) {
+    SCOPED_TRACE(menu);
+    const std::size_t firstFrame = pc.Host.Frames().size();
+    Key(pc::KeyDown);
+    Key(pc::KeyDown);
+    Key(pc::KeyUp);
+    Key(pc::KeyEsc);
+    EXPECT_EQ(RunMenu(menu), 0);
+    const auto lit = FramesWithTitleLit(menu, firstFrame);
+    ASSERT_FALSE(lit.empty());
+    for (const host::Frame& frame : lit) {
+      EXPECT_EQ(frame.Cells, lit.front().Cells);
+      for (int row = 1; row < 25; ++row)
+        for (int column = 0; column < 80; ++column) ASSERT_NE(frame.Attr(column, row), Lit);
+    }
+  }
+}
+
+TEST_F(MenuLoopTest, TheHighlightMovesOnAttributesOnly) {
+  const std::size_t firstFrame = pc.Host.Frames().size();
+  Key(pc::KeyDown);
+  Key(pc::KeyEsc);
+  RunMenu(1);
+  const host::Frame moved = FramesWithTitleLit(1, firstFrame).back();
+  EXPECT_EQ(moved.Attr(3, 3), Unlit);
+  EXPECT_EQ(moved.Attr(3, 4), Lit);
+  EXPECT_EQ(moved.RowText(3).substr(3, 6), "Normal");
+  EXPECT_EQ(moved.RowText(4).substr(3, 9), "Grayscale");
+}
+
+// Keys after the menu opens, and what the choice must show.
+struct KeyWalk {
+  const char* Name;
+  uint8_t Menu;
+  std::vector<pc::KeyInfo> Keys;
+  uint8_t Reported;
+  std::function<bool(const ViewerApp&)> Took;
+};
+
+class MenuKeyWalkTest : public MenuFixture, public ::testing::WithParamInterface<KeyWalk> {};
+
+TEST_P(MenuKeyWalkTest, EndsAsExpected) {
+  app.ViewMode = ViewerApp::Negative;
+  app.ScreenSize = 3;
+  app.Speed = 9600;
+  for (const pc::KeyInfo& key : GetParam().Keys) Key(key);
+  EXPECT_EQ(RunMenu(GetParam().Menu), GetParam().Reported);
+  EXPECT_TRUE(GetParam().Took(app));
+}
+
+using pc::KeyDown, pc::KeyUp, pc::KeyLeft, pc::KeyRight, pc::KeyEnter, pc::KeyEsc;
+const KeyWalk KeyWalks[] = {
+    {"UpOnTheFirstItemWrapsToTheLast", 1, {KeyUp, KeyEnter}, 1,
+     [](const ViewerApp& a) { return a.ExtendedColors && a.ViewMode == ViewerApp::Negative; }},
+    {"DownOnTheLastItemWrapsToTheFirst", 1, {KeyUp, KeyDown, KeyEnter}, 1,
+     [](const ViewerApp& a) { return !a.ExtendedColors && a.ViewMode == ViewerApp::Normal; }},
+    {"UpWrapsInSpeed", 3, {KeyUp, KeyEnter}, 3, [](const ViewerApp& a) { return a.Speed == 33600; }},
+    {"DownStaysOnTheOnlyExitItem", 9, {KeyDown, KeyDown, KeyEnter}, 9,
+     [](const ViewerApp&) { return true; }},
+    {"LeftOnViewModeOpensExit", 1, {KeyLeft, KeyEnter}, 9,
+     [](const ViewerApp& a) { return a.ViewMode == ViewerApp::Negative; }},
+    {"RightOnExitOpensViewMode", 9, {KeyRight, KeyEnter}, 1,
+     [](const ViewerApp& a) { return a.ViewMode == ViewerApp::Normal; }},
+    {"SwitchingStartsOnTheFirstItemAgain", 2, {KeyDown, KeyDown, KeyRight, KeyLeft, KeyEnter}, 2,
+     [](const ViewerApp& a) { return a.ScreenSize == 1; }},
+    {"AltLetterSwitches", 1, {pc::AltLetter('P'), KeyDown, KeyEnter}, 3,
+     [](const ViewerApp& a) { return a.Speed == 2400 && a.ViewMode == ViewerApp::Negative; }},
+    {"F1OpensHelp", 4, {pc::KeyF1, KeyEnter}, 7, [](const ViewerApp&) { return true; }},
+    {"AltXOpensExit", 3, {pc::AltLetter('X'), KeyEnter}, 9,
+     [](const ViewerApp& a) { return a.Speed == 9600; }},
+    {"EscReportsNothingAndChangesNothing", 3, {KeyDown, KeyEsc}, 0,
+     [](const ViewerApp& a) { return a.Speed == 9600; }},
+    {"KeysWithoutMeaningAreIgnored", 2, {pc::KeyHome, pc::KeyPgDn, *pc::KeyForCharacter('a'), KeyDown, KeyEnter}, 2,
+     [](const ViewerApp& a) { return a.ScreenSize == 2; }},
+    {"EnterOnHelpChangesNothing", 7, {KeyDown, KeyEnter}, 7,
+     [](const ViewerApp& a) { return a.ScreenSize == 3 && a.Speed == 9600 && a.ViewMode == ViewerApp::Negative; }},
+    {"EnterOnAboutChangesNothing", 8, {KeyEnter}, 8,
+     [](const ViewerApp& a) { return a.ScreenSize == 3 && a.Speed == 9600 && a.ViewMode == ViewerApp::Negative; }},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyWalkTest, ::testing::ValuesIn(KeyWalks),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MenuLoopTest, AClickOnATitleOpensItAndLeavesItOpen) {
+  MouseTo(28, 1);
+  Buttons(1);   // the press that opened the menu from the main screen
+  Buttons(0);
+  Key(pc::KeyDown);
+  Key(pc::KeyEnter);
+  EXPECT_EQ(RunMenu(3), 3);
+  EXPECT_EQ(app.Speed, 2400);
+}
+
+TEST_F(MenuLoopTest, PressOnATitleDragAndReleaseOnAnItemChoosesIt) {
+  const std::size_t firstFrame = pc.Host.Frames().size();
+  MouseTo(28, 1);
+  Buttons(1);
+  MouseTo(28, 5);
+  MouseTo(28, 6);
+  Buttons(0);
+  EXPECT_EQ(RunMenu(3), 3);
+  EXPECT_EQ(app.Speed, 4800);
+  bool followed = false;
+  for (const host::Frame& frame : FramesWithTitleLit(3, firstFrame))
+    followed |= frame.Attr(25, 4) == Lit && frame.Attr(25, 3) == Unlit;
+  EXPECT_TRUE(followed) << "the highlight never stood on item 2 while the button was held";
+}
+
+TEST_F(MenuLoopTest, AClickInsideTheItemsChoosesTheItemUnderIt) {
+  Click(45, 7);   // Mask, item 4
+  EXPECT_EQ(RunMenu(5), 5);
+  EXPECT_EQ(app.FileMask.Str(), "*.txt");
+}
+
+TEST_F(MenuLoopTest, AClickOutsideTheItemsClosesWithoutAChoice) {
+  // View mode's items are columns 3 to 20 of rows 4 to 8.
+  const std::array<std::array<int, 2>, 5> outside = {{{40, 20}, {2, 4}, {21, 4}, {10, 9}, {10, 3}}};
+  for (const auto& [column, row] : outside) {
+    SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
+    const std::vector<uint8_t> before = Screen();
+    app.ViewMode = ViewerApp::Ascii;
+    Click(column, row);
+    EXPECT_EQ(RunMenu(1), 0);
+    EXPECT_EQ(app.ViewMode, ViewerApp::Ascii);
+    EXPECT_EQ(Screen(), before);
+  }
+}
+
+TEST_F(MenuLoopTest, PressesOnTheBarOutsideTitlesOrOnTheOpenTitleDoNothing) {
+  Key(pc::KeyDown);    // item 2, which a reopening would forget
+  Click(11, 1);        // the asterisk between the first two titles
+  Click(16, 1);        // the open menu's own title
+  Key(pc::KeyEnter);
+  EXPECT_EQ(RunMenu(2), 2);
+  EXPECT_EQ(app.ScreenSize, 2);
+}
+
+TEST_F(MenuLoopTest, APressOnAnotherTitleOpensThatPullDown) {
+  Click(76, 1);
+  Key(pc::KeyEnter);
+  EXPECT_EQ(RunMenu(1), 9);
+}
+
+TEST_F(MenuLoopTest, TheRightButtonHasNoEffect) {
+  app.Speed = 9600;
+  Click(28, 6, 2);     // on item 3
+  Click(52, 1, 2);     // on the Path title
+  Click(40, 20, 2);    // outside the pull-down
+  Key(pc::KeyEnter);
+  EXPECT_EQ(RunMenu(3), 3);
+  EXPECT_EQ(app.Speed, 0);
+}
+
+TEST_F(MenuLoopTest, EnterOrAClickOnTheTextRowStartsThePathEditor) {
+  for (bool byMouse : {false, true}) {
+    SCOPED_TRACE(byMouse ? "click" : "Enter");
+    const std::size_t firstFrame = pc.Host.Frames().size();
+    if (byMouse) Click(30, 4);
+    else Key(pc::KeyEnter);
+    Key(pc::KeyEsc);   // leaves the editor; the menu then closes
+    EXPECT_EQ(RunMenu(6), 6);
+    bool editing = false;
+    for (const host::Frame& frame : FramesWithTitleLit(6, firstFrame))
+      editing |= frame.CursorVisible && frame.CursorRow == 3;
+    EXPECT_TRUE(editing) << "no frame showed the text cursor on the path row";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "MenuFixture.h"
+#include "images/PullDownImages.h"
+#include "pc/Dos.h"
+#include "platform/Crt.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The editor on the open Path pull-down, as the Path menu starts it.
+class PathEditorTest : public MenuFixture {
+ protected:
+  void Edit(std::string_view dir) {
+    app.CurrentDir = dir;
+    app.FillPathImage();
+    app.PutImage(10, 1, 70, 5, images::PathImage.data());
+    app.EditPath();
+  }
+  static std::string Window() { return TextAt(14, 4, 64); }
+  static std::string Shown(const std::string& text, std::size_t firstShown) {
+    std::string shown = text.substr(std::min(text.size(), firstShown - 1), 64);
+    shown.resize(64, ' ');
+    return shown;
+  }
+};
+
+const std::string Long67 = "C:\\" + std::string(30, 'A') + std::string(30, 'B') + "CDEF";
+
+struct Editing {
+  const char* Name;
+  std::string Dir;
+  std::vector<pc::KeyInfo> Keys;   // Esc follows
+  std::string Text;                // the edited text the window shows
+  std::size_t FirstShown;
+  int CursorColumn;
+};
+
+class PathWindowTest : public PathEditorTest, public ::testing::WithParamInterface<Editing> {};
+
+TEST_P(PathWindowTest, ShowsTheTextAndTheCursorWhereExpected) {
+  const Editing& e = GetParam();
+  for (const pc::KeyInfo& key : e.Keys) Key(key);
+  Key(pc::KeyEsc);
+  Edit(e.Dir);
+  EXPECT_EQ(Window(), Shown(e.Text, e.FirstShown));
+  EXPECT_EQ(crt::WhereX(), e.CursorColumn);
+  EXPECT_EQ(crt::WhereY(), 4);
+  EXPECT_EQ(app.CurrentDir.Str(), e.Dir) << "Esc keeps the current directory";
+}
+
+std::vector<pc::KeyInfo> Times(int count, const pc::KeyInfo& key) { return std::vector<pc::KeyInfo>(count, key); }
+std::vector<pc::KeyInfo> Then(std::vector<pc::KeyInfo> a, const std::vector<pc::KeyInfo>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+std::vector<pc::KeyInfo> Typing(std::string_view text) {
+  std::vector<pc::KeyInfo> keys;
+  for (char c : text) keys.push_back(*pc::KeyForCharacter(c));
+  return keys;
+}
+const pc::KeyInfo CtrlF10 = pc::ExtendedKey(0x67);   // its scan code is the code of 'g'
+
+const std::string Long65 = Long67.substr(0, 65);
+const Editing Editings[] = {
+    {"LongTextStartsAtCharacter5WithTheCursorAtColumn77", Long67, {}, Long67, 5, 77},
+    {"ShortTextStartsAtCharacter1", "C:\\ART", {}, "C:\\ART", 1, 20},
+    {"HomeShowsTheStart", Long67, {pc::KeyHome}, Long67, 1, 14},
+    {"HomeThenEndReturnsToTheStartingPlace", Long67, {pc::KeyHome, pc::KeyEnd}, Long67, 5, 77},
+    {"RightUpToColumn77DoesNotScroll", Long67, Then({pc::KeyHome}, Times(63, pc::KeyRight)), Long67, 1, 77},
+    {"RightPastColumn77ScrollsOneCharacter", Long67, Then({pc::KeyHome}, Times(64, pc::KeyRight)), Long67, 2, 77},
+    {"LeftDownToColumn15KeepsTheWindow", Long67,
+     Then(Then({pc::KeyHome}, Times(64, pc::KeyRight)), Times(62, pc::KeyLeft)), Long67, 2, 15},
+    {"LeftOntoColumn15ScrollsBack", Long67,
+     Then(Then({pc::KeyHome}, Times(64, pc::KeyRight)), Times(63, pc::KeyLeft)), Long67, 1, 15},
+    {"LettersGoInUpperCaseAndTheRestAsTyped", "C:\\", Typing("ab1;\t"), "C:\\AB1;\t", 1, 22},
+    {"InsertionStopsAt67YetEditingKeysWork", Long65,
+     Then(Typing("abcd"), {pc::KeyBackspace, *pc::KeyForCharacter('z'), pc::KeyLeft}), Long65 + "AZ", 5, 76},
+    {"InsertingInTheMiddle", "C:\\ART", Then(Times(3, pc::KeyLeft), Typing("x")), "C:\\XART", 1, 18},
+    {"BackspaceDeletesLeftOfTheCursor", "C:\\ART", {pc::KeyLeft, pc::KeyLeft, pc::KeyBackspace}, "C:\\RT", 1, 17},
+    {"BackspaceWhileScrolledScrollsBack", Long67, {pc::KeyBackspace}, Long67.substr(0, 66), 4, 77},
+    {"LeftAtTheStartRightAtTheEndAndBackspaceAtTheStartDoNothing", "C:\\ART",
+     {pc::KeyRight, pc::KeyHome, pc::KeyLeft, pc::KeyBackspace}, "C:\\ART", 1, 14},
+    {"OtherExtendedKeysDoNothing", "C:\\ART",
+     {pc::KeyLeft, pc::KeyDelete, pc::KeyPgUp, pc::KeyUp, pc::KeyF1, CtrlF10}, "C:\\ART", 1, 19},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, PathWindowTest, ::testing::ValuesIn(Editings),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(PathEditorTest, HidesTheMouseAndShowsTheTextCursorWhileItRuns) {
+  const std::size_t firstFrame = pc.Host.Frames().size();
+  Click(40, 10);   // into the list; the editor takes no notice
+  Key(pc::KeyEsc);
+  Edit("C:\\ART");
+  const auto& frames = pc.Host.Frames();
+  ASSERT_GT(frames.size(), firstFrame);
+  for (std::size_t i = firstFrame; i < frames.size(); ++i) {
+    EXPECT_FALSE(frames[i].PointerVisible);
+    EXPECT_TRUE(frames[i].CursorVisible);
+  }
+  EXPECT_EQ(app.CurrentDir.Str(), "C:\\ART");
+  pc.Machine.Present();
+  EXPECT_TRUE(pc.Host.LastFrame().PointerVisible);
+  EXPECT_FALSE(pc.Host.LastFrame().CursorVisible);
+}
+
+// Accepting with Enter, against folders of the host.
+class PathAcceptTest : public PathEditorTest {
+ protected:
+  PathAcceptTest() {
+    fs::create_directories(host_ / "art");
+    std::ofstream(host_ / "note.txt") << "a note\n";
+    base_ = pc.Machine.dos().DosPathOf(host_.string());
+  }
+  ~PathAcceptTest() override { fs::remove_all(host_); }
+
+  // Replaces the whole text with the typed one and presses Enter.
+  void Accept(const std::string& dir, std::string_view typed) {
+    for (std::size_t i = 0; i < dir.size(); ++i) Key(pc::KeyBackspace);
+    Type(typed);
+    Key(pc::KeyEnter);
+    Edit(dir);
+  }
+
+  fs::path host_ = fs::temp_directory_path() / ("tm" + std::to_string(getpid() % 100000));
+  std::string base_;
+};
+
+TEST_F(PathAcceptTest, AnExistingDirectoryIsTakenWithOrWithoutItsTrailingBackslash) {
+  for (const char* typed : {"\\ART", "\\ART\\"}) {
+    SCOPED_TRACE(typed);
+    Accept(base_, base_ + typed);
+    EXPECT_EQ(app.CurrentDir.Str(), base_ + "\\ART");
+  }
+}
+
+TEST_F(PathAcceptTest, AFileNameAlsoPassesTheTest) {
+  Accept(base_, base_ + "\\note.txt");
+  EXPECT_EQ(app.CurrentDir.Str(), base_ + "\\NOTE.TXT");
+}
+
+TEST_F(PathAcceptTest, ANameThatDoesNotExistKeepsTheCurrentDirectory) {
+  Accept(base_, base_ + "\\NOPE");
+  EXPECT_EQ(app.CurrentDir.Str(), base_);
+}
+
+TEST_F(PathAcceptTest, ARelativeNameIsTestedAgainstTheCurrentDirectoryAndKeptAsTyped) {
+  ASSERT_EQ(pc.Machine.dos().ChangeDirectory(base_), 0);
+  Accept(base_, "art");
+  EXPECT_EQ(app.CurrentDir.Str(), "ART");
+  // Even a failed test leaves the current directory in its full form.
+  Accept("ART", "nope");
+  EXPECT_EQ(app.CurrentDir.Str(), base_ + "\\ART");
+}
+
+TEST_F(PathAcceptTest, EscKeepsTheCurrentDirectoryWhateverWasTyped) {
+  Type("\\ART");
+  Key(pc::KeyEsc);
+  Edit(base_);
+  EXPECT_EQ(app.CurrentDir.Str(), base_);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "pc/Dos.h"
+#include "pc/DosOpenFile.h"
+#include "pc/DosScratchFolder.h"
+
+namespace {
+
+class DosBufferedFile : public ::testing::Test {
+ protected:
+  pc::DosOpenFile& Open(std::string_view content = {}, uint8_t access = pc::DosOpenFile::ReadWriteAccess) {
+    scratch.File("f.bin", content);
+    const int fd = open((scratch / "f.bin").c_str(), O_RDWR);
+    file = std::make_unique<pc::DosOpenFile>(fd, access, content.size());
+    return *file;
+  }
+  std::string ReadAt(uint32_t position, uint32_t count) {
+    std::string out(count, '\0');
+    uint32_t done = 0;
+    file->Seek(position);
+    EXPECT_EQ(file->Read(out.data(), count, done), 0);
+    out.resize(done);
+    return out;
+  }
+  void WriteAt(uint32_t position, std::string_view bytes) {
+    uint32_t done = 0;
+    file->Seek(position);
+    EXPECT_EQ(file->Write(bytes.data(), static_cast<uint32_t>(bytes.size()), done), 0);
+    EXPECT_EQ(done, bytes.size());
+  }
+
+  DosScratchFolder scratch;
+  std::unique_ptr<pc::DosOpenFile> file;
+};
+
+TEST_F(DosBufferedFile, ReadsSeeWritesBeforeTheyReachTheDisk) {
+  Open("0123456789");
+  WriteAt(2, "ab");
+  WriteAt(12, "xy");   // past the end: the gap reads as zeros
+  EXPECT_EQ(file->Size(), 14u);
+  EXPECT_EQ(ReadAt(0, 20), std::string("01ab456789\0\0xy", 14));
+  EXPECT_EQ(scratch.Read("f.bin"), "0123456789");   // still in the window
+  EXPECT_TRUE(file->Close());
+  EXPECT_EQ(scratch.Read("f.bin"), std::string("01ab456789\0\0xy", 14));
+}
+
+TEST_F(DosBufferedFile, ScatteredWritesOverManyWindowsAllArrive) {
+  Open();
+  std::string expected(300'000, '\0');
+  // Positions jump back and forth across windows, as a cursor moving up and
+  // down a picture makes them.
+  for (uint32_t k = 0; k < 20'000; ++k) {
+    const uint32_t position = (k * 7919u) % 149'999u * 2u;
+    const char record[2] = {static_cast<char>('a' + k % 26), static_cast<char>(k % 251)};
+    WriteAt(position, std::string_view(record, 2));
+    expected.replace(position, 2, record, 2);
+  }
+  const uint32_t size = file->Size();
+  expected.resize(size);
+  EXPECT_EQ(ReadAt(0, size), expected);   // one large read, past all windows
+  EXPECT_EQ(ReadAt(size - 100, 50), expected.substr(size - 100, 50));
+  EXPECT_TRUE(file->Close());
+  EXPECT_EQ(scratch.Read("f.bin"), expected);
+}
+
+TEST_F(DosBufferedFile, LargeWritesGoStraightThroughAndStayReadable) {
+  Open("head");
+  const std::string block(100'000, 'z');
+  WriteAt(2, "HE");
+  WriteAt(4, block);
+  EXPECT_EQ(ReadAt(0, 6), "heHEzz");
+  EXPECT_EQ(file->Size(), 100'004u);
+  EXPECT_TRUE(file->Close());
+  EXPECT_EQ(scratch.Read("f.bin"), "heHE" + block);
+}
+
+TEST_F(DosBufferedFile, AccessIsChecked) {
+  Open("data", pc::DosOpenFile::ReadAccess);
+  uint32_t done = 0;
+  EXPECT_EQ(file->Write("x", 1, done), pc::Dos::AccessDenied);
+  Open("data", pc::DosOpenFile::WriteAccess);
+  char byte;
+  EXPECT_EQ(file->Read(&byte, 1, done), pc::Dos::AccessDenied);
+}
+
+TEST_F(DosBufferedFile, ReadsEndAtTheEndOfTheFile) {
+  Open("abc");
+  EXPECT_EQ(ReadAt(1, 10), "bc");
+  EXPECT_EQ(ReadAt(3, 10), "");
+  EXPECT_EQ(ReadAt(0xFFFFFFF0u, 10), "");
+}
+
+TEST_F(DosBufferedFile, AFullDiskShowsAsFewerBytesAndAFailedClose) {
+  // A file size limit stands in for a full disk: the kernel refuses the
+  // bytes beyond it as it would on a full one.
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 10'000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+  Open();
+  uint32_t done = 0;
+  const std::string block(100'000, 'x');
+  EXPECT_EQ(file->Write(block.data(), 100'000, done), 0);
+  EXPECT_EQ(done, 10'000u);
+  file->Seek(0);
+  EXPECT_EQ(file->Write("ab", 2, done), 0);   // nothing more is stored once the disk was full
+  EXPECT_EQ(done, 0u);
+  EXPECT_FALSE(file->Close());
+
+  Open();
+  for (uint32_t k = 0; k < 6'000; ++k) file->Write("ab", 2, done);   // buffered: the failure shows later
+  EXPECT_FALSE(file->Close());
+
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, SIG_DFL);
+}
+
+}  // namespace

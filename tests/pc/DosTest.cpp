@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "pc/Dos.h"
+#include "pc/DosScratchFolder.h"
+
+namespace {
+
+// Drive D: is a scratch folder with a few of each kind of entry.
+class DosKernel : public ::testing::Test {
+ protected:
+  DosKernel() {
+    scratch.File("ART.ANS", "art");
+    scratch.File("long name.ans", "long");
+    scratch.File("readme", "text");
+    scratch.File(".hidden.ans");
+    scratch.File("ro.ans", "locked", 0444);
+    scratch.File("SUB/inner.txt", "inner");
+    dos.MapDrive('D', scratch.Path(), "SCRATCH");
+    dos.MapDrive('E', scratch / "SUB");
+  }
+
+  // Every name a search finds, with its attribute, in the order found;
+  // the error code that ended the search last.
+  std::string FindAll(std::string_view pattern, uint8_t mask, uint16_t& firstError) {
+    pc::Dos::Found found;
+    uint32_t search = 0;
+    firstError = dos.FindFirst(pattern, mask, found, search);
+    std::vector<std::string> names;
+    for (uint16_t error = firstError; error == 0; error = dos.FindNext(search, found)) {
+      char attr[4];
+      snprintf(attr, sizeof attr, "%02X", found.Attr);
+      names.push_back(found.Name + ":" + attr);
+    }
+    std::sort(names.begin(), names.end());
+    std::string all;
+    for (const std::string& name : names) all += (all.empty() ? "" : " ") + name;
+    return all;
+  }
+
+  std::string ReadThrough(std::string_view path) {
+    uint16_t handle = 0;
+    if (dos.Open(path, pc::Dos::OpenRead, handle) != 0) return "(not opened)";
+    char buffer[64];
+    uint32_t done = 0;
+    dos.Read(handle, buffer, sizeof buffer, done);
+    dos.Close(handle);
+    return std::string(buffer, done);
+  }
+
+  DosScratchFolder scratch;
+  pc::Dos dos;
+};
+
+struct SearchCase {
+  const char* Pattern;
+  uint8_t Mask;
+  const char* Found;
+};
+
+const SearchCase SearchCases[] = {
+    {"D:\\*.*", 0xFF, "ART.ANS:20 HIDDEN~1.ANS:22 LONGNA~1.ANS:20 README:20 RO.ANS:21 SUB:10"},
+    {"D:\\*.*", 0x37, "ART.ANS:20 HIDDEN~1.ANS:22 LONGNA~1.ANS:20 README:20 RO.ANS:21 SUB:10"},
+    {"D:\\*.*", 0x27, "ART.ANS:20 HIDDEN~1.ANS:22 LONGNA~1.ANS:20 README:20 RO.ANS:21"},
+    {"D:\\*.*", 0x00, "ART.ANS:20 LONGNA~1.ANS:20 README:20 RO.ANS:21"},
+    {"D:\\*.ANS", 0x27, "ART.ANS:20 HIDDEN~1.ANS:22 LONGNA~1.ANS:20 RO.ANS:21"},
+    {"d:\\*.ans", 0x10, "ART.ANS:20 LONGNA~1.ANS:20 RO.ANS:21"},
+    {"D:\\*", 0x27, "README:20"},
+    {"D:\\SUB\\*.*", 0x37, "..:10 .:10 INNER.TXT:20"},
+    {"D:\\SUB\\*.*", 0x27, "INNER.TXT:20"},
+    {"D:\\SUB\\..\\SUB\\..\\R*", 0xFF, "README:20"},
+    {"D:\\SUB", 0x10, "SUB:10"},
+    {"D:*", 0x08, "SCRATCH:08"},
+    {"D:\\SUB\\*.*", 0x08, "SCRATCH:08"},
+    {"C:*", 0x08, "TESSERA:08"},
+    {"E:\\*.*", 0xFF, "INNER.TXT:20"},
+};
+
+TEST_F(DosKernel, FindFirstAndNextTable) {
+  for (const SearchCase& row : SearchCases) {
+    uint16_t error = 0;
+    EXPECT_EQ(FindAll(row.Pattern, row.Mask, error), row.Found) << row.Pattern << " mask " << int(row.Mask);
+    EXPECT_EQ(error, 0) << row.Pattern;
+  }
+}
+
+struct SearchErrorCase {
+  const char* Pattern;
+  uint8_t Mask;
+  uint16_t Error;
+};
+
+const SearchErrorCase SearchErrorCases[] = {
+    {"D:\\*.XYZ", 0x27, pc::Dos::NoMoreFiles},
+    {"E:*", 0x08, pc::Dos::NoMoreFiles},                 // mapped, but no label
+    {"D:\\NOSUCH\\*.*", 0xFF, pc::Dos::PathNotFound},
+    {"D:\\ART.ANS\\*.*", 0xFF, pc::Dos::PathNotFound},   // a file is no folder
+    {"D:\\S*\\*.*", 0xFF, pc::Dos::PathNotFound},
+    {"D:\\SUB\\", 0xFF, pc::Dos::FileNotFound},          // no name to look for
+    {"D:", 0xFF, pc::Dos::FileNotFound},
+    {"Q:*", 0x08, pc::Dos::InvalidDrive},
+    {"Q:\\*.*", 0xFF, pc::Dos::InvalidDrive},
+    {"1:\\*.*", 0xFF, pc::Dos::InvalidDrive},
+};
+
+TEST_F(DosKernel, FindFirstErrorTable) {
+  for (const SearchErrorCase& row : SearchErrorCases) {
+    uint16_t error = 0;
+    FindAll(row.Pattern, row.Mask, error);
+    EXPECT_EQ(error, row.Error) << row.Pattern << " mask " << int(row.Mask);
+  }
+}
+
+TEST_F(DosKernel, FindNextEndsWithNoMoreFilesAndStaysThere) {
+  pc::Dos::Found found;
+  uint32_t search = 0;
+  ASSERT_EQ(dos.FindFirst("D:\\SUB\\*.TXT", 0x27, found, search), 0);
+  EXPECT_EQ(found.Name, "INNER.TXT");
+  EXPECT_EQ(found.Size, 5u);
+  EXPECT_EQ(dos.FindNext(search, found), pc::Dos::NoMoreFiles);
+  EXPECT_EQ(dos.FindNext(search, found), pc::Dos::NoMoreFiles);
+  EXPECT_EQ(dos.FindNext(0, found), pc::Dos::NoMoreFiles);
+}
+
+TEST_F(DosKernel, ASearchSeesFilesMadeJustBefore) {
+  uint16_t error = 0;
+  EXPECT_EQ(FindAll("D:\\SUB\\*.*", 0x27, error), "INNER.TXT:20");
+  scratch.File("SUB/b.txt");
+  EXPECT_EQ(FindAll("D:\\SUB\\*.*", 0x27, error), "B.TXT:20 INNER.TXT:20");
+}
+
+TEST_F(DosKernel, SearchesAreRelativeToTheCurrentDirectory) {
+  ASSERT_EQ(dos.ChangeDirectory("D:\\SUB"), 0);
+  uint16_t error = 0;
+  EXPECT_EQ(FindAll("D:*.TXT", 0x27, error), "INNER.TXT:20");
+  EXPECT_EQ(FindAll("D:..\\A*.*", 0x27, error), "ART.ANS:20");
+}
+
+TEST_F(DosKernel, FilesOpenThroughTheirDosNames) {
+  EXPECT_EQ(ReadThrough("D:\\LONGNA~1.ANS"), "long");
+  EXPECT_EQ(ReadThrough("d:\\longna~1.ans"), "long");
+  EXPECT_EQ(ReadThrough("D:\\SUB\\INNER.TXT"), "inner");
+  EXPECT_EQ(ReadThrough("D:/sub/../README"), "text");
+  EXPECT_EQ(ReadThrough("E:\\INNER.TXT"), "inner");
+  ASSERT_EQ(dos.ChangeDirectory("D:\\SUB"), 0);
+  EXPECT_EQ(ReadThrough("D:INNER.TXT"), "inner");
+}
+
+struct OpenErrorCase {
+  const char* Path;
+  uint8_t Access;
+  uint16_t Error;
+};
+
+const OpenErrorCase OpenErrorCases[] = {
+    {"D:\\NOSUCH.ANS", pc::Dos::OpenRead, pc::Dos::FileNotFound},
+    {"D:\\long name.ans", pc::Dos::OpenRead, pc::Dos::FileNotFound},   // DOS knows it by its alias only
+    {"D:\\*.ANS", pc::Dos::OpenRead, pc::Dos::FileNotFound},
+    {"D:\\NOSUCH\\ART.ANS", pc::Dos::OpenRead, pc::Dos::PathNotFound},
+    {"D:\\SUB", pc::Dos::OpenRead, pc::Dos::AccessDenied},
+    {"D:\\RO.ANS", pc::Dos::OpenReadWrite, pc::Dos::AccessDenied},
+    {"D:\\RO.ANS", pc::Dos::OpenWrite, pc::Dos::AccessDenied},
+    {"Q:\\ART.ANS", pc::Dos::OpenRead, pc::Dos::InvalidDrive},
+    {"D:\\ART.ANS", 3, pc::Dos::InvalidAccess},
+};
+
+TEST_F(DosKernel, OpenErrorTable) {
+  for (const OpenErrorCase& row : OpenErrorCases) {
+    uint16_t handle = 0;
+    EXPECT_EQ(dos.Open(row.Path, row.Access, handle), row.Error) << row.Path;
+  }
+  EXPECT_EQ(ReadThrough("D:\\RO.ANS"), "locked");
+}
+
+TEST_F(DosKernel, NonFilesDoNotExist) {
+  ASSERT_EQ(mkfifo((scratch / "pipe.ans").c_str(), 0644), 0);
+  ASSERT_EQ(symlink("nowhere", (scratch / "broken.ans").c_str()), 0);
+  uint16_t error = 0;
+  EXPECT_EQ(FindAll("D:\\*.ANS", 0x27, error), "ART.ANS:20 HIDDEN~1.ANS:22 LONGNA~1.ANS:20 RO.ANS:21");
+  uint16_t handle = 0;
+  EXPECT_EQ(dos.Open("D:\\PIPE.ANS", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
+}
+
+TEST_F(DosKernel, CreateMakesOrEmptiesAndDeleteRemoves) {
+  uint16_t handle = 0;
+  ASSERT_EQ(dos.Create("D:\\SUB\\new.txt", handle), 0);
+  uint32_t done = 0;
+  dos.Write(handle, "abc", 3, done);
+  ASSERT_EQ(dos.Close(handle), 0);
+  EXPECT_EQ(scratch.Read("SUB/NEW.TXT"), "abc");
+
+  ASSERT_EQ(dos.Create("D:\\LONGNA~1.ANS", handle), 0);   // the existing host file, emptied
+  ASSERT_EQ(dos.Close(handle), 0);
+  EXPECT_EQ(scratch.Read("long name.ans"), "");
+
+  EXPECT_EQ(dos.Create("D:\\RO.ANS", handle), pc::Dos::AccessDenied);
+  EXPECT_EQ(dos.Create("D:\\A+B.TXT", handle), pc::Dos::PathNotFound);
+  EXPECT_EQ(dos.Create("D:\\NOSUCH\\X.TXT", handle), pc::Dos::PathNotFound);
+
+  EXPECT_EQ(dos.Delete("D:\\SUB\\NEW.TXT"), 0);
+  EXPECT_FALSE(scratch.Exists("SUB/NEW.TXT"));
+  EXPECT_EQ(dos.Delete("D:\\SUB\\NEW.TXT"), pc::Dos::FileNotFound);
+  EXPECT_EQ(dos.Delete("D:\\RO.ANS"), pc::Dos::AccessDenied);
+  EXPECT_EQ(dos.Delete("D:\\SUB"), pc::Dos::AccessDenied);
+  EXPECT_EQ(dos.Delete("D:\\NOSUCH\\X"), pc::Dos::PathNotFound);
+}
+
+TEST_F(DosKernel, HandlesRunOutAndCloseOnce) {
+  std::vector<uint16_t> handles;
+  uint16_t handle = 0, error = 0;
+  while ((error = dos.Open("D:\\ART.ANS", pc::Dos::OpenRead, handle)) == 0) handles.push_back(handle);
+  EXPECT_EQ(error, pc::Dos::TooManyOpenFiles);
+  EXPECT_EQ(handles.size(), 15u);   // 20 handles, the first five for the standard devices
+  EXPECT_EQ(handles.front(), 5);
+  EXPECT_EQ(dos.Close(handles.front()), 0);
+  EXPECT_EQ(dos.Close(handles.front()), pc::Dos::InvalidHandle);
+  uint32_t value = 0;
+  EXPECT_EQ(dos.Size(0, value), pc::Dos::InvalidHandle);
+  EXPECT_EQ(dos.Seek(999, 0), pc::Dos::InvalidHandle);
+}
+
+TEST_F(DosKernel, CurrentDirectories) {
+  std::string path;
+  ASSERT_EQ(dos.CurrentDirectory('D', path), 0);
+  EXPECT_EQ(path, "D:\\");
+  ASSERT_EQ(dos.ChangeDirectory("d:\\sub"), 0);
+  ASSERT_EQ(dos.CurrentDirectory('D', path), 0);
+  EXPECT_EQ(path, "D:\\SUB");
+  EXPECT_EQ(dos.ChangeDirectory("D:\\ART.ANS"), pc::Dos::PathNotFound);
+  EXPECT_EQ(dos.ChangeDirectory("Q:\\"), pc::Dos::InvalidDrive);
+  EXPECT_EQ(dos.CurrentDirectory('Q', path), pc::Dos::InvalidDrive);
+}
+
+TEST(DosDriveC, IsTheHostRootWithTheWorkingDirectoryAsCurrent) {
+  DosScratchFolder scratch;
+  scratch.Folder("Long Folder/inner");
+  const std::string saved = std::filesystem::current_path();
+  std::filesystem::current_path(scratch / "Long Folder/inner");
+  pc::Dos dos;
+  std::filesystem::current_path(saved);
+
+  std::string path;
+  ASSERT_EQ(dos.CurrentDirectory('C', path), 0);
+  EXPECT_EQ(path, dos.DosPathOf(scratch.Path()) + "\\LONGFO~1\\INNER");
+  EXPECT_EQ(path.rfind("C:\\", 0), 0u);
+  scratch.File("Long Folder/inner/x.txt", "found");
+  uint16_t handle = 0;
+  EXPECT_EQ(dos.Open("X.TXT", pc::Dos::OpenRead, handle), 0);
+  EXPECT_EQ(dos.Open("C:\\..\\..", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
+}
+
+TEST(DosDriveC, OnlyMappedDrivesAnswer) {
+  pc::Dos dos;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    pc::Dos::Found found;
+    uint32_t search = 0;
+    const uint16_t error = dos.FindFirst(std::string{letter} + ":*", 0x08, found, search);
+    EXPECT_EQ(error, letter == 'C' ? 0 : pc::Dos::InvalidDrive) << letter;
+  }
+}
+
+}  // namespace

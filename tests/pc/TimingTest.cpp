@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "pc/Keys.h"
+#include "pc/Retrace.h"
+#include "support/TestPc.h"
+
+namespace {
+
+bool InRetrace(pc::Machine& m) { return (m.In(0x3DA) & 0x08) != 0; }
+
+// The program's wait for the start of a retrace; counts the port reads.
+int WaitRetrace(pc::Machine& m) {
+  int reads = 0;
+  while (++reads, InRetrace(m)) {
+  }
+  while (++reads, !InRetrace(m)) {
+  }
+  return reads;
+}
+
+TEST(Retrace, WaitsEndAtEachFrameStartOfA70HzDisplay) {
+  TestPc pc;
+  for (uint64_t frame = 1; frame <= 70; ++frame) {
+    EXPECT_LE(WaitRetrace(pc.Machine), 4) << "spinning instead of sleeping to the edge";
+    EXPECT_EQ(pc.Clock.NowMicros(), pc::retrace::FrameStart(frame));
+  }
+  EXPECT_EQ(pc.Clock.NowMicros(), 1000000u);
+}
+
+TEST(Retrace, BitIsSetForTheRetraceOnly) {
+  TestPc pc;
+  // Between reads the program does other work, so no read is taken for a spin.
+  auto readAt = [&pc](uint64_t micros) {
+    pc.Clock.SleepUntil(micros);
+    pc.Machine.NoteActivity();
+    return InRetrace(pc.Machine);
+  };
+  EXPECT_TRUE(readAt(pc::retrace::FrameStart(3)));
+  EXPECT_TRUE(readAt(pc::retrace::FrameStart(3) + pc::retrace::RetraceMicros - 1));
+  EXPECT_FALSE(readAt(pc::retrace::FrameStart(3) + pc::retrace::RetraceMicros));
+  EXPECT_FALSE(readAt(pc::retrace::FrameStart(4) - 1));
+  EXPECT_TRUE(readAt(pc::retrace::FrameStart(4)));
+}
+
+TEST(Retrace, WaitShowsWhatWasDrawn) {
+  TestPc pc;
+  *pc.Machine.Linear(0xB8000) = 'R';
+  WaitRetrace(pc.Machine);
+  EXPECT_EQ(pc.Host.LastFrame().Char(0, 0), 'R');
+}
+
+bool KeyWaiting(pc::Machine& m) {
+  pc::Registers regs;
+  regs.AX = 0x0100;
+  m.Intr(0x16, regs);
+  return (regs.Flags & pc::Registers::ZeroFlag) == 0;
+}
+
+uint16_t TakeKey(pc::Machine& m) {
+  pc::Registers regs;
+  m.Intr(0x16, regs);
+  return regs.AX;
+}
+
+TEST(Idle, APollLoopThatDrawsNothingBlocksUntilTheNextKey) {
+  TestPc pc;
+  pc.Host.TypeKey(pc::KeyDown, 200000);
+  pc.Host.TypeKey(pc::KeyUp, 900000);
+  pc::Registers mouse;
+  int polls = 0;
+  std::vector<uint16_t> keys;
+  while (keys.size() < 2) {
+    ++polls;
+    ASSERT_LT(polls, 20) << "the loop spins instead of waiting";
+    mouse.AX = 0x0003;
+    pc.Machine.Intr(0x33, mouse);
+    if (KeyWaiting(pc.Machine)) keys.push_back(TakeKey(pc.Machine));
+  }
+  EXPECT_EQ(keys, (std::vector<uint16_t>{0x5000, 0x4800}));
+  EXPECT_EQ(pc.Clock.NowMicros(), 900000u);
+  EXPECT_THROW(for (;;) KeyWaiting(pc.Machine), host::ScriptExhausted);
+}
+
+TEST(Idle, DrawingBetweenPollsIsNotIdleAndPresentsAt120PerSecond) {
+  TestPc pc;
+  uint8_t* cell = pc.Machine.Linear(0xB8000);
+  for (int ms = 0; ms < 1000; ++ms) {
+    ++*cell;
+    KeyWaiting(pc.Machine);   // would throw if the machine took this for idle
+    pc.Clock.Advance(1000);
+  }
+  EXPECT_GE(pc.Host.Frames().size(), 100u);
+  EXPECT_LE(pc.Host.Frames().size(), 125u);
+}
+
+TEST(Idle, ADrawingThenPollsPresentsItBeforeBlocking) {
+  TestPc pc;
+  pc.Host.TypeKey(pc::KeyEsc, 50000);
+  KeyWaiting(pc.Machine);
+  *pc.Machine.Linear(0xB8000) = 'D';
+  while (!KeyWaiting(pc.Machine)) {
+  }
+  ASSERT_FALSE(pc.Host.Frames().empty());
+  EXPECT_EQ(pc.Host.LastFrame().Char(0, 0), 'D');
+  EXPECT_LT(pc.Host.LastFrame().AtMicros, 50000u);
+}
+
+TEST(Delay, PresentsThenSleeps) {
+  TestPc pc;
+  *pc.Machine.Linear(0xB8000) = 'W';
+  pc.Machine.Delay(10000);
+  EXPECT_EQ(pc.Host.LastFrame().Char(0, 0), 'W');
+  EXPECT_EQ(pc.Host.LastFrame().AtMicros, 0u);
+  EXPECT_EQ(pc.Clock.NowMicros(), 10000u);
+}
+
+TEST(Present, AResizeShowsTheSameScreenAgain) {
+  TestPc pc;
+  pc.Host.Resize(100, 40, 30000);
+  KeyWaiting(pc.Machine);
+  EXPECT_THROW(for (;;) KeyWaiting(pc.Machine), host::ScriptExhausted);
+  ASSERT_EQ(pc.Host.Frames().size(), 2u);
+  EXPECT_EQ(pc.Host.Frames()[1].AtMicros, 30000u);
+}
+
+}  // namespace

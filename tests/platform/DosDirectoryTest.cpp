@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pc/Dos.h"
+#include "pc/DosScratchFolder.h"
+#include "platform/Dos.h"
+#include "support/TestPc.h"
+
+namespace {
+
+class DosDirectories : public ::testing::Test {
+ protected:
+  DosDirectories() {
+    scratch.File("ART.ANS", "art");
+    scratch.File("My Long Picture.ans", "long picture");
+    scratch.File(".hidden.ans", "h");
+    scratch.File("WORK/ART/inner.txt");
+    kernel.MapDrive('D', scratch.Path());
+  }
+
+  TestPc pc;
+  pc::Dos& kernel = pc::Machine::Current().dos();
+  DosScratchFolder scratch;
+};
+
+// The browser's drive probe: only drives that answer 0 (or 161) are listed.
+TEST_F(DosDirectories, TheDriveProbeFindsDriveC) {
+  for (char letter = 'C'; letter <= 'Z'; ++letter) {
+    dos::SearchRec found;
+    dos::FindFirst(std::string{letter} + ":*", dos::VolumeID, found);
+    const bool present = dos::DosError() == 0 || dos::DosError() == 161;
+    EXPECT_EQ(present, letter == 'C') << letter << ": " << dos::DosError();
+    if (letter == 'C') {
+      EXPECT_EQ(found.Name.Str(), "TESSERA");
+    }
+  }
+}
+
+// What a listing finds opens under that name, as the browser and the
+// description reader use them one after the other.
+TEST_F(DosDirectories, FoundNamesOpen) {
+  dos::SearchRec found;
+  std::vector<std::string> names;
+  dos::FileMode = dos::FileModeRead;
+  for (dos::FindFirst("D:\\*.ANS", 0x27, found); dos::DosError() == 0; dos::FindNext(found)) {
+    names.push_back(found.Name.Str());
+    dos::File f;
+    dos::Assign(f, "D:\\" + found.Name);
+    dos::Reset(f, 1);
+    EXPECT_EQ(dos::FileSize(f), found.Size) << found.Name.Str();
+    dos::Close(f);
+  }
+  dos::FileMode = dos::FileModeReadWrite;
+  EXPECT_EQ(dos::DosError(), 18);
+  EXPECT_EQ(names, (std::vector<std::string>{"HIDDEN~1.ANS", "ART.ANS", "MYLONG~1.ANS"}));
+}
+
+TEST_F(DosDirectories, SearchErrorsReachTheProgram) {
+  dos::SearchRec found;
+  dos::FindFirst("D:\\*.XYZ", 0x27, found);
+  EXPECT_EQ(dos::DosError(), 18);
+  dos::FindFirst("D:\\NOSUCH\\*.*", 0xFF, found);
+  EXPECT_EQ(dos::DosError(), 3);
+  dos::FindFirst("D:\\WORK\\", 0xFF, found);
+  EXPECT_EQ(dos::DosError(), 2);
+  dos::FindFirst("Q:\\*.*", 0xFF, found);
+  EXPECT_EQ(dos::DosError(), 15);
+}
+
+TEST_F(DosDirectories, CurrentDirectoryOfEachDrive) {
+  EXPECT_EQ(dos::GetDir(0).Str(), dos::GetDir(3).Str());
+  EXPECT_EQ(dos::GetDir(4).Str(), "D:\\");
+  ASSERT_EQ(kernel.ChangeDirectory("D:\\WORK\\ART"), 0);
+  EXPECT_EQ(dos::GetDir(4).Str(), "D:\\WORK\\ART");
+  EXPECT_EQ(dos::GetDir(17).Str(), "Q:\\");   // not mapped
+}
+
+TEST_F(DosDirectories, ExpandTable) {
+  ASSERT_EQ(kernel.ChangeDirectory(kernel.DosPathOf(scratch / "WORK/ART")), 0);
+  const std::string here = dos::GetDir(0).Str();
+  const std::string up = here.substr(0, here.rfind('\\'));
+  ASSERT_TRUE(here.size() > 12 && here.size() < 50) << here;
+  ASSERT_EQ(kernel.ChangeDirectory("D:\\WORK"), 0);
+
+  const std::pair<const char*, std::string> cases[] = {
+      {"", here},
+      {"x.ans", here + "\\X.ANS"},
+      {"sub\\", here + "\\SUB\\"},
+      {"..", up},
+      {"..\\pics\\", up + "\\PICS\\"},
+      {"C:", here},
+      {"c:.", here},
+      {"D:", "D:\\WORK"},
+      {"d:..", "D:\\"},
+      {"d:art", "D:\\WORK\\ART"},
+      {"\\", "C:\\"},
+      {"c:/a/./b/../c", "C:\\A\\C"},
+      {"Q:X", "Q:\\X"},
+  };
+  for (const auto& [path, full] : cases) EXPECT_EQ(dos::FExpand(path).Str(), full) << '"' << path << '"';
+}
+
+TEST(DosSplit, Table) {
+  struct Case {
+    const char *Path, *Dir, *Name, *Ext;
+  };
+  const Case cases[] = {
+      {"C:\\ART\\PIC.ANS", "C:\\ART\\", "PIC", ".ANS"},
+      {"C:\\ART\\", "C:\\ART\\", "", ""},
+      {"PIC", "", "PIC", ""},
+      {"C:PIC.X.ANS", "C:", "PIC.X", ".ANS"},
+      {"C:\\A.B\\NAME", "C:\\A.B\\", "NAME", ""},
+      {"C:\\ART\\LONGERNAME.TEXT", "C:\\ART\\", "LONGERNA", ".TEX"},
+      {".ANS", "", "", ".ANS"},
+      {"", "", "", ""},
+  };
+  for (const Case& row : cases) {
+    dos::DirStr dir = "junk";
+    dos::NameStr name = "junk";
+    dos::ExtStr ext = "junk";
+    dos::FSplit(row.Path, dir, name, ext);
+    EXPECT_EQ(dir.Str(), row.Dir) << row.Path;
+    EXPECT_EQ(name.Str(), row.Name) << row.Path;
+    EXPECT_EQ(ext.Str(), row.Ext) << row.Path;
+  }
+}
+
+}  // namespace

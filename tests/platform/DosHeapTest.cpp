@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "pc/Heap.h"
+#include "pc/RunTimeError.h"
+#include "platform/Dos.h"
+#include "support/TestPc.h"
+
+namespace {
+
+int StopCode(void (*run)()) {
+  try {
+    run();
+  } catch (const pc::RunTimeError& error) {
+    return error.Code;
+  }
+  return 0;
+}
+
+TEST(DosHeap, BlocksComeFromThePcsHeap) {
+  TestPc pc;
+  pc::Machine::Current().heap().SetLimit(70'000);
+  EXPECT_EQ(dos::MaxAvail(), 70'000u);
+  void* big = dos::GetMem(65'528);
+  EXPECT_EQ(dos::MaxAvail(), 70'000u - 65'528u);
+  EXPECT_EQ(dos::GetMem(0), nullptr);
+  EXPECT_EQ(StopCode([] { dos::GetMem(5'000); }), 203);
+  dos::FreeMem(big, 65'528);
+  EXPECT_EQ(dos::MaxAvail(), 70'000u);
+  EXPECT_EQ(StopCode([] { dos::GetMem(65'529); }), 203);   // larger than any block
+  dos::FreeMem(nullptr, 0);
+}
+
+TEST(DosHeap, ABlockGivenBackWrongStopsTheProgram) {
+  TestPc pc;
+  static void* block;
+  block = dos::GetMem(100);
+  EXPECT_EQ(StopCode([] { dos::FreeMem(block, 99); }), 204);
+  dos::FreeMem(block, 100);
+  EXPECT_EQ(StopCode([] { dos::FreeMem(block, 100); }), 204);
+}
+
+}  // namespace

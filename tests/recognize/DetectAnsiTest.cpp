@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ViewerApp.h"
+#include "recognize/ArtFolder.h"
+#include "support/TestPc.h"
+
+namespace {
+
+class DetectAnsiTest : public ::testing::Test {
+ protected:
+  static uint16_t PendingError() {
+    dos::TestedIo tested;
+    return dos::IOResult();
+  }
+
+  ArtFolder folder;
+  TestPc pc;
+  ViewerApp app{ViewerApp::ForTesting{}};
+};
+
+std::string Text(std::size_t count) { return std::string(count, 'a'); }
+
+struct DetectionCase {
+  const char* What;
+  std::string Bytes;
+  bool Ansi;
+};
+
+TEST_F(DetectAnsiTest, FindsEscapeBracketWithinTheFirstThousandSteps) {
+  const DetectionCase cases[] = {
+      {"at the start", "\x1b[0mart", true},
+      {"escape at byte 999, bracket at 1000", Text(999) + "\x1b[", true},
+      {"escape at byte 1000", Text(1000) + "\x1b[", false},
+      {"one early escape reaches a byte further", "\x1bx" + Text(998) + "\x1b[", true},
+      {"two early escapes reach two bytes further", "\x1bx\x1bx" + Text(997) + "\x1b[", true},
+      {"but no further", "\x1bx" + Text(999) + "\x1b[", false},
+      {"second escape is the first one's follower", "\x1b\x1b[abc", false},
+      {"empty file", "", false},
+      {"escape as the last byte", Text(9) + "\x1b", false},
+      {"plain text", "just some words\r\n", false},
+  };
+  for (const DetectionCase& c : cases) {
+    folder.Write("ART.ANS", c.Bytes);
+    app.IsAnsi = !c.Ansi;
+    EXPECT_TRUE(app.DetectAnsi("ART.ANS")) << c.What;
+    EXPECT_EQ(app.IsAnsi, c.Ansi) << c.What;
+    EXPECT_EQ(PendingError(), 0) << c.What;
+  }
+}
+
+TEST_F(DetectAnsiTest, ReadsAReadOnlyFile) {
+  folder.Write("SHARED.ANS", "\x1b[1;31mred", 0444);
+  EXPECT_TRUE(app.DetectAnsi("SHARED.ANS"));
+  EXPECT_TRUE(app.IsAnsi);
+}
+
+TEST_F(DetectAnsiTest, FailsQuietlyOnWhatCannotBeOpened) {
+  folder.MakeFolder("FOLDER.ANS");
+  for (const char* name : {"MISSING.ANS", "FOLDER.ANS"}) {
+    app.IsAnsi = true;
+    EXPECT_FALSE(app.DetectAnsi(name)) << name;
+    EXPECT_FALSE(app.IsAnsi) << name;
+    EXPECT_EQ(PendingError(), 0) << name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ViewTestSupport.h"
+#include "pc/Retrace.h"
+#include "platform/Crt.h"
+
+namespace {
+
+// Image cell p carries its own position: character p's low byte, attribute
+// 80h plus its high bits, so no image cell looks like a blank.
+std::vector<uint8_t> NumberedImage(int32_t cells) {
+  std::vector<uint8_t> image;
+  for (int32_t p = 0; p < cells; ++p) {
+    image.push_back(static_cast<uint8_t>(p & 0xFF));
+    image.push_back(static_cast<uint8_t>(0x80 | ((p >> 8) & 0x7F)));
+  }
+  return image;
+}
+int32_t ImagePosOnScreen(int screenCell) {
+  const uint8_t* cell = Screen() + screenCell * 2;
+  return ((cell[1] & 0x7F) << 8) | cell[0];
+}
+constexpr uint8_t Marker = 0xFE;
+
+struct CellView : ::testing::Test {
+  TestPc pc;
+  ViewerApp app{ViewerApp::ForTesting{}};
+
+  void Open(int32_t cells, int16_t rows = 25) {
+    crt::TextMode(crt::CO80);
+    app.VideoMemory = bios::RealPtr(0xB800, 0);
+    app.IsAnsi = true;
+    app.ScreenRows = rows;
+    app.ContentLength = cells;
+    WriteCellFile(NumberedImage(cells));
+    app.LoadCellImage();
+  }
+  void Close() {
+    if (app.CellBuffer != nullptr) dos::FreeMem(app.CellBuffer, static_cast<uint16_t>(2 * app.ContentLength));
+    app.CellBuffer = nullptr;
+    if (app.CellFile.Handle != -1) dos::Close(app.CellFile);
+  }
+  void TearDown() override { Close(); }
+  static void Scribble() { std::memset(bios::RealPtr(0xB800, 0), Marker, 8000); }
+  static bool Untouched(int screenCell) { return Screen()[screenCell * 2] == Marker && Screen()[screenCell * 2 + 1] == Marker; }
+  // The page from TopPos on the shown rows, the marker below them.
+  void ExpectPageAt(int32_t top, const std::string& where) const {
+    const int32_t rows = std::min<int32_t>(app.ScreenRows, app.ContentLength / 80);
+    for (int i = 0; i < rows * 80; ++i)
+      ASSERT_EQ(ImagePosOnScreen(i), top + i) << where << ", screen cell " << i;
+    for (int i = rows * 80; i < app.ScreenRows * 80; ++i) ASSERT_TRUE(Untouched(i)) << where << ", screen cell " << i;
+  }
+};
+
+// Each key of the view from given positions; a move that does not act leaves
+// TopPos and the screen alone, one that acts repaints the page.
+TEST_F(CellView, NavigationStopsAtEveryBound) {
+  struct Case {
+    const char* what;
+    int32_t cells;
+    std::string keys;                  // D down, U up, N PgDn, P PgUp, H Home, E End
+    std::vector<int32_t> topAfterEach;
+  };
+  const std::string twentySixUps(26, 'U');
+  std::vector<int32_t> upsFromOffLine;
+  for (int32_t top = 2030 - 80; top >= 30; top -= 80) upsFromOffLine.push_back(top);
+  upsFromOffLine.push_back(0);
+  std::vector<int32_t> endThenUps{2030};
+  endThenUps.insert(endThenUps.end(), upsFromOffLine.begin(), upsFromOffLine.end());
+
+  const Case cases[] = {
+      {"shorter than the screen", 800, "DNEUPH", {0, 0, 0, 0, 0, 0}},
+      {"fewer than 80 cells", 50, "DNEUPH", {0, 0, 0, 0, 0, 0}},
+      {"exactly one page", 2000, "DNE", {0, 0, 0}},
+      {"exactly two pages", 4000, "NNDUDDPEHDD", {2000, 2000, 2000, 1920, 2000, 2000, 0, 2000, 0, 80, 160}},
+      {"page up past the top goes home", 4000, "NUPUP", {2000, 1920, 0, 0, 0}},
+      {"line down never shows a short last line", 4030, "NDDU", {2000, 2000, 2000, 1920}},
+      {"page down at the end goes off a line start", 6030, "NNN", {2000, 4000, 4030}},
+      {"short last line: End then Up to the top", 4030, "E" + twentySixUps, endThenUps},
+      {"line down onto an off-line top", 4030, "EUD", {2030, 1950, 2030}},
+  };
+  for (const Case& c : cases) {
+    Open(c.cells);
+    app.TopPos = 0;
+    Scribble();
+    app.PaintCells(0, WholePage);
+    ExpectPageAt(0, std::string(c.what) + ", first page");
+    ASSERT_EQ(c.keys.size(), c.topAfterEach.size()) << c.what;
+    for (size_t k = 0; k < c.keys.size(); ++k) {
+      const std::string where = std::string(c.what) + ", key " + std::to_string(k) + " '" + c.keys[k] + "'";
+      const int32_t before = app.TopPos;
+      Scribble();
+      switch (c.keys[k]) {
+        case 'D': app.LineDown(); break;
+        case 'U': app.LineUp(); break;
+        case 'N': app.PageDown(); break;
+        case 'P': app.PageUp(); break;
+        case 'H': app.GoHome(); break;
+        case 'E': app.GoEnd(); break;
+      }
+      ASSERT_EQ(app.TopPos, c.topAfterEach[k]) << where;
+      if (app.TopPos == before) {
+        for (int i = 0; i < app.ScreenRows * 80; ++i) ASSERT_TRUE(Untouched(i)) << where << ": painted without a move";
+      } else {
+        ExpectPageAt(app.TopPos, where);
+      }
+    }
+    Close();
+  }
+}
+
+TEST_F(CellView, ImagesUpTo32764CellsArePagedFromMemory) {
+  Open(32764);
+  EXPECT_NE(app.CellBuffer, nullptr);
+  Close();
+
+  // One more cell: every paint reads the cell file.
+  Open(32765);
+  EXPECT_EQ(app.CellBuffer, nullptr);
+  Scribble();
+  app.PaintCells(0, WholePage);
+  ExpectPageAt(0, "first page from the file");
+  app.GoEnd();
+  EXPECT_EQ(app.TopPos, 32765 - 2000);
+  ExpectPageAt(32765 - 2000, "last page from the file");
+  app.LineUp();
+  ExpectPageAt(32765 - 2080, "a line up from the file");
+}
+
+TEST_F(CellView, LineMovesRepaintTheWholePageAfterARetrace) {
+  Open(80 * 60, 50);
+  app.PaintCells(0, WholePage);
+  // The copy waits for the start of a retrace: bit 3 of the status port has
+  // just come on when the page is there.
+  app.LineDown();
+  EXPECT_TRUE(pc::retrace::InRetrace(pc.Clock.NowMicros()));
+  ExpectPageAt(80, "after a line down on 50 rows");
+  app.LineUp();
+  ExpectPageAt(0, "after a line up on 50 rows");
+}
+
+// The emulated line: the screen goes black, then every cell waits for its
+// slot of 8 bits at the line speed and is stored after its wait. The slots
+// are exact fractions of a millisecond, counted from the start of the paint.
+// Every frame shown meanwhile holds exactly the cells whose slot has come.
+struct PacedPaint {
+  uint16_t speed;
+  uint16_t mode;
+};
+
+class EmulatedPaint : public CellView, public ::testing::WithParamInterface<PacedPaint> {};
+
+TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
+  const auto [speed, mode] = GetParam();
+  Open(80 * 40);
+  app.PaintCells(0, WholePage);   // the page the line moves start from, unpaced
+  app.Speed = speed;
+  int32_t newTop = 0;
+  int firstScreenCell = 0, cells = 2000;
+  if (mode == NewBottomLine) {
+    newTop = 80;
+    firstScreenCell = 24 * 80;
+    cells = 80;
+  } else if (mode == NewTopLine) {
+    app.Speed = 0;
+    app.TopPos = 160;
+    app.PaintCells(160, WholePage);
+    app.Speed = speed;
+    newTop = 80;
+    cells = 80;
+  }
+  const std::vector<uint8_t> before(Screen(), Screen() + 4000);
+  const size_t framesBefore = pc.Host.Frames().size();
+  const uint64_t start = pc.Clock.NowMicros();
+  app.PaintCells(newTop, mode);
+  const uint64_t end = pc.Clock.NowMicros();
+
+  auto slot = [&](uint64_t n) { return start + n * 8'000'000 / speed; };
+  EXPECT_EQ(end, slot(cells)) << "the last cell is stored at its slot and nothing waits after it";
+
+  // The rows that are not painted: black for a whole page, the old page
+  // moved by a line for the line modes.
+  auto expectedUnpainted = [&](int screenCell, uint8_t* cell) {
+    if (mode == WholePage) {
+      cell[0] = ' ';
+      cell[1] = 0x00;
+    } else if (screenCell >= firstScreenCell && screenCell < firstScreenCell + 80) {
+      cell[0] = ' ';
+      cell[1] = 0x00;   // the blank line the scroll let in
+    } else {
+      const int from = mode == NewBottomLine ? screenCell + 80 : screenCell - 80;
+      std::memcpy(cell, before.data() + from * 2, 2);
+    }
+  };
+  size_t pacedFrames = 0;
+  for (size_t f = framesBefore; f < pc.Host.Frames().size(); ++f) {
+    const host::Frame& frame = pc.Host.Frames()[f];
+    if (frame.AtMicros < start || frame.AtMicros >= end) continue;
+    ++pacedFrames;
+    uint64_t due = 0;   // cells whose slot has come by the frame's time
+    while (due < static_cast<uint64_t>(cells) && slot(due + 1) <= frame.AtMicros) ++due;
+    for (int i = 0; i < 25 * 80; ++i) {
+      uint8_t expected[2];
+      const int painted = i - firstScreenCell;
+      if (painted >= 0 && painted < static_cast<int>(due)) {
+        const int32_t p = newTop + (mode == NewBottomLine ? 24 * 80 : 0) + painted;
+        expected[0] = static_cast<uint8_t>(p & 0xFF);
+        expected[1] = static_cast<uint8_t>(0x80 | ((p >> 8) & 0x7F));
+      } else {
+        expectedUnpainted(i, expected);
+      }
+      ASSERT_EQ(frame.Cells[i * 2], expected[0]) << "frame at " << frame.AtMicros - start << " us, cell " << i;
+      ASSERT_EQ(frame.Cells[i * 2 + 1], expected[1]) << "frame at " << frame.AtMicros - start << " us, cell " << i;
+    }
+  }
+  EXPECT_GT(pacedFrames, 0u) << "the screen is shown while the cells come in";
+  ExpectPageAt(newTop, "after the paced paint");
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, EmulatedPaint,
+                         ::testing::Values(PacedPaint{2400, WholePage}, PacedPaint{33600, WholePage},
+                                           PacedPaint{4800, NewBottomLine}, PacedPaint{9600, NewTopLine},
+                                           PacedPaint{14400, NewBottomLine}, PacedPaint{28800, WholePage}));
+
+TEST_F(CellView, AutoScrollWaitsForTheKeysToBeUpThenStopsAtTheLastLine) {
+  Open(80 * 40);
+  app.PaintCells(0, WholePage);
+  pc.Host.PressKey(0x50);                 // Down still held from the pick
+  pc.Host.ReleaseKey(0x50, 500'000);
+  app.AutoScrollCells();
+  EXPECT_GE(pc.Clock.NowMicros(), 500'000u);
+  EXPECT_EQ(app.TopPos, 15 * 80);
+  ExpectPageAt(15 * 80, "after the auto-scroll");
+}
+
+TEST_F(CellView, AutoScrollStopsAtOnceForAHeldKey) {
+  Open(80 * 40);
+  app.PaintCells(0, WholePage);
+  app.ScrollDelay = 20;
+  pc.Host.PressKey(0x01, 0x1B, 0, 100'000);   // Esc during the scroll
+  app.AutoScrollCells();
+  EXPECT_GT(app.TopPos, 0);
+  EXPECT_LT(app.TopPos, 15 * 80);
+}
+
+TEST_F(CellView, AutoScrollMakesNoStepWithoutMoreLinesThanRows) {
+  Open(80 * 25 + 79);
+  app.PaintCells(0, WholePage);
+  pc.Host.TypeKey(0x1C, '\r');
+  app.AutoScrollCells();
+  EXPECT_EQ(app.TopPos, 0);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include <string>
+#include <vector>
+
+#include "ViewTestSupport.h"
+
+namespace {
+
+constexpr uint8_t ScanEsc = 0x01, ScanDown = 0x50, ScanEnd = 0x4F;
+constexpr uint64_t Ms = 1000;
+
+// A whole view from the main screen and back, on the scripted PC.
+struct FileView : ::testing::Test {
+  TestPc pc;
+  ViewerApp app{ViewerApp::ForTesting{}};
+  HostFolder folder;
+
+  void SetUp() override { app.PrepareScreen(); }
+  std::vector<uint8_t> MainScreen() const { return {Screen(), Screen() + 4000}; }
+  // Esc pressed and let go at the given times.
+  void ScriptEsc(uint64_t pressAt, uint64_t releaseAt) {
+    pc.Host.PressKey(ScanEsc, 0x1B, 0, pressAt);
+    pc.Host.ReleaseKey(ScanEsc, releaseAt);
+  }
+  void ViewText(std::string_view bytes) {
+    app.IsAnsi = false;
+    app.ViewFile(folder.Write("TEXT.TXT", bytes));
+  }
+};
+
+TEST_F(FileView, LeavingPutsBackTheMainScreenAndReleasesEverything) {
+  for (const bool ansi : {false, true}) {
+    const std::vector<uint8_t> mainScreen = MainScreen();
+    const uint32_t freeBefore = dos::MaxAvail();
+    app.ScreenSize = 3;
+    app.IsAnsi = ansi;
+    const uint64_t now = pc.Clock.NowMicros();
+    pc.Host.TypeKey(0x1E, 'a', now + 100 * Ms);   // typed in the view: must not reach the main screen
+    ScriptEsc(now + 200 * Ms, now + 300 * Ms);
+    app.ViewFile(ansi ? folder.Write("ART.ANS", "\x1b[1;33mHello\r\n") : folder.Write("TEXT.TXT", "Hello\r\n"));
+    EXPECT_EQ(MainScreen(), mainScreen) << (ansi ? "ANSI" : "text");
+    EXPECT_FALSE(CellFileExists());
+    EXPECT_EQ(app.CellBuffer, nullptr);
+    EXPECT_EQ(app.ReadBuffer, nullptr);
+    EXPECT_EQ(app.SavedScreen, nullptr);
+    EXPECT_EQ(dos::MaxAvail(), freeBefore) << "every block of the view is back";
+    EXPECT_EQ(bios::MemW(0x40, 0x17), 0) << "keyboard flags";
+    EXPECT_EQ(bios::MemW(0x40, 0x1A), bios::MemW(0x40, 0x1C)) << "type-ahead buffer";
+    pc.Machine.Present();
+    const host::Frame& frame = pc.Host.LastFrame();
+    EXPECT_EQ(frame.Rows, 25);
+    EXPECT_FALSE(frame.BlinkEnabled);
+    EXPECT_FALSE(frame.CursorVisible);
+    EXPECT_TRUE(frame.PointerVisible);
+    EXPECT_EQ(frame.PointerRow, 12);
+    EXPECT_EQ(frame.PointerColumn, 40);
+  }
+}
+
+TEST_F(FileView, ScreenSizeAndBackgroundFollowTheSettings) {
+  struct Case {
+    int16_t screenSize;
+    bool ansi;
+    int16_t viewMode;
+    bool extendedColors;
+    uint8_t rows;
+    bool blinks;
+  };
+  const Case cases[] = {
+      {1, true, 0, false, 25, true},  {2, true, 0, true, 28, false}, {3, true, 2, false, 50, true},
+      {1, true, 3, false, 25, false}, {2, true, 4, false, 28, false}, {3, false, 0, false, 50, false},
+      {2, false, 0, false, 28, false},
+  };
+  for (const Case& c : cases) {
+    app.ScreenSize = c.screenSize;
+    app.IsAnsi = c.ansi;
+    app.ViewMode = c.viewMode;
+    app.ExtendedColors = c.extendedColors;
+    uint8_t rowsSeen = 0;
+    bool blinkSeen = false;
+    const uint64_t now = pc.Clock.NowMicros();
+    ScriptEsc(now + 100 * Ms, now + 200 * Ms);
+    const size_t framesBefore = pc.Host.Frames().size();
+    app.ViewFile(c.ansi ? folder.Write("ART.ANS", "\x1b[5mX\r\n") : folder.Write("TEXT.TXT", "X\r\n"));
+    for (size_t f = framesBefore; f < pc.Host.Frames().size(); ++f)
+      if (pc.Host.Frames()[f].AtMicros < now + 100 * Ms) {
+        rowsSeen = pc.Host.Frames()[f].Rows;
+        blinkSeen = pc.Host.Frames()[f].BlinkEnabled;
+      }
+    EXPECT_EQ(app.ScreenRows, c.rows) << "size " << c.screenSize;
+    EXPECT_EQ(rowsSeen, c.rows) << "size " << c.screenSize;
+    EXPECT_EQ(blinkSeen, c.blinks) << "size " << c.screenSize << ", mode " << c.viewMode;
+  }
+}
+
+TEST_F(FileView, TheEightByFourteenFontClearsAllTwentyEightRows) {
+  // Video memory below the main screen still holds an earlier 50-row view.
+  std::fill(bios::RealPtr(0xB800, 4000), bios::RealPtr(0xB800, 8000), 'Z');
+  app.IsAnsi = false;
+  app.ScreenSize = 2;
+  app.SaveScreen();
+  app.OpenView(folder.Write("TEXT.TXT", "X\r\n"));
+  for (int r = 1; r < 28; ++r) EXPECT_EQ(ScreenRowText(r), "") << "row " << r;
+  ScriptEsc(0, 100 * Ms);
+  app.RunViewKeys();
+  app.CloseView();
+}
+
+TEST_F(FileView, AClickEndsTheViewWhenTheButtonIsReleased) {
+  pc.Host.SetButtons(1, 100 * Ms);
+  pc.Host.SetButtons(0, 900 * Ms);
+  ViewText(TextLines(1, 10));
+  EXPECT_GE(pc.Clock.NowMicros(), 900 * Ms);
+  EXPECT_TRUE(pc.Host.ScriptDone());
+}
+
+TEST_F(FileView, TheViewEndsOnlyAfterEscIsReleased) {
+  ScriptEsc(100 * Ms, 700 * Ms);
+  ViewText(TextLines(1, 10));
+  EXPECT_GE(pc.Clock.NowMicros(), 700 * Ms);
+  EXPECT_TRUE(pc.Host.ScriptDone());
+}
+
+TEST_F(FileView, ThePointerOnTheFirstOrLastRowScrolls) {
+  const std::string text = TextLines(1, 60);
+  // Down to the end by the last row.
+  pc.Host.MoveMouseTo(40, 24, 100 * Ms);
+  ScriptEsc(20'000 * Ms, 20'100 * Ms);
+  ViewText(text);
+  EXPECT_EQ(app.TopPos, app.LastTopPos);
+
+  // End, then back to the top by the first row.
+  const uint64_t now = pc.Clock.NowMicros();
+  pc.Host.PressKey(ScanEnd, 0, 0, now + 100 * Ms);
+  pc.Host.ReleaseKey(ScanEnd, now + 200 * Ms);
+  pc.Host.MoveMouseTo(40, 0, now + 300 * Ms);
+  ScriptEsc(now + 20'000 * Ms, now + 20'100 * Ms);
+  const size_t framesBefore = pc.Host.Frames().size();
+  ViewText(text);
+  EXPECT_EQ(app.TopPos, 0);
+  bool endShown = false;
+  for (size_t f = framesBefore; f < pc.Host.Frames().size(); ++f)
+    endShown = endShown || pc.Host.Frames()[f].RowText(24).substr(0, 3) == "L60";
+  EXPECT_TRUE(endShown);
+}
+
+TEST_F(FileView, AHeldKeyStepsOnEveryPoll) {
+  app.ScrollDelay = 34;
+  pc.Host.PressKey(ScanDown, 0, 0, 100 * Ms);
+  pc.Host.ReleaseKey(ScanDown, 1100 * Ms);
+  ScriptEsc(2000 * Ms, 2100 * Ms);
+  ViewText(TextLines(1, 99));
+  // One step per poll of 34 ms, plus the wait for a retrace before each paint.
+  const int32_t steps = app.TopPos / 5;
+  EXPECT_LE(steps, 1000 / 34 + 1);
+  EXPECT_GE(steps, 1000 / (34 + 15));
+}
+
+TEST_F(FileView, WithoutReleasesEveryKeyEventIsOneStep) {
+  pc.Host.SetReportsReleases(false);
+  for (int i = 0; i < 3; ++i) pc.Host.PressKey(ScanDown, 0, 0, (100 + 100 * i) * Ms);
+  pc.Host.PressKey(ScanEsc, 0x1B, 0, 1000 * Ms);
+  ViewText(TextLines(1, 99));
+  EXPECT_EQ(app.TopPos, 3 * 5);
+}
+
+TEST_F(FileView, EscHeldDuringTheAutoScrollEndsTheView) {
+  app.AutoScroll = true;
+  ScriptEsc(300 * Ms, 400 * Ms);
+  ViewText(TextLines(1, 99));
+  EXPECT_GT(app.TopPos, 0);
+  EXPECT_LT(app.TopPos, app.LastTopPos);
+  EXPECT_TRUE(pc.Host.ScriptDone());
+}
+
+TEST_F(FileView, ReadViewKeyAcknowledgesTheKeyAndEmptiesTheBiosBuffers) {
+  app.ScrollDelay = 20;
+  pc.Host.PressKey(0x1E, 'a', 0x03);   // 'a' with both shifts down
+  pc.Host.ReleaseKey(0x1E, 50 * Ms);
+  const uint8_t control = bios::PortIn(0x61);
+  const uint64_t before = pc.Clock.NowMicros();
+  EXPECT_EQ(app.ReadViewKey(), 0);
+  EXPECT_EQ(pc.Clock.NowMicros() - before, 20 * Ms) << "the scroll delay";
+  EXPECT_EQ(bios::MemW(0x40, 0x17), 0);
+  EXPECT_EQ(bios::MemW(0x40, 0x1A), bios::MemW(0x40, 0x1C));
+  EXPECT_EQ(bios::PortIn(0x61), control) << "the acknowledge bit is taken back";
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+#include <string>
+#include <vector>
+
+#include "ViewTestSupport.h"
+#include "pc/Heap.h"
+#include "pc/Retrace.h"
+
+namespace {
+
+struct TextView : ::testing::Test {
+  TestPc pc;
+  ViewerApp app{ViewerApp::ForTesting{}};
+  HostFolder folder;
+
+  void Open(std::string_view bytes, int16_t screenSize = 1) {
+    app.IsAnsi = false;
+    app.ScreenSize = screenSize;
+    app.OpenView(folder.Write("TEXT.TXT", bytes));
+  }
+  void Close() {
+    if (app.TextFile.Handle != -1) dos::Close(app.TextFile);
+    if (app.ReadBuffer != nullptr) dos::FreeMem(app.ReadBuffer, app.ReadBufferSize);
+    app.ReadBuffer = nullptr;
+  }
+  void TearDown() override { Close(); }
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> rows;
+    for (int r = 0; r < app.ScreenRows; ++r) rows.push_back(ScreenRowText(r));
+    return rows;
+  }
+  static std::vector<std::string> Expected(std::vector<std::string> shown, int rows = 25) {
+    shown.resize(rows);
+    return shown;
+  }
+};
+
+// The three kinds of line end, and files that start or end with one. Walking
+// down and back up through the lines visits the same line starts.
+TEST_F(TextView, LineEndsSplitTheTextTheSameWayInBothDirections) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<int32_t> lineStarts;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"CR LF", "A\r\nB", {0, 3}, {"A", "B"}},
+      {"two CRs", "A\r\rB", {0, 2, 3}, {"A", "", "B"}},
+      {"two LFs", "A\n\nB", {0, 2, 3}, {"A", "", "B"}},
+      {"LF then CR", "A\n\rB", {0, 2, 3}, {"A", "", "B"}},
+      {"a leading lone LF", "\nA", {0, 1}, {"", "A"}},
+      {"ending in CR LF", "A\r\nB\r\n", {0, 3}, {"A", "B"}},
+      {"no line end at all", "ABC", {0}, {"ABC"}},
+  };
+  for (const Case& c : cases) {
+    Open(c.bytes);
+    std::vector<int32_t> forward;
+    for (int32_t p = 0; p < app.ContentLength; p = app.NextLineStart(p)) forward.push_back(p);
+    EXPECT_EQ(forward, c.lineStarts) << c.what;
+    std::vector<int32_t> backward;
+    for (int32_t p = app.ContentLength; p > 0;) backward.insert(backward.begin(), p = app.PrevLineStart(p));
+    EXPECT_EQ(backward, c.lineStarts) << c.what;
+    EXPECT_EQ(Rows(), Expected(c.shown)) << c.what;
+    EXPECT_EQ(app.LastTopPos, 0) << c.what;
+    EXPECT_EQ(app.BottomPos, app.ContentLength) << c.what << ": the text ends above the last row";
+    Close();
+
+    // Repeated past a screen: LineDown to the end and LineUp back.
+    std::string many;
+    for (int i = 0; i < 20; ++i) many += c.bytes + (c.bytes.back() == '\n' ? "" : "\r\n");
+    Open(many);
+    std::vector<int32_t> down{app.TopPos};
+    while (app.TopPos < app.LastTopPos) {
+      app.LineDown();
+      down.push_back(app.TopPos);
+      ASSERT_EQ(app.BottomPos, app.LineStartAfter(app.TopPos, 24)) << c.what;
+    }
+    EXPECT_EQ(app.NextLineStart(app.BottomPos), app.ContentLength) << c.what << ": the last line is on the last row";
+    std::vector<int32_t> up{app.TopPos};
+    while (app.TopPos > 0) {
+      app.LineUp();
+      up.insert(up.begin(), app.TopPos);
+      ASSERT_EQ(app.BottomPos, app.LineStartAfter(app.TopPos, 24)) << c.what;
+    }
+    EXPECT_EQ(up, down) << c.what;
+    Close();
+  }
+}
+
+TEST_F(TextView, TabsReachTheNextStopOfEightColumns) {
+  struct Case {
+    std::string line;
+    std::string shown;
+  };
+  const std::string seventyNine(79, 'x');
+  const Case cases[] = {
+      {"\tX", std::string(8, ' ') + "X"},                 // column 1: 8 blanks
+      {"1234567\tX", "1234567 X"},                        // column 8: 1 blank
+      {"12345678\tX", "12345678" + std::string(8, ' ') + "X"},   // column 9: 8 blanks
+      {seventyNine + "\tX", seventyNine},                 // column 80: 1 blank, then the row is full
+  };
+  for (const Case& c : cases) {
+    Open(c.line + "\r\nNEXT");
+    EXPECT_EQ(ScreenRowText(0), c.shown) << c.line;
+    EXPECT_EQ(ScreenRowText(1), "NEXT") << c.line;
+    Close();
+  }
+}
+
+TEST_F(TextView, LongLinesAreCutAtColumn80ButReadWhole) {
+  std::string hundred;
+  for (int i = 0; i < 10; ++i) hundred += "0123456789";
+  Open(hundred + "\r\nNEXT\r\n");
+  EXPECT_EQ(ScreenRowText(0), hundred.substr(0, 80));
+  EXPECT_EQ(ScreenRowText(1), "NEXT");
+}
+
+TEST_F(TextView, TextIsWhiteOnBlackWithLineEndsAsBlanks) {
+  // Rows below the text, and the rest of each row, are cleared in the same
+  // attribute; control codes other than TAB, CR and LF show as glyphs.
+  Open("A\x01\x1B" "B\r\n");
+  for (int cell = 0; cell < 25 * 80; ++cell) ASSERT_EQ(Screen()[cell * 2 + 1], 0x0F) << "cell " << cell;
+  EXPECT_EQ(ScreenRowText(0), "A\x01\x1B" "B");
+}
+
+TEST_F(TextView, PageDownStopsAtTheLastPage) {
+  const std::string text = TextLines(1, 30);
+  Open(text);
+  EXPECT_EQ(app.LastTopPos, 5 * 5);
+  app.PageDown();
+  EXPECT_EQ(app.TopPos, 5 * 5) << "line 6";
+  EXPECT_EQ(app.BottomPos, 29 * 5) << "line 30";
+  EXPECT_EQ(ScreenRowText(0), "L06");
+  EXPECT_EQ(ScreenRowText(24), "L30");
+  app.LineDown();
+  EXPECT_EQ(app.TopPos, 5 * 5);
+
+  // Back to the top, the bottom is found again from there.
+  app.PageUp();
+  EXPECT_EQ(app.TopPos, 0);
+  EXPECT_EQ(app.BottomPos, 24 * 5);
+  app.LineDown();
+  EXPECT_EQ(ScreenRowText(0), "L02");
+  EXPECT_EQ(ScreenRowText(24), "L26");
+  app.GoEnd();
+  EXPECT_EQ(ScreenRowText(0), "L06");
+  EXPECT_EQ(ScreenRowText(24), "L30");
+  app.GoHome();
+  EXPECT_EQ(Rows()[0], "L01");
+  EXPECT_EQ(app.BottomPos, 24 * 5);
+}
+
+TEST_F(TextView, PagesOfALongTextFollowEachOther) {
+  Open(TextLines(1, 99), 3);   // 50 rows
+  EXPECT_EQ(app.ScreenRows, 50);
+  app.PageDown();
+  EXPECT_EQ(ScreenRowText(0), "L50") << "a whole page down would pass the last page";
+  EXPECT_EQ(ScreenRowText(49), "L99") << "no empty line after the last line end";
+  app.PageUp();
+  EXPECT_EQ(ScreenRowText(0), "L01");
+  app.LineDown();
+  app.LineDown();
+  app.LineUp();
+  EXPECT_EQ(ScreenRowText(0), "L02");
+  EXPECT_EQ(ScreenRowText(49), "L51");
+}
+
+TEST_F(TextView, EmptyOrMissingFilesShowAnEmptyPageThatDoesNotMove) {
+  for (const bool missing : {false, true}) {
+    app.IsAnsi = false;
+    app.ScreenSize = 1;
+    app.OpenView(missing ? folder.DosPath("NONE.TXT") : folder.Write("EMPTY.TXT", ""));
+    EXPECT_EQ(app.ContentLength, 0);
+    EXPECT_EQ(app.TextFile.Handle != -1, !missing);
+    for (int r = 0; r < 25; ++r) EXPECT_EQ(ScreenRowText(r), "");
+    app.PageDown();
+    app.GoEnd();
+    app.LineDown();
+    EXPECT_EQ(app.TopPos, 0);
+    EXPECT_EQ(app.LastTopPos, 0);
+    EXPECT_EQ(app.BottomPos, 0);
+    Close();
+  }
+}
+
+TEST_F(TextView, AReadOnlyFileOpens) {
+  const std::string path = folder.Write("LOCKED.TXT", "Read me\r\n");
+  std::filesystem::permissions(folder.HostPath("LOCKED.TXT"), std::filesystem::perms::owner_read |
+                                                                   std::filesystem::perms::group_read |
+                                                                   std::filesystem::perms::others_read);
+  app.IsAnsi = false;
+  app.ScreenSize = 1;
+  app.OpenView(path);
+  EXPECT_EQ(app.ContentLength, 9);
+  EXPECT_EQ(ScreenRowText(0), "Read me");
+  EXPECT_EQ(dos::FileMode, 2) << "the standard open mode is back";
+}
+
+TEST_F(TextView, TheWindowMovesByWholeWindows) {
+  std::string bytes(65529, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 26);
+  Open(bytes);
+  EXPECT_EQ(app.ReadBufferSize, 65528);
+  EXPECT_EQ(app.TextByteAt(3), 'a' + 3 % 26);
+  EXPECT_EQ(app.ReadBufferBase, 0);
+  EXPECT_EQ(app.TextByteAt(65528), 'a' + 65528 % 26);
+  EXPECT_EQ(app.ReadBufferBase, 65528) << "one valid byte in the window";
+  EXPECT_EQ(app.TextByteAt(65527), 'a' + 65527 % 26);
+  EXPECT_EQ(app.ReadBufferBase, 0);
+}
+
+// With little memory the window is smaller than the text: paging crosses
+// window boundaries both ways and shows the same pages. Without any room the
+// text shows as an empty page.
+TEST_F(TextView, ASmallWindowShowsTheSamePages) {
+  const std::string text = TextLines(1, 99);
+  auto pagesSeen = [&] {
+    std::vector<std::vector<std::string>> pages;
+    Open(text);
+    pages.push_back(Rows());
+    for (const char key : std::string("NNDDNPUPEH")) {
+      switch (key) {
+        case 'N': app.PageDown(); break;
+        case 'P': app.PageUp(); break;
+        case 'D': app.LineDown(); break;
+        case 'U': app.LineUp(); break;
+        case 'E': app.GoEnd(); break;
+        case 'H': app.GoHome(); break;
+      }
+      pages.push_back(Rows());
+    }
+    Close();
+    return pages;
+  };
+  const auto withRoom = pagesSeen();
+  pc.Machine.heap().SetLimit(pc.Machine.heap().Used() + 64);
+  EXPECT_EQ(pagesSeen(), withRoom);
+  EXPECT_EQ(app.ReadBufferSize, 64);
+
+  pc.Machine.heap().SetLimit(pc.Machine.heap().Used());
+  Open(text);
+  EXPECT_EQ(app.ReadBuffer, nullptr);
+  EXPECT_EQ(app.ContentLength, 0);
+  EXPECT_EQ(ScreenRowText(0), "");
+  app.PageDown();
+  EXPECT_EQ(app.TopPos, 0);
+}
+
+// The emulated line paces every character cell written, tab blanks and the
+// blanks for CR and LF included, and not the clearing of the row's rest.
+TEST_F(TextView, EmulatedSpeedPacesEveryCharacterCell) {
+  for (const uint16_t speed : {2400, 33600}) {
+    Open("A\tB\r\n\r\nC");   // 1 + 7 + 1 + 2 cells, then 2, then 1
+    app.Speed = speed;
+    // The paint starts with the next retrace.
+    uint64_t start = pc.Clock.NowMicros();
+    if (pc::retrace::InRetrace(start)) start = pc::retrace::NextEdge(start);
+    start = pc::retrace::NextEdge(start);
+    app.PaintText(0, WholePage);
+    EXPECT_EQ(pc.Clock.NowMicros(), start + 14 * 8'000'000ull / speed) << speed << " bit/s";
+    EXPECT_EQ(ScreenRowText(0), "A       B");
+    EXPECT_EQ(ScreenRowText(2), "C");
+    Close();
+  }
+}
+
+TEST_F(TextView, AutoScrollRunsToTheLastPageWithoutWaitingForKeys) {
+  app.AutoScroll = true;
+  pc.Host.PressKey(0x1C, '\r');   // Enter from the pick is still down
+  Open(TextLines(1, 40));
+  EXPECT_EQ(app.TopPos, app.LastTopPos);
+  EXPECT_EQ(ScreenRowText(24), "L40");
+  Close();
+
+  // Fewer lines than rows: one step that does nothing.
+  Open(TextLines(1, 3));
+  EXPECT_EQ(app.TopPos, 0);
+  EXPECT_EQ(ScreenRowText(2), "L03");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ViewerApp.h"
+#include "platform/Bios.h"
+#include "platform/Dos.h"
+#include "support/TestPc.h"
+
+// A folder of the test's own on the host, and the DOS names of the files in
+// it (drive C: is the host's root).
+class HostFolder {
+ public:
+  HostFolder() {
+    char pattern[] = "/tmp/tvXXXXXX";
+    root_ = mkdtemp(pattern);
+  }
+  ~HostFolder() { std::filesystem::remove_all(root_); }
+  HostFolder(const HostFolder&) = delete;
+  HostFolder& operator=(const HostFolder&) = delete;
+
+  // Writes the file and returns its DOS path. Names must fit 8.3.
+  std::string Write(std::string_view name, std::string_view bytes) const {
+    std::ofstream(root_ / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return DosPath(name);
+  }
+  std::filesystem::path HostPath(std::string_view name) const { return root_ / name; }
+  std::string DosPath(std::string_view name) const {
+    std::string path = "C:" + (root_ / name).string();
+    for (char& c : path) c = c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return path;
+  }
+
+ private:
+  std::filesystem::path root_;
+};
+
+inline const uint8_t* Screen() { return bios::RealPtr(0xB800, 0); }
+
+// The 80 characters of a 0-based screen row, trailing blanks cut.
+inline std::string ScreenRowText(int row) {
+  std::string text;
+  for (int column = 0; column < 80; ++column) text += static_cast<char>(Screen()[(row * 80 + column) * 2]);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+inline std::string TextLines(int first, int last) {   // "L01\r\n" ... for numbered lines
+  std::string text;
+  for (int n = first; n <= last; ++n) text += "L" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "\r\n";
+  return text;
+}
+
+// The cell file as the conversion leaves it, written through DOS.
+inline void WriteCellFile(const std::vector<uint8_t>& cells) {
+  dos::File file;
+  dos::Assign(file, "C:\\__ANSI__.TMP");
+  dos::Rewrite(file, 2);
+  dos::BlockWrite(file, cells.data(), static_cast<uint16_t>(cells.size() / 2));
+  dos::Close(file);
+}
+
+inline bool CellFileExists() {
+  dos::File file;
+  dos::TestedIo tested;
+  dos::Assign(file, "C:\\__ANSI__.TMP");
+  dos::Reset(file, 2);
+  if (dos::IOResult() != 0) return false;
+  dos::Close(file);
+  return true;
+}
