@@ -9,6 +9,7 @@ Tessera.
 import os
 import sys
 
+sys.dont_write_bytecode = True   # nothing to leave behind in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from sampleart import descent, honey, logo, marquee, stained, texts, zellige  # noqa: E402

@@ -13,7 +13,7 @@ command -v ansilove >/dev/null || { echo "needs ansilove (apt-get install ansilo
 
 # The journeys' harness does the driving; it takes the binary and the root.
 set -- "$binary" "$root"
-. "$root/tests/e2e/lib.sh"
+. "$root/tests/e2e/harness.bash"
 
 shoot() {   # NAME: the screen now, as docs/NAME.bin rendered to docs/NAME.png
   e2e_capture

@@ -4,7 +4,7 @@ record that names the piece at the end of the file."""
 
 import struct
 
-from .canvas import BLANK, FULL
+from .canvas import FULL
 
 ESC = b'\x1b['
 # PC colour number -> the digit of ESC[3xm / ESC[4xm (red and blue swap places).

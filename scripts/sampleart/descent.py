@@ -7,7 +7,7 @@ import random
 from . import font
 from .ansi import ansi_file, page_stream
 from .canvas import (BLACK, BLUE, BROWN, CYAN, DARKGREY, DARK, FULL, GREEN, GREY, LIGHT,
-                     LIGHTBLUE, LIGHTCYAN, LIGHTGREEN, LIGHTMAGENTA, LIGHTRED, MAGENTA, MEDIUM,
+                     LIGHTCYAN, LIGHTGREEN, LIGHTMAGENTA, LIGHTRED, MAGENTA, MEDIUM,
                      RED, WHITE, YELLOW, Page, Pixels, attr)
 
 ROWS = 480
@@ -18,7 +18,7 @@ WATER = [(SURFACE, CYAN), (230, BLUE), (360, BLACK)]
 FISH = ['..##...#', '.######.', '########', '.######.', '..##...#']
 
 
-def gradient(page, top, colours, blend=4):
+def gradient(page, colours, blend=4):
     """Fills rows from each (row, colour) to the next, blending over `blend` rows."""
     for i, (start, colour) in enumerate(colours):
         end = colours[i + 1][0] if i + 1 < len(colours) else page.height
@@ -145,7 +145,7 @@ def sea_floor(page, rng):
 def build():
     rng = random.Random(1960)
     page = Page(ROWS)
-    gradient(page, 0, [(0, BLACK), (8, BLUE)] + WATER)
+    gradient(page, [(0, BLACK), (8, BLUE)] + WATER)
     sky = Pixels(page.width, SURFACE * 2)
     clouds(sky, rng, 34, 150)
     mountains(sky, 196, 2 * (SURFACE - 4))

@@ -6,7 +6,7 @@ import math
 import random
 
 from .ansi import ESC, ansi_file, Writer
-from .canvas import (BLACK, BROWN, DARKGREY, FULL, LOWER, UPPER, WHITE, YELLOW, LIGHTCYAN, attr)
+from .canvas import BROWN, DARKGREY, FULL, LIGHTCYAN, LOWER, UPPER, WHITE, YELLOW, attr
 
 ROWS = 25
 # one comb cell, 8 columns by 3 rows; None is a cell the sprite leaves alone

@@ -5,7 +5,7 @@ import random
 
 from . import font
 from .ansi import ansi_file, page_stream
-from .canvas import (BLACK, BLUE, BROWN, DARKGREY, FULL, GREY, LIGHTBLUE, LIGHTCYAN, LIGHTRED,
+from .canvas import (BLACK, BLUE, BROWN, DARKGREY, FULL, GREY, LIGHTCYAN, LIGHTRED,
                      LOWER, MAGENTA, RED, UPPER, WHITE, YELLOW, Page, attr)
 
 ROWS = 25

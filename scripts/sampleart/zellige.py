@@ -3,7 +3,7 @@
 import math
 
 from .ansi import ansi_file, page_stream
-from .canvas import (BLACK, BLUE, BROWN, CYAN, GREEN, GREY, LIGHTCYAN, WHITE, YELLOW, Page,
+from .canvas import (BLUE, BROWN, CYAN, GREEN, GREY, LIGHTCYAN, WHITE, YELLOW, Page,
                      Pixels, attr)
 
 ROWS = 25

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "platform/Dos.h"
 
@@ -14,22 +15,30 @@ class CellRun {
   static constexpr int32_t Capacity = 4096;   // cells
 
   // `count` equal cells from cell `pos` on.
-  void Put(dos::File& file, int32_t pos, uint8_t ch, uint8_t attr, int32_t count = 1) {
+  void Put(dos::File& file, int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {
     while (count > 0) {
-      int32_t offset = pos - start_;
-      if (offset < 0 || offset > length_ || offset == Capacity) {
-        Flush(file);
-        start_ = pos;
-        offset = 0;
-      }
-      const int32_t n = std::min(count, Capacity - offset);
-      for (uint8_t* cell = cells_ + 2 * offset; cell != cells_ + 2 * (offset + n); cell += 2) {
+      int32_t n = 0;
+      uint8_t* cell = Room(file, pos, count, n);
+      for (int32_t i = 0; i < n; ++i, cell += 2) {
         cell[0] = ch;
         cell[1] = attr;
       }
-      length_ = std::max(length_, offset + n);
       pos += n;
       count -= n;
+    }
+  }
+
+  // One cell for each character from cell `pos` on, all with one attribute.
+  void Put(dos::File& file, int32_t pos, std::span<const uint8_t> text, uint8_t attr) {
+    while (!text.empty()) {
+      int32_t n = 0;
+      uint8_t* cell = Room(file, pos, static_cast<int32_t>(text.size()), n);
+      for (int32_t i = 0; i < n; ++i, cell += 2) {
+        cell[0] = text[i];
+        cell[1] = attr;
+      }
+      pos += n;
+      text = text.subspan(n);
     }
   }
 
@@ -42,6 +51,21 @@ class CellRun {
   }
 
  private:
+  // Room in the run for up to `count` cells from cell `pos` on; a position
+  // that neither lies in the run nor continues it starts a new one. `n`
+  // says how many of the cells fit.
+  uint8_t* Room(dos::File& file, int32_t pos, int32_t count, int32_t& n) {
+    int32_t offset = pos - start_;
+    if (offset < 0 || offset > length_ || offset == Capacity) {
+      Flush(file);
+      start_ = pos;
+      offset = 0;
+    }
+    n = std::min(count, Capacity - offset);
+    length_ = std::max(length_, offset + n);
+    return cells_ + 2 * offset;
+  }
+
   int32_t start_ = 0;
   int32_t length_ = 0;
   uint8_t cells_[2 * Capacity];

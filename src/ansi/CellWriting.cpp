@@ -6,11 +6,15 @@ uint8_t ViewerApp::ComposeAttribute() const {
                             ExtendedColors);
 }
 
-void ViewerApp::PutCell(uint8_t ch) { PutCells(ch, 1); }
-
 void ViewerApp::PutCells(uint8_t ch, int32_t count) {
   Ansi.Run.Put(Ansi.Cells, Ansi.CursorPos, ch, ComposeAttribute(), count);
   Ansi.CursorPos += count;
+  if (Ansi.CursorPos > Ansi.EndPos) Ansi.EndPos = Ansi.CursorPos;
+}
+
+void ViewerApp::PutCells(std::span<const uint8_t> text) {
+  Ansi.Run.Put(Ansi.Cells, Ansi.CursorPos, text, ComposeAttribute());
+  Ansi.CursorPos += static_cast<int32_t>(text.size());
   if (Ansi.CursorPos > Ansi.EndPos) Ansi.EndPos = Ansi.CursorPos;
 }
 

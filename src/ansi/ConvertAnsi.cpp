@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ansi/SourceWindow.h"
 #include "app/ViewerApp.h"
 
@@ -8,6 +10,11 @@ constexpr uint8_t CarriageReturn = 13;
 constexpr uint8_t EndOfText = 26;   // Ctrl-Z: what follows is no longer the picture
 constexpr uint8_t Escape = 27;
 constexpr int32_t TabWidth = 8;
+
+// The bytes the interpreter gives a meaning; every other byte is a cell.
+constexpr auto IsOrdinary = [](uint8_t b) {
+  return b != Tab && b != CarriageReturn && b != EndOfText && b != Escape;
+};
 // How many cells the picture may grow between two looks for a failed write.
 constexpr int32_t CellsBetweenChecks = 1 << 16;
 
@@ -63,9 +70,15 @@ bool ViewerApp::ConvertAnsi(std::string_view path) {
       case Escape:
         InterpretEscape(source);
         break;
-      default:
-        PutCell(b);
+      default: {
+        // A run of ordinary bytes becomes cells in one go, all in the same
+        // colours, exactly as byte by byte.
+        std::span<const uint8_t> text = source.BytesFrom(pos);
+        text = text.first(std::find_if_not(text.begin(), text.end(), IsOrdinary) - text.begin());
+        PutCells(text);
+        pos += static_cast<int32_t>(text.size()) - 1;
         break;
+      }
     }
     if (pos >= length - 1) break;
     // Once a write has failed every later one is skipped, and a picture that

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/Dos.h"
@@ -31,6 +32,16 @@ class SourceWindow {
     const int32_t start = end_ - size_;
     if (pos >= end_ || pos < start) return Reload(pos);
     return buffer_[pos - start];
+  }
+
+  // The bytes from `pos` on that the window holds, up to the end of the file:
+  // at least the byte at `pos` when it lies in the file, none past the end.
+  std::span<const uint8_t> BytesFrom(int32_t pos) {
+    if (pos >= SourceLength || pos < 0) return {};
+    if (pos >= end_ || pos < end_ - size_) Reload(pos);
+    const int32_t start = end_ - size_;
+    const int32_t stop = end_ < SourceLength ? end_ : SourceLength;
+    return {buffer_ + (pos - start), static_cast<std::size_t>(stop - pos)};
   }
 
   // Closes the file, then stops the program with a run-time error when a

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "ansi/AnsiState.h"
@@ -73,6 +74,9 @@ class ViewerApp : public FileBrowser {
   // Sets the attribute bytes of columns first to last (1-based) of one
   // screen row, leaving the characters alone.
   void PaintAttributes(uint8_t row, uint8_t firstColumn, uint8_t lastColumn, uint8_t attr);
+  // Replaces the open pull-down (0: none) with menu's, its title lit.
+  void OpenPullDown(uint8_t open, uint8_t menu);
+  void MoveHighlight(uint8_t menu, uint8_t fromItem, uint8_t toItem);
   void ApplyMenuChoice(uint8_t menu, uint8_t item);
   void AcceptPath(std::string_view edited);
 
@@ -86,8 +90,8 @@ class ViewerApp : public FileBrowser {
   static constexpr std::string_view CellFileName = "C:\\__ANSI__.TMP";
   bool ConvertAnsi(std::string_view path);
   uint8_t ComposeAttribute() const;
-  void PutCell(uint8_t ch);
-  void PutCells(uint8_t ch, int32_t count);   // count equal cells in the current colours
+  void PutCells(uint8_t ch, int32_t count);       // count equal cells in the current colours
+  void PutCells(std::span<const uint8_t> text);   // a cell for each character, current colours
   uint16_t CursorColumn() const;
   void MoveCursor(int32_t cells);
   void PutBlanks(int32_t count);   // fill blanks: colours 0, flags as they stand

@@ -5,16 +5,20 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
+
+#include "pc/DosPrivateFolder.h"
 
 namespace host {
 namespace {
 
 constexpr int TerminatingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int Resize = SIGWINCH;
 
 // Everything a signal handler touches is plain data set up beforehand.
 struct Guard {
@@ -36,25 +40,27 @@ void Wake() {
   [[maybe_unused]] const ssize_t ignored = write(guard.WakePipe[1], &byte, 1);
 }
 
-void PutSignalsBack() {
-  for (int s : TerminatingSignals) sigaction(s, &guard.Previous[s], nullptr);
-  for (int s : CrashSignals) sigaction(s, &guard.Previous[s], nullptr);
-  sigaction(SIGWINCH, &guard.Previous[SIGWINCH], nullptr);
+void PutBack(const int* signals, size_t count) {
+  for (size_t i = 0; i < count; ++i) sigaction(signals[i], &guard.Previous[signals[i]], nullptr);
 }
 
 // The terminal is put right at once, wherever the process is; the run then
-// unwinds at its next call to the host. Restoring also puts the default
-// actions back, so a second signal ends a run that does not stop.
+// unwinds at its next call to the host and cleans up on its way. A second
+// signal means it did not: end now, with the clean-up that is safe here.
 void OnTerminatingSignal(int signal) {
   const int savedErrno = errno;
-  guard.Pending = signal;
+  if (guard.Pending.exchange(signal) != 0) {
+    pc::RemoveDosPrivateFolders();
+    _exit(128 + signal);
+  }
   RestoreTerminal();
   Wake();
   errno = savedErrno;
 }
 
 void OnCrash(int signal) {
-  RestoreTerminal();   // also brings back the default action
+  RestoreTerminal();   // also brings back the crash signals' previous actions
+  pc::RemoveDosPrivateFolders();
   raise(signal);
 }
 
@@ -117,7 +123,13 @@ void RestoreTerminal() {
     written += static_cast<size_t>(n);
   }
   tcsetattr(guard.Fd, TCSANOW, &guard.Saved);
-  PutSignalsBack();
+  PutBack(CrashSignals, std::size(CrashSignals));
+  PutBack(&Resize, 1);
+}
+
+void DisarmTerminalGuard() {
+  RestoreTerminal();
+  if (guard.Armed.exchange(false)) PutBack(TerminatingSignals, std::size(TerminatingSignals));
 }
 
 bool TerminalRestored() { return guard.Restored; }

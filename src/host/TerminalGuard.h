@@ -21,9 +21,13 @@ void ArmTerminalGuard(int fd, const termios& saved, std::string_view leaveSequen
 // The bytes that undo what the host turned on, when that changes.
 void SetLeaveSequence(std::string_view leaveSequence);
 // Writes the leave sequence and puts the saved tty modes back, once; safe
-// inside a signal handler. Also puts the signals back to what they were.
+// inside a signal handler. The crash and resize signals get their previous
+// actions back; the terminating ones stay watched until the guard is
+// disarmed.
 void RestoreTerminal();
 bool TerminalRestored();
+// Restores the terminal if need be and stops watching the signals.
+void DisarmTerminalGuard();
 
 int PendingSignal();   // 0 when none arrived
 int WakeFd();          // readable after a signal: poll it beside the terminal

@@ -71,7 +71,7 @@ void TerminalHost::Enter() {
 void TerminalHost::Leave() {
   if (!entered_) return;
   entered_ = false;
-  RestoreTerminal();
+  DisarmTerminalGuard();
 }
 
 void TerminalHost::AskKeyboardProtocol() {
@@ -190,7 +190,8 @@ void TerminalHost::Sleep(uint64_t nowMicros, uint64_t wakeMicros) {
   pollfd fds[2] = {{in_, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
   if (poll(fds, 2, timeout) <= 0) return;
   if (fds[1].revents & POLLIN) DrainWake();
-  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN)) {
+  // A hang-up comes with POLLIN too, yet nothing more will arrive.
+  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
     RestoreTerminal();
     throw SignalReceived{SIGHUP};
   }

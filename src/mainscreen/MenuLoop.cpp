@@ -30,50 +30,59 @@ void ViewerApp::FillPathImage() {
   }
 }
 
+void ViewerApp::OpenPullDown(uint8_t open, uint8_t menu) {
+  WaitRetrace();
+  if (open != 0) RestoreScreen();   // takes the old pull-down and its title away
+  SaveScreen();
+  const PullDown& d = PullDowns[menu];
+  if (d.Image != nullptr) PutImage(d.X, 1, d.Width, d.Height, d.Image);
+  const MenuSpot& spot = MenuSpots[menu];
+  mousedriver::MouseHide();
+  PaintAttributes(spot.Row, spot.Column, static_cast<uint8_t>(spot.Column + spot.Width - 1), TitleAttr);
+  mousedriver::MouseShow();
+}
+
+void ViewerApp::MoveHighlight(uint8_t menu, uint8_t fromItem, uint8_t toItem) {
+  const PullDown& d = PullDowns[menu];
+  const auto firstColumn = static_cast<uint8_t>(d.X + 3);
+  const auto lastColumn = static_cast<uint8_t>(d.X + d.Width - 2);
+  WaitRetrace();
+  mousedriver::MouseHide();
+  // With nothing highlighted yet this falls on the frame row above item 1.
+  PaintAttributes(static_cast<uint8_t>(fromItem + 3), firstColumn, lastColumn, ItemAttr);
+  PaintAttributes(static_cast<uint8_t>(toItem + 3), firstColumn, lastColumn, HighlightAttr);
+  mousedriver::MouseShow();
+}
+
+// One pull-down is open at a time; keys and the mouse move between
+// pull-downs and items until Enter, Esc or a release of the left button
+// ends the loop, and the chosen item then takes effect.
 void ViewerApp::MenuLoop(uint8_t& menu) {
   uint8_t wanted = menu;
   menu = 0;
   if (wanted < MenuViewMode || wanted > MenuExit) return;   // no such menu: nothing to open or report
   uint8_t open = 0, highlighted = 0, target = 0;
-  bool armed = false, done = false;
+  bool armed = false, done = false;   // armed: the left button went down below the menu bar
 
   FillPathImage();
   while (!done) {
     if (wanted != open && wanted >= MenuViewMode && wanted <= MenuExit) {
-      WaitRetrace();
-      if (open != 0) RestoreScreen();   // takes the old pull-down and its title away
+      OpenPullDown(open, wanted);
+      open = wanted;
       highlighted = 0;
       target = 1;
-      open = wanted;
-      SaveScreen();
-      const PullDown& opened = PullDowns[open];
-      if (opened.Image != nullptr) PutImage(opened.X, 1, opened.Width, opened.Height, opened.Image);
-      const MenuSpot& spot = MenuSpots[open];
-      mousedriver::MouseHide();
-      PaintAttributes(spot.Row, spot.Column, static_cast<uint8_t>(spot.Column + spot.Width - 1),
-                      TitleAttr);
-      mousedriver::MouseShow();
     }
 
     const PullDown& d = PullDowns[open];
-    const auto firstColumn = static_cast<uint8_t>(d.X + 3);
-    const auto lastColumn = static_cast<uint8_t>(d.X + d.Width - 2);
-    const auto lastItemRow = static_cast<uint8_t>(d.Height - 1);
-    const auto itemCount = static_cast<uint8_t>(d.Height - 4);
-
     if (target != highlighted && target != 0 && d.Selectable == 1) {
-      WaitRetrace();
-      mousedriver::MouseHide();
-      // With nothing highlighted yet this falls on the frame row above item 1.
-      PaintAttributes(static_cast<uint8_t>(highlighted + 3), firstColumn, lastColumn, ItemAttr);
-      PaintAttributes(static_cast<uint8_t>(target + 3), firstColumn, lastColumn, HighlightAttr);
+      MoveHighlight(open, highlighted, target);
       highlighted = target;
-      mousedriver::MouseShow();
     }
 
     PollMouse();
     if (Mouse.Buttons == 1 && Mouse.Row != 1) armed = true;
-    const bool onItems = MouseIn(firstColumn, FirstItemRow, lastColumn, lastItemRow);
+    const bool onItems = MouseIn(static_cast<uint8_t>(d.X + 3), FirstItemRow,
+                                 static_cast<uint8_t>(d.X + d.Width - 2), static_cast<uint8_t>(d.Height - 1));
     if (armed && Mouse.Buttons == 0) {
       if (onItems) {
         menu = open;
@@ -85,6 +94,7 @@ void ViewerApp::MenuLoop(uint8_t& menu) {
     }
     target = onItems && Mouse.Buttons == 1 ? static_cast<uint8_t>(Mouse.Row - 3) : 0;
 
+    const auto itemCount = static_cast<uint8_t>(d.Height - 4);
     wanted = KeyCode();
     if (wanted == 0) wanted = MouseCode();
     switch (wanted) {
@@ -99,5 +109,5 @@ void ViewerApp::MenuLoop(uint8_t& menu) {
   }
 
   ApplyMenuChoice(menu, highlighted);
-  if (open != 0) RestoreScreen();
+  RestoreScreen();
 }

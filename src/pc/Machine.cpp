@@ -52,10 +52,12 @@ struct Machine::State {
   uint8_t port61 = 0;
 
   // Idle tracking: every action other than a poll moves the epoch on. A poll
-  // that finds the epoch where the same kind of poll left it has seen the
-  // program do nothing for a whole round of its loop.
+  // that finds the epoch where the two previous polls of its kind left it has
+  // seen the program do nothing for a whole round of its loop; one earlier
+  // poll is not enough, as a loop may poll the same device twice a round.
   uint64_t epoch = 0;
   std::array<uint64_t, PollKinds> pollEpochs{NeverPolled, NeverPolled, NeverPolled};
+  std::array<uint64_t, PollKinds> earlierPollEpochs{NeverPolled, NeverPolled, NeverPolled};
   bool pumped = false;
   uint64_t lastPumpMicros = 0;
   std::vector<InputEvent> events;
@@ -152,12 +154,18 @@ struct Machine::State {
       seen.Take(d);
       ++epoch;   // drawn into video memory since the previous poll
     }
-    const bool quiet = pollEpochs[kind] == epoch && !pollWouldChangeState;
+    const bool quiet = pollEpochs[kind] == epoch && earlierPollEpochs[kind] == epoch &&
+                       !pollWouldChangeState;
     if (quiet) {
+      // What arrives is news to every kind of poll, this one included: the
+      // program may look at the keyboard only after polling the mouse again.
       WaitForInput();
-    } else if (clock.NowMicros() - lastPresentMicros >= FrameIntervalMicros) {
+      return;
+    }
+    if (clock.NowMicros() - lastPresentMicros >= FrameIntervalMicros) {
       PresentIfChanged();
     }
+    earlierPollEpochs[kind] = pollEpochs[kind];
     pollEpochs[kind] = epoch;
   }
 

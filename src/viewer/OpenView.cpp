@@ -9,9 +9,7 @@
 #include "viewer/ViewCommands.h"
 
 namespace {
-constexpr int16_t ViewModeNegative = 3, ViewModeGrayscale = 4;
 constexpr int32_t CellLineWidth = 80;
-constexpr std::string_view CellFileName = "C:\\__ANSI__.TMP";
 }  // namespace
 
 void ViewerApp::OpenView(std::string_view path) {
@@ -65,7 +63,7 @@ void ViewerApp::SwitchScreenSize() {
 void ViewerApp::ChooseBackground() {
   if (IsAnsi) {
     SetBlink(!ExtendedColors);
-    if (ViewMode == ViewModeNegative || ViewMode == ViewModeGrayscale) SetBlink(false);
+    if (ViewMode == Negative || ViewMode == Grayscale) SetBlink(false);
   } else {
     SetBlink(false);
   }

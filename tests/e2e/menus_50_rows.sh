@@ -1,7 +1,7 @@
 #!/bin/bash
 # Settings through the menus, by keys and by mouse: 50 rows, Grayscale and
 # Extended colors, then Normal with Extended colors (bright backgrounds).
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/harness.bash"
 
 e2e_start 50
 wait_for "vIEw mODe"
@@ -9,7 +9,7 @@ wait_for "vIEw mODe"
 # Screen size by keys: the pull-down opens on its first item.
 keys M-s
 wait_for "Large  50*80"
-expect_attrs 1 12 24 "D1"
+expect "colours 1 12 24 D1"
 keys Down Down
 wait_until attrs 6 11 26 "D1"
 keys Enter
@@ -21,7 +21,7 @@ click 5 1
 wait_for "Grayscale"
 mouse_move 5 5
 mouse_press 5 5
-wait_until attrs 5 3 20 "D1"
+wait_until attrs 5 6 20 "D1"      # the pointer, on column 5, shows inverted
 mouse_release 5 5
 wait_gone "Grayscale"
 

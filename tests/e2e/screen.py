@@ -14,6 +14,8 @@ Commands, each on a capture file:
                                    screen rows 1..ROWS against the text file's
                                    lines from TOPLINE: tabs expanded, cut at 80,
                                    white on black
+  check FILE CHECK...              several of the checks above at once, each CHECK
+                                   "text ROW COL TEXT" or "colours ROW COL1 COL2 ATTR"
   bin FILE OUT                     the screen as a .BIN image (character, attribute)
 Rows and columns are 1-based.
 """
@@ -22,6 +24,7 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True   # nothing to leave behind in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cells  # noqa: E402
 
@@ -212,20 +215,45 @@ def report(problems):
     return 1 if problems else 0
 
 
+def check_text(rows, row, col, wanted):
+    """None when the screen shows `wanted` at the place, else what it shows."""
+    line = rows[row - 1] if row <= len(rows) else []
+    shown = ''.join(BYTE_TO_GLYPH.get(ch, '?') for ch, _ in line[col - 1:col - 1 + len(wanted)])
+    return None if shown == wanted else shown
+
+
+def check_colours(rows, row, c1, c2, wanted):
+    line = rows[row - 1] if row <= len(rows) else []
+    problems = ['col %d: %02X' % (c, line[c - 1][1] if c <= len(line) else 0)
+                for c in range(c1, c2 + 1) if c > len(line) or not shows_colour(line[c - 1], wanted)]
+    return ' '.join(problems) or None
+
+
+def check(rows, line):
+    kind, rest = line.split(" ", 1)
+    if kind == 'text':
+        row, col, wanted = rest.split(' ', 2)
+        shown = check_text(rows, int(row), int(col), wanted)
+        return shown and 'row %s col %s: expected "%s", shows "%s"' % (row, col, wanted, shown)
+    row, c1, c2, attr = rest.split()
+    shown = check_colours(rows, int(row), int(c1), int(c2), int(attr, 16))
+    return shown and 'row %s cols %s-%s: expected %s, differs at %s' % (row, c1, c2, attr, shown)
+
+
 def main(argv):
     cmd, rows = argv[1], load(argv[2])
     if cmd == 'text':
-        row, col, wanted = int(argv[3]), int(argv[4]), argv[5]
-        line = rows[row - 1] if row <= len(rows) else []
-        shown = ''.join(BYTE_TO_GLYPH.get(ch, '?') for ch, _ in line[col - 1:col - 1 + len(wanted)])
-        print(shown)
-        return 0 if shown == wanted else 1
+        shown = check_text(rows, int(argv[3]), int(argv[4]), argv[5])
+        print(argv[5] if shown is None else shown)
+        return 0 if shown is None else 1
     elif cmd == 'colours':
-        row, c1, c2, wanted = int(argv[3]), int(argv[4]), int(argv[5]), int(argv[6], 16)
-        line = rows[row - 1] if row <= len(rows) else []
-        problems = ['col %d: %02X' % (c, line[c - 1][1]) for c in range(c1, c2 + 1)
-                    if not shows_colour(line[c - 1], wanted)]
-        print(' '.join(problems))
+        shown = check_colours(rows, int(argv[3]), int(argv[4]), int(argv[5]), int(argv[6], 16))
+        print(shown or '')
+        return 1 if shown else 0
+    elif cmd == 'check':
+        problems = [p for p in (check(rows, c) for c in argv[3:]) if p]
+        for p in problems:
+            print(p)
         return 1 if problems else 0
     elif cmd == 'compare':
         ans, topline, count = argv[3], int(argv[4]), int(argv[5])

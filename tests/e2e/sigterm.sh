@@ -1,7 +1,7 @@
 #!/bin/bash
 # SIGTERM while a picture is on the screen: the terminal gets its settings
 # and modes back, and the cell file is gone.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/harness.bash"
 
 e2e_start 25
 wait_for "vIEw mODe"

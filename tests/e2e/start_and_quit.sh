@@ -2,28 +2,22 @@
 # Start in the samples folder, read the main screen, leave through the Exit
 # menu: the farewell picture waits for a key, then the shell shows the three
 # farewell lines and the exit code is 0.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/harness.bash"
 
 e2e_start 25
 wait_for "vIEw mODe"
-expect_text 1 1 "vIEw mODe * sCREEn sIZe * sPEEd * sCROLl * mASk  * pATh  * hELp  * aBOUt *  eXIt"
-expect_attrs 1 1 80 "5D"
-expect_text 12 8 "File :"
-expect_text 12 25 "Sauce:"
-expect_text 13 25 "Name:"
-expect_text 13 55 "Author:"
-expect_attrs 12 8 13 "09"
+expect "text 1 1 vIEw mODe * sCREEn sIZe * sPEEd * sCROLl * mASk  * pATh  * hELp  * aBOUt *  eXIt" \
+  "colours 1 1 80 5D" "text 12 8 File :" "text 12 25 Sauce:" "text 13 25 Name:" \
+  "text 13 55 Author:" "colours 12 8 13 09" "colours 12 25 30 09" "colours 13 55 61 09"
 expect_samples_list
 
 keys M-x
 wait_for "Quit now!"
-expect_attrs 1 75 80 "D1"
-expect_attrs 4 66 78 "D1"
+expect "colours 1 75 80 D1" "colours 4 66 78 D1"
 keys Enter
 wait_gone "vIEw mODe"
-sleep 0.2
-[ -z "$(tm display-message -p -t e2e '#{?pane_dead,dead,}')" ] || fail "program ended before a key was pressed"
-shows "[tessera exit" && fail "the farewell picture did not wait for a key"
+sleep 0.3
+! shows "[tessera exit" || fail "the farewell picture did not wait for a key"
 keys Space
 code=$(wait_exit)
 [ "$code" = 0 ] || fail "exit code $code"

@@ -2,7 +2,7 @@
 # A file the user may read but not write opens and shows; a file that was
 # removed after the list was drawn shows nothing, and the list comes back
 # without it.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/harness.bash"
 
 # Permissions mean nothing to root, so root runs the program as nobody.
 if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
@@ -27,10 +27,8 @@ wait_for "vIEw mODe"
 rm "$E2E_WORK/marquee.ans"
 for _ in 1 2 3 4; do keys Down; done
 wait_until attrs 19 4 74 "17"
-expect_text 19 5 "MARQUEE  ANS"
+expect "text 19 5 MARQUEE  ANS"
 keys Enter
 wait_until text 19 5 "STAINED  ANS"
-expect_text 1 1 "vIEw mODe"
-expect_text 18 5 "HONEY    ANS"
-expect_attrs 15 4 74 "17"
+expect "text 1 1 vIEw mODe" "text 18 5 HONEY    ANS" "colours 15 4 74 17"
 echo "ok: unusual files"

@@ -3,7 +3,7 @@
 # colours included; paging moves by whole lines and pages; Esc returns to
 # the same list. Then the long scroller, which is paged from the cell file on
 # disk rather than from memory.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/harness.bash"
 
 e2e_start 25
 wait_for "vIEw mODe"
@@ -52,5 +52,5 @@ keys Home
 wait_until cells "$long" 0 25
 key_escape
 wait_for "vIEw mODe"
-expect_text 17 5 "DESCENT  ANS"
+expect "text 17 5 DESCENT  ANS"
 echo "ok: view ANSI"

@@ -1,7 +1,7 @@
 #!/bin/bash
 # A plain text file, chosen through the Mask menu, paged to its end and back:
 # one file line per row, tabs expanded, white on black.
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/harness.bash"
 
 e2e_start 25
 wait_for "vIEw mODe"
@@ -10,7 +10,7 @@ wait_for "*.TXT"
 keys Down Down Down
 keys Enter
 wait_for "WELCOME  TXT"
-expect_text 17 5 "WELCOME  TXT"
+expect "text 17 5 WELCOME  TXT"
 keys Down Down
 wait_until attrs 17 4 74 "17"
 keys Enter
@@ -35,5 +35,5 @@ keys Down
 wait_until lines "$text" 1 25
 key_escape
 wait_for "vIEw mODe"
-expect_text 17 5 "WELCOME  TXT"
+expect "text 17 5 WELCOME  TXT"
 echo "ok: view text"

@@ -47,6 +47,7 @@ struct ListPanel : testing::Test {
   void ListHere() {
     app.PrepareScreen();
     app.DriveMask = 1 | 4;
+    app.Mask = "*.*";
     app.Path = dos::GetDir(0).Str() + "\\";
     app.Rescan();
   }
@@ -114,7 +115,9 @@ TEST_F(ListPanel, ColoursTheCurrentRowAndBlanksTheRowsBelowTheList) {
     const uint8_t expected = row == 16 ? 0x17 : row <= 18 ? 0x09 : 0x00;
     for (int column = 4; column <= 74; ++column) {
       ASSERT_EQ(AttrAt(column, row), expected) << column << "," << row;
-      if (row > 18) ASSERT_EQ(CharAt(column, row), ' ') << column << "," << row;
+      if (row > 18) {
+        ASSERT_EQ(CharAt(column, row), ' ') << column << "," << row;
+      }
     }
     // Nothing outside the entry columns and the gauge is drawn.
     for (int column : {1, 2, 3, 75, 76, 78, 79, 80}) {

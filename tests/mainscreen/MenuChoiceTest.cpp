@@ -20,6 +20,7 @@ struct ItemEffect {
   const char* Label;   // as the pull-down shows it
   Reading Setting;
   std::string Expected;
+  friend void PrintTo(const ItemEffect& e, std::ostream* os) { *os << e.Label; }
 };
 
 class MenuItemTest : public MenuFixture, public ::testing::WithParamInterface<ItemEffect> {

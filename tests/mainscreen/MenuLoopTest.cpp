@@ -35,7 +35,7 @@ TEST_F(MenuLoopTest, SwitchingAndChoosingAlsoRestoreTheScreen) {
   EXPECT_EQ(dos::MaxAvail(), freeBefore);
 }
 
-TEST_F(MenuLoopTest, OpeningASelectableMenuLightsItsFirstItemAtOnce) {
+TEST_F(MenuLoopTest, OpeningASelectableMenuLightsItsFirstItemBeforeReadingInput) {
   for (uint8_t menu : {1, 2, 3, 4, 5, 9}) {
     SCOPED_TRACE(menu);
     const std::size_t firstFrame = pc.Host.Frames().size();
@@ -43,13 +43,15 @@ TEST_F(MenuLoopTest, OpeningASelectableMenuLightsItsFirstItemAtOnce) {
     RunMenu(menu);
     const auto lit = FramesWithTitleLit(menu, firstFrame);
     ASSERT_FALSE(lit.empty());
+    const host::Frame& waiting = lit.back();   // shown while Esc was awaited
     const PullDown& d = PullDowns[menu];
     for (int column = d.X + 3; column <= d.X + d.Width - 2; ++column) {
-      EXPECT_EQ(lit.front().Attr(column - 1, 3), Lit) << "item 1, column " << column;
-      EXPECT_NE(lit.front().Attr(column - 1, 2), Lit) << "the frame row above it";
+      EXPECT_EQ(waiting.Attr(column - 1, 3), Lit) << "item 1, column " << column;
+      EXPECT_NE(waiting.Attr(column - 1, 2), Lit) << "the frame row above it";
+      EXPECT_NE(waiting.Attr(column - 1, 4), Lit) << "item 2";
     }
-    EXPECT_NE(lit.front().Attr(d.X + 2 - 1, 3), Lit) << "left of the highlight";
-    EXPECT_NE(lit.front().Attr(d.X + d.Width - 1 - 1, 3), Lit) << "right of the highlight";
+    EXPECT_NE(waiting.Attr(d.X + 2 - 1, 3), Lit) << "left of the highlight";
+    EXPECT_NE(waiting.Attr(d.X + d.Width - 1 - 1, 3), Lit) << "right of the highlight";
   }
 }
 
@@ -91,6 +93,7 @@ struct KeyWalk {
   std::vector<pc::KeyInfo> Keys;
   uint8_t Reported;
   std::function<bool(const ViewerApp&)> Took;
+  friend void PrintTo(const KeyWalk& walk, std::ostream* os) { *os << walk.Name; }
 };
 
 class MenuKeyWalkTest : public MenuFixture, public ::testing::WithParamInterface<KeyWalk> {};

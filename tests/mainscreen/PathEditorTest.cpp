@@ -38,6 +38,7 @@ struct Editing {
   std::string Text;                // the edited text the window shows
   std::size_t FirstShown;
   int CursorColumn;
+  friend void PrintTo(const Editing& e, std::ostream* os) { *os << e.Name; }
 };
 
 class PathWindowTest : public PathEditorTest, public ::testing::WithParamInterface<Editing> {};

@@ -95,6 +95,7 @@ TEST(Port60, WithRealReleasesTheMakeCodeStaysUntilTheRelease) {
   EXPECT_EQ(Port60(pc.Machine), 0x50);
   pc.Machine.NoteActivity();   // the program acts on the key
   EXPECT_EQ(Port60(pc.Machine), 0x50);
+  EXPECT_EQ(Port60(pc.Machine), 0x50);
   EXPECT_EQ(Port60(pc.Machine), 0xD0);   // idle: blocked until the release came
   EXPECT_EQ(pc.Clock.NowMicros(), 40000u);
 }

@@ -73,6 +73,7 @@ TEST_F(CellView, NavigationStopsAtEveryBound) {
   const Case cases[] = {
       {"shorter than the screen", 800, "DNEUPH", {0, 0, 0, 0, 0, 0}},
       {"fewer than 80 cells", 50, "DNEUPH", {0, 0, 0, 0, 0, 0}},
+      {"no cells at all", 0, "DNEUPH", {0, 0, 0, 0, 0, 0}},
       {"exactly one page", 2000, "DNE", {0, 0, 0}},
       {"exactly two pages", 4000, "NNDUDDPEHDD", {2000, 2000, 2000, 1920, 2000, 2000, 0, 2000, 0, 80, 160}},
       {"page up past the top goes home", 4000, "NUPUP", {2000, 1920, 0, 0, 0}},
@@ -150,6 +151,11 @@ struct PacedPaint {
   uint16_t mode;
 };
 
+std::string PacedPaintName(const ::testing::TestParamInfo<PacedPaint>& info) {
+  static const char* const modes[] = {"", "WholePage", "NewTopLine", "NewBottomLine"};
+  return std::to_string(info.param.speed) + "_" + modes[info.param.mode];
+}
+
 class EmulatedPaint : public CellView, public ::testing::WithParamInterface<PacedPaint> {};
 
 TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
@@ -222,7 +228,8 @@ TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
 INSTANTIATE_TEST_SUITE_P(Speeds, EmulatedPaint,
                          ::testing::Values(PacedPaint{2400, WholePage}, PacedPaint{33600, WholePage},
                                            PacedPaint{4800, NewBottomLine}, PacedPaint{9600, NewTopLine},
-                                           PacedPaint{14400, NewBottomLine}, PacedPaint{28800, WholePage}));
+                                           PacedPaint{14400, NewBottomLine}, PacedPaint{28800, WholePage}),
+                         PacedPaintName);
 
 TEST_F(CellView, AutoScrollWaitsForTheKeysToBeUpThenStopsAtTheLastLine) {
   Open(80 * 40);

@@ -8,6 +8,7 @@
 #include "host/RunOnTerminal.h"
 #include "pc/Machine.h"
 #include "pc/Registers.h"
+#include "pc/RunTimeError.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void DrawPicture(int rows, bool blink) {
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < 80; ++column) Put(column, row, row < 25 ? ' ' : 0xB1, row < 25 ? 0x07 : 0x08);
   }
-  Text(0, 0, " Tessera host demo: arrows move the cursor, B blink, 2/5 rows, Enter prints, Esc ", 0x1F);
+  Text(0, 0, " Host demo: arrows move, B blink, 2/5 rows, Enter prints, R fails, Esc quits ", 0x1F);
   // All 256 attributes: background down, foreground across.
   for (int attribute = 0; attribute < 256; ++attribute) {
     const int column = (attribute & 0x0F) * 3, row = 1 + (attribute >> 4);
@@ -102,6 +103,7 @@ void Demo() {
     lastKey = Call(0x16, 0x0000).AX;
     const uint8_t scan = lastKey >> 8, character = lastKey & 0xFF;
     if (lastKey == 0x011B) break;
+    if (character == 'r' || character == 'R') throw pc::RunTimeError(100);   // the way out of a failed read
     if (scan == 0x48 && cursorRow > 0) --cursorRow;
     if (scan == 0x50 && cursorRow < rows - 1) ++cursorRow;
     if (scan == 0x4B && cursorColumn > 0) --cursorColumn;

@@ -4,6 +4,8 @@
 #
 # A journey sources this file with its two arguments: the tessera binary and
 # the source root. Everything it starts is removed again when it exits.
+# E2E_TIMEOUT (seconds, default 10) bounds every wait; E2E_TRACE=1 names each
+# screen a journey waits for, to see where one got stuck.
 
 set -euo pipefail
 
@@ -12,18 +14,18 @@ E2E_SRC=$(cd "$2" && pwd)
 E2E_HERE=$E2E_SRC/tests/e2e
 E2E_NAME=$(basename "$0" .sh)
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tessera-e2e.XXXXXX")
-E2E_SOCKET="tessera-e2e-$E2E_NAME-$$"
+E2E_SOCKET=$E2E_TMP/tmux.socket   # a server of our own, gone with the folder
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 E2E_SCREEN=$E2E_TMP/screen.txt
 export LC_ALL=C.UTF-8
 
 e2e_cleanup() {
-  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  tmux -S "$E2E_SOCKET" kill-server 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
 
-tm() { tmux -L "$E2E_SOCKET" "$@"; }
+tm() { tmux -S "$E2E_SOCKET" "$@"; }
 
 fail() {
   echo "FAIL [$E2E_NAME]: $*" >&2
@@ -114,19 +116,13 @@ wait_until() {
   done
 }
 
-# Assertions on the screen as it is now.
-expect_text() {   # ROW COL TEXT
+# Assertions on the screen as it is now, checked together on one capture:
+#   expect "text ROW COL TEXT" "colours ROW COL1 COL2 ATTR" ...
+# (ATTR in hex; a blank shows only its background).
+expect() {
   e2e_capture
-  local shown
-  shown=$(python3 "$E2E_HERE/screen.py" text "$E2E_SCREEN" "$1" "$2" "$3") ||
-    fail "row $1 col $2: expected '$3', shows '$shown'"
-}
-
-expect_attrs() {  # ROW COL1 COL2 ATTR (hex): every cell of the span in that colour
-  e2e_capture
-  local shown
-  shown=$(python3 "$E2E_HERE/screen.py" colours "$E2E_SCREEN" "$1" "$2" "$3" "$4") ||
-    fail "row $1 cols $2-$3: expected attribute $4, differs at $shown"
+  local problems
+  problems=$(python3 "$E2E_HERE/screen.py" check "$E2E_SCREEN" "$@") || fail "$problems"
 }
 
 keys() { tm send-keys -t e2e "$@"; sleep 0.05; }
@@ -167,22 +163,15 @@ expect_terminal_restored() {
 # The main screen with the list of the samples folder (mask *.ans), the
 # first entry highlighted.
 expect_samples_list() {
-  expect_text 15 5 "$(printf '\u25b2\u25b2 UP DIR \u25b2\u25b2')"
-  expect_text 15 25 "DIRECTORY"
-  expect_text 16 5 "MORE"
-  expect_text 16 25 "DIRECTORY"
-  expect_text 17 5 "DESCENT  ANS"
-  expect_text 17 25 "Descent: sky to sea floor"
-  expect_text 17 55 "Tessera developers"
-  expect_text 18 5 "HONEY    ANS"
-  expect_text 18 25 "Honeycomb by cursor moves"
-  expect_text 19 5 "MARQUEE  ANS"
-  expect_text 20 5 "STAINED  ANS"
-  expect_text 20 25 "Stained glass window"
-  expect_text 21 5 "TESSERA  ANS"
-  expect_text 21 25 "Tessera"
-  expect_text 22 5 "<-= A =->"
-  expect_text 22 25 "VOLUMINE"
-  expect_attrs 15 4 74 "17"
-  for row in 16 17 18 19 20 21 22; do expect_attrs $row 4 74 "09"; done
+  local rows=()
+  for row in 16 17 18 19 20 21 22; do rows+=("colours $row 4 74 09"); done
+  expect "text 15 5 $(printf '\u25b2\u25b2 UP DIR \u25b2\u25b2')" "text 15 25 DIRECTORY" \
+    "text 16 5 MORE" "text 16 25 DIRECTORY" \
+    "text 17 5 DESCENT  ANS" "text 17 25 Descent: sky to sea floor" "text 17 55 Tessera developers" \
+    "text 18 5 HONEY    ANS" "text 18 25 Honeycomb by cursor moves" \
+    "text 19 5 MARQUEE  ANS" "text 19 25 Marquee lights (blinking)" \
+    "text 20 5 STAINED  ANS" "text 20 25 Stained glass window" \
+    "text 21 5 TESSERA  ANS" "text 21 25 Tessera " \
+    "text 22 5 <-= A =->" "text 22 25 VOLUMINE" \
+    "colours 15 4 74 17" "${rows[@]}"
 }
