@@ -125,7 +125,11 @@ Dos::FolderLookup Dos::LookUpFolder(const DosPath& path) {
     result.DosParts.push_back(entry->DosName);
     result.HostPath = JoinHostPath(result.HostPath, entry->HostName);
   }
-  if (folders_.Get(result.HostPath) == nullptr) result.Error = PathNotFound;
+  // Every other folder was just found in its parent's listing.
+  struct stat st {};
+  if (path.Parts.empty() && (stat(result.HostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))) {
+    result.Error = PathNotFound;
+  }
   return result;
 }
 

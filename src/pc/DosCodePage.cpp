@@ -92,8 +92,6 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 int Cp437FromUnicode(char32_t codePoint) {
   if (codePoint >= 0x20 && codePoint < 0x7F) return static_cast<int>(codePoint);
-  // A no-break space looks like a space in a name and would hide in it.
-  if (codePoint == 0x00A0) return -1;
   for (std::size_t k = 0; k < UpperHalf.size(); ++k) {
     if (UpperHalf[k] == codePoint) return static_cast<int>(0x80 + k);
   }

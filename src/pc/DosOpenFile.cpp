@@ -65,7 +65,7 @@ void DosOpenFile::Load(uint64_t position) {
 
 uint16_t DosOpenFile::Read(void* buffer, uint32_t count, uint32_t& done) {
   done = 0;
-  if (access_ == WriteAccess) return Dos::AccessDenied;
+  if (access_ == Dos::OpenWrite) return Dos::AccessDenied;
   if (position_ >= size_) return 0;
   const uint64_t wanted = std::min<uint64_t>(count, size_ - position_);
   auto* out = static_cast<uint8_t*>(buffer);
@@ -94,14 +94,14 @@ uint16_t DosOpenFile::Read(void* buffer, uint32_t count, uint32_t& done) {
 
 uint16_t DosOpenFile::Write(const void* buffer, uint32_t count, uint32_t& done) {
   // The common case first: a few bytes that fit in the window as it is.
-  if (InWindow(position_) && !writeFailed_ && access_ != ReadAccess && count != 0 &&
+  if (InWindow(position_) && !writeFailed_ && access_ != Dos::OpenRead && count != 0 &&
       count <= WindowSize - (position_ - windowStart_) && position_ + uint64_t{count} <= MaxSize) {
     Store(static_cast<uint32_t>(position_ - windowStart_), static_cast<const uint8_t*>(buffer), count);
     done = count;
     return 0;
   }
   done = 0;
-  if (access_ == ReadAccess) return Dos::AccessDenied;
+  if (access_ == Dos::OpenRead) return Dos::AccessDenied;
   if (writeFailed_ || position_ >= MaxSize) return 0;
   const uint32_t wanted = static_cast<uint32_t>(std::min<uint64_t>(count, MaxSize - position_));
   const auto* in = static_cast<const uint8_t*>(buffer);

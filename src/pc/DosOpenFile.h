@@ -14,8 +14,7 @@ namespace pc {
 
 class DosOpenFile {
  public:
-  enum : uint8_t { ReadAccess = 0, WriteAccess = 1, ReadWriteAccess = 2 };
-
+  // `access` is one of Dos::OpenRead, OpenWrite, OpenReadWrite.
   DosOpenFile(int fd, uint8_t access, uint64_t size);
   ~DosOpenFile();
   DosOpenFile(const DosOpenFile&) = delete;

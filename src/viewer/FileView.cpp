@@ -1,5 +1,4 @@
 #include "app/ViewerApp.h"
-#include "pc/Machine.h"
 #include "platform/Crt.h"
 #include "platform/Dos.h"
 #include "platform/MouseDriver.h"
@@ -7,10 +6,6 @@
 
 // A view covers the main screen from the pick to Esc or a click. The pointer
 // stays hidden the whole time: it only tells, by its row, whether to scroll.
-//
-// The machine sleeps through a poll that follows another with nothing done
-// between, taking the program for one that waits. Where the view reacts to
-// a poll without painting, it says so, or it would sleep past the next poll.
 void ViewerApp::ViewFile(std::string_view path) {
   const dos::PathStr name = path;
   mousedriver::MouseHide();
@@ -32,7 +27,6 @@ void ViewerApp::RunViewKeys() {
       case ViewPageUp: PageUp(); break;
       case ViewHome: GoHome(); break;
       case ViewEnd: GoEnd(); break;
-      case ViewExit: pc::Machine::Current().NoteActivity(); break;   // leaving without a paint
       default: break;
     }
     PollMouse();

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/ViewerApp.h"
-#include "pc/Machine.h"
 #include "platform/Bios.h"
 #include "platform/Crt.h"
 #include "platform/Dos.h"
@@ -123,7 +122,6 @@ void ViewerApp::OpenTextView(std::string_view path) {
 void ViewerApp::AutoScrollCells() {
   while (ReadViewKey() != ViewNone) {
   }
-  pc::Machine::Current().NoteActivity();   // the scroll starts, though nothing was painted yet
   const int32_t wholeLines = ContentLength / CellLineWidth;
   for (int32_t step = 0; step < wholeLines - ScreenRows; ++step) {
     if (ReadViewKey() != ViewNone) return;

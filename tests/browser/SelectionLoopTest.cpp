@@ -279,8 +279,8 @@ TEST(LongPaths, ADirectoryTooDeepToNameListsTheCurrentDirectory) {
   browser.Browse(here);
   const auto& d = browser.Drawings;
   ASSERT_EQ(d.size(), 5u);
-  const bool bFits = here.size() + 9 <= 67;
-  EXPECT_EQ(d[2].Path, bFits ? here + "BBBBBBBB\\" : here);
+  const bool oneLevelFits = here.size() + 9 <= 67;
+  EXPECT_EQ(d[2].Path, oneLevelFits ? here + "BBBBBBBB\\" : here);
   EXPECT_EQ(d[4].Path, here);
 }
 

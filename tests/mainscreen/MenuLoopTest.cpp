@@ -35,6 +35,12 @@ TEST_F(MenuLoopTest, SwitchingAndChoosingAlsoRestoreTheScreen) {
   EXPECT_EQ(dos::MaxAvail(), freeBefore);
 }
 
+TEST_F(MenuLoopTest, ANumberThatNamesNoMenuOpensNothing) {
+  const std::vector<uint8_t> before = Screen();
+  for (uint8_t menu : {0, 10, 255}) EXPECT_EQ(RunMenu(menu), 0);
+  EXPECT_EQ(Screen(), before);
+}
+
 TEST_F(MenuLoopTest, OpeningASelectableMenuLightsItsFirstItemBeforeReadingInput) {
   for (uint8_t menu : {1, 2, 3, 4, 5, 9}) {
     SCOPED_TRACE(menu);
@@ -212,6 +218,7 @@ TEST_F(MenuLoopTest, TheRightButtonHasNoEffect) {
 TEST_F(MenuLoopTest, EnterOrAClickOnTheTextRowStartsThePathEditor) {
   for (bool byMouse : {false, true}) {
     SCOPED_TRACE(byMouse ? "click" : "Enter");
+    const std::vector<uint8_t> before = Screen();
     const std::size_t firstFrame = pc.Host.Frames().size();
     if (byMouse) Click(30, 4);
     else Key(pc::KeyEnter);
@@ -221,6 +228,7 @@ TEST_F(MenuLoopTest, EnterOrAClickOnTheTextRowStartsThePathEditor) {
     for (const host::Frame& frame : FramesWithTitleLit(6, firstFrame))
       editing |= frame.CursorVisible && frame.CursorRow == 3;
     EXPECT_TRUE(editing) << "no frame showed the text cursor on the path row";
+    EXPECT_EQ(Screen(), before);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/DosCodePage.h"
 #include "pc/DosNames.h"
 
 namespace {
@@ -87,6 +88,14 @@ TEST(DosShortNames, AreAlwaysDistinctAndShort) {
   for (const std::string& name : names) {
     EXPECT_LE(name.size(), 12u) << name;
     EXPECT_TRUE(pc::FitsShortName(name)) << name;
+  }
+}
+
+// A name DOS creates on the host must come back as the same DOS name.
+TEST(DosShortNames, EveryUpperHalfByteSurvivesTheHost) {
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const std::string name{'A', static_cast<char>(byte)};
+    EXPECT_EQ(pc::HostNameToCp437(pc::Cp437ToHostName(name)), name) << std::hex << byte;
   }
 }
 

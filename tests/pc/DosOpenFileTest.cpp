@@ -13,7 +13,7 @@ namespace {
 
 class DosBufferedFile : public ::testing::Test {
  protected:
-  pc::DosOpenFile& Open(std::string_view content = {}, uint8_t access = pc::DosOpenFile::ReadWriteAccess) {
+  pc::DosOpenFile& Open(std::string_view content = {}, uint8_t access = pc::Dos::OpenReadWrite) {
     scratch.File("f.bin", content);
     const int fd = open((scratch / "f.bin").c_str(), O_RDWR);
     file = std::make_unique<pc::DosOpenFile>(fd, access, content.size());
@@ -80,10 +80,10 @@ TEST_F(DosBufferedFile, LargeWritesGoStraightThroughAndStayReadable) {
 }
 
 TEST_F(DosBufferedFile, AccessIsChecked) {
-  Open("data", pc::DosOpenFile::ReadAccess);
+  Open("data", pc::Dos::OpenRead);
   uint32_t done = 0;
   EXPECT_EQ(file->Write("x", 1, done), pc::Dos::AccessDenied);
-  Open("data", pc::DosOpenFile::WriteAccess);
+  Open("data", pc::Dos::OpenWrite);
   char byte;
   EXPECT_EQ(file->Read(&byte, 1, done), pc::Dos::AccessDenied);
 }

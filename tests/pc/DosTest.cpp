@@ -24,6 +24,7 @@ class DosKernel : public ::testing::Test {
     scratch.File("SUB/inner.txt", "inner");
     dos.MapDrive('D', scratch.Path(), "SCRATCH");
     dos.MapDrive('E', scratch / "SUB");
+    dos.MapDrive('F', scratch / "GONE");   // a drive whose medium is not there
   }
 
   // Every name a search finds, with its attribute, in the order found;
@@ -107,6 +108,7 @@ const SearchErrorCase SearchErrorCases[] = {
     {"Q:*", 0x08, pc::Dos::InvalidDrive},
     {"Q:\\*.*", 0xFF, pc::Dos::InvalidDrive},
     {"1:\\*.*", 0xFF, pc::Dos::InvalidDrive},
+    {"F:\\*.*", 0xFF, pc::Dos::PathNotFound},
 };
 
 TEST_F(DosKernel, FindFirstErrorTable) {
@@ -198,6 +200,12 @@ TEST_F(DosKernel, CreateMakesOrEmptiesAndDeleteRemoves) {
   ASSERT_EQ(dos.Create("D:\\LONGNA~1.ANS", handle), 0);   // the existing host file, emptied
   ASSERT_EQ(dos.Close(handle), 0);
   EXPECT_EQ(scratch.Read("long name.ans"), "");
+
+  ASSERT_EQ(dos.Create("D:\\\xFF\x81.TXT", handle), 0);   // the host spells it in UTF-8
+  ASSERT_EQ(dos.Close(handle), 0);
+  EXPECT_TRUE(scratch.Exists("\u00A0\u00DC.TXT"));
+  EXPECT_EQ(ReadThrough("D:\\\xFF\x9A.TXT"), "");
+  EXPECT_EQ(dos.Delete("D:\\\xFF\x81.TXT"), 0);
 
   EXPECT_EQ(dos.Create("D:\\RO.ANS", handle), pc::Dos::AccessDenied);
   EXPECT_EQ(dos.Create("D:\\A+B.TXT", handle), pc::Dos::PathNotFound);
