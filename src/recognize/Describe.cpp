@@ -46,12 +46,17 @@ void* ViewerApp::Describe(std::string_view fullName) {
       dos::Seek(file, size - TitleBack);
       dos::BlockRead(file, fields, TitleLength);
       dos::BlockRead(file, fields + TitleLength, AuthorLength);
-      info = new (dos::GetMem(sizeof(SauceInfo))) SauceInfo;
-      info->Title = std::string_view(fields, TitleLength);
-      info->Title.Truncate(ShownTitleLength);
-      info->Author = std::string_view(fields + TitleLength, AuthorLength);
+      // A file that shrank since it was opened reads short; the error is
+      // taken here so that the close below still runs.
+      if (dos::IOResult() == 0) {
+        info = new (dos::GetMem(sizeof(SauceInfo))) SauceInfo;
+        info->Title = std::string_view(fields, TitleLength);
+        info->Title.Truncate(ShownTitleLength);
+        info->Author = std::string_view(fields + TitleLength, AuthorLength);
+      }
     }
   }
+  dos::IOResult();
   dos::Close(file);
   dos::IOResult();
   return info;
