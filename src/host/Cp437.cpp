@@ -2,44 +2,23 @@
 
 #include <array>
 
-#include "pc/DosCodePage.h"
+#include "pc/Cp437Glyphs.h"
+#include "pc/Utf8.h"
 
 namespace host {
 namespace {
 
-// What the character generator draws for the control codes 00h to 1Fh.
-constexpr std::array<std::string_view, 32> ControlGlyphs = {
-    " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
-    "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼",
-};
-static_assert(ControlGlyphs.size() == 0x20);
-
-struct GlyphTable {
-  std::array<std::string, 256> Utf8;
-  GlyphTable() {
-    for (int c = 0; c < 256; ++c) {
-      const char byte = static_cast<char>(c);
-      if (c < 0x20) {
-        Utf8[c] = ControlGlyphs[c];
-      } else if (c == 0x7F) {
-        Utf8[c] = "⌂";
-      } else if (c == 0xFF) {
-        Utf8[c] = " ";   // the no-break space: blank, and plain for every terminal
-      } else {
-        Utf8[c] = pc::Cp437ToHostName(std::string_view(&byte, 1));
-      }
-    }
-  }
-};
-
-const GlyphTable& Glyphs() {
-  static const GlyphTable table;
-  return table;
-}
+// Each glyph in UTF-8, made with the program rather than at run time.
+constexpr std::array<pc::Utf8Char, 256> Glyphs = [] {
+  std::array<pc::Utf8Char, 256> glyphs{};
+  for (std::size_t c = 0; c < glyphs.size(); ++c) glyphs[c] = pc::EncodeUtf8(pc::Cp437Glyphs[c]);
+  glyphs[0xFF] = pc::EncodeUtf8(U' ');   // the no-break space: blank, and plain for every terminal
+  return glyphs;
+}();
 
 }  // namespace
 
-std::string_view Cp437Glyph(uint8_t character) { return Glyphs().Utf8[character]; }
+std::string_view Cp437Glyph(uint8_t character) { return Glyphs[character].View(); }
 
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;

@@ -60,6 +60,7 @@ TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal
 
   TerminalPicture picture;
   picture.TerminalColumns = terminal.Columns;
+  picture.Clipped = !fits;
   picture.Columns = std::min(terminal.Columns, ScreenColumns);
   // A terminal with too few rows gives its last row to the notice; one with
   // enough rows but too few columns shows the notice below the screen.

@@ -35,6 +35,7 @@ struct TerminalPicture {
   bool CursorShown = false;
   int CursorRow = 0, CursorColumn = 0;
   bool Blinks = false;            // some visible glyph blinks: redraw on the blink timer
+  bool Clipped = false;           // the terminal is smaller than the PC's screen
   const DrawnCell& At(int column, int row) const { return Cells[row * Columns + column]; }
 };
 

@@ -1,5 +1,7 @@
 #include "host/ScreenRenderer.h"
 
+#include <cstdlib>
+
 #include "host/Cp437.h"
 #include "host/CursorMoves.h"
 #include "host/Palette.h"
@@ -26,6 +28,23 @@ void ScreenRenderer::Reset(const TerminalPicture& picture, std::string& body) {
   penForeground_ = penBackground_ = -1;
   cursorRow_ = cursorColumn_ = -1;
   cursorStateKnown_ = false;
+}
+
+// Lets the terminal move the band: a scroll region around it, lines deleted
+// at its head (it moves up) or inserted there (it moves down), the region
+// back to the whole screen. The rows that enter are blank in whatever colour
+// the terminal picks, so they count as not drawn and the difference paints
+// them; the colours are reset first because a terminal that erases with the
+// pen's background would also paint the rows beyond the picture with it.
+void ScreenRenderer::Move(const Scroll& scroll, std::string& body) {
+  body += "\x1b[0m\x1b[" + std::to_string(scroll.Top + 1) + ';' + std::to_string(scroll.Bottom + 1) + 'r';
+  AppendCursorMove(body, -1, -1, scroll.Top, 0);
+  const int lines = std::abs(scroll.Lines);
+  body += "\x1b[" + (lines == 1 ? std::string() : std::to_string(lines)) + (scroll.Lines > 0 ? 'M' : 'L');
+  body += "\x1b[r";
+  penForeground_ = penBackground_ = -1;
+  cursorRow_ = cursorColumn_ = -1;   // terminals differ on where a new region leaves it
+  ApplyScroll(shown_, columns_, scroll);
 }
 
 bool ScreenRenderer::PenFits(const DrawnCell& cell) const {
@@ -84,6 +103,9 @@ void ScreenRenderer::Render(const TerminalPicture& picture, std::string& out) {
   if (!valid_ || picture.Columns != columns_ || picture.Rows != rows_ ||
       picture.TerminalColumns != terminalColumns_) {
     Reset(picture, body);
+  } else if (!picture.Clipped) {
+    // A clipped picture is a stopgap until the terminal grows: only redrawn.
+    if (const auto scroll = FindScroll(shown_, picture.Cells, columns_, rows_)) Move(*scroll, body);
   }
   for (int row = 0; row < rows_; ++row) {
     for (int column = 0; column < columns_; ++column) {

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "host/Picture.h"
+#include "host/ScrollFinder.h"
 
 namespace host {
 
 // Turns pictures into terminal output. It remembers what the terminal shows
 // (cells, colours, cursor) and sends only the difference: the cheapest
-// cursor moves, a colour change only where the colours change, and the
+// cursor moves, a colour change only where the colours change, the
+// terminal's own scroll where the picture moved by a line or so, and the
 // whole update inside one synchronized update so the terminal never shows
 // half a frame.
 class ScreenRenderer {
@@ -25,6 +27,7 @@ class ScreenRenderer {
 
  private:
   void Reset(const TerminalPicture& picture, std::string& body);
+  void Move(const Scroll& scroll, std::string& body);
   void Reach(const TerminalPicture& picture, int row, int column, std::string& body);
   void SetPen(const DrawnCell& cell, std::string& body);
   void AppendColour(std::string& sgr, bool background, uint8_t colour) const;

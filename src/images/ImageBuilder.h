@@ -48,7 +48,7 @@ consteval ScreenImage<Width, Height> DrawImage(const std::string_view (&glyphs)[
     for (std::size_t column = 0; column < Width; ++column) {
       if (at >= text.size()) throw "a glyph row that is too short";
       const std::size_t cell = (row * Width + column) * 2;
-      image[cell] = Cp437Byte(DecodeUtf8(text, at));
+      image[cell] = Cp437Byte(ReadGlyph(text, at));
       image[cell + 1] = AttrOf(colours.size() == 1 ? colours[0] : colours[column], inks);
     }
     if (at != text.size()) throw "a glyph row that is too long";

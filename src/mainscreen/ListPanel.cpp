@@ -32,18 +32,9 @@ struct VisibleEntry {
   void* Description = nullptr;
 };
 
-// The console acts on these bytes instead of showing them; a description
-// read from a file may hold any of them, and must stay on its own row.
-std::string ShownAsText(std::string_view text) {
-  std::string shown(text);
-  for (char& c : shown)
-    if (c == '\a' || c == '\b' || c == '\n' || c == '\r') c = ' ';
-  return shown;
-}
-
 void WriteAt(uint8_t column, uint8_t row, std::string_view text) {
   crt::GotoXY(column, row);
-  crt::Write(ShownAsText(text));
+  crt::Write(text);
 }
 
 }  // namespace

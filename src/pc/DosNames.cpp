@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <utility>
 
 #include "pc/DosCodePage.h"
 
@@ -48,8 +49,12 @@ AliasBasis BasisOf(std::string_view cp437) {
   return basis;
 }
 
-std::string AliasFor(const AliasBasis& basis, const std::set<std::string>& taken) {
-  for (unsigned n = 1;; ++n) {
+// `firstFree` is where the search for this basis starts, and where the next
+// one will: numbers below it were taken when they were last tried, and the
+// taken names only grow, so a folder of thousands of names that share a stem
+// costs one try per name instead of one per pair of names.
+std::string AliasFor(const AliasBasis& basis, const std::set<std::string>& taken, unsigned& firstFree) {
+  for (unsigned& n = firstFree;; ++n) {
     const std::string tail = "~" + std::to_string(n);
     std::string alias = basis.Stem.substr(0, NameLength - tail.size()) + tail;
     if (!basis.Ext.empty()) alias += "." + basis.Ext;
@@ -95,9 +100,12 @@ std::vector<std::string> ShortNames(const std::vector<std::string>& hostNames) {
     result[i] = name;
     taken.insert(name);
   }
+  std::map<std::pair<std::string, std::string>, unsigned> firstFree;   // by stem and extension
   for (const std::size_t i : order) {
     if (!result[i].empty()) continue;
-    result[i] = AliasFor(BasisOf(cp437[i]), taken);
+    const AliasBasis basis = BasisOf(cp437[i]);
+    unsigned& next = firstFree.try_emplace({basis.Stem, basis.Ext}, 1u).first->second;
+    result[i] = AliasFor(basis, taken, next);
     taken.insert(result[i]);
   }
   return result;

@@ -1,5 +1,7 @@
 #include "pc/KeyboardController.h"
 
+#include <algorithm>
+
 #include "pc/Keys.h"
 
 namespace pc {
@@ -14,8 +16,13 @@ void KeyboardController::Receive(const InputEvent& event, bool hostReportsReleas
   const uint8_t make = event.ScanCode & ~scan::BreakBit;
   switch (event.Type) {
     case InputEvent::Kind::KeyPress:
-      Queue(make);
-      if (!hostReportsReleases) Queue(make | scan::BreakBit);
+      // A typematic repeat of a key whose make code the program has not read
+      // yet is lost, as on the real port: otherwise a key held during a slow
+      // paint would replay every repeat after it was let go.
+      if (std::find(queued_.begin(), queued_.end(), make) == queued_.end()) {
+        Queue(make);
+        if (!hostReportsReleases) Queue(make | scan::BreakBit);
+      }
       bda_.SetByte(BiosDataArea::KeyboardFlags, event.ShiftFlags);
       // Shift keys alone give no BIOS key; a full buffer drops the key.
       if (event.BiosKey != 0) buffer_.Push(event.BiosKey);

@@ -94,6 +94,44 @@ void PutCell(uint8_t row, uint8_t column, uint8_t ch) {
   Video(regs);
 }
 
+// Text from the cursor on, wrapping at column 80 and scrolling at the bottom.
+// With `controls` CR, LF, BS and BEL act as the console device of standard
+// output treats them; without, every byte is a character of its own, so a
+// control code typed into a field shows as its glyph and moves on one column.
+void Output(std::string_view text, bool controls) {
+  const uint8_t rows = ScreenRows();
+  uint8_t row, column;
+  ReadCursor(row, column);
+  if (row >= rows) row = static_cast<uint8_t>(rows - 1);
+  if (column >= ScreenColumns) column = ScreenColumns - 1;
+  auto newLine = [&] {
+    if (row + 1 < rows) {
+      ++row;
+    } else {
+      ScrollUp(1, 0, static_cast<uint8_t>(rows - 1));
+    }
+  };
+  for (char c : text) {
+    const uint8_t ch = static_cast<uint8_t>(c);
+    if (controls && ch == '\r') {
+      column = 0;
+    } else if (controls && ch == '\n') {
+      newLine();
+    } else if (controls && ch == '\b') {
+      if (column > 0) --column;
+    } else if (controls && ch == 0x07) {
+      // the bell rings nowhere
+    } else {
+      PutCell(row, column, ch);
+      if (++column == ScreenColumns) {
+        column = 0;
+        newLine();
+      }
+    }
+  }
+  SetCursor(row, column);
+}
+
 }  // namespace
 
 void TextMode(uint16_t mode) {
@@ -165,41 +203,12 @@ uint8_t WhereY() {
   return static_cast<uint8_t>(row + 1);
 }
 
-void Write(std::string_view text) {
-  const uint8_t rows = ScreenRows();
-  uint8_t row, column;
-  ReadCursor(row, column);
-  if (row >= rows) row = static_cast<uint8_t>(rows - 1);
-  if (column >= ScreenColumns) column = ScreenColumns - 1;
-  auto newLine = [&] {
-    if (row + 1 < rows) {
-      ++row;
-    } else {
-      ScrollUp(1, 0, static_cast<uint8_t>(rows - 1));
-    }
-  };
-  for (char c : text) {
-    const uint8_t ch = static_cast<uint8_t>(c);
-    switch (ch) {
-      case '\r': column = 0; break;
-      case '\n': newLine(); break;
-      case '\b': if (column > 0) --column; break;
-      case 0x07: break;   // the bell rings nowhere
-      default:
-        PutCell(row, column, ch);
-        if (++column == ScreenColumns) {
-          column = 0;
-          newLine();
-        }
-    }
-  }
-  SetCursor(row, column);
-}
+void Write(std::string_view text) { Output(text, false); }
 
 void WriteLn(std::string_view text) {
   std::string line(text);
   line += "\r\n";
-  Write(line);
+  Output(line, true);
   pc::Machine::Current().WriteStandardOutput(line);
 }
 

@@ -24,7 +24,9 @@ void ClrEol();
 void GotoXY(uint8_t column, uint8_t row);   // 1-based
 uint8_t WhereX();
 uint8_t WhereY();
-void Write(std::string_view text);          // at the cursor, in the current attribute
+// At the cursor, in the current attribute; every byte, a control code too,
+// is one character and moves the cursor on by one column.
+void Write(std::string_view text);
 
 // Standard output: the text, then CR LF. It shows on the console and reaches
 // the person's terminal after the program ends.

@@ -38,8 +38,11 @@ void ViewerApp::PutImage(uint16_t x, uint16_t y, uint16_t width, uint16_t height
   uint16_t k = 0;
   for (uint16_t row = y; row < y + height; ++row) {
     for (uint16_t column = x; column < x + width; ++column) {
-      // The cell's character and attribute move together, as one word.
-      std::memcpy(video + (row * 80 + column) * 2, image + k * 2, 2);
+      // The cell's character and attribute move together, as one word. The
+      // offset is a 16-bit word, as on the PC: a rectangle a caller got wrong
+      // lands in the video segment, never outside the machine's memory.
+      const auto offset = static_cast<uint16_t>((row * 80 + column) * 2);
+      std::memcpy(video + offset, image + k * 2, 2);
       ++k;
     }
   }

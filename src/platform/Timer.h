@@ -6,8 +6,8 @@
 namespace timer {
 
 uint64_t NowMicros();
-// Shows the screen as it stands, then sleeps until the deadline; returns at
-// once when the deadline has already passed.
+// Lets the screen be shown when a frame is due, then sleeps until the
+// deadline; returns at once when the deadline has already passed.
 void SleepUntilMicros(uint64_t deadlineMicros);
 
 }  // namespace timer

@@ -33,7 +33,7 @@ struct TwentyEntries : testing::Test {
   static std::string EntryName(int index) {
     if (index == 1) return ParentEntry;
     if (index == 20) return "<-= A =->";
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "F%02d.TXT", index - 1);
     return name;
   }

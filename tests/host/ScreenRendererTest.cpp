@@ -22,6 +22,24 @@ struct Screen {
     Cells[(row * 80 + column) * 2] = character;
     Cells[(row * 80 + column) * 2 + 1] = attribute;
   }
+  // Busy art: any character in any colours.
+  void Scribble(int row, std::mt19937& random) {
+    for (int column = 0; column < 80; ++column) {
+      Set(column, row, static_cast<uint8_t>(random()), static_cast<uint8_t>(random()));
+    }
+  }
+  // Moves rows top..bottom up by lines (down when negative), as the viewer's
+  // paging does, with new busy rows entering.
+  void Shift(int top, int bottom, int lines, std::mt19937& random) {
+    const auto row = [this](int r) { return Cells.begin() + r * 160; };
+    if (lines > 0) {
+      std::move(row(top + lines), row(bottom + 1), row(top));
+      for (int r = bottom - lines + 1; r <= bottom; ++r) Scribble(r, random);
+    } else {
+      std::move_backward(row(top), row(bottom + 1 + lines), row(bottom + 1));
+      for (int r = top; r < top - lines; ++r) Scribble(r, random);
+    }
+  }
   std::vector<uint8_t> Cells;
   pc::Display Display;
 };
@@ -109,8 +127,45 @@ TEST(ScreenRenderer, ShowsTheCursorOnlyWhereTheBiosHasIt) {
   EXPECT_TRUE(terminal.Faults().empty()) << terminal.Faults().front();
 }
 
+// Whether the terminal shows the picture as a fresh renderer draws it.
+testing::AssertionResult Shows(const VirtualTerminal& terminal, const host::TerminalPicture& picture,
+                               bool trueColour) {
+  host::ScreenRenderer reference(trueColour);
+  VirtualTerminal expected(picture.TerminalColumns, picture.Rows);
+  std::string whole;
+  reference.Render(picture, whole);
+  expected.Write(whole);
+  for (int row = 0; row < picture.Rows; ++row) {
+    for (int column = 0; column < picture.Columns; ++column) {
+      const auto& got = terminal.At(column, row);
+      const auto& want = expected.At(column, row);
+      if (got.Glyph != want.Glyph || got.Background != want.Background ||
+          (want.Glyph != " " && got.Foreground != want.Foreground)) {
+        return testing::AssertionFailure() << "at " << column << "," << row << ": '" << got.Glyph << "' "
+                                           << got.Foreground << "/" << got.Background << " instead of '"
+                                           << want.Glyph << "' " << want.Foreground << "/" << want.Background;
+      }
+    }
+  }
+  // Beyond the picture the terminal stays as cleared.
+  for (int row = 0; row < terminal.Rows(); ++row) {
+    for (int column = row < picture.Rows ? picture.Columns : 0; column < terminal.Columns(); ++column) {
+      if (terminal.At(column, row).Glyph != " " || !terminal.At(column, row).Background.empty()) {
+        return testing::AssertionFailure() << "beyond the picture at " << column << "," << row;
+      }
+    }
+  }
+  if (terminal.CursorShown() != picture.CursorShown) return testing::AssertionFailure() << "cursor shown or hidden";
+  if (picture.CursorShown && (terminal.CursorRow() != picture.CursorRow ||
+                              terminal.CursorColumn() != picture.CursorColumn)) {
+    return testing::AssertionFailure() << "cursor at " << terminal.CursorColumn() << "," << terminal.CursorRow();
+  }
+  return testing::AssertionSuccess();
+}
+
 // Random frames, each drawn over the last, must leave the terminal showing
-// exactly the last one: the check on every cursor move and colour shortcut.
+// exactly the last one: the check on every cursor move, colour shortcut and
+// scroll.
 TEST(ScreenRenderer, LeavesTheTerminalShowingEachFrame) {
   const host::TerminalSize sizes[] = {{80, 25}, {100, 30}, {70, 20}};
   for (const host::TerminalSize size : sizes) {
@@ -119,7 +174,19 @@ TEST(ScreenRenderer, LeavesTheTerminalShowingEachFrame) {
       VirtualTerminal terminal(size.Columns, size.Rows);
       std::mt19937 random(size.Columns * 2 + trueColour);
       Screen screen;
+      int scrolled = 0;
       for (int frame = 0; frame < 30; ++frame) {
+        // Sometimes the picture moves, the whole screen or a band of it.
+        if (frame > 0 && random() % 3 == 0) {
+          const bool whole = random() % 2;
+          const int top = whole ? 0 : static_cast<int>(random() % 20);
+          const int bottom = whole ? 24 : top + 4 + static_cast<int>(random() % (21 - top));
+          const int lines = 1 + static_cast<int>(random() % 3);
+          screen.Shift(top, bottom, random() % 2 ? lines : -lines, random);
+        }
+        screen.Display.PointerVisible = random() % 2;
+        screen.Display.PointerRow = static_cast<uint8_t>(random() % 25);
+        screen.Display.PointerColumn = static_cast<uint8_t>(random() % 80);
         // A few scattered changes, sometimes runs, sometimes the cursor.
         const int changes = frame == 0 ? 0 : 1 + static_cast<int>(random() % 60);
         for (int k = 0; k < changes; ++k) {
@@ -137,31 +204,63 @@ TEST(ScreenRenderer, LeavesTheTerminalShowingEachFrame) {
         renderer.Render(picture, out);
         terminal.Write(out);
 
-        host::ScreenRenderer reference(trueColour);   // how a fresh renderer colours each cell
-        VirtualTerminal expected(size.Columns, size.Rows);
-        std::string whole;
-        reference.Render(picture, whole);
-        expected.Write(whole);
-        for (int row = 0; row < picture.Rows; ++row) {
-          for (int column = 0; column < picture.Columns; ++column) {
-            const auto& got = terminal.At(column, row);
-            const auto& want = expected.At(column, row);
-            ASSERT_EQ(got.Glyph, want.Glyph) << "frame " << frame << " at " << column << "," << row;
-            ASSERT_EQ(got.Background, want.Background) << "frame " << frame << " at " << column << "," << row;
-            if (want.Glyph != " ") {
-              ASSERT_EQ(got.Foreground, want.Foreground) << "frame " << frame << " at " << column << "," << row;
-            }
-          }
-        }
-        ASSERT_EQ(terminal.CursorShown(), picture.CursorShown);
-        if (picture.CursorShown) {
-          ASSERT_EQ(terminal.CursorRow(), picture.CursorRow);
-          ASSERT_EQ(terminal.CursorColumn(), picture.CursorColumn);
-        }
+        ASSERT_TRUE(Shows(terminal, picture, trueColour)) << "frame " << frame;
+        ASSERT_FALSE(terminal.ScrollRegionSet()) << "frame " << frame;
+        scrolled += out.find("\x1b[r") != std::string::npos;
       }
       EXPECT_TRUE(terminal.Faults().empty()) << terminal.Faults().front();
+      if (size.Columns < 80) {
+        EXPECT_EQ(scrolled, 0) << "a clipped picture is never scrolled";
+      } else {
+        EXPECT_GT(scrolled, 3) << "the moving frames were scrolled";
+      }
     }
   }
+}
+
+// Paging busy art by a line must not resend the whole screen: the terminal
+// moves what it shows, and only the new line is drawn.
+TEST(ScreenRenderer, ScrollsTheTerminalWhenThePictureMoves) {
+  const struct {
+    const char* What;
+    int Top, Bottom, Lines;
+    const char* Sequences;   // region and the lines deleted or inserted
+  } cases[] = {
+      {"a line down", 0, 24, 1, "\x1b[1;25r\x1b[H\x1b[M\x1b[r"},
+      {"a line up", 0, 24, -1, "\x1b[1;25r\x1b[H\x1b[L\x1b[r"},
+      {"a band between fixed rows", 2, 21, 3, "\x1b[3;22r\x1b[3H\x1b[3M\x1b[r"},
+      {"a band down", 5, 24, -2, "\x1b[6;25r\x1b[6H\x1b[2L\x1b[r"},
+  };
+  for (const auto& c : cases) {
+    for (const host::TerminalSize size : {host::TerminalSize{80, 25}, host::TerminalSize{100, 30}}) {
+      std::mt19937 random(11);
+      Screen screen;
+      for (int row = 0; row < 25; ++row) screen.Scribble(row, random);
+      host::ScreenRenderer renderer(true);
+      VirtualTerminal terminal(size.Columns, size.Rows);
+      const std::string first = Render(renderer, screen, size);
+      terminal.Write(first);
+
+      screen.Shift(c.Top, c.Bottom, c.Lines, random);
+      const std::string moved = Render(renderer, screen, size);
+      terminal.Write(moved);
+      EXPECT_NE(moved.find(c.Sequences), std::string::npos) << c.What << ": " << testing::PrintToString(moved);
+      const size_t rowsEntering = std::abs(c.Lines);
+      EXPECT_LT(moved.size(), first.size() * (rowsEntering + 1) / 25) << c.What;
+      EXPECT_TRUE(Shows(terminal, host::ComposePicture(screen.Display, size, false), true)) << c.What;
+      EXPECT_TRUE(terminal.Faults().empty()) << c.What << ": " << terminal.Faults().front();
+    }
+  }
+
+  // Too small a terminal shows the picture clipped: it is redrawn instead.
+  std::mt19937 random(5);
+  Screen screen;
+  for (int row = 0; row < 25; ++row) screen.Scribble(row, random);
+  host::ScreenRenderer renderer(true);
+  Render(renderer, screen, {80, 24});
+  screen.Shift(0, 24, 1, random);
+  const std::string redrawn = Render(renderer, screen, {80, 24});
+  EXPECT_FALSE(std::regex_search(redrawn, std::regex("\x1b\\[[0-9;]*r")));
 }
 
 }  // namespace

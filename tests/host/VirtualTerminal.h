@@ -1,11 +1,16 @@
 #pragma once
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // Just enough of a terminal to replay what the renderer writes: cursor
-// moves, colours, clearing, UTF-8 glyphs, autowrap off. It records anything
-// it does not understand and any write outside the screen as a fault.
+// moves, colours, clearing, UTF-8 glyphs, autowrap off, a scroll region with
+// lines inserted and deleted in it (the new lines blank in the current
+// background, as terminals that erase with it do). It records anything it
+// does not understand, any write outside the screen and any line feed that
+// would scroll as a fault.
 class VirtualTerminal {
  public:
   struct Cell {
@@ -13,7 +18,8 @@ class VirtualTerminal {
     std::string Foreground, Background;   // the SGR parameters last set
   };
 
-  VirtualTerminal(int columns, int rows) : columns_(columns), rows_(rows), cells_(columns * rows) {}
+  VirtualTerminal(int columns, int rows)
+      : columns_(columns), rows_(rows), cells_(columns * rows), bottom_(rows - 1) {}
 
   void Write(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
@@ -23,8 +29,8 @@ class VirtualTerminal {
       } else if (c == '\r') {
         column_ = 0, ++i;
       } else if (c == '\n') {
-        if (++row_ >= rows_) Fault("line feed scrolled");
-        ++i;
+        if (row_ == bottom_ || row_ >= rows_ - 1) Fault("line feed scrolled");
+        ++row_, ++i;
       } else if (c == '\b') {
         if (column_ > 0) --column_;
         ++i;
@@ -39,9 +45,12 @@ class VirtualTerminal {
   }
 
   const Cell& At(int column, int row) const { return cells_[row * columns_ + column]; }
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
   bool CursorShown() const { return cursorShown_; }
   int CursorRow() const { return row_; }
   int CursorColumn() const { return column_; }
+  bool ScrollRegionSet() const { return top_ != 0 || bottom_ != rows_ - 1; }
   const std::vector<std::string>& Faults() const { return faults_; }
 
  private:
@@ -99,9 +108,45 @@ class VirtualTerminal {
         if (p == "2") cells_.assign(cells_.size(), Cell{" ", "", background_});
         return;
       case 'm': Colours(p); return;
+      case 'r':
+        Region(first, semicolon == std::string::npos ? rows_ : Number(p.substr(semicolon + 1), rows_));
+        return;
+      case 'L': MoveLines(-first); return;
+      case 'M': MoveLines(first); return;
       default: break;
     }
     Fault("unknown CSI " + p + final);
+  }
+
+  // Like DECSTBM: a region of fewer than two rows is refused, and the
+  // cursor goes home.
+  void Region(int top, int bottom) {
+    if (top < 1 || bottom > rows_ || top >= bottom) {
+      Fault("bad scroll region " + std::to_string(top) + ";" + std::to_string(bottom));
+      return;
+    }
+    top_ = top - 1, bottom_ = bottom - 1;
+    row_ = column_ = 0;
+  }
+
+  // Deletes (lines > 0) or inserts (lines < 0) lines at the cursor's row,
+  // inside the scroll region; the cursor goes to the left edge.
+  void MoveLines(int lines) {
+    if (row_ < top_ || row_ > bottom_) {
+      Fault("lines inserted or deleted outside the scroll region");
+      return;
+    }
+    const int count = std::min(std::abs(lines), bottom_ - row_ + 1);
+    const auto begin = cells_.begin() + row_ * columns_, end = cells_.begin() + (bottom_ + 1) * columns_;
+    const Cell blank{" ", "", background_};
+    if (lines > 0) {
+      std::move(begin + count * columns_, end, begin);
+      std::fill(end - count * columns_, end, blank);
+    } else {
+      std::move_backward(begin, end - count * columns_, end);
+      std::fill(begin, begin + count * columns_, blank);
+    }
+    column_ = 0;
   }
 
   void Colours(const std::string& p) {
@@ -128,6 +173,7 @@ class VirtualTerminal {
   int columns_, rows_;
   std::vector<Cell> cells_;
   int row_ = 0, column_ = 0;
+  int top_ = 0, bottom_;   // the scroll region, 0-based and inclusive
   std::string foreground_, background_;
   bool cursorShown_ = true;
   std::vector<std::string> faults_;

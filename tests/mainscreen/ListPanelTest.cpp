@@ -137,12 +137,13 @@ TEST_F(ListPanel, DescriptionWinsOverTheDirectoryBit) {
   EXPECT_EQ(TextAt(55, 16, 6), "Author");
 }
 
+// Each byte of a description is one cell, a control code too.
 TEST_F(ListPanel, ControlBytesOfADescriptionStayOnTheirRow) {
   folder.Write("S.ANS", SauceRecord("Line\r\nbreak\a\b", "Tab\nAuthor"));
   ListHere();
   Draw();
-  EXPECT_EQ(TextAt(25, 16, 16), "Line  break     ");
-  EXPECT_EQ(TextAt(55, 16, 10), "Tab Author");
+  EXPECT_EQ(TextAt(25, 16, 16), "Line\r\nbreak\a\b   ");
+  EXPECT_EQ(TextAt(55, 16, 10), "Tab\nAuthor");
   EXPECT_EQ(TextAt(5, 17, 8), "<-= A =-");   // the next row is untouched by the title
   EXPECT_EQ(TextAt(25, 17, 8), "VOLUMINE");
 }

@@ -65,6 +65,8 @@ std::vector<pc::KeyInfo> Typing(std::string_view text) {
   return keys;
 }
 const pc::KeyInfo CtrlF10 = pc::ExtendedKey(0x67);   // its scan code is the code of 'g'
+const pc::KeyInfo CtrlG = pc::CharacterKey(0x22, 0x07);
+const pc::KeyInfo CtrlEnter = pc::CharacterKey(0x1C, 0x0A);
 
 const std::string Long65 = Long67.substr(0, 65);
 const Editing Editings[] = {
@@ -79,6 +81,8 @@ const Editing Editings[] = {
     {"LeftOntoColumn15ScrollsBack", Long67,
      Then(Then({pc::KeyHome}, Times(64, pc::KeyRight)), Times(63, pc::KeyLeft)), Long67, 1, 15},
     {"LettersGoInUpperCaseAndTheRestAsTyped", "C:\\", Typing("ab1;\t"), "C:\\AB1;\t", 1, 22},
+    // The bell and a line feed take a cell each on the text row, like any character.
+    {"ControlCharactersTakeACellEach", "C:\\", {CtrlG, CtrlEnter, *pc::KeyForCharacter('x')}, "C:\\\a\nX", 1, 20},
     {"InsertionStopsAt67YetEditingKeysWork", Long65,
      Then(Typing("abcd"), {pc::KeyBackspace, *pc::KeyForCharacter('z'), pc::KeyLeft}), Long65 + "AZ", 5, 76},
     {"InsertingInTheMiddle", "C:\\ART", Then(Times(3, pc::KeyLeft), Typing("x")), "C:\\XART", 1, 18},

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,22 @@ TEST(DosShortNames, TenthAliasShortensTheStem) {
   EXPECT_EQ(names[0], "FILENA~1.TXT");
   EXPECT_EQ(names[8], "FILENA~9.TXT");
   EXPECT_EQ(names[9], "FILEN~10.TXT");
+}
+
+// Every search lists the folder anew, so its aliases must come quickly even
+// when thousands of names share one stem.
+TEST(DosShortNames, AFolderOfThousandsOfLongNamesIsQuick) {
+  std::vector<std::string> hostNames;
+  for (int n = 1; n <= 5000; ++n) hostNames.push_back("a long file name number " + std::to_string(n) + ".ans");
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<std::string> names = pc::ShortNames(hostNames);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  const std::set<std::string> distinct(names.begin(), names.end());
+  EXPECT_EQ(distinct.size(), names.size());
+  EXPECT_TRUE(distinct.count("ALONGF~9.ANS"));
+  EXPECT_TRUE(distinct.count("ALONG~99.ANS"));
+  EXPECT_TRUE(distinct.count("ALO~5000.ANS"));
+  EXPECT_FALSE(distinct.count("ALO~5001.ANS"));
 }
 
 TEST(DosShortNames, DependOnlyOnTheSetOfNames) {

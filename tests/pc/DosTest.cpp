@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pc/Dos.h"
+#include "pc/DosNames.h"
 #include "pc/DosScratchFolder.h"
 
 namespace {
@@ -187,6 +188,42 @@ TEST_F(DosKernel, NonFilesDoNotExist) {
   EXPECT_EQ(FindAll("D:\\*.ANS", 0x27, error), "ART.ANS:20 HIDDEN~1.ANS:22 LONGNA~1.ANS:20 RO.ANS:21");
   uint16_t handle = 0;
   EXPECT_EQ(dos.Open("D:\\PIPE.ANS", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
+}
+
+// Whatever the host names hold, each gets a DOS name of its own that leads
+// back to that very file, and links that go nowhere or round in a circle
+// neither exist nor stop a search.
+TEST_F(DosKernel, HostileHostNamesEachOpenTheirOwnFile) {
+  const std::string names[] = {"line\nbreak.ans", "\x01\x1B[31m.ans", "\xFF\xFE\x80.ans", std::string(255, 'n'),
+                               "Twin.ans", "TWIN.ANS", "twin.ans", "dots...ans", " lead.ans"};
+  DosScratchFolder hostile;
+  for (const std::string& name : names) hostile.File(name, name);
+  ASSERT_EQ(symlink("circle.ans", (hostile / "circle.ans").c_str()), 0);
+  ASSERT_EQ(symlink(".", (hostile / "self").c_str()), 0);
+  dos.MapDrive('H', hostile.Path());
+
+  pc::Dos::Found found;
+  uint32_t search = 0;
+  std::vector<std::string> contents;
+  for (uint16_t error = dos.FindFirst("H:\\*.*", 0x27, found, search); error == 0;
+       error = dos.FindNext(search, found)) {
+    EXPECT_TRUE(pc::FitsShortName(found.Name)) << found.Name;
+    contents.push_back(ReadThrough("H:\\" + found.Name));
+  }
+  std::vector<std::string> expected(std::begin(names), std::end(names));
+  for (std::string& name : expected) name.resize(std::min<std::size_t>(name.size(), 64));
+  std::sort(expected.begin(), expected.end());
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, expected);
+  EXPECT_EQ(ReadThrough("H:\\SELF\\SELF\\SELF\\TWIN.ANS"), "TWIN.ANS");
+}
+
+TEST_F(DosKernel, AFileGoneSinceTheListingIsNotFound) {
+  uint16_t error = 0;
+  EXPECT_EQ(FindAll("D:\\A*.*", 0x27, error), "ART.ANS:20");
+  std::filesystem::remove(scratch / "ART.ANS");
+  uint16_t handle = 0;
+  EXPECT_EQ(dos.Open("D:\\ART.ANS", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
 }
 
 TEST_F(DosKernel, CreateMakesOrEmptiesAndDeleteRemoves) {

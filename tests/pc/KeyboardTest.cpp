@@ -110,6 +110,19 @@ TEST(Port60, WithoutReleasesEachPressIsSeenOnceThenItsBreak) {
   EXPECT_EQ(pc.Clock.NowMicros(), 5000u);
 }
 
+TEST(Port60, RepeatsOfAKeyNotYetReadAreLost) {
+  for (bool releases : {false, true}) {
+    TestPc pc;
+    pc.Host.SetReportsReleases(releases);
+    for (int repeat = 0; repeat < 10; ++repeat) pc.Host.PressKey(pc::scan::Down);   // held while painting
+    pc.Host.ReleaseKey(pc::scan::Down);
+    pc.Host.TypeKey(pc::KeyEsc, 5000);
+    EXPECT_EQ(Port60(pc.Machine), 0x50);
+    EXPECT_EQ(Port60(pc.Machine), 0xD0);   // one step, however many repeats came
+    EXPECT_EQ(Port60(pc.Machine), 0x01);
+  }
+}
+
 TEST(Port60, AKeyTakenThroughTheBiosLeavesOnlyTheLatestByte) {
   TestPc pc;
   pc.Host.SetReportsReleases(false);

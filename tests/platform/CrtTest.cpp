@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "pc/Keys.h"
 #include "pc/RunTimeError.h"
 #include "platform/Bios.h"
@@ -86,6 +88,23 @@ TEST(CrtWrite, WritesAtTheCursorWrapsAndScrollsAtTheBottom) {
     EXPECT_EQ(AttrAt(1, 24), 0x2A);   // the new row is blank in the attribute
     EXPECT_EQ(crt::WhereX(), 2);
     EXPECT_EQ(crt::WhereY(), 25);
+  }
+}
+
+TEST(CrtWrite, ControlCodesAreCharactersLikeAnyOther) {
+  for (bool direct : {true, false}) {
+    SCOPED_TRACE(direct ? "direct video" : "through the BIOS");
+    TestPc pc;
+    crt::SetDirectVideo(direct);
+    crt::GotoXY(10, 5);
+    const std::string text = "a\a\b\n\r\tz";
+    crt::Write(text);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      EXPECT_EQ(CharAt(9 + static_cast<int>(k), 4), static_cast<uint8_t>(text[k])) << k;
+    }
+    EXPECT_EQ(CharAt(9, 5), ' ');   // nothing went to the next row
+    EXPECT_EQ(crt::WhereX(), 17);
+    EXPECT_EQ(crt::WhereY(), 5);
   }
 }
 

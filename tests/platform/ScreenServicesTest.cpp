@@ -85,6 +85,12 @@ TEST_F(ScreenServices, PutImageFillsItsRectangleRowByRow) {
   EXPECT_EQ(CellWord(3, 2), 0x0720);
 }
 
+TEST_F(ScreenServices, PutImageOffsetsAreSixteenBitWords) {
+  const std::array<uint8_t, 2> one = {'w', 0x2F};
+  app.PutImage(0, 5000, 1, 1, one.data());   // 800000 bytes down wraps to 13568
+  EXPECT_EQ(bios::MemW(0xB800, 13568), 0x2F77);
+}
+
 TEST_F(ScreenServices, ScreenWritesLeaveThePointerAsItWas) {
   mousedriver::MouseReset();
   mousedriver::MouseShow();

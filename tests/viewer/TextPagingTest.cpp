@@ -276,6 +276,15 @@ TEST_F(TextView, AutoScrollRunsToTheLastPageWithoutWaitingForKeys) {
   Open(TextLines(1, 3));
   EXPECT_EQ(app.TopPos, 0);
   EXPECT_EQ(ScreenRowText(2), "L03");
+  Close();
+
+  // A page key still down from before stops it at once: it is not waited out.
+  const uint64_t now = pc.Clock.NowMicros();
+  pc.Host.PressKey(0x50, 0, 0, now);
+  pc.Host.ReleaseKey(0x50, now + 500'000);
+  Open(TextLines(1, 40));
+  EXPECT_EQ(app.TopPos, 0);
+  EXPECT_LT(pc.Clock.NowMicros(), now + 500'000);
 }
 
 }  // namespace
