@@ -1,9 +1,9 @@
 #include "host/ScreenRenderer.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
 
 #include "VirtualTerminal.h"
 #include "host/Cp437.h"
@@ -51,9 +51,29 @@ std::string Render(host::ScreenRenderer& renderer, const Screen& screen, host::T
   return out;
 }
 
+// The control sequences in the output: their parameters and final byte.
+struct ControlSequence {
+  std::string Parameters;
+  char Final;
+};
+
+std::vector<ControlSequence> ControlSequences(const std::string& out) {
+  std::vector<ControlSequence> found;
+  for (std::size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
+    std::size_t end = at + 2;
+    while (end < out.size() && (std::isdigit(static_cast<unsigned char>(out[end])) || out[end] == ';')) ++end;
+    if (end < out.size()) found.push_back({out.substr(at + 2, end - at - 2), out[end]});
+  }
+  return found;
+}
+
 int CountColourChanges(const std::string& out) {
-  static const std::regex sgr("\x1b\\[[0-9;]*[34]8;[0-9;]*m");
-  return static_cast<int>(std::distance(std::sregex_iterator(out.begin(), out.end(), sgr), std::sregex_iterator()));
+  int changes = 0;
+  for (const ControlSequence& sequence : ControlSequences(out)) {
+    const std::string params = ";" + sequence.Parameters;
+    if (sequence.Final == 'm' && (params.find(";38;") != std::string::npos || params.find(";48;") != std::string::npos)) ++changes;
+  }
+  return changes;
 }
 
 TEST(ScreenRenderer, SendsOnlyWhatChanged) {
@@ -260,7 +280,7 @@ TEST(ScreenRenderer, ScrollsTheTerminalWhenThePictureMoves) {
   Render(renderer, screen, {80, 24});
   screen.Shift(0, 24, 1, random);
   const std::string redrawn = Render(renderer, screen, {80, 24});
-  EXPECT_FALSE(std::regex_search(redrawn, std::regex("\x1b\\[[0-9;]*r")));
+  for (const ControlSequence& sequence : ControlSequences(redrawn)) EXPECT_NE(sequence.Final, 'r');
 }
 
 }  // namespace
