@@ -13,6 +13,10 @@ chmod 444 "$E2E_WORK/honey.ans"
 if [ -n "${E2E_RUN_AS:-}" ]; then
   chmod 755 "$E2E_TMP"
   chown -R 65534:65534 "$E2E_TMP/tmp" "$E2E_WORK"
+  # The build folder may lie where nobody cannot reach it.
+  cp "$E2E_BIN" "$E2E_TMP/tessera"
+  chmod 755 "$E2E_TMP/tessera"
+  E2E_BIN=$E2E_TMP/tessera
 fi
 e2e_launch 25
 wait_for "vIEw mODe"
