@@ -26,6 +26,8 @@ shoot() {   # NAME: the screen now, as docs/NAME.bin rendered to docs/NAME.png
 mkdir -p "$root/docs"
 e2e_start 25
 wait_for "vIEw mODe"
+# the pointer starts mid-screen, on the header: park it in the corner
+mouse_move 80 25
 for _ in 1 2 3 4 5 6; do keys Down; done
 wait_until attrs 21 4 74 "17"
 shoot main-screen
