@@ -148,6 +148,7 @@ class ViewerApp : public FileBrowser {
   int32_t LineStartAfter(int32_t pos, int32_t lines);
   int32_t LineStartBefore(int32_t pos, int32_t lines);
   ModemPacer Pacer;            // paces the emulated line in both painters
+  uint8_t AutoScrollStop = 0;  // the view command that stopped the auto-scroll, for the key loop
   int32_t TextPainterPos = 0;  // where DrawTextLine takes its next line
 
   // --- fields, in their order ---

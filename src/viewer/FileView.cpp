@@ -8,6 +8,7 @@
 // stays hidden the whole time: it only tells, by its row, whether to scroll.
 void ViewerApp::ViewFile(std::string_view path) {
   const dos::PathStr name = path;
+  AutoScrollStop = ViewNone;
   mousedriver::MouseHide();
   SaveScreen();
   OpenView(name);
@@ -20,6 +21,11 @@ void ViewerApp::RunViewKeys() {
   uint8_t command = ViewNone;
   do {
     command = ReadViewKey();
+    // The key that stopped the auto-scroll is still down on a keyboard that
+    // reports releases, and this read sees it again; a terminal without
+    // releases has already let it go, so it counts here once more.
+    if (command == ViewNone) command = AutoScrollStop;
+    AutoScrollStop = ViewNone;
     switch (command) {
       case ViewLineDown: LineDown(); break;
       case ViewLineUp: LineUp(); break;

@@ -124,14 +124,14 @@ void ViewerApp::AutoScrollCells() {
   }
   const int32_t wholeLines = ContentLength / CellLineWidth;
   for (int32_t step = 0; step < wholeLines - ScreenRows; ++step) {
-    if (ReadViewKey() != ViewNone) return;
+    if ((AutoScrollStop = ReadViewKey()) != ViewNone) return;
     LineDown();
   }
 }
 
 void ViewerApp::AutoScrollText() {
   do {
-    if (ReadViewKey() != ViewNone) return;
+    if ((AutoScrollStop = ReadViewKey()) != ViewNone) return;
     LineDown();
   } while (TopPos != LastTopPos);
 }

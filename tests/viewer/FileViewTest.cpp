@@ -172,6 +172,24 @@ TEST_F(FileView, EscHeldDuringTheAutoScrollEndsTheView) {
   EXPECT_TRUE(pc.Host.ScriptDone());
 }
 
+// A terminal without releases shows the Esc make code for one read only: the
+// auto-scroll takes that read, and the key loop must still end the view.
+TEST(FileViewWithoutReleases, OneEscDuringTheAutoScrollEndsTheView) {
+  for (bool ansi : {false, true}) {
+    TestPc pc;
+    ViewerApp app{ViewerApp::ForTesting{}};
+    HostFolder folder;
+    app.PrepareScreen();
+    pc.Host.SetReportsReleases(false);
+    pc.Host.PressKey(ScanEsc, 0x1B, 0, 300 * Ms);
+    app.AutoScroll = true;
+    app.IsAnsi = ansi;
+    app.ViewFile(folder.Write("LINES.TXT", TextLines(1, 99)));
+    EXPECT_GT(app.TopPos, 0) << "ansi " << ansi;
+    EXPECT_TRUE(pc.Host.ScriptDone()) << "ansi " << ansi;   // left without another key
+  }
+}
+
 TEST_F(FileView, ReadViewKeyAcknowledgesTheKeyAndEmptiesTheBiosBuffers) {
   app.ScrollDelay = 20;
   pc.Host.PressKey(0x1E, 'a', 0x03);   // 'a' with both shifts down
