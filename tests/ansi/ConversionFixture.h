@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "app/ViewerApp.h"
-#include "recognize/ArtFolder.h"
+#include "recognize/SauceRecord.h"
+#include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 // A picture converted on a virtual PC, with the cell file read back.
@@ -41,7 +42,7 @@ class ConversionTest : public ::testing::Test {
   uint8_t AttrAt(std::size_t cell) const { return cells.at(cell * 2 + 1); }
   int32_t CellCount() const { return static_cast<int32_t>(cells.size() / 2); }
 
-  ArtFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
   ViewerApp app{ViewerApp::ForTesting{}};
   std::vector<uint8_t> cells;

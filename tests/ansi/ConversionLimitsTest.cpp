@@ -47,7 +47,7 @@ TEST_F(ConversionTest, ConvertsAReadOnlyPicture) {
 }
 
 TEST_F(ConversionTest, MakesNoCellFileWhenTheSourceCannotBeOpened) {
-  folder.MakeFolder("FOLDER.ANS");
+  folder.Folder("FOLDER.ANS");
   for (const char* name : {"MISSING.ANS", "FOLDER.ANS"}) {
     EXPECT_FALSE(app.ConvertAnsi(name)) << name;
     EXPECT_FALSE(CellFileExists()) << name;
@@ -109,7 +109,7 @@ TEST_F(ConversionTest, GivesUpWhenTheCellFileCannotBeMade) {
   // a parent that does not exist it cannot be made.
   const char* previous = std::getenv("TMPDIR");
   const std::string saved = previous != nullptr ? previous : "";
-  setenv("TMPDIR", (folder.Path + "/missing").c_str(), 1);
+  setenv("TMPDIR", (folder.Path() + "/missing").c_str(), 1);
   const uint32_t used = pc.Machine.heap().Used();
   const bool converted = app.ConvertAnsi("ART.ANS");
   if (previous != nullptr) {

@@ -6,7 +6,8 @@
 #include "ansi/SourceWindow.h"
 #include "pc/Heap.h"
 #include "pc/RunTimeError.h"
-#include "recognize/ArtFolder.h"
+#include "recognize/SauceRecord.h"
+#include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {
@@ -30,7 +31,7 @@ class SourceWindowTest : public ::testing::Test {
   // Leaves `bytes` of heap free.
   void LeaveFree(uint32_t bytes) { heap.SetLimit(heap.Used() + bytes); }
 
-  ArtFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
   pc::Heap& heap = pc.Machine.heap();
   dos::TestedIo tested;
@@ -115,7 +116,7 @@ TEST_F(SourceWindowTest, FailsToOpenAMissingFileLeavingNothingBehind) {
 
 TEST_F(SourceWindowTest, StopsWithAReadErrorFromAReadThatFellShort) {
   Open(200000);
-  ASSERT_EQ(truncate((folder.Path + "/SOURCE.ANS").c_str(), 100000), 0);
+  ASSERT_EQ(truncate((folder.Path() + "/SOURCE.ANS").c_str(), 100000), 0);
   window.ByteAt(150000);
   try {
     window.Close();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewerApp.h"
-#include "browser/HostFolder.h"
+#include "support/ScratchFolder.h"
 #include "images/ExitScreenImage.h"
 #include "pc/Keys.h"
 #include "platform/Bios.h"
@@ -22,7 +22,7 @@ constexpr std::string_view FarewellOutput =
 // The whole program on a scripted PC: every action comes 100 ms after the
 // one before, by which time the program is waiting for it.
 struct Run : testing::Test {
-  HostFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
 
   uint64_t Next() { return at_ += 100'000; }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "browser/HostFolder.h"
+#include "support/ScratchFolder.h"
 #include "browser/ScriptedBrowser.h"
 #include "pc/Dos.h"
 #include "platform/Dos.h"
@@ -25,7 +25,7 @@ TEST(BrowserConstruction, SetsTheFieldsAndAnEmptyMaskMeansEverything) {
 }
 
 TEST(BrowserConstruction, ProbesDrivesCToZForAVolumeLabel) {
-  HostFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   folder.Make({"LABELLED/", "BARE/"});
   TestPc pc;
   pc.Machine.dos().MapDrive('D', (folder.Root() / "BARE").string());
@@ -37,7 +37,7 @@ TEST(BrowserConstruction, ProbesDrivesCToZForAVolumeLabel) {
 }
 
 TEST(BrowserConstruction, NextVisibleWalksTheWindowAndRewinds) {
-  HostFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   folder.Make({"A.TXT", "B.TXT", "C.TXT"});
   TestPc pc;
   ScriptedBrowser browser("*.*", 0, 3);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "browser/HostFolder.h"
+#include "support/ScratchFolder.h"
 #include "browser/ScriptedBrowser.h"
 #include "platform/Dos.h"
 #include "support/TestPc.h"
@@ -41,7 +41,7 @@ void ExpectWellLinked(const ScriptedBrowser& browser) {
 }
 
 struct Listing : testing::Test {
-  HostFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
   ScriptedBrowser browser{"*.*", 0, 40};
   void ScanHere() {
@@ -234,7 +234,7 @@ TEST(CutToParent, ShortensToTheParentAndStopsAtTheRoot) {
 }
 
 TEST(LargeFolder, ListsFiveThousandFilesInOrder) {
-  HostFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   constexpr int Files = 5000;
   std::vector<int> numbers;
   for (int i = 1; i <= Files; ++i) numbers.push_back(i);

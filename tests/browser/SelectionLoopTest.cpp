@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "browser/HostFolder.h"
+#include "support/ScratchFolder.h"
 #include "browser/ScriptedBrowser.h"
 #include "platform/Dos.h"
 #include "support/TestPc.h"
@@ -18,7 +18,7 @@ std::string Here() { return dos::GetDir(0).Str() + "\\"; }
 // A folder of 18 files which, with the parent entry and drive A, lists as
 // 20 entries: 1 is the parent, 2 to 19 are F01.TXT to F18.TXT, 20 is drive A.
 struct TwentyEntries : testing::Test {
-  HostFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
   ScriptedBrowser browser;
 
@@ -132,7 +132,7 @@ TEST(AboutText, IsFiveCentredLinesOfThirtyOne) {
 
 // Parent, ONE.TXT and drive A.
 struct ThreeEntries : testing::Test {
-  HostFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
   ScriptedBrowser browser;
   ThreeEntries() {
@@ -178,7 +178,7 @@ TEST_F(ThreeEntries, CancelDropsWhatAnEarlierPickLeft) {
 }
 
 struct WithFolders : testing::Test {
-  HostFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
   ScriptedBrowser browser;
   WithFolders() {
@@ -267,7 +267,7 @@ TEST_F(WithFolders, SetMaskRescansTheSameDirectoryFromItsStart) {
 // A directory whose full path would pass 67 characters is not entered under
 // a cut name: the current directory is listed instead.
 TEST(LongPaths, ADirectoryTooDeepToNameListsTheCurrentDirectory) {
-  HostFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   folder.Make({"AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA/BBBBBBBB/CCCCCCCC/"});
   folder.Enter("AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA");
   TestPc pc;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewerApp.h"
-#include "browser/HostFolder.h"
+#include "support/ScratchFolder.h"
 #include "mainscreen/InputCodes.h"
 #include "host/ScriptedHost.h"
 #include "pc/Keys.h"
@@ -173,7 +173,7 @@ TEST_F(CommandInput, RightClickOnATitleOpensNoMenu) {
 // again and again, as the selection loop does, until the program idles with
 // the script done.
 struct ChosenMenu : testing::Test {
-  HostFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
   ViewerApp app{ViewerApp::ForTesting{}};
   ChosenMenu() {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewerApp.h"
-#include "browser/HostFolder.h"
+#include "support/ScratchFolder.h"
 #include "images/GaugeStrip.h"
 #include "platform/Bios.h"
 #include "platform/Crt.h"
@@ -40,7 +40,7 @@ std::string TextAt(int column, int row, int length) {
 std::vector<uint8_t> Screen() { return {Video(), Video() + 4000}; }
 
 struct ListPanel : testing::Test {
-  HostFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
   PanelApp app;
 

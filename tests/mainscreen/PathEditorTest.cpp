@@ -1,16 +1,12 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "MenuFixture.h"
 #include "images/PullDownImages.h"
 #include "pc/Dos.h"
 #include "platform/Crt.h"
+#include "support/ScratchFolder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The editor on the open Path pull-down, as the Path menu starts it.
 class PathEditorTest : public MenuFixture {
@@ -117,11 +113,10 @@ TEST_F(PathEditorTest, HidesTheMouseAndShowsTheTextCursorWhileItRuns) {
 class PathAcceptTest : public PathEditorTest {
  protected:
   PathAcceptTest() {
-    fs::create_directories(host_ / "art");
-    std::ofstream(host_ / "note.txt") << "a note\n";
-    base_ = pc.Machine.dos().DosPathOf(host_.string());
+    host_.Folder("art");
+    host_.Write("note.txt", "a note\n");
+    base_ = pc.Machine.dos().DosPathOf(host_.Path());
   }
-  ~PathAcceptTest() override { fs::remove_all(host_); }
 
   // Replaces the whole text with the typed one and presses Enter.
   void Accept(const std::string& dir, std::string_view typed) {
@@ -131,7 +126,7 @@ class PathAcceptTest : public PathEditorTest {
     Edit(dir);
   }
 
-  fs::path host_ = fs::temp_directory_path() / ("tm" + std::to_string(getpid() % 100000));
+  ScratchFolder host_;
   std::string base_;
 };
 

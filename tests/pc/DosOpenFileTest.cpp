@@ -7,14 +7,14 @@
 
 #include "pc/Dos.h"
 #include "pc/DosOpenFile.h"
-#include "pc/DosScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
 class DosBufferedFile : public ::testing::Test {
  protected:
   pc::DosOpenFile& Open(std::string_view content = {}, uint8_t access = pc::Dos::OpenReadWrite) {
-    scratch.File("f.bin", content);
+    scratch.Write("f.bin", content);
     const int fd = open((scratch / "f.bin").c_str(), O_RDWR);
     file = std::make_unique<pc::DosOpenFile>(fd, access, content.size());
     return *file;
@@ -34,7 +34,7 @@ class DosBufferedFile : public ::testing::Test {
     EXPECT_EQ(done, bytes.size());
   }
 
-  DosScratchFolder scratch;
+  ScratchFolder scratch;
   std::unique_ptr<pc::DosOpenFile> file;
 };
 

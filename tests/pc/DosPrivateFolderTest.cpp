@@ -7,7 +7,7 @@
 
 #include "pc/Dos.h"
 #include "pc/DosPrivateFolder.h"
-#include "pc/DosScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(DosPrivateFolder, EveryMachineHasItsOwn) {
 // A run that ends without destroying its machine: through exit, or from a
 // signal handler, which is how a host that catches signals removes it.
 TEST(DosPrivateFolder, GoesWhenTheProcessEnds) {
-  DosScratchFolder tmp;
+  ScratchFolder tmp;
   const auto makeOne = [&] {
     setenv("TMPDIR", tmp.Path().c_str(), 1);
     static pc::Dos* dos = new pc::Dos;   // never destroyed

@@ -9,7 +9,7 @@
 
 #include "pc/Dos.h"
 #include "pc/DosNames.h"
-#include "pc/DosScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -17,12 +17,12 @@ namespace {
 class DosKernel : public ::testing::Test {
  protected:
   DosKernel() {
-    scratch.File("ART.ANS", "art");
-    scratch.File("long name.ans", "long");
-    scratch.File("readme", "text");
-    scratch.File(".hidden.ans");
-    scratch.File("ro.ans", "locked", 0444);
-    scratch.File("SUB/inner.txt", "inner");
+    scratch.Write("ART.ANS", "art");
+    scratch.Write("long name.ans", "long");
+    scratch.Write("readme", "text");
+    scratch.Write(".hidden.ans");
+    scratch.Write("ro.ans", "locked", 0444);
+    scratch.Write("SUB/inner.txt", "inner");
     dos.MapDrive('D', scratch.Path(), "SCRATCH");
     dos.MapDrive('E', scratch / "SUB");
     dos.MapDrive('F', scratch / "GONE");   // a drive whose medium is not there
@@ -56,7 +56,7 @@ class DosKernel : public ::testing::Test {
     return std::string(buffer, done);
   }
 
-  DosScratchFolder scratch;
+  ScratchFolder scratch;
   pc::Dos dos;
 };
 
@@ -134,7 +134,7 @@ TEST_F(DosKernel, FindNextEndsWithNoMoreFilesAndStaysThere) {
 TEST_F(DosKernel, ASearchSeesFilesMadeJustBefore) {
   uint16_t error = 0;
   EXPECT_EQ(FindAll("D:\\SUB\\*.*", 0x27, error), "INNER.TXT:20");
-  scratch.File("SUB/b.txt");
+  scratch.Write("SUB/b.txt");
   EXPECT_EQ(FindAll("D:\\SUB\\*.*", 0x27, error), "B.TXT:20 INNER.TXT:20");
 }
 
@@ -196,8 +196,8 @@ TEST_F(DosKernel, NonFilesDoNotExist) {
 TEST_F(DosKernel, HostileHostNamesEachOpenTheirOwnFile) {
   const std::string names[] = {"line\nbreak.ans", "\x01\x1B[31m.ans", "\xFF\xFE\x80.ans", std::string(255, 'n'),
                                "Twin.ans", "TWIN.ANS", "twin.ans", "dots...ans", " lead.ans"};
-  DosScratchFolder hostile;
-  for (const std::string& name : names) hostile.File(name, name);
+  ScratchFolder hostile;
+  for (const std::string& name : names) hostile.Write(name, name);
   ASSERT_EQ(symlink("circle.ans", (hostile / "circle.ans").c_str()), 0);
   ASSERT_EQ(symlink(".", (hostile / "self").c_str()), 0);
   dos.MapDrive('H', hostile.Path());
@@ -283,7 +283,7 @@ TEST_F(DosKernel, CurrentDirectories) {
 }
 
 TEST(DosDriveC, IsTheHostRootWithTheWorkingDirectoryAsCurrent) {
-  DosScratchFolder scratch;
+  ScratchFolder scratch;
   scratch.Folder("Long Folder/inner");
   const std::string saved = std::filesystem::current_path();
   std::filesystem::current_path(scratch / "Long Folder/inner");
@@ -294,7 +294,7 @@ TEST(DosDriveC, IsTheHostRootWithTheWorkingDirectoryAsCurrent) {
   ASSERT_EQ(dos.CurrentDirectory('C', path), 0);
   EXPECT_EQ(path, dos.DosPathOf(scratch.Path()) + "\\LONGFO~1\\INNER");
   EXPECT_EQ(path.rfind("C:\\", 0), 0u);
-  scratch.File("Long Folder/inner/x.txt", "found");
+  scratch.Write("Long Folder/inner/x.txt", "found");
   uint16_t handle = 0;
   EXPECT_EQ(dos.Open("X.TXT", pc::Dos::OpenRead, handle), 0);
   EXPECT_EQ(dos.Open("C:\\..\\..", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);

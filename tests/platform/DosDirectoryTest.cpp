@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "pc/Dos.h"
-#include "pc/DosScratchFolder.h"
+#include "support/ScratchFolder.h"
 #include "platform/Dos.h"
 #include "support/TestPc.h"
 
@@ -13,16 +13,16 @@ namespace {
 class DosDirectories : public ::testing::Test {
  protected:
   DosDirectories() {
-    scratch.File("ART.ANS", "art");
-    scratch.File("My Long Picture.ans", "long picture");
-    scratch.File(".hidden.ans", "h");
-    scratch.File("WORK/ART/inner.txt");
+    scratch.Write("ART.ANS", "art");
+    scratch.Write("My Long Picture.ans", "long picture");
+    scratch.Write(".hidden.ans", "h");
+    scratch.Write("WORK/ART/inner.txt");
     kernel.MapDrive('D', scratch.Path());
   }
 
   TestPc pc;
   pc::Dos& kernel = pc::Machine::Current().dos();
-  DosScratchFolder scratch;
+  ScratchFolder scratch;
 };
 
 // The browser's drive probe: only drives that answer 0 (or 161) are listed.

@@ -6,7 +6,7 @@
 #include <sys/resource.h>
 
 #include "pc/Dos.h"
-#include "pc/DosScratchFolder.h"
+#include "support/ScratchFolder.h"
 #include "pc/RunTimeError.h"
 #include "platform/Dos.h"
 #include "support/TestPc.h"
@@ -20,7 +20,7 @@ class DosRecordFiles : public ::testing::Test {
   ~DosRecordFiles() override { dos::FileMode = dos::FileModeReadWrite; }
 
   dos::File Opened(std::string_view name, std::string_view content, uint16_t recordSize) {
-    scratch.File(name, content);
+    scratch.Write(name, content);
     dos::File f;
     dos::Assign(f, "D:\\" + std::string(name));
     dos::Reset(f, recordSize);
@@ -38,7 +38,7 @@ class DosRecordFiles : public ::testing::Test {
   }
 
   TestPc pc;
-  DosScratchFolder scratch;
+  ScratchFolder scratch;
 };
 
 TEST_F(DosRecordFiles, SizesAndPositionsCountRecords) {
@@ -89,7 +89,7 @@ TEST_F(DosRecordFiles, WritesPastTheEndGrowTheFile) {
 }
 
 TEST_F(DosRecordFiles, ReadOnlyFilesOpenOnlyForReading) {
-  scratch.File("LOCKED.ANS", "art", 0444);
+  scratch.Write("LOCKED.ANS", "art", 0444);
   dos::File f;
   dos::Assign(f, "D:\\LOCKED.ANS");
   {
@@ -134,7 +134,7 @@ TEST_F(DosRecordFiles, AFileThatIsNotOpenIs103) {
 
 // Outside a tested scope the first failure stops the program with its code.
 TEST_F(DosRecordFiles, AnUntestedFailureStopsTheProgram) {
-  scratch.File("SHORT.BIN", "abc");
+  scratch.Write("SHORT.BIN", "abc");
   struct Case {
     const char* What;
     std::function<void()> Run;

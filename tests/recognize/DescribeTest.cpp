@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewerApp.h"
-#include "recognize/ArtFolder.h"
+#include "recognize/SauceRecord.h"
+#include "support/ScratchFolder.h"
 #include "recognize/SauceInfo.h"
 #include "support/TestPc.h"
 
@@ -22,7 +23,7 @@ class DescribeTest : public ::testing::Test {
     return dos::IOResult();
   }
 
-  ArtFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
   ViewerApp app{ViewerApp::ForTesting{}};
   void* described = nullptr;
@@ -62,7 +63,7 @@ TEST_F(DescribeTest, GivesNilForWhatDoesNotQualifyAndLeavesNoErrorBehind) {
   folder.Write("STRAY.ANS", record + "x");
   folder.Write("PLAIN.ANS", std::string(300, 'x'));
   folder.Write("EMPTY.ANS", "");
-  folder.MakeFolder("FOLDER.ANS");
+  folder.Folder("FOLDER.ANS");
   for (const char* name : {"ART.TXT", "ART.NFO", "ART.ans", "SHORT.ANS", "STRAY.ANS", "PLAIN.ANS",
                            "EMPTY.ANS", "FOLDER.ANS", "MISSING.ANS", "..", "A:", ".ANS", "NS"}) {
     EXPECT_EQ(Describe(name), nullptr) << name;

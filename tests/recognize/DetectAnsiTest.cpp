@@ -3,7 +3,8 @@
 #include <string>
 
 #include "app/ViewerApp.h"
-#include "recognize/ArtFolder.h"
+#include "recognize/SauceRecord.h"
+#include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {
@@ -15,7 +16,7 @@ class DetectAnsiTest : public ::testing::Test {
     return dos::IOResult();
   }
 
-  ArtFolder folder;
+  ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
   ViewerApp app{ViewerApp::ForTesting{}};
 };
@@ -57,7 +58,7 @@ TEST_F(DetectAnsiTest, ReadsAReadOnlyFile) {
 }
 
 TEST_F(DetectAnsiTest, FailsQuietlyOnWhatCannotBeOpened) {
-  folder.MakeFolder("FOLDER.ANS");
+  folder.Folder("FOLDER.ANS");
   for (const char* name : {"MISSING.ANS", "FOLDER.ANS"}) {
     app.IsAnsi = true;
     EXPECT_FALSE(app.DetectAnsi(name)) << name;

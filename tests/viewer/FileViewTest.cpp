@@ -12,7 +12,7 @@ constexpr uint64_t Ms = 1000;
 struct FileView : ::testing::Test {
   TestPc pc;
   ViewerApp app{ViewerApp::ForTesting{}};
-  HostFolder folder;
+  ScratchFolder folder;
 
   void SetUp() override { app.PrepareScreen(); }
   std::vector<uint8_t> MainScreen() const { return {Screen(), Screen() + 4000}; }
@@ -23,7 +23,7 @@ struct FileView : ::testing::Test {
   }
   void ViewText(std::string_view bytes) {
     app.IsAnsi = false;
-    app.ViewFile(folder.Write("TEXT.TXT", bytes));
+    app.ViewFile(folder.DosFile("TEXT.TXT", bytes));
   }
 };
 
@@ -36,7 +36,7 @@ TEST_F(FileView, LeavingPutsBackTheMainScreenAndReleasesEverything) {
     const uint64_t now = pc.Clock.NowMicros();
     pc.Host.TypeKey(0x1E, 'a', now + 100 * Ms);   // typed in the view: must not reach the main screen
     ScriptEsc(now + 200 * Ms, now + 300 * Ms);
-    app.ViewFile(ansi ? folder.Write("ART.ANS", "\x1b[1;33mHello\r\n") : folder.Write("TEXT.TXT", "Hello\r\n"));
+    app.ViewFile(ansi ? folder.DosFile("ART.ANS", "\x1b[1;33mHello\r\n") : folder.DosFile("TEXT.TXT", "Hello\r\n"));
     EXPECT_EQ(MainScreen(), mainScreen) << (ansi ? "ANSI" : "text");
     EXPECT_FALSE(CellFileExists());
     EXPECT_EQ(app.CellBuffer, nullptr);
@@ -80,7 +80,7 @@ TEST_F(FileView, ScreenSizeAndBackgroundFollowTheSettings) {
     const uint64_t now = pc.Clock.NowMicros();
     ScriptEsc(now + 100 * Ms, now + 200 * Ms);
     const size_t framesBefore = pc.Host.Frames().size();
-    app.ViewFile(c.ansi ? folder.Write("ART.ANS", "\x1b[5mX\r\n") : folder.Write("TEXT.TXT", "X\r\n"));
+    app.ViewFile(c.ansi ? folder.DosFile("ART.ANS", "\x1b[5mX\r\n") : folder.DosFile("TEXT.TXT", "X\r\n"));
     for (size_t f = framesBefore; f < pc.Host.Frames().size(); ++f)
       if (pc.Host.Frames()[f].AtMicros < now + 100 * Ms) {
         rowsSeen = pc.Host.Frames()[f].Rows;
@@ -98,7 +98,7 @@ TEST_F(FileView, TheEightByFourteenFontClearsAllTwentyEightRows) {
   app.IsAnsi = false;
   app.ScreenSize = 2;
   app.SaveScreen();
-  app.OpenView(folder.Write("TEXT.TXT", "X\r\n"));
+  app.OpenView(folder.DosFile("TEXT.TXT", "X\r\n"));
   for (int r = 1; r < 28; ++r) EXPECT_EQ(ScreenRowText(r), "") << "row " << r;
   ScriptEsc(0, 100 * Ms);
   app.RunViewKeys();
@@ -178,13 +178,13 @@ TEST(FileViewWithoutReleases, OneEscDuringTheAutoScrollEndsTheView) {
   for (bool ansi : {false, true}) {
     TestPc pc;
     ViewerApp app{ViewerApp::ForTesting{}};
-    HostFolder folder;
+    ScratchFolder folder;
     app.PrepareScreen();
     pc.Host.SetReportsReleases(false);
     pc.Host.PressKey(ScanEsc, 0x1B, 0, 300 * Ms);
     app.AutoScroll = true;
     app.IsAnsi = ansi;
-    app.ViewFile(folder.Write("LINES.TXT", TextLines(1, 99)));
+    app.ViewFile(folder.DosFile("LINES.TXT", TextLines(1, 99)));
     EXPECT_GT(app.TopPos, 0) << "ansi " << ansi;
     EXPECT_TRUE(pc.Host.ScriptDone()) << "ansi " << ansi;   // left without another key
   }

@@ -10,12 +10,12 @@ namespace {
 struct TextView : ::testing::Test {
   TestPc pc;
   ViewerApp app{ViewerApp::ForTesting{}};
-  HostFolder folder;
+  ScratchFolder folder;
 
   void Open(std::string_view bytes, int16_t screenSize = 1) {
     app.IsAnsi = false;
     app.ScreenSize = screenSize;
-    app.OpenView(folder.Write("TEXT.TXT", bytes));
+    app.OpenView(folder.DosFile("TEXT.TXT", bytes));
   }
   void Close() {
     if (app.TextFile.Handle != -1) dos::Close(app.TextFile);
@@ -169,7 +169,7 @@ TEST_F(TextView, EmptyOrMissingFilesShowAnEmptyPageThatDoesNotMove) {
   for (const bool missing : {false, true}) {
     app.IsAnsi = false;
     app.ScreenSize = 1;
-    app.OpenView(missing ? folder.DosPath("NONE.TXT") : folder.Write("EMPTY.TXT", ""));
+    app.OpenView(missing ? folder.DosPath("NONE.TXT") : folder.DosFile("EMPTY.TXT", ""));
     EXPECT_EQ(app.ContentLength, 0);
     EXPECT_EQ(app.TextFile.Handle != -1, !missing);
     for (int r = 0; r < 25; ++r) EXPECT_EQ(ScreenRowText(r), "");
@@ -184,8 +184,8 @@ TEST_F(TextView, EmptyOrMissingFilesShowAnEmptyPageThatDoesNotMove) {
 }
 
 TEST_F(TextView, AReadOnlyFileOpens) {
-  const std::string path = folder.Write("LOCKED.TXT", "Read me\r\n");
-  std::filesystem::permissions(folder.HostPath("LOCKED.TXT"), std::filesystem::perms::owner_read |
+  const std::string path = folder.DosFile("LOCKED.TXT", "Read me\r\n");
+  std::filesystem::permissions(folder / "LOCKED.TXT", std::filesystem::perms::owner_read |
                                                                    std::filesystem::perms::group_read |
                                                                    std::filesystem::perms::others_read);
   app.IsAnsi = false;

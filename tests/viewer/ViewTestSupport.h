@@ -12,35 +12,8 @@
 #include "app/ViewerApp.h"
 #include "platform/Bios.h"
 #include "platform/Dos.h"
+#include "support/ScratchFolder.h"
 #include "support/TestPc.h"
-
-// A folder of the test's own on the host, and the DOS names of the files in
-// it (drive C: is the host's root).
-class HostFolder {
- public:
-  HostFolder() {
-    char pattern[] = "/tmp/tvXXXXXX";
-    root_ = mkdtemp(pattern);
-  }
-  ~HostFolder() { std::filesystem::remove_all(root_); }
-  HostFolder(const HostFolder&) = delete;
-  HostFolder& operator=(const HostFolder&) = delete;
-
-  // Writes the file and returns its DOS path. Names must fit 8.3.
-  std::string Write(std::string_view name, std::string_view bytes) const {
-    std::ofstream(root_ / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return DosPath(name);
-  }
-  std::filesystem::path HostPath(std::string_view name) const { return root_ / name; }
-  std::string DosPath(std::string_view name) const {
-    std::string path = "C:" + (root_ / name).string();
-    for (char& c : path) c = c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return path;
-  }
-
- private:
-  std::filesystem::path root_;
-};
 
 inline const uint8_t* Screen() { return bios::RealPtr(0xB800, 0); }
 
