@@ -49,8 +49,8 @@ std::string SyntheticArt(std::size_t size) {
     switch (dice.Roll(10)) {
       case 0:
       case 1:
-        art += "\x1b[" + std::string(dice.Roll(2) ? "1;" : "0;") + "3" + Number(dice.Roll(8)) + ";4" +
-               Number(dice.Roll(8)) + "m";
+        art += "\x1b[" + std::string(dice.Roll(2) ? "1;" : "0;") + "3" + Number(dice.Roll(8)) +
+               ";4" + Number(dice.Roll(8)) + "m";
         break;
       case 2:
         art += "\x1b[" + Number(1 + dice.Roll(6)) + "C";
@@ -63,9 +63,7 @@ std::string SyntheticArt(std::size_t size) {
         art += '\t';
         column = (column / 8 + 1) * 8;
         break;
-      case 5:
-        art += "\x1b[" + Number(1 + dice.Roll(2)) + "A" + "\x1b[2B";
-        break;
+      case 5: art += "\x1b[" + Number(1 + dice.Roll(2)) + "A" + "\x1b[2B"; break;
       default:
         for (uint32_t n = 1 + dice.Roll(10); n > 0; --n, ++column) {
           art += static_cast<char>(dice.Roll(3) ? 0xB0 + dice.Roll(48) : 'A' + dice.Roll(26));
@@ -87,7 +85,8 @@ std::string PlainText(std::size_t size) {
   while (text.size() < size) {
     std::string line;
     for (uint32_t words = 3 + dice.Roll(10); words > 0 && line.size() < 70; --words) {
-      for (uint32_t n = 1 + dice.Roll(8); n > 0; --n) line += static_cast<char>('a' + dice.Roll(26));
+      for (uint32_t n = 1 + dice.Roll(8); n > 0; --n)
+        line += static_cast<char>('a' + dice.Roll(26));
       line += ' ';
     }
     text += line + "\r\n";
@@ -132,7 +131,8 @@ void Convert(benchmark::State& state, const char* name) {
     cells += bench->app->ContentLength;
   }
   state.SetBytesProcessed(bytes * state.iterations());
-  state.counters["cells/s"] = benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsRate);
+  state.counters["cells/s"] =
+      benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsRate);
 }
 
 void Iconv(benchmark::State& state, const char* name) {
@@ -140,8 +140,13 @@ void Iconv(benchmark::State& state, const char* name) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>("iconv"), const_cast<char*>("-f"), const_cast<char*>("CP437"),
-                  const_cast<char*>("-t"), const_cast<char*>("UTF-8"), const_cast<char*>(name), nullptr};
+  char* argv[] = {const_cast<char*>("iconv"),
+                  const_cast<char*>("-f"),
+                  const_cast<char*>("CP437"),
+                  const_cast<char*>("-t"),
+                  const_cast<char*>("UTF-8"),
+                  const_cast<char*>(name),
+                  nullptr};
   for (auto _ : state) {
     pid_t child = 0;
     int status = 0;
@@ -161,10 +166,18 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Bench fixture;
   bench = &fixture;
-  benchmark::RegisterBenchmark("ConvertAnsi/picture", Convert, "ART.ANS")->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::RegisterBenchmark("iconv/picture", Iconv, "ART.ANS")->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::RegisterBenchmark("ConvertAnsi/plain text", Convert, "TEXT.ANS")->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::RegisterBenchmark("iconv/plain text", Iconv, "TEXT.ANS")->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("ConvertAnsi/picture", Convert, "ART.ANS")
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("iconv/picture", Iconv, "ART.ANS")
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("ConvertAnsi/plain text", Convert, "TEXT.ANS")
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("iconv/plain text", Iconv, "TEXT.ANS")
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   pc::Heap& heap = run->machine.heap();
   std::ofstream("FUZZ.ANS", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  heap.SetLimit(heap.Used() + (size > 0 && data[size - 1] < 64 ? 1 + data[size - 1] * 64u : pc::Heap::DefaultLimit));
+  heap.SetLimit(heap.Used() + (size > 0 && data[size - 1] < 64 ? 1 + data[size - 1] * 64u
+                                                               : pc::Heap::DefaultLimit));
 
   try {
     Require(app.DetectAnsi("FUZZ.ANS"));

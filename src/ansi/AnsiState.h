@@ -26,10 +26,10 @@ struct ParamBuffer {
 // What the ANSI interpreter knows during one conversion; every conversion
 // starts from these values. It stays behind after the conversion ends.
 struct AnsiState {
-  int32_t SourcePos = 0;   // the source byte being handled
-  int32_t CursorPos = 0;   // the cell the next character goes to
-  int32_t EndPos = 0;      // cells in the cell file: one past the highest ever written
-  uint8_t Foreground = 15; // bright white until the first colour sequence
+  int32_t SourcePos = 0;    // the source byte being handled
+  int32_t CursorPos = 0;    // the cell the next character goes to
+  int32_t EndPos = 0;       // cells in the cell file: one past the highest ever written
+  uint8_t Foreground = 15;  // bright white until the first colour sequence
   uint8_t Background = 0;
   uint8_t AttrFlags = 0;
   ParamBuffer ParamText;

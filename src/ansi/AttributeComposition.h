@@ -40,10 +40,8 @@ static_assert(sizeof ForegroundGrey == 6);
 constexpr uint8_t ComposeAttribute(uint8_t foreground, uint8_t background, uint8_t flags,
                                    int16_t viewMode, bool extendedColors) {
   switch (viewMode) {
-    case ViewerApp::Ascii:
-      return 0x0F;
-    case ViewerApp::Negative:
-      return 0xF0;
+    case ViewerApp::Ascii: return 0x0F;
+    case ViewerApp::Negative: return 0xF0;
     case ViewerApp::Grayscale: {
       const int blinkColumn = (flags & Blink) == 0 ? 0 : extendedColors ? 2 : 1;
       const uint8_t back = grey::BackgroundGrey[grey::ClassOf(background)][blinkColumn];

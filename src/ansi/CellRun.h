@@ -12,7 +12,7 @@
 // fraction of the cost per cell.
 class CellRun {
  public:
-  static constexpr int32_t Capacity = 4096;   // cells
+  static constexpr int32_t Capacity = 4096;  // cells
 
   // `count` equal cells from cell `pos` on.
   void Put(dos::File& file, int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {

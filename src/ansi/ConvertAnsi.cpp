@@ -7,7 +7,7 @@ namespace {
 
 constexpr uint8_t Tab = 9;
 constexpr uint8_t CarriageReturn = 13;
-constexpr uint8_t EndOfText = 26;   // Ctrl-Z: what follows is no longer the picture
+constexpr uint8_t EndOfText = 26;  // Ctrl-Z: what follows is no longer the picture
 constexpr uint8_t Escape = 27;
 constexpr int32_t TabWidth = 8;
 
@@ -53,9 +53,7 @@ bool ViewerApp::ConvertAnsi(std::string_view path) {
     const uint8_t b = source.ByteAt(pos);
     if (b == EndOfText) break;
     switch (b) {
-      case Tab:
-        PutCells(' ', TabWidth - (CursorColumn() - 1) % TabWidth);
-        break;
+      case Tab: PutCells(' ', TabWidth - (CursorColumn() - 1) % TabWidth); break;
       case CarriageReturn: {
         // The byte after it, normally a line feed, is skipped unread.
         ++pos;
@@ -67,9 +65,7 @@ bool ViewerApp::ConvertAnsi(std::string_view path) {
         }
         break;
       }
-      case Escape:
-        InterpretEscape(source);
-        break;
+      case Escape: InterpretEscape(source); break;
       default: {
         // A run of ordinary bytes becomes cells in one go, all in the same
         // colours, exactly as byte by byte.

@@ -45,7 +45,7 @@ void ViewerApp::InterpretEscape(SourceWindow& source) {
 
 void ViewerApp::MoveByCount(uint8_t direction) {
   const int16_t n = MovementCount(Ansi.ParamText.View());
-  const int16_t back = static_cast<int16_t>(-n);   // negated in 16 bits: -(-32768) stays
+  const int16_t back = static_cast<int16_t>(-n);  // negated in 16 bits: -(-32768) stays
   switch (direction) {
     case 'A': MoveCursor(int32_t{back} * LineWidth); break;
     case 'B': MoveCursor(int32_t{n} * LineWidth); break;

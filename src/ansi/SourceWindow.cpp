@@ -27,7 +27,8 @@ bool SourceWindow::Open(std::string_view name) {
 uint8_t SourceWindow::Reload(int32_t pos) {
   const int32_t start = pos - pos % size_;
   dos::Seek(file_, start);
-  dos::BlockRead(file_, buffer_, static_cast<uint16_t>(std::min<int32_t>(size_, SourceLength - start)));
+  dos::BlockRead(file_, buffer_,
+                 static_cast<uint16_t>(std::min<int32_t>(size_, SourceLength - start)));
   end_ = start + size_;
   return buffer_[pos - start];
 }

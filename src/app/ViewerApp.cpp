@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::string_view StartMask = "*.ans";
-constexpr uint16_t SortedByName = 0;   // the browser takes 0 as "sorted"
+constexpr uint16_t SortedByName = 0;  // the browser takes 0 as "sorted"
 constexpr uint16_t ListRows = 9;
 
 // The keyboard flag word of the BIOS data area: both flag bytes at once.
@@ -24,9 +24,7 @@ ViewerApp::ViewerApp() : FileBrowser(SortedByName, StartMask, ListRows) {
   Farewell();
 }
 
-ViewerApp::ViewerApp(ForTesting) : FileBrowser(SortedByName, StartMask, ListRows) {
-  SetDefaults();
-}
+ViewerApp::ViewerApp(ForTesting) : FileBrowser(SortedByName, StartMask, ListRows) { SetDefaults(); }
 
 // The descriptions are the derived type's to release, so the list goes
 // while this part still exists (it is left over only when a run unwound).
@@ -50,7 +48,7 @@ void ViewerApp::RunLoop() {
     PString<79> path;
     uint16_t attr = 0;
     NextPicked(path, attr);
-    if (path.empty() || path.back() == '\\') continue;   // a directory or drive, not a file
+    if (path.empty() || path.back() == '\\') continue;  // a directory or drive, not a file
     dos::DirStr dir;
     dos::NameStr name;
     dos::ExtStr ext;

@@ -11,13 +11,13 @@
 
 // The last polled mouse state.
 struct MouseState {
-  int16_t X = 0, Y = 0;        // driver pixels
-  uint8_t Column = 0, Row = 0; // 1-based text cell: X div 8 + 1, Y div 8 + 1
-  uint16_t Buttons = 0;        // 1 left, 2 right, 4 middle
+  int16_t X = 0, Y = 0;         // driver pixels
+  uint8_t Column = 0, Row = 0;  // 1-based text cell: X div 8 + 1, Y div 8 + 1
+  uint16_t Buttons = 0;         // 1 left, 2 right, 4 middle
 };
 
 struct CursorShapeWords {
-  uint16_t Start = 0, End = 0;   // scan lines as the BIOS reported them
+  uint16_t Start = 0, End = 0;  // scan lines as the BIOS reported them
 };
 
 class SourceWindow;
@@ -29,7 +29,7 @@ enum : uint16_t { WholePage = 1, NewTopLine = 2, NewBottomLine = 3 };
 // state. Its constructor is the whole program.
 class ViewerApp : public FileBrowser {
  public:
-  ViewerApp();   // runs the program from start-up to the farewell
+  ViewerApp();  // runs the program from start-up to the farewell
 
   // A way in for tests: the settings get their start values and the browser
   // part is constructed, and nothing else runs.
@@ -90,16 +90,16 @@ class ViewerApp : public FileBrowser {
   static constexpr std::string_view CellFileName = "C:\\__ANSI__.TMP";
   bool ConvertAnsi(std::string_view path);
   uint8_t ComposeAttribute() const;
-  void PutCells(uint8_t ch, int32_t count);       // count equal cells in the current colours
-  void PutCells(std::span<const uint8_t> text);   // a cell for each character, current colours
+  void PutCells(uint8_t ch, int32_t count);      // count equal cells in the current colours
+  void PutCells(std::span<const uint8_t> text);  // a cell for each character, current colours
   uint16_t CursorColumn() const;
   void MoveCursor(int32_t cells);
-  void PutBlanks(int32_t count);   // fill blanks: colours 0, flags as they stand
+  void PutBlanks(int32_t count);  // fill blanks: colours 0, flags as they stand
   void InterpretEscape(SourceWindow& source);
   void MoveByCount(uint8_t direction);
   void SelectRendition(SourceWindow& source);
   void CompleteLastLine();
-  AnsiState Ansi;   // the interpreter's state; the last conversion's stays behind
+  AnsiState Ansi;  // the interpreter's state; the last conversion's stays behind
 
   // --- the view ---
   void ViewFile(std::string_view path);

@@ -9,16 +9,16 @@
 struct DirEntry {
   DirEntry* Prev = nullptr;
   DirEntry* Next = nullptr;
-  void* Description = nullptr;   // what Describe returned; owned by the entry
+  void* Description = nullptr;  // what Describe returned; owned by the entry
   PString<8> Name;
-  PString<4> Ext;                // with its leading dot; empty when none
+  PString<4> Ext;  // with its leading dot; empty when none
   uint16_t Attr = 0;
 };
 
 // A chosen entry, waiting on the picked list for NextPicked.
 struct PickedFile {
   PickedFile* Next = nullptr;
-  PString<79> FullPath;          // ends in a backslash exactly when not a file
+  PString<79> FullPath;  // ends in a backslash exactly when not a file
   uint16_t Attr = 0;
 };
 
@@ -26,14 +26,29 @@ enum : uint16_t { AttrDrive = 0x40, AttrParent = 0x80 };
 
 // Commands of the selection loop, as GetCommand reports them.
 enum : uint16_t {
-  CmdPick = 1, CmdCancel = 2, CmdClickRow = 3, CmdScrollUp = 4, CmdScrollDown = 5,
-  CmdPageUp = 6, CmdPageDown = 7, CmdFirst = 8, CmdLast = 9, CmdUp = 10, CmdDown = 11,
-  CmdOpen = 12, CmdAbout = 241
+  CmdPick = 1,
+  CmdCancel = 2,
+  CmdClickRow = 3,
+  CmdScrollUp = 4,
+  CmdScrollDown = 5,
+  CmdPageUp = 6,
+  CmdPageDown = 7,
+  CmdFirst = 8,
+  CmdLast = 9,
+  CmdUp = 10,
+  CmdDown = 11,
+  CmdOpen = 12,
+  CmdAbout = 241
 };
 
 // What DrawList is told about the change since the last drawing.
 enum : uint16_t {
-  DrawNone = 0, DrawAll = 1, DrawScrollUp = 2, DrawScrollDown = 3, DrawPageUp = 4, DrawPageDown = 5
+  DrawNone = 0,
+  DrawAll = 1,
+  DrawScrollUp = 2,
+  DrawScrollDown = 3,
+  DrawPageUp = 4,
+  DrawPageDown = 5
 };
 
 // A reusable browser of one DOS directory: parent entry, subdirectories,
@@ -87,13 +102,13 @@ class FileBrowser {
   void FreeEntries();
   void CutToParent();
   void PickCurrent();
-  bool OpenCurrent();   // by the entry's kind; true when a file was picked
+  bool OpenCurrent();  // by the entry's kind; true when a file was picked
   void FreePicked();
 
  private:
-  bool RunCommand(uint16_t cmd, int32_t arg);   // true when the selection loop ends
-  bool ClickRow(int32_t row);   // true when it opened a file
-  void Redraw(uint16_t mode);    // DrawList, with the visible walk rewound
+  bool RunCommand(uint16_t cmd, int32_t arg);  // true when the selection loop ends
+  bool ClickRow(int32_t row);                  // true when it opened a file
+  void Redraw(uint16_t mode);                  // DrawList, with the visible walk rewound
   void ScrollListUp();
   void ScrollListDown();
   void PageListUp();
@@ -105,5 +120,5 @@ class FileBrowser {
   void EnterDirectory(std::string_view path);
   void ScanNames(std::string_view pattern, uint8_t attrMask, bool directories);
   void ReleaseEntries(bool describeRelease);
-  static PString<67> CurrentDirectoryPath();   // ends in exactly one backslash
+  static PString<67> CurrentDirectoryPath();  // ends in exactly one backslash
 };

@@ -127,7 +127,8 @@ void FileBrowser::PageListDown() {
 void FileBrowser::GoToFirst() {
   CurrentIndex = 1;
   TopEntry = CurrentEntry = BottomEntry = Head;
-  for (uint16_t row = 1; row < std::min(PageRows, EntryCount); ++row) BottomEntry = BottomEntry->Next;
+  for (uint16_t row = 1; row < std::min(PageRows, EntryCount); ++row)
+    BottomEntry = BottomEntry->Next;
   Redraw(DrawAll);
 }
 
@@ -136,7 +137,8 @@ void FileBrowser::GoToLast() {
   BottomEntry = CurrentEntry;
   while (BottomEntry->Next != nullptr) BottomEntry = BottomEntry->Next;
   TopEntry = CurrentEntry = BottomEntry;
-  for (uint16_t row = 1; row < PageRows && TopEntry->Prev != nullptr; ++row) TopEntry = TopEntry->Prev;
+  for (uint16_t row = 1; row < PageRows && TopEntry->Prev != nullptr; ++row)
+    TopEntry = TopEntry->Prev;
   Redraw(DrawAll);
 }
 

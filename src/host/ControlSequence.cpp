@@ -27,7 +27,8 @@ Match ScanControlSequence(std::string_view bytes, ControlSequence& sequence, siz
   sequence = ControlSequence{};
   sequence.Introducer = bytes[1];
   size_t i = 2;
-  if (sequence.Introducer == '[' && i < bytes.size() && IsPrivateMarker(bytes[i])) sequence.Private = bytes[i++];
+  if (sequence.Introducer == '[' && i < bytes.size() && IsPrivateMarker(bytes[i]))
+    sequence.Private = bytes[i++];
 
   std::vector<int>* parameter = nullptr;
   for (; i < bytes.size(); ++i) {

@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<pc::Utf8Char, 256> Glyphs = [] {
   std::array<pc::Utf8Char, 256> glyphs{};
   for (std::size_t c = 0; c < glyphs.size(); ++c) glyphs[c] = pc::EncodeUtf8(pc::Cp437Glyphs[c]);
-  glyphs[0xFF] = pc::EncodeUtf8(U' ');   // the no-break space: blank, and plain for every terminal
+  glyphs[0xFF] = pc::EncodeUtf8(U' ');  // the no-break space: blank, and plain for every terminal
   return glyphs;
 }();
 

@@ -8,7 +8,8 @@ std::string Csi(int count, char final) {
 }
 
 std::string Absolute(int row, int column) {
-  if (column == 0) return row == 0 ? std::string("\x1b[H") : "\x1b[" + std::to_string(row + 1) + "H";
+  if (column == 0)
+    return row == 0 ? std::string("\x1b[H") : "\x1b[" + std::to_string(row + 1) + "H";
   return "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(column + 1) + 'H';
 }
 
@@ -16,7 +17,8 @@ std::string Horizontal(int fromColumn, int column) {
   if (column == fromColumn) return {};
   if (column == 0) return "\r";
   if (column == fromColumn - 1) return "\b";
-  std::string relative = column > fromColumn ? Csi(column - fromColumn, 'C') : Csi(fromColumn - column, 'D');
+  std::string relative =
+      column > fromColumn ? Csi(column - fromColumn, 'C') : Csi(fromColumn - column, 'D');
   std::string absolute = "\x1b[" + std::to_string(column + 1) + 'G';
   return relative.size() <= absolute.size() ? relative : absolute;
 }

@@ -8,12 +8,14 @@ namespace {
 constexpr char Esc = '\x1b';
 
 pc::InputEvent KeyEvent(pc::InputEvent::Kind kind, const pc::KeyInfo& key) {
-  return {.Type = kind, .ScanCode = key.ScanCode, .BiosKey = key.BiosKey, .ShiftFlags = key.ShiftFlags};
+  return {
+      .Type = kind, .ScanCode = key.ScanCode, .BiosKey = key.BiosKey, .ShiftFlags = key.ShiftFlags};
 }
 
 }  // namespace
 
-void InputParser::Feed(std::string_view bytes, uint64_t nowMicros, std::vector<pc::InputEvent>& events) {
+void InputParser::Feed(std::string_view bytes, uint64_t nowMicros,
+                       std::vector<pc::InputEvent>& events) {
   Expire(nowMicros, events);
   pending_.append(bytes);
   Drain(false, events);
@@ -34,7 +36,8 @@ void InputParser::Drain(bool settle, std::vector<pc::InputEvent>& events) {
   pending_.erase(0, position);
 }
 
-size_t InputParser::ParseOne(std::string_view bytes, bool settle, std::vector<pc::InputEvent>& events) {
+size_t InputParser::ParseOne(std::string_view bytes, bool settle,
+                             std::vector<pc::InputEvent>& events) {
   const auto lead = static_cast<uint8_t>(bytes[0]);
   if (lead == Esc) return ParseEscape(bytes, settle, events);
   if (lead >= 0x80) return ParseUtf8(bytes, settle, events);
@@ -43,7 +46,8 @@ size_t InputParser::ParseOne(std::string_view bytes, bool settle, std::vector<pc
 }
 
 // ESC starts a control sequence, Alt with a key, or is Esc by itself.
-size_t InputParser::ParseEscape(std::string_view bytes, bool settle, std::vector<pc::InputEvent>& events) {
+size_t InputParser::ParseEscape(std::string_view bytes, bool settle,
+                                std::vector<pc::InputEvent>& events) {
   ControlSequence sequence;
   size_t length = 0;
   switch (ScanControlSequence(bytes, sequence, length)) {
@@ -51,18 +55,18 @@ size_t InputParser::ParseEscape(std::string_view bytes, bool settle, std::vector
       MouseTracker::Wheel wheel = MouseTracker::Wheel::None;
       if (mouse_.Take(sequence, events, wheel) == Match::Complete) {
         if (wheel != MouseTracker::Wheel::None) {
-          Press(NamedKeyInfo(wheel == MouseTracker::Wheel::Up ? NamedKey::Up : NamedKey::Down, {}), events);
+          Press(NamedKeyInfo(wheel == MouseTracker::Wheel::Up ? NamedKey::Up : NamedKey::Down, {}),
+                events);
         }
       } else if (!TakeReply(sequence)) {
         if (auto report = DecodeKeySequence(sequence)) Emit(*report, events);
       }
-      return length;   // a sequence that means nothing here is swallowed whole
+      return length;  // a sequence that means nothing here is swallowed whole
     }
     case Match::Partial:
       if (!settle) return 0;
       break;
-    case Match::NotMine:
-      break;
+    case Match::NotMine: break;
   }
   // Not (or not yet, and no longer expected to become) a sequence.
   if (bytes.size() >= 2 && bytes[1] != Esc && static_cast<uint8_t>(bytes[1]) < 0x80) {
@@ -78,7 +82,8 @@ size_t InputParser::ParseEscape(std::string_view bytes, bool settle, std::vector
 
 // A UTF-8 character becomes the CP437 character that looks like it; one the
 // PC does not have, and bytes that are not UTF-8, are dropped.
-size_t InputParser::ParseUtf8(std::string_view bytes, bool settle, std::vector<pc::InputEvent>& events) {
+size_t InputParser::ParseUtf8(std::string_view bytes, bool settle,
+                              std::vector<pc::InputEvent>& events) {
   const auto lead = static_cast<uint8_t>(bytes[0]);
   const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
   if (length == 1 || lead > 0xF4) return 1;

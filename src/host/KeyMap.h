@@ -9,14 +9,38 @@ namespace host {
 // The modifiers a terminal reports with a key.
 struct Modifiers {
   bool Shift = false, Ctrl = false, Alt = false;
-  uint8_t Locks = 0;   // pc::shift::CapsLock and NumLock bits
+  uint8_t Locks = 0;  // pc::shift::CapsLock and NumLock bits
   uint8_t ShiftFlags() const;
 };
 
 // The keys terminals name rather than type.
 enum class NamedKey : uint8_t {
-  Esc, Enter, Tab, Backspace, Insert, Delete, Home, End, PgUp, PgDn, Up, Down, Left, Right,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Esc,
+  Enter,
+  Tab,
+  Backspace,
+  Insert,
+  Delete,
+  Home,
+  End,
+  PgUp,
+  PgDn,
+  Up,
+  Down,
+  Left,
+  Right,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
 };
 
 // The key as a PC keyboard and its BIOS report it with these modifiers:

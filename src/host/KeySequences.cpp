@@ -44,10 +44,12 @@ std::optional<NamedKey> LetterKey(char final) {
 // The VT220 numbers of "CSI n ~", as xterm and rxvt use them.
 std::optional<NamedKey> TildeKey(int number) {
   switch (number) {
-    case 1: case 7: return NamedKey::Home;
+    case 1:
+    case 7: return NamedKey::Home;
     case 2: return NamedKey::Insert;
     case 3: return NamedKey::Delete;
-    case 4: case 8: return NamedKey::End;
+    case 4:
+    case 8: return NamedKey::End;
     case 5: return NamedKey::PgUp;
     case 6: return NamedKey::PgDn;
     case 11: return NamedKey::F1;
@@ -88,7 +90,8 @@ std::optional<pc::KeyInfo> KittyFunctionalKey(int code, Modifiers modifiers) {
   const uint8_t flags = modifiers.ShiftFlags();
   switch (code) {
     case 9: return NamedKeyInfo(NamedKey::Tab, modifiers);
-    case 13: case 57414: return NamedKeyInfo(NamedKey::Enter, modifiers);
+    case 13:
+    case 57414: return NamedKeyInfo(NamedKey::Enter, modifiers);
     case 27: return NamedKeyInfo(NamedKey::Esc, modifiers);
     case 127: return NamedKeyInfo(NamedKey::Backspace, modifiers);
     case 57409: return CharacterKeyInfo('.', modifiers);
@@ -113,8 +116,10 @@ std::optional<pc::KeyInfo> KittyFunctionalKey(int code, Modifiers modifiers) {
     case KittyNumLock: return pc::KeyInfo{0x45, 0, flags};
     case KittyLeftShift: return pc::KeyInfo{0x2A, 0, flags};
     case KittyRightShift: return pc::KeyInfo{0x36, 0, flags};
-    case 57442: case 57448: return pc::KeyInfo{0x1D, 0, flags};   // Ctrl
-    case 57443: case 57449: return pc::KeyInfo{0x38, 0, flags};   // Alt
+    case 57442:
+    case 57448: return pc::KeyInfo{0x1D, 0, flags};  // Ctrl
+    case 57443:
+    case 57449: return pc::KeyInfo{0x38, 0, flags};  // Alt
     default: break;
   }
   if (code >= KittyKeypadZero && code <= KittyKeypadNine) {
@@ -181,16 +186,22 @@ std::optional<KeyReport> DecodeKeySequence(const ControlSequence& s) {
       shifted.Shift = true;
       return Report(NamedKeyInfo(NamedKey::Tab, shifted), type);
     }
-    case '[':   // the Linux console's F1 to F5: "ESC [ [ A" to "ESC [ [ E"
+    case '[':  // the Linux console's F1 to F5: "ESC [ [ A" to "ESC [ [ E"
       if (s.After < 'A' || s.After > 'E') return std::nullopt;
-      return Report(NamedKeyInfo(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (s.After - 'A')),
-                                 modifiers), type);
-    case '~': case '$': case '^': case '@': {
+      return Report(
+          NamedKeyInfo(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (s.After - 'A')),
+                       modifiers),
+          type);
+    case '~':
+    case '$':
+    case '^':
+    case '@': {
       const int number = s.Parameter(0, 0);
       if (number == 27 && s.Final == '~') {
         // xterm's modifyOtherKeys: "CSI 27 ; modifiers ; character ~".
         const int character = s.Parameter(2, 0);
-        if (character < 0x80) return Report(ByteKeyInfo(static_cast<uint8_t>(character), modifiers), type);
+        if (character < 0x80)
+          return Report(ByteKeyInfo(static_cast<uint8_t>(character), modifiers), type);
         return Report(CharacterKeyInfo(static_cast<char32_t>(character), modifiers), type);
       }
       const auto key = TildeKey(number);

@@ -4,21 +4,25 @@ namespace host {
 namespace {
 
 // The low two bits of a report's button code name the button; 3 means none.
-constexpr uint16_t ButtonBits[4] = {1, 4, 2, 0};   // left, middle, right: as the mouse driver counts
+constexpr uint16_t ButtonBits[4] = {1, 4, 2, 0};  // left, middle, right: as the mouse driver counts
 constexpr int MotionBit = 32, WheelBit = 64, ExtraButtonBit = 128;
 constexpr int X10Offset = 32;
 
 }  // namespace
 
-Match MouseTracker::Take(const ControlSequence& s, std::vector<pc::InputEvent>& events, Wheel& wheel) {
+Match MouseTracker::Take(const ControlSequence& s, std::vector<pc::InputEvent>& events,
+                         Wheel& wheel) {
   wheel = Wheel::None;
   if (s.Introducer != '[') return Match::NotMine;
   if (s.Private == '<' && (s.Final == 'M' || s.Final == 'm')) {
-    Apply(s.Parameter(0), s.Parameter(1, 0, 1), s.Parameter(2, 0, 1), s.Final == 'm', events, wheel);
+    Apply(s.Parameter(0), s.Parameter(1, 0, 1), s.Parameter(2, 0, 1), s.Final == 'm', events,
+          wheel);
     return Match::Complete;
   }
   if (!s.Private && s.Parameters.empty() && s.Final == 'M' && s.Raw.size() >= 3) {
-    const auto raw = [&](size_t fromEnd) { return static_cast<uint8_t>(s.Raw[s.Raw.size() - fromEnd]) - X10Offset; };
+    const auto raw = [&](size_t fromEnd) {
+      return static_cast<uint8_t>(s.Raw[s.Raw.size() - fromEnd]) - X10Offset;
+    };
     const int code = raw(3);
     // X10 reports every release as "button 3" without saying which.
     const bool released = (code & 3) == 3 && !(code & (MotionBit | WheelBit));
@@ -32,8 +36,8 @@ Match MouseTracker::Take(const ControlSequence& s, std::vector<pc::InputEvent>& 
   return Match::NotMine;
 }
 
-void MouseTracker::Apply(int code, int column, int row, bool released, std::vector<pc::InputEvent>& events,
-                         Wheel& wheel) {
+void MouseTracker::Apply(int code, int column, int row, bool released,
+                         std::vector<pc::InputEvent>& events, Wheel& wheel) {
   column = column > 0 ? column - 1 : 0;
   row = row > 0 ? row - 1 : 0;
   if (!placed_ || column != column_ || row != row_) {

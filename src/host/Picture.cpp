@@ -11,7 +11,9 @@ constexpr uint8_t NoticeAttribute = 0x07;
 // character and swap foreground and background.
 constexpr uint8_t PointerXor = 0x77;
 
-bool IsBlank(uint8_t character) { return character == 0x00 || character == 0x20 || character == 0xFF; }
+bool IsBlank(uint8_t character) {
+  return character == 0x00 || character == 0x20 || character == 0xFF;
+}
 
 // The monochrome adapter knows only black, normal, bright and reverse.
 void ApplyMonochrome(uint8_t attribute, uint8_t& foreground, uint8_t& background) {
@@ -52,7 +54,8 @@ std::string SizeNotice(int rowsNeeded, TerminalSize terminal) {
          std::to_string(terminal.Columns) + " x " + std::to_string(terminal.Rows);
 }
 
-TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal, bool blinkHidden) {
+TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal,
+                               bool blinkHidden) {
   terminal.Columns = std::max(terminal.Columns, 1);
   terminal.Rows = std::max(terminal.Rows, 1);
   const int screenRows = display.Rows;
@@ -81,12 +84,14 @@ TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal
   for (int row = 0; row < pictureRows; ++row) {
     for (int column = 0; column < picture.Columns; ++column) {
       static constexpr uint8_t Empty[2] = {' ', 0x07};
-      const uint8_t* cell = display.Cells ? display.Cells + (row * ScreenColumns + column) * 2 : Empty;
+      const uint8_t* cell =
+          display.Cells ? display.Cells + (row * ScreenColumns + column) * 2 : Empty;
       uint8_t attribute = cell[1];
       if (display.PointerVisible && row == display.PointerRow && column == display.PointerColumn) {
         attribute ^= PointerXor;
       }
-      picture.Cells[row * picture.Columns + column] = Draw(cell[0], attribute, style, picture.Blinks);
+      picture.Cells[row * picture.Columns + column] =
+          Draw(cell[0], attribute, style, picture.Blinks);
     }
   }
   if (noticeRow >= 0) {
@@ -95,7 +100,8 @@ TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal
     bool ignored = false;
     for (int column = 0; column < picture.Columns; ++column) {
       const uint8_t character = column < static_cast<int>(notice.size()) ? notice[column] : ' ';
-      picture.Cells[noticeRow * picture.Columns + column] = Draw(character, NoticeAttribute, plain, ignored);
+      picture.Cells[noticeRow * picture.Columns + column] =
+          Draw(character, NoticeAttribute, plain, ignored);
     }
   }
 

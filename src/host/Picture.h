@@ -11,9 +11,9 @@ namespace host {
 // background switch, the monochrome attributes and the mouse pointer have
 // been applied.
 struct DrawnCell {
-  uint8_t Glyph = 0;        // CP437 byte; every blank is ' ', 0 only for "not drawn yet"
-  uint8_t Foreground = 0;   // 0..15, AnyColour on a blank
-  uint8_t Background = 0;   // 0..15
+  uint8_t Glyph = 0;       // CP437 byte; every blank is ' ', 0 only for "not drawn yet"
+  uint8_t Foreground = 0;  // 0..15, AnyColour on a blank
+  uint8_t Background = 0;  // 0..15
   bool operator==(const DrawnCell&) const = default;
 };
 
@@ -31,11 +31,11 @@ struct TerminalSize {
 struct TerminalPicture {
   int TerminalColumns = 80;
   int Columns = 0, Rows = 0;
-  std::vector<DrawnCell> Cells;   // Rows * Columns
+  std::vector<DrawnCell> Cells;  // Rows * Columns
   bool CursorShown = false;
   int CursorRow = 0, CursorColumn = 0;
-  bool Blinks = false;            // some visible glyph blinks: redraw on the blink timer
-  bool Clipped = false;           // the terminal is smaller than the PC's screen
+  bool Blinks = false;   // some visible glyph blinks: redraw on the blink timer
+  bool Clipped = false;  // the terminal is smaller than the PC's screen
   const DrawnCell& At(int column, int row) const { return Cells[row * Columns + column]; }
 };
 
@@ -43,7 +43,9 @@ struct TerminalPicture {
 // half the period and hidden for the other half (about 1.9 Hz).
 inline constexpr uint64_t BlinkHalfPeriodMicros = 266'667;
 
-inline bool BlinkHiddenAt(uint64_t nowMicros) { return (nowMicros / BlinkHalfPeriodMicros) % 2 == 1; }
+inline bool BlinkHiddenAt(uint64_t nowMicros) {
+  return (nowMicros / BlinkHalfPeriodMicros) % 2 == 1;
+}
 
 TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal, bool blinkHidden);
 

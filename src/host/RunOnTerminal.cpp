@@ -36,7 +36,8 @@ int RunOnTerminal(void (*program)()) {
     return 1;
   }
   pc::RealClock clock;
-  TerminalHost terminal(STDIN_FILENO, STDOUT_FILENO, clock, WantsTrueColour(std::getenv("COLORTERM")));
+  TerminalHost terminal(STDIN_FILENO, STDOUT_FILENO, clock,
+                        WantsTrueColour(std::getenv("COLORTERM")));
   int code = 0;
   std::string error;
   try {

@@ -37,13 +37,15 @@ void ScreenRenderer::Reset(const TerminalPicture& picture, std::string& body) {
 // them; the colours are reset first because a terminal that erases with the
 // pen's background would also paint the rows beyond the picture with it.
 void ScreenRenderer::Move(const Scroll& scroll, std::string& body) {
-  body += "\x1b[0m\x1b[" + std::to_string(scroll.Top + 1) + ';' + std::to_string(scroll.Bottom + 1) + 'r';
+  body += "\x1b[0m\x1b[" + std::to_string(scroll.Top + 1) + ';' +
+          std::to_string(scroll.Bottom + 1) + 'r';
   AppendCursorMove(body, -1, -1, scroll.Top, 0);
   const int lines = std::abs(scroll.Lines);
-  body += "\x1b[" + (lines == 1 ? std::string() : std::to_string(lines)) + (scroll.Lines > 0 ? 'M' : 'L');
+  body += "\x1b[" + (lines == 1 ? std::string() : std::to_string(lines)) +
+          (scroll.Lines > 0 ? 'M' : 'L');
   body += "\x1b[r";
   penForeground_ = penBackground_ = -1;
-  cursorRow_ = cursorColumn_ = -1;   // terminals differ on where a new region leaves it
+  cursorRow_ = cursorColumn_ = -1;  // terminals differ on where a new region leaves it
   ApplyScroll(shown_, columns_, scroll);
 }
 

@@ -37,8 +37,8 @@ class ScreenRenderer {
   bool valid_ = false;
   int columns_ = 0, rows_ = 0, terminalColumns_ = 0;
   std::vector<DrawnCell> shown_;
-  int penForeground_ = -1, penBackground_ = -1;   // -1: not known
-  int cursorRow_ = -1, cursorColumn_ = -1;         // -1: not known
+  int penForeground_ = -1, penBackground_ = -1;  // -1: not known
+  int cursorRow_ = -1, cursorColumn_ = -1;       // -1: not known
   bool cursorShown_ = false;
   bool cursorStateKnown_ = false;
 };

@@ -21,7 +21,8 @@ void ScriptedHost::Schedule(uint64_t atMicros, const pc::InputEvent& event) {
   script_.insert(later, Scheduled{atMicros, event});
 }
 
-void ScriptedHost::PressKey(uint8_t scanCode, uint8_t character, uint8_t shiftFlags, uint64_t atMicros) {
+void ScriptedHost::PressKey(uint8_t scanCode, uint8_t character, uint8_t shiftFlags,
+                            uint64_t atMicros) {
   pc::InputEvent e;
   e.Type = pc::InputEvent::Kind::KeyPress;
   e.ScanCode = scanCode;

@@ -28,10 +28,10 @@ struct Frame {
   uint8_t CursorRow = 0, CursorColumn = 0;
   bool PointerVisible = false;
   uint8_t PointerRow = 0, PointerColumn = 0;
-  std::vector<uint8_t> Cells;   // Rows * 80 * 2
-  uint8_t Char(int column, int row) const { return Cells[(row * 80 + column) * 2]; }      // 0-based
+  std::vector<uint8_t> Cells;  // Rows * 80 * 2
+  uint8_t Char(int column, int row) const { return Cells[(row * 80 + column) * 2]; }  // 0-based
   uint8_t Attr(int column, int row) const { return Cells[(row * 80 + column) * 2 + 1]; }
-  std::string RowText(int row) const;   // the 80 characters of a row
+  std::string RowText(int row) const;  // the 80 characters of a row
 };
 
 // A host for tests: input comes from a script with times on the manual
@@ -42,13 +42,16 @@ class ScriptedHost final : public pc::Host {
   explicit ScriptedHost(pc::ManualClock& clock);
 
   // --- the script; atMicros 0 means "as soon as the program looks" ---
-  void PressKey(uint8_t scanCode, uint8_t character = 0, uint8_t shiftFlags = 0, uint64_t atMicros = 0);
+  void PressKey(uint8_t scanCode, uint8_t character = 0, uint8_t shiftFlags = 0,
+                uint64_t atMicros = 0);
   void ReleaseKey(uint8_t scanCode, uint64_t atMicros = 0);
-  void TypeKey(uint8_t scanCode, uint8_t character = 0, uint64_t atMicros = 0);  // press, then release
-  void TypeText(std::string_view text, uint64_t atMicros = 0);   // printable characters, Enter as '\r'
-  void PressKey(const pc::KeyInfo& key, uint64_t atMicros = 0);   // a key of pc/Keys.h
+  void TypeKey(uint8_t scanCode, uint8_t character = 0,
+               uint64_t atMicros = 0);  // press, then release
+  void TypeText(std::string_view text,
+                uint64_t atMicros = 0);  // printable characters, Enter as '\r'
+  void PressKey(const pc::KeyInfo& key, uint64_t atMicros = 0);  // a key of pc/Keys.h
   void TypeKey(const pc::KeyInfo& key, uint64_t atMicros = 0);
-  void MoveMouseTo(uint16_t column, uint16_t row, uint64_t atMicros = 0);   // 0-based cell
+  void MoveMouseTo(uint16_t column, uint16_t row, uint64_t atMicros = 0);  // 0-based cell
   void SetButtons(uint16_t buttons, uint64_t atMicros = 0);
   void Resize(uint16_t columns, uint16_t rows, uint64_t atMicros = 0);
   void SetReportsReleases(bool reports) { reportsReleases_ = reports; }

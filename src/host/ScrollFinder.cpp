@@ -23,10 +23,12 @@ int Differences(const DrawnCell* a, const DrawnCell* b, int columns) {
 
 }  // namespace
 
-std::optional<Scroll> FindScroll(const std::vector<DrawnCell>& shown, const std::vector<DrawnCell>& wanted,
-                                 int columns, int rows) {
-  const auto row = [columns](const std::vector<DrawnCell>& cells, int r) { return cells.data() + r * columns; };
-  std::vector<int> unmoved(rows);   // the cells to redraw when nothing moves
+std::optional<Scroll> FindScroll(const std::vector<DrawnCell>& shown,
+                                 const std::vector<DrawnCell>& wanted, int columns, int rows) {
+  const auto row = [columns](const std::vector<DrawnCell>& cells, int r) {
+    return cells.data() + r * columns;
+  };
+  std::vector<int> unmoved(rows);  // the cells to redraw when nothing moves
   for (int r = 0; r < rows; ++r) unmoved[r] = Differences(row(wanted, r), row(shown, r), columns);
 
   std::optional<Scroll> best;
@@ -40,7 +42,8 @@ std::optional<Scroll> FindScroll(const std::vector<DrawnCell>& shown, const std:
       // without its entering rows), and where it starts.
       int run = 0, start = 0;
       for (int i = 0; i + lines < rows; ++i) {
-        const int gain = unmoved[at(i)] - Differences(row(wanted, at(i)), row(shown, at(i + lines)), columns);
+        const int gain =
+            unmoved[at(i)] - Differences(row(wanted, at(i)), row(shown, at(i + lines)), columns);
         if (run <= 0) {
           run = gain;
           start = i;

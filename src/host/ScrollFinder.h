@@ -22,8 +22,8 @@ inline constexpr int LongestScroll = 3;
 // The scroll that turns more of shown (columns x rows cells) into wanted
 // than any other, when it saves more than the scroll and a redraw of the
 // rows that enter cost; nothing otherwise.
-std::optional<Scroll> FindScroll(const std::vector<DrawnCell>& shown, const std::vector<DrawnCell>& wanted,
-                                 int columns, int rows);
+std::optional<Scroll> FindScroll(const std::vector<DrawnCell>& shown,
+                                 const std::vector<DrawnCell>& wanted, int columns, int rows);
 
 // Moves the rows of cells as the terminal moves them; the rows that enter
 // are not drawn yet (DrawnCell{}), whatever blank the terminal put there.

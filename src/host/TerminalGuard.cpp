@@ -59,7 +59,7 @@ void OnTerminatingSignal(int signal) {
 }
 
 void OnCrash(int signal) {
-  RestoreTerminal();   // also brings back the crash signals' previous actions
+  RestoreTerminal();  // also brings back the crash signals' previous actions
   pc::RemoveDosPrivateFolders();
   raise(signal);
 }
@@ -119,7 +119,7 @@ void RestoreTerminal() {
   for (size_t written = 0; written < guard.LeaveLength;) {
     const ssize_t n = write(guard.Fd, guard.Leave + written, guard.LeaveLength - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;   // the terminal is gone: nothing more to do for it
+    if (n <= 0) break;  // the terminal is gone: nothing more to do for it
     written += static_cast<size_t>(n);
   }
   tcsetattr(guard.Fd, TCSANOW, &guard.Saved);
@@ -138,8 +138,7 @@ int WakeFd() { return guard.WakePipe[0]; }
 
 void DrainWake() {
   char bytes[64];
-  while (read(guard.WakePipe[0], bytes, sizeof bytes) > 0) {
-  }
+  while (read(guard.WakePipe[0], bytes, sizeof bytes) > 0) {}
 }
 
 bool TakeResize() { return guard.Resized.exchange(false); }

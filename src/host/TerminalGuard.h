@@ -29,8 +29,8 @@ bool TerminalRestored();
 // Restores the terminal if need be and stops watching the signals.
 void DisarmTerminalGuard();
 
-int PendingSignal();   // 0 when none arrived
-int WakeFd();          // readable after a signal: poll it beside the terminal
+int PendingSignal();  // 0 when none arrived
+int WakeFd();         // readable after a signal: poll it beside the terminal
 void DrainWake();
 bool TakeResize();
 

@@ -18,7 +18,8 @@ namespace {
 
 // Alternate screen, no cursor, no autowrap (a glyph in the last column must
 // never push the picture down), mouse buttons and any motion in SGR form.
-constexpr std::string_view EnterSequence = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1000h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view EnterSequence =
+    "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1000h\x1b[?1003h\x1b[?1006h";
 // Undoes it all, and ends a synchronized update a signal may have cut.
 constexpr std::string_view LeaveSequence =
     "\x1b[?2026l\x1b[?1006l\x1b[?1003l\x1b[?1000l\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
@@ -53,14 +54,16 @@ TerminalHost::TerminalHost(int inFd, int outFd, pc::Clock& clock, bool trueColou
 TerminalHost::~TerminalHost() { Leave(); }
 
 void TerminalHost::Enter() {
-  if (tcgetattr(in_, &saved_) != 0) throw std::runtime_error(std::string("tcgetattr: ") + std::strerror(errno));
+  if (tcgetattr(in_, &saved_) != 0)
+    throw std::runtime_error(std::string("tcgetattr: ") + std::strerror(errno));
   termios raw = saved_;
   cfmakeraw(&raw);
   // Reads return at once with what is there: PollInput never blocks, and
   // WaitInput blocks in poll() instead.
   raw.c_cc[VMIN] = 0;
   raw.c_cc[VTIME] = 0;
-  if (tcsetattr(in_, TCSANOW, &raw) != 0) throw std::runtime_error(std::string("tcsetattr: ") + std::strerror(errno));
+  if (tcsetattr(in_, TCSANOW, &raw) != 0)
+    throw std::runtime_error(std::string("tcsetattr: ") + std::strerror(errno));
   ArmTerminalGuard(out_, saved_, LeaveSequence);
   entered_ = true;
   size_ = QuerySize(out_);
@@ -177,14 +180,16 @@ void TerminalHost::PollInput(std::vector<pc::InputEvent>& events) {
 
 uint64_t TerminalHost::NextWake(uint64_t nowMicros, uint64_t deadlineMicros) const {
   uint64_t wake = std::min(deadlineMicros, parser_.DeadlineMicros());
-  if (blinks_) wake = std::min(wake, (nowMicros / BlinkHalfPeriodMicros + 1) * BlinkHalfPeriodMicros);
+  if (blinks_)
+    wake = std::min(wake, (nowMicros / BlinkHalfPeriodMicros + 1) * BlinkHalfPeriodMicros);
   return wake;
 }
 
 void TerminalHost::Sleep(uint64_t nowMicros, uint64_t wakeMicros) {
   int timeout = -1;
   if (wakeMicros != UINT64_MAX) {
-    const uint64_t millis = (wakeMicros - nowMicros + 999) / 1000;   // rounded up: never wake early and spin
+    const uint64_t millis =
+        (wakeMicros - nowMicros + 999) / 1000;  // rounded up: never wake early and spin
     timeout = static_cast<int>(std::min<uint64_t>(millis, INT_MAX));
   }
   pollfd fds[2] = {{in_, POLLIN, 0}, {WakeFd(), POLLIN, 0}};

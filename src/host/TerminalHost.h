@@ -60,7 +60,7 @@ class TerminalHost final : public pc::Host {
   bool entered_ = false;
   bool keyboardProtocol_ = false;
   TerminalSize size_;
-  int resizeAskedFor_ = 0;   // the rows last asked of a too small terminal
+  int resizeAskedFor_ = 0;  // the rows last asked of a too small terminal
 
   // The last frame, kept to redraw it for the blink and after a resize.
   pc::Display display_;
@@ -68,7 +68,7 @@ class TerminalHost final : public pc::Host {
   bool blinks_ = false;
   bool blinkHidden_ = false;
 
-  std::vector<pc::InputEvent> early_;   // what arrived while asking the terminal at the start
+  std::vector<pc::InputEvent> early_;  // what arrived while asking the terminal at the start
   std::string standardOutput_;
 };
 

@@ -6,9 +6,9 @@ namespace images {
 namespace {
 
 constexpr Ink GaugeInks[] = {
-    {'t', 0x17},   // track: light grey on blue
-    {'s', 0x19},   // shades: light blue on blue
-    {'m', 0x09},   // marker: light blue on black
+    {'t', 0x17},  // track: light grey on blue
+    {'s', 0x19},  // shades: light blue on blue
+    {'m', 0x09},  // marker: light blue on black
 };
 constexpr std::string_view GaugeGlyphs[] = {"   ░▒▓◘▓▒░   "};
 constexpr std::string_view GaugePaint[] = {"tttsssmsssttt"};

@@ -6,11 +6,11 @@ namespace {
 
 // Path: an empty frame; row 3, columns 4 to 67, takes the current directory.
 constexpr std::string_view PathGlyphs[] = {
-    "▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄",   // 1
-    "█▀                                                                  ▀█",   // 2
-    "▓                                                                    ▓",   // 3
-    "█▄                                                                  ▄█",   // 4
-    "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀",   // 5
+    "▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄",  // 1
+    "█▀                                                                  ▀█",  // 2
+    "▓                                                                    ▓",  // 3
+    "█▄                                                                  ▄█",  // 4
+    "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀",  // 5
 };
 constexpr std::string_view PathPaint[] = {
     "b",
@@ -22,6 +22,7 @@ constexpr std::string_view PathPaint[] = {
 
 }  // namespace
 
-ScreenImage<PathImageWidth, 5> PathImage = DrawImage<PathImageWidth>(PathGlyphs, PathPaint, PullDownInks);
+ScreenImage<PathImageWidth, 5> PathImage =
+    DrawImage<PathImageWidth>(PathGlyphs, PathPaint, PullDownInks);
 
 }  // namespace images

@@ -6,10 +6,10 @@
 namespace images {
 
 inline constexpr Ink PullDownInks[] = {
-    {'m', 0x0D},   // light magenta on black: frame pieces and texts
-    {'d', 0x05},   // magenta on black: the bottom edge and the help headings
-    {'b', 0x5D},   // light magenta on magenta: the top edge, under the menu bar
-    {'k', 0x07},   // blanks
+    {'m', 0x0D},  // light magenta on black: frame pieces and texts
+    {'d', 0x05},  // magenta on black: the bottom edge and the help headings
+    {'b', 0x5D},  // light magenta on magenta: the top edge, under the menu bar
+    {'k', 0x07},  // blanks
 };
 
 }  // namespace images

@@ -14,24 +14,18 @@ struct ExtendedKeyCode {
 
 // Extended keys (read as 0, then the scan code) and what they name.
 constexpr ExtendedKeyCode ExtendedKeyCodes[] = {
-    {0x2F, MenuViewMode},   // Alt-V
-    {0x1F, MenuScreenSize}, // Alt-S
-    {0x19, MenuSpeed},      // Alt-P
-    {0x13, MenuScroll},     // Alt-R
-    {0x32, MenuMask},       // Alt-M
-    {0x20, MenuPath},       // Alt-D
-    {0x23, MenuHelp},       // Alt-H
-    {0x3B, MenuHelp},       // F1
-    {0x1E, MenuAbout},      // Alt-A
-    {0x2D, MenuExit},       // Alt-X
-    {0x50, InputDown},
-    {0x48, InputUp},
-    {0x4B, InputLeft},
-    {0x4D, InputRight},
-    {0x51, InputPageDown},
-    {0x49, InputPageUp},
-    {0x47, InputHome},
-    {0x4F, InputEnd},
+    {0x2F, MenuViewMode},    // Alt-V
+    {0x1F, MenuScreenSize},  // Alt-S
+    {0x19, MenuSpeed},       // Alt-P
+    {0x13, MenuScroll},      // Alt-R
+    {0x32, MenuMask},        // Alt-M
+    {0x20, MenuPath},        // Alt-D
+    {0x23, MenuHelp},        // Alt-H
+    {0x3B, MenuHelp},        // F1
+    {0x1E, MenuAbout},       // Alt-A
+    {0x2D, MenuExit},        // Alt-X
+    {0x50, InputDown},      {0x48, InputUp},     {0x4B, InputLeft}, {0x4D, InputRight},
+    {0x51, InputPageDown},  {0x49, InputPageUp}, {0x47, InputHome}, {0x4F, InputEnd},
 };
 static_assert(std::size(ExtendedKeyCodes) == 18);
 
@@ -54,7 +48,7 @@ uint16_t CommandFor(uint8_t code) {
     case InputUp: return CmdUp;
     case InputPageDown: return CmdPageDown;
     case InputPageUp: return CmdPageUp;
-    case MenuPath: return CmdCancel;   // the run loop browses the new directory
+    case MenuPath: return CmdCancel;  // the run loop browses the new directory
     case InputRightButton + InputDown: return CmdScrollDown;
     case InputRightButton + InputUp: return CmdScrollUp;
     default: return 0;
@@ -81,14 +75,15 @@ uint8_t ViewerApp::MouseCode() {
   uint8_t code = InputNone;
   for (uint8_t menu = MenuViewMode; menu <= MenuExit; ++menu) {
     const MenuSpot& spot = MenuSpots[menu];
-    if (MouseIn(spot.Column, spot.Row, static_cast<uint8_t>(spot.Column + spot.Width - 1), spot.Row))
+    if (MouseIn(spot.Column, spot.Row, static_cast<uint8_t>(spot.Column + spot.Width - 1),
+                spot.Row))
       code = menu;
   }
   if (Mouse.Row == UpArrowRow && Mouse.Column == ArrowColumn) code = InputUp;
   if (Mouse.Row == DownArrowRow && Mouse.Column == ArrowColumn) code = InputDown;
   if (Mouse.Buttons == LeftButton) return code;
   if (Mouse.Buttons == RightButton) return static_cast<uint8_t>(code + InputRightButton);
-  return InputNone;   // both buttons, or the middle one
+  return InputNone;  // both buttons, or the middle one
 }
 
 void ViewerApp::GetCommand(uint16_t& cmd, int32_t& arg) {
@@ -110,7 +105,8 @@ void ViewerApp::GetCommand(uint16_t& cmd, int32_t& arg) {
   // A press on a list row counts once: its release is awaited here, so
   // holding the button does not repeat it.
   PollMouse();
-  if (Mouse.Buttons == LeftButton && MouseIn(FirstEntryColumn, FirstListRow, LastEntryColumn, LastListRow)) {
+  if (Mouse.Buttons == LeftButton &&
+      MouseIn(FirstEntryColumn, FirstListRow, LastEntryColumn, LastListRow)) {
     cmd = CmdClickRow;
     arg = Mouse.Row - (FirstListRow - 1);
     do PollMouse();

@@ -13,7 +13,7 @@ namespace {
 constexpr uint8_t PanelRows = 9;
 constexpr uint8_t FirstListRow = 15;
 constexpr uint8_t LastListRow = 23;
-constexpr uint8_t EntryColumn = 4;                 // an entry owns columns 4 to 74
+constexpr uint8_t EntryColumn = 4;  // an entry owns columns 4 to 74
 constexpr std::string_view EntryBlanks(
     "                                                                       ");
 static_assert(EntryBlanks.size() == 71);

@@ -7,13 +7,13 @@
 #include "platform/MouseDriver.h"
 
 namespace {
-constexpr uint8_t TitleAttr = 0xD1;        // blue on light magenta, with bright backgrounds
-constexpr uint8_t ItemAttr = 0x0D;         // light magenta on black
+constexpr uint8_t TitleAttr = 0xD1;  // blue on light magenta, with bright backgrounds
+constexpr uint8_t ItemAttr = 0x0D;   // light magenta on black
 constexpr uint8_t HighlightAttr = 0xD1;
-constexpr uint8_t PathTextRow = 3;         // in the image; screen row 4
-constexpr uint8_t PathTextColumn = 4;      // in the image; screen column 14
+constexpr uint8_t PathTextRow = 3;     // in the image; screen row 4
+constexpr uint8_t PathTextColumn = 4;  // in the image; screen column 14
 constexpr uint8_t PathTextWidth = 64;
-constexpr uint8_t FirstItemRow = 4;        // screen row of item 1
+constexpr uint8_t FirstItemRow = 4;  // screen row of item 1
 }  // namespace
 
 void ViewerApp::PaintAttributes(uint8_t row, uint8_t firstColumn, uint8_t lastColumn,
@@ -25,20 +25,22 @@ void ViewerApp::PaintAttributes(uint8_t row, uint8_t firstColumn, uint8_t lastCo
 void ViewerApp::FillPathImage() {
   for (int i = 1; i <= PathTextWidth; ++i) {
     const int cell = (PathTextRow - 1) * images::PathImageWidth + (PathTextColumn - 1) + (i - 1);
-    images::PathImage[cell * 2] = i <= static_cast<int>(CurrentDir.size()) ? CurrentDir[i - 1] : ' ';
+    images::PathImage[cell * 2] =
+        i <= static_cast<int>(CurrentDir.size()) ? CurrentDir[i - 1] : ' ';
     images::PathImage[cell * 2 + 1] = ItemAttr;
   }
 }
 
 void ViewerApp::OpenPullDown(uint8_t open, uint8_t menu) {
   WaitRetrace();
-  if (open != 0) RestoreScreen();   // takes the old pull-down and its title away
+  if (open != 0) RestoreScreen();  // takes the old pull-down and its title away
   SaveScreen();
   const PullDown& d = PullDowns[menu];
   if (d.Image != nullptr) PutImage(d.X, 1, d.Width, d.Height, d.Image);
   const MenuSpot& spot = MenuSpots[menu];
   mousedriver::MouseHide();
-  PaintAttributes(spot.Row, spot.Column, static_cast<uint8_t>(spot.Column + spot.Width - 1), TitleAttr);
+  PaintAttributes(spot.Row, spot.Column, static_cast<uint8_t>(spot.Column + spot.Width - 1),
+                  TitleAttr);
   mousedriver::MouseShow();
 }
 
@@ -60,9 +62,10 @@ void ViewerApp::MoveHighlight(uint8_t menu, uint8_t fromItem, uint8_t toItem) {
 void ViewerApp::MenuLoop(uint8_t& menu) {
   uint8_t wanted = menu;
   menu = 0;
-  if (wanted < MenuViewMode || wanted > MenuExit) return;   // no such menu: nothing to open or report
+  if (wanted < MenuViewMode || wanted > MenuExit)
+    return;  // no such menu: nothing to open or report
   uint8_t open = 0, highlighted = 0, target = 0;
-  bool armed = false, done = false;   // armed: the left button went down below the menu bar
+  bool armed = false, done = false;  // armed: the left button went down below the menu bar
 
   FillPathImage();
   while (!done) {
@@ -81,8 +84,9 @@ void ViewerApp::MenuLoop(uint8_t& menu) {
 
     PollMouse();
     if (Mouse.Buttons == 1 && Mouse.Row != 1) armed = true;
-    const bool onItems = MouseIn(static_cast<uint8_t>(d.X + 3), FirstItemRow,
-                                 static_cast<uint8_t>(d.X + d.Width - 2), static_cast<uint8_t>(d.Height - 1));
+    const bool onItems =
+        MouseIn(static_cast<uint8_t>(d.X + 3), FirstItemRow,
+                static_cast<uint8_t>(d.X + d.Width - 2), static_cast<uint8_t>(d.Height - 1));
     if (armed && Mouse.Buttons == 0) {
       if (onItems) {
         menu = open;
@@ -98,13 +102,24 @@ void ViewerApp::MenuLoop(uint8_t& menu) {
     wanted = KeyCode();
     if (wanted == 0) wanted = MouseCode();
     switch (wanted) {
-      case InputEnter: menu = open; done = true; break;
+      case InputEnter:
+        menu = open;
+        done = true;
+        break;
       case InputEscape: done = true; break;
-      case InputLeft: wanted = open == MenuViewMode ? uint8_t{MenuExit} : static_cast<uint8_t>(open - 1); break;
-      case InputRight: wanted = open == MenuExit ? uint8_t{MenuViewMode} : static_cast<uint8_t>(open + 1); break;
-      case InputDown: target = highlighted == itemCount ? 1 : static_cast<uint8_t>(highlighted + 1); break;
-      case InputUp: target = highlighted == 1 ? itemCount : static_cast<uint8_t>(highlighted - 1); break;
-      default: break;   // a menu number opens on the next pass; the rest means nothing here
+      case InputLeft:
+        wanted = open == MenuViewMode ? uint8_t{MenuExit} : static_cast<uint8_t>(open - 1);
+        break;
+      case InputRight:
+        wanted = open == MenuExit ? uint8_t{MenuViewMode} : static_cast<uint8_t>(open + 1);
+        break;
+      case InputDown:
+        target = highlighted == itemCount ? 1 : static_cast<uint8_t>(highlighted + 1);
+        break;
+      case InputUp:
+        target = highlighted == 1 ? itemCount : static_cast<uint8_t>(highlighted - 1);
+        break;
+      default: break;  // a menu number opens on the next pass; the rest means nothing here
     }
   }
 

@@ -11,7 +11,7 @@ constexpr std::array<int16_t, 4> ViewModes = {ViewerApp::Normal, ViewerApp::Gray
 constexpr uint8_t ExtendedColorsItem = 5;
 constexpr std::array<uint16_t, 7> Speeds = {0, 2400, 4800, 9600, 14400, 28800, 33600};
 constexpr uint8_t AutoScrollItem = 1;
-constexpr std::array<int16_t, 3> ScrollDelays = {0, 20, 34};   // items 2 to 4: fast, medium, slow
+constexpr std::array<int16_t, 3> ScrollDelays = {0, 20, 34};  // items 2 to 4: fast, medium, slow
 // The pull-down shows the masks in capitals; the list matches either way,
 // and the lower-case form is the one the program starts with.
 constexpr std::array<std::string_view, 5> Masks = {"*.*", "*.ans", "*.asc", "*.txt", "*.nfo"};
@@ -38,10 +38,7 @@ void ViewerApp::ApplyMenuChoice(uint8_t menu, uint8_t item) {
     case MenuMask:
       if (inRange(Masks.size())) FileMask = Masks[item - 1];
       break;
-    case MenuPath:
-      EditPath();
-      break;
-    default:
-      break;   // Help, About, Exit and a cancelled menu change nothing here
+    case MenuPath: EditPath(); break;
+    default: break;  // Help, About, Exit and a cancelled menu change nothing here
   }
 }

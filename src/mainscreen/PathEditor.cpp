@@ -53,7 +53,7 @@ void ViewerApp::EditPath() {
     const int length = static_cast<int>(text.size());
     ShowPathWindow(text, firstShown);
     if (length - firstShown + 1 < WindowWidth) {
-      crt::GotoXY(ColumnAfter(length, firstShown), WindowRow);   // the cell after the text
+      crt::GotoXY(ColumnAfter(length, firstShown), WindowRow);  // the cell after the text
       PutChar(' ');
     }
     crt::GotoXY(ColumnAfter(position, firstShown), WindowRow);
@@ -81,8 +81,7 @@ void ViewerApp::EditPath() {
             if (position - firstShown == WindowWidth - 1) ++firstShown;
           }
           break;
-        default:
-          break;
+        default: break;
       }
     } else if (key == Escape) {
       break;

@@ -5,7 +5,8 @@
 namespace {
 // A pull-down over its picture; a picture of another size does not compile.
 template <std::size_t Width, std::size_t Height>
-constexpr PullDown Place(uint8_t x, uint8_t selectable, const images::ScreenImage<Width, Height>& image) {
+constexpr PullDown Place(uint8_t x, uint8_t selectable,
+                         const images::ScreenImage<Width, Height>& image) {
   return PullDown{x, Width, Height, selectable, image.data()};
 }
 }  // namespace

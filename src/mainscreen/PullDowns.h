@@ -9,8 +9,8 @@ struct PullDown {
   uint8_t X;
   uint8_t Width;
   uint8_t Height;
-  uint8_t Selectable;     // 1 when the items are highlighted, 0 for a picture
-  const uint8_t* Image;   // a screen image of Width x Height cells, or none
+  uint8_t Selectable;    // 1 when the items are highlighted, 0 for a picture
+  const uint8_t* Image;  // a screen image of Width x Height cells, or none
 };
 
 // Indexed by menu number, 1 to 9; entry 0 stands for no menu and has no image.

@@ -11,24 +11,24 @@ class BiosDataArea {
   static constexpr uint32_t Base = 0x400;
 
   // Offsets within segment 0040h.
-  static constexpr uint16_t KeyboardFlags = 0x17;      // word: flag bytes 1 and 2
+  static constexpr uint16_t KeyboardFlags = 0x17;  // word: flag bytes 1 and 2
   static constexpr uint16_t BufferHead = 0x1A;
   static constexpr uint16_t BufferTail = 0x1C;
-  static constexpr uint16_t BufferFirst = 0x1E;        // the standard 16-word ring
+  static constexpr uint16_t BufferFirst = 0x1E;  // the standard 16-word ring
   static constexpr uint16_t BufferLimit = 0x3E;
   static constexpr uint16_t VideoMode = 0x49;
-  static constexpr uint16_t Columns = 0x4A;            // word
-  static constexpr uint16_t PageSize = 0x4C;           // word, bytes of one page
-  static constexpr uint16_t PageStart = 0x4E;          // word, offset of the active page
-  static constexpr uint16_t CursorPositions = 0x50;    // 8 words: column low, row high
-  static constexpr uint16_t CursorShape = 0x60;        // word: start line high, end line low
+  static constexpr uint16_t Columns = 0x4A;          // word
+  static constexpr uint16_t PageSize = 0x4C;         // word, bytes of one page
+  static constexpr uint16_t PageStart = 0x4E;        // word, offset of the active page
+  static constexpr uint16_t CursorPositions = 0x50;  // 8 words: column low, row high
+  static constexpr uint16_t CursorShape = 0x60;      // word: start line high, end line low
   static constexpr uint16_t ActivePage = 0x62;
-  static constexpr uint16_t CrtcPort = 0x63;           // word: 3D4h colour, 3B4h mono
-  static constexpr uint16_t ModeControl = 0x65;        // bit 5: attribute bit 7 blinks
-  static constexpr uint16_t BufferStart = 0x80;        // word: where the ring begins
-  static constexpr uint16_t BufferEnd = 0x82;          // word: just past its end
+  static constexpr uint16_t CrtcPort = 0x63;     // word: 3D4h colour, 3B4h mono
+  static constexpr uint16_t ModeControl = 0x65;  // bit 5: attribute bit 7 blinks
+  static constexpr uint16_t BufferStart = 0x80;  // word: where the ring begins
+  static constexpr uint16_t BufferEnd = 0x82;    // word: just past its end
   static constexpr uint16_t RowsMinusOne = 0x84;
-  static constexpr uint16_t CharacterHeight = 0x85;    // word: scan lines per character
+  static constexpr uint16_t CharacterHeight = 0x85;  // word: scan lines per character
 
   static constexpr uint8_t BlinkBit = 0x20;
 

@@ -31,8 +31,7 @@ void RealClock::SleepUntil(uint64_t deadlineMicros) {
   ts.tv_sec = static_cast<time_t>(target / 1000000000);
   ts.tv_nsec = static_cast<long>(target % 1000000000);
   // An absolute deadline survives signals: just sleep again.
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
-  }
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {}
 }
 
 }  // namespace pc

@@ -1,9 +1,9 @@
 #include "pc/Dos.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "pc/DosCodePage.h"
 #include "pc/DosOpenFile.h"
@@ -15,8 +15,9 @@ uint16_t DosErrorOf(int error) {
   switch (error) {
     case ENOENT: return Dos::FileNotFound;
     case ENOTDIR: return Dos::PathNotFound;
-    case EMFILE: case ENFILE: return Dos::TooManyOpenFiles;
-    default: return Dos::AccessDenied;   // a full disk too: DOS cannot make the entry
+    case EMFILE:
+    case ENFILE: return Dos::TooManyOpenFiles;
+    default: return Dos::AccessDenied;  // a full disk too: DOS cannot make the entry
   }
 }
 
@@ -27,7 +28,8 @@ std::string UnpaddedName(const PaddedName& padded) {
     return part.substr(0, part.find_last_not_of(' ') + 1);
   };
   std::string name(trimmed(all.substr(0, 8)));
-  if (const std::string_view ext = trimmed(all.substr(8)); !ext.empty()) name += "." + std::string(ext);
+  if (const std::string_view ext = trimmed(all.substr(8)); !ext.empty())
+    name += "." + std::string(ext);
   return name;
 }
 
@@ -182,7 +184,7 @@ DosOpenFile* Dos::FileOf(uint16_t handle) const {
 }
 
 uint16_t Dos::Open(std::string_view path, uint8_t access, uint16_t& handle) {
-  access &= 0x07;   // the sharing bits mean nothing to a single program
+  access &= 0x07;  // the sharing bits mean nothing to a single program
   if (access > OpenReadWrite) return InvalidAccess;
   const FileLookup file = LookUpFile(Expand(path));
   if (file.Error != 0) return file.Error;
@@ -215,8 +217,9 @@ uint16_t Dos::Create(std::string_view path, uint16_t& handle) {
                                      : file.HostPath;
     folders_.Forget(file.HostFolder);
   }
-  const int fd = ::open(hostPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-                        file.Private ? 0600 : 0666);
+  const int fd =
+      ::open(hostPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+             file.Private ? 0600 : 0666);
   if (fd < 0) return DosErrorOf(errno);
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -277,11 +280,14 @@ uint16_t Dos::Delete(std::string_view path) {
   return 0;
 }
 
-uint16_t Dos::FindFirst(std::string_view pattern, uint8_t attrMask, Found& found, uint32_t& search) {
+uint16_t Dos::FindFirst(std::string_view pattern, uint8_t attrMask, Found& found,
+                        uint32_t& search) {
   search = 0;
   const std::size_t split = pattern.find_last_of("\\/:");
-  const std::string_view folderPart = split == std::string_view::npos ? "" : pattern.substr(0, split + 1);
-  const std::string_view namePart = split == std::string_view::npos ? pattern : pattern.substr(split + 1);
+  const std::string_view folderPart =
+      split == std::string_view::npos ? "" : pattern.substr(0, split + 1);
+  const std::string_view namePart =
+      split == std::string_view::npos ? pattern : pattern.substr(split + 1);
   const Drive* drive = MappedDrive(DriveOfPath(pattern, CurrentDrive()));
   if (drive == nullptr) return InvalidDrive;
 

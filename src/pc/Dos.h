@@ -25,7 +25,7 @@ class Dos {
   static constexpr uint16_t FileNotFound = 2, PathNotFound = 3, TooManyOpenFiles = 4,
                             AccessDenied = 5, InvalidHandle = 6, InvalidAccess = 12,
                             InvalidDrive = 15, NoMoreFiles = 18;
-  static constexpr uint16_t DiskFull = 39;   // what was written could not be stored
+  static constexpr uint16_t DiskFull = 39;  // what was written could not be stored
   static constexpr uint8_t OpenRead = 0, OpenWrite = 1, OpenReadWrite = 2;
 
   // The one name DOS keeps in a private folder of the run (DosPrivateFolder.h).
@@ -54,7 +54,7 @@ class Dos {
 
   // --- files by handle ---
   uint16_t Open(std::string_view path, uint8_t access, uint16_t& handle);
-  uint16_t Create(std::string_view path, uint16_t& handle);   // emptied if it exists
+  uint16_t Create(std::string_view path, uint16_t& handle);  // emptied if it exists
   uint16_t Close(uint16_t handle);
   uint16_t Read(uint16_t handle, void* buffer, uint32_t count, uint32_t& done);
   uint16_t Write(uint16_t handle, const void* buffer, uint32_t count, uint32_t& done);
@@ -65,7 +65,7 @@ class Dos {
 
   // --- directory search ---
   struct Found {
-    std::string Name;   // 8.3, at most 12 characters
+    std::string Name;  // 8.3, at most 12 characters
     uint8_t Attr = 0;
     uint32_t Time = 0;
     uint32_t Size = 0;
@@ -83,22 +83,22 @@ class Dos {
 
  private:
   struct Drive {
-    std::string HostRoot;                  // empty: the drive is not mapped
+    std::string HostRoot;  // empty: the drive is not mapped
     std::string Label;
-    std::vector<std::string> CurrentDir;   // DOS names below the root
+    std::vector<std::string> CurrentDir;  // DOS names below the root
   };
   struct FolderLookup {
     uint16_t Error = 0;
     std::string HostPath;
-    std::vector<std::string> DosParts;     // the names as DOS spells them
+    std::vector<std::string> DosParts;  // the names as DOS spells them
   };
   struct FileLookup {
     uint16_t Error = 0;
-    bool Private = false;                  // the name kept in the private folder
+    bool Private = false;  // the name kept in the private folder
     std::string HostFolder;
-    std::string HostPath;                  // empty when the file does not exist
+    std::string HostPath;  // empty when the file does not exist
     uint8_t Attr = 0;
-    std::string DosName;                   // the last part, 8.3 form
+    std::string DosName;  // the last part, 8.3 form
   };
   struct Search {
     std::vector<Found> Matches;
@@ -112,7 +112,7 @@ class Dos {
   uint16_t AddHandle(int fd, uint8_t access, uint64_t size, uint16_t& handle);
   DosOpenFile* FileOf(uint16_t handle) const;
 
-  static constexpr uint16_t FirstHandle = 5;    // 0 to 4 are the standard devices
+  static constexpr uint16_t FirstHandle = 5;  // 0 to 4 are the standard devices
   static constexpr uint16_t HandleCount = 20;
   static constexpr std::size_t SearchesKept = 32;
 

@@ -1,11 +1,11 @@
 #include "pc/DosFolders.h"
 
-#include <algorithm>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <ctime>
 
 namespace pc {
 namespace {
@@ -49,7 +49,8 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder) {
   const std::vector<std::string> shortNames = ShortNames(names);
   std::vector<std::size_t> order(names.size());
   for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
 
   folder.Entries.clear();
   folder.Entries.reserve(names.size());
@@ -82,8 +83,9 @@ const DosDirEntry* DosFolder::Find(const PaddedName& name) const {
 
 uint32_t PackDosTime(int64_t unixSeconds) {
   const time_t seconds = static_cast<time_t>(unixSeconds);
-  tm local {};
-  if (localtime_r(&seconds, &local) == nullptr || local.tm_year < 80) return (1u << 21) | (1u << 16);
+  tm local{};
+  if (localtime_r(&seconds, &local) == nullptr || local.tm_year < 80)
+    return (1u << 21) | (1u << 16);
   const uint32_t date = ((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday;
   const uint32_t time = (local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2);
   return (std::min<uint32_t>(date, 0xFFFF) << 16) | time;

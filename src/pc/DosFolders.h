@@ -1,8 +1,8 @@
 #pragma once
+#include <sys/types.h>
 #include <cstdint>
 #include <map>
 #include <string>
-#include <sys/types.h>
 #include <unordered_map>
 #include <vector>
 
@@ -15,22 +15,26 @@
 namespace pc {
 
 enum : uint8_t {
-  DosReadOnly = 0x01, DosHidden = 0x02, DosSystem = 0x04, DosVolumeLabel = 0x08,
-  DosDirectory = 0x10, DosArchive = 0x20
+  DosReadOnly = 0x01,
+  DosHidden = 0x02,
+  DosSystem = 0x04,
+  DosVolumeLabel = 0x08,
+  DosDirectory = 0x10,
+  DosArchive = 0x20
 };
 
 struct DosDirEntry {
   std::string HostName;
-  std::string DosName;   // "ART.ANS"
+  std::string DosName;  // "ART.ANS"
   PaddedName Padded{};
   uint8_t Attr = 0;
-  uint32_t Size = 0;     // bytes, at most 7FFFFFFFh
-  uint32_t Time = 0;     // DOS packed date and time of the last change
+  uint32_t Size = 0;  // bytes, at most 7FFFFFFFh
+  uint32_t Time = 0;  // DOS packed date and time of the last change
 };
 
 struct DosFolder {
-  std::vector<DosDirEntry> Entries;   // in byte order of the host names
-  uint32_t Time = 0;                  // the folder's own time stamp, for "." and ".."
+  std::vector<DosDirEntry> Entries;  // in byte order of the host names
+  uint32_t Time = 0;                 // the folder's own time stamp, for "." and ".."
 
   const DosDirEntry* Find(const PaddedName& name) const;
 

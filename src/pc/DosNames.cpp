@@ -53,7 +53,8 @@ AliasBasis BasisOf(std::string_view cp437) {
 // one will: numbers below it were taken when they were last tried, and the
 // taken names only grow, so a folder of thousands of names that share a stem
 // costs one try per name instead of one per pair of names.
-std::string AliasFor(const AliasBasis& basis, const std::set<std::string>& taken, unsigned& firstFree) {
+std::string AliasFor(const AliasBasis& basis, const std::set<std::string>& taken,
+                     unsigned& firstFree) {
   for (unsigned& n = firstFree;; ++n) {
     const std::string tail = "~" + std::to_string(n);
     std::string alias = basis.Stem.substr(0, NameLength - tail.size()) + tail;
@@ -69,7 +70,7 @@ bool FitsShortName(std::string_view cp437) {
   const std::string_view name = cp437.substr(0, dot);
   const std::string_view ext = dot == std::string_view::npos ? "" : cp437.substr(dot + 1);
   if (name.empty() || name.size() > NameLength || ext.size() > ExtLength) return false;
-  if (dot != std::string_view::npos && ext.empty()) return false;   // "NAME." is NAME to DOS
+  if (dot != std::string_view::npos && ext.empty()) return false;  // "NAME." is NAME to DOS
   return std::none_of(name.begin(), name.end(), IsReservedCharacter) &&
          std::none_of(ext.begin(), ext.end(), IsReservedCharacter);
 }
@@ -100,7 +101,7 @@ std::vector<std::string> ShortNames(const std::vector<std::string>& hostNames) {
     result[i] = name;
     taken.insert(name);
   }
-  std::map<std::pair<std::string, std::string>, unsigned> firstFree;   // by stem and extension
+  std::map<std::pair<std::string, std::string>, unsigned> firstFree;  // by stem and extension
   for (const std::size_t i : order) {
     if (!result[i].empty()) continue;
     const AliasBasis basis = BasisOf(cp437[i]);

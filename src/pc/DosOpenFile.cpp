@@ -1,9 +1,9 @@
 #include "pc/DosOpenFile.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 #include "pc/Dos.h"
 
@@ -55,7 +55,8 @@ bool DosOpenFile::Flush() {
 void DosOpenFile::Load(uint64_t position) {
   if (!window_) window_ = std::make_unique<uint8_t[]>(WindowSize);
   windowStart_ = position - position % Alignment;
-  const uint64_t wanted = size_ > windowStart_ ? std::min<uint64_t>(WindowSize, size_ - windowStart_) : 0;
+  const uint64_t wanted =
+      size_ > windowStart_ ? std::min<uint64_t>(WindowSize, size_ - windowStart_) : 0;
   const uint64_t got = ReadFully(fd_, window_.get(), wanted, windowStart_);
   // A file cut short by someone else ends where the data ends.
   if (got < wanted) size_ = windowStart_ + got;
@@ -84,7 +85,8 @@ uint16_t DosOpenFile::Read(void* buffer, uint32_t count, uint32_t& done) {
     }
     const uint64_t offset = position_ - windowStart_;
     if (offset >= windowLength_) break;
-    const uint32_t chunk = static_cast<uint32_t>(std::min<uint64_t>(wanted - done, windowLength_ - offset));
+    const uint32_t chunk =
+        static_cast<uint32_t>(std::min<uint64_t>(wanted - done, windowLength_ - offset));
     std::memcpy(out + done, window_.get() + offset, chunk);
     position_ += chunk;
     done += chunk;
@@ -96,7 +98,8 @@ uint16_t DosOpenFile::Write(const void* buffer, uint32_t count, uint32_t& done) 
   // The common case first: a few bytes that fit in the window as it is.
   if (InWindow(position_) && !writeFailed_ && access_ != Dos::OpenRead && count != 0 &&
       count <= WindowSize - (position_ - windowStart_) && position_ + uint64_t{count} <= MaxSize) {
-    Store(static_cast<uint32_t>(position_ - windowStart_), static_cast<const uint8_t*>(buffer), count);
+    Store(static_cast<uint32_t>(position_ - windowStart_), static_cast<const uint8_t*>(buffer),
+          count);
     done = count;
     return 0;
   }

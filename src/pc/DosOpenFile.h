@@ -59,7 +59,7 @@ class DosOpenFile {
   // What the window holds: every byte of the file from windowStart_ on, up
   // to the file's end or the window's.
   uint32_t windowLength_ = 0;
-  uint32_t dirtyFrom_ = 0, dirtyTo_ = 0;   // dirty when dirtyTo_ > dirtyFrom_
+  uint32_t dirtyFrom_ = 0, dirtyTo_ = 0;  // dirty when dirtyTo_ > dirtyFrom_
   bool writeFailed_ = false;
 };
 

@@ -9,9 +9,9 @@
 namespace pc {
 
 struct DosPath {
-  char Drive = 'C';                 // upper case as given; only letters can name a drive
-  std::vector<std::string> Parts;   // the names below the root, upper case
-  bool TrailingSeparator = false;   // the path ended in a separator after a name
+  char Drive = 'C';                // upper case as given; only letters can name a drive
+  std::vector<std::string> Parts;  // the names below the root, upper case
+  bool TrailingSeparator = false;  // the path ended in a separator after a name
 
   // "C:\ART\SUB", a root "C:\"; a final backslash when TrailingSeparator.
   std::string Text() const;

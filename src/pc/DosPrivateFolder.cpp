@@ -1,12 +1,12 @@
 #include "pc/DosPrivateFolder.h"
 
+#include <limits.h>
+#include <unistd.h>
 #include <array>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <limits.h>
 #include <mutex>
-#include <unistd.h>
 
 namespace pc {
 namespace {

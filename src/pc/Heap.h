@@ -10,10 +10,10 @@ namespace pc {
 class Heap {
  public:
   static constexpr uint32_t MaxBlock = 65528;
-  static constexpr uint32_t DefaultLimit = 600 * 1024;   // what a DOS PC had free
+  static constexpr uint32_t DefaultLimit = 600 * 1024;  // what a DOS PC had free
 
   Heap();
-  ~Heap();   // blocks still held go back to the host
+  ~Heap();  // blocks still held go back to the host
   Heap(const Heap&) = delete;
   Heap& operator=(const Heap&) = delete;
 

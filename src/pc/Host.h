@@ -7,25 +7,26 @@ namespace pc {
 
 // What the PC's monitor shows: the state a host needs to draw one frame.
 struct Display {
-  uint8_t Rows = 25;             // 25, 28 or 50 text rows of 80 columns
-  bool Monochrome = false;       // text mode 7
-  bool BlinkEnabled = true;      // attribute bit 7: blink (true) or bright background
+  uint8_t Rows = 25;               // 25, 28 or 50 text rows of 80 columns
+  bool Monochrome = false;         // text mode 7
+  bool BlinkEnabled = true;        // attribute bit 7: blink (true) or bright background
   const uint8_t* Cells = nullptr;  // Rows * 80 cells, character byte then attribute byte
   bool CursorVisible = false;
-  uint8_t CursorRow = 0, CursorColumn = 0;     // 0-based
-  bool PointerVisible = false;                  // the mouse driver's text pointer
-  uint8_t PointerRow = 0, PointerColumn = 0;    // 0-based
+  uint8_t CursorRow = 0, CursorColumn = 0;    // 0-based
+  bool PointerVisible = false;                // the mouse driver's text pointer
+  uint8_t PointerRow = 0, PointerColumn = 0;  // 0-based
 };
 
 // One thing that happened at the keyboard or the mouse, already in PC terms.
 struct InputEvent {
   enum class Kind : uint8_t { KeyPress, KeyRelease, MouseMove, MouseButtons, Resize };
   Kind Type = Kind::KeyPress;
-  uint8_t ScanCode = 0;     // keys: the make code (E0h-prefixed keys: their plain make code)
-  uint16_t BiosKey = 0;     // KeyPress: the word the BIOS puts in the type-ahead buffer (scan << 8 | char)
-  uint8_t ShiftFlags = 0;   // KeyPress/KeyRelease: shift state byte as at 0040:0017
-  uint16_t Column = 0, Row = 0;   // MouseMove: 0-based cell; Resize: terminal size
-  uint16_t Buttons = 0;     // MouseButtons: 1 left, 2 right, 4 middle
+  uint8_t ScanCode = 0;  // keys: the make code (E0h-prefixed keys: their plain make code)
+  uint16_t BiosKey =
+      0;  // KeyPress: the word the BIOS puts in the type-ahead buffer (scan << 8 | char)
+  uint8_t ShiftFlags = 0;        // KeyPress/KeyRelease: shift state byte as at 0040:0017
+  uint16_t Column = 0, Row = 0;  // MouseMove: 0-based cell; Resize: terminal size
+  uint16_t Buttons = 0;          // MouseButtons: 1 left, 2 right, 4 middle
 };
 
 // The world outside the PC: a display and an input device.

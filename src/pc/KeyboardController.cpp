@@ -31,8 +31,7 @@ void KeyboardController::Receive(const InputEvent& event, bool hostReportsReleas
       Queue(make | scan::BreakBit);
       bda_.SetByte(BiosDataArea::KeyboardFlags, event.ShiftFlags);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -19,7 +19,9 @@ struct PrintableKey {
 // The printable characters 20h to 7Eh; letters are filled in from LetterScan.
 constexpr std::array<PrintableKey, 95> Printable = [] {
   std::array<PrintableKey, 95> t{};
-  auto set = [&t](char c, uint8_t scan, bool shifted) { t[static_cast<uint8_t>(c) - 0x20] = {scan, shifted}; };
+  auto set = [&t](char c, uint8_t scan, bool shifted) {
+    t[static_cast<uint8_t>(c) - 0x20] = {scan, shifted};
+  };
   set(' ', 0x39, false);
   const char* digits = "1234567890";
   const char* shiftedDigits = "!@#$%^&*()";
@@ -27,10 +29,14 @@ constexpr std::array<PrintableKey, 95> Printable = [] {
     set(digits[i], static_cast<uint8_t>(0x02 + i), false);
     set(shiftedDigits[i], static_cast<uint8_t>(0x02 + i), true);
   }
-  struct Pair { char Plain, Shifted; uint8_t Scan; };
-  constexpr Pair pairs[] = {{'-', '_', 0x0C}, {'=', '+', 0x0D}, {'[', '{', 0x1A}, {']', '}', 0x1B},
-                            {';', ':', 0x27}, {'\'', '"', 0x28}, {'`', '~', 0x29}, {'\\', '|', 0x2B},
-                            {',', '<', 0x33}, {'.', '>', 0x34}, {'/', '?', 0x35}};
+  struct Pair {
+    char Plain, Shifted;
+    uint8_t Scan;
+  };
+  constexpr Pair pairs[] = {{'-', '_', 0x0C}, {'=', '+', 0x0D},  {'[', '{', 0x1A},
+                            {']', '}', 0x1B}, {';', ':', 0x27},  {'\'', '"', 0x28},
+                            {'`', '~', 0x29}, {'\\', '|', 0x2B}, {',', '<', 0x33},
+                            {'.', '>', 0x34}, {'/', '?', 0x35}};
   for (const Pair& p : pairs) {
     set(p.Plain, p.Scan, false);
     set(p.Shifted, p.Scan, true);

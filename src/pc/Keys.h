@@ -11,7 +11,7 @@ namespace pc {
 struct KeyInfo {
   uint8_t ScanCode = 0;
   uint16_t BiosKey = 0;
-  uint8_t ShiftFlags = 0;   // the flag byte at 0040:0017 while the key is down
+  uint8_t ShiftFlags = 0;  // the flag byte at 0040:0017 while the key is down
   uint8_t Character() const { return static_cast<uint8_t>(BiosKey & 0xFF); }
 };
 
@@ -34,7 +34,7 @@ constexpr uint8_t Backspace = 0x0E;
 constexpr uint8_t Tab = 0x0F;
 constexpr uint8_t Enter = 0x1C;
 constexpr uint8_t Space = 0x39;
-constexpr uint8_t F1 = 0x3B;   // F1 to F10 are 3Bh to 44h
+constexpr uint8_t F1 = 0x3B;  // F1 to F10 are 3Bh to 44h
 constexpr uint8_t F10 = 0x44;
 constexpr uint8_t Home = 0x47;
 constexpr uint8_t Up = 0x48;
@@ -54,7 +54,7 @@ constexpr uint8_t CapsLock = 0x3A;
 constexpr uint8_t NumLock = 0x45;
 constexpr uint8_t ScrollLock = 0x46;
 constexpr uint8_t BreakBit = 0x80;
-constexpr uint8_t GreyPrefix = 0xE0;   // sent before the make code of the grey cursor keys
+constexpr uint8_t GreyPrefix = 0xE0;  // sent before the make code of the grey cursor keys
 }  // namespace scan
 
 constexpr KeyInfo ExtendedKey(uint8_t scanCode) {
@@ -83,11 +83,14 @@ constexpr KeyInfo KeyF1 = ExtendedKey(scan::F1);
 // Shift, Ctrl, Alt and the locks change the flags and give no BIOS key.
 constexpr bool IsShiftKey(uint8_t scanCode) {
   switch (scanCode & ~scan::BreakBit) {
-    case scan::Ctrl: case scan::LeftShift: case scan::RightShift: case scan::Alt:
-    case scan::CapsLock: case scan::NumLock: case scan::ScrollLock:
-      return true;
-    default:
-      return false;
+    case scan::Ctrl:
+    case scan::LeftShift:
+    case scan::RightShift:
+    case scan::Alt:
+    case scan::CapsLock:
+    case scan::NumLock:
+    case scan::ScrollLock: return true;
+    default: return false;
   }
 }
 

@@ -37,7 +37,11 @@ constexpr uint64_t NeverPolled = UINT64_MAX;
 
 struct Machine::State {
   State(Host& h, Clock& c)
-      : host(h), clock(c), memory(AddressableSize, 0), bda(memory.data()), video(memory.data()),
+      : host(h),
+        clock(c),
+        memory(AddressableSize, 0),
+        bda(memory.data()),
+        video(memory.data()),
         keyboard(bda) {}
 
   Host& host;
@@ -104,21 +108,17 @@ struct Machine::State {
 
   void Dispatch() {
     if (events.empty()) return;
-    ++epoch;   // the program has something new to react to
+    ++epoch;  // the program has something new to react to
     for (const InputEvent& e : events) {
       switch (e.Type) {
         case InputEvent::Kind::KeyPress:
-        case InputEvent::Kind::KeyRelease:
-          keyboard.Receive(e, host.ReportsReleases());
-          break;
+        case InputEvent::Kind::KeyRelease: keyboard.Receive(e, host.ReportsReleases()); break;
         case InputEvent::Kind::MouseMove:
           mouse.MoveToCell(e.Column, e.Row, Rows(), VideoBios::Columns);
           break;
-        case InputEvent::Kind::MouseButtons:
-          mouse.SetButtons(e.Buttons);
-          break;
+        case InputEvent::Kind::MouseButtons: mouse.SetButtons(e.Buttons); break;
         case InputEvent::Kind::Resize:
-          shown.Forget();   // the host draws everything anew at the next frame
+          shown.Forget();  // the host draws everything anew at the next frame
           break;
       }
     }
@@ -152,10 +152,10 @@ struct Machine::State {
     const Display d = CurrentDisplay();
     if (!seen.Matches(d)) {
       seen.Take(d);
-      ++epoch;   // drawn into video memory since the previous poll
+      ++epoch;  // drawn into video memory since the previous poll
     }
-    const bool quiet = pollEpochs[kind] == epoch && earlierPollEpochs[kind] == epoch &&
-                       !pollWouldChangeState;
+    const bool quiet =
+        pollEpochs[kind] == epoch && earlierPollEpochs[kind] == epoch && !pollWouldChangeState;
     if (quiet) {
       // What arrives is news to every kind of poll, this one included: the
       // program may look at the keyboard only after polling the mouse again.
@@ -182,7 +182,7 @@ struct Machine::State {
     retraceEpoch = epoch;
     retraceRead = true;
     lastRetrace = inRetrace;
-    return inRetrace ? 0x09 : 0x00;   // vertical retrace, display disabled
+    return inRetrace ? 0x09 : 0x00;  // vertical retrace, display disabled
   }
 
   void Reset() {
@@ -243,23 +243,17 @@ void Machine::Intr(uint8_t vector, Registers& regs) {
       if (regs.AX == 0x0003) s.OnPoll(PollMouse, false);
       if (s.mouse.Interrupt(regs, s.Rows(), VideoBios::Columns)) ++s.epoch;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 uint8_t Machine::In(uint16_t port) {
   State& s = *state_;
   switch (port) {
-    case 0x60:
-      s.OnPoll(PollPort60, s.keyboard.HasQueued());
-      return s.keyboard.ReadData();
-    case 0x61:
-      return s.port61;
-    case 0x3DA:
-      return s.ReadVideoStatus();
-    default:
-      return 0xFF;   // nothing answers
+    case 0x60: s.OnPoll(PollPort60, s.keyboard.HasQueued()); return s.keyboard.ReadData();
+    case 0x61: return s.port61;
+    case 0x3DA: return s.ReadVideoStatus();
+    default: return 0xFF;  // nothing answers
   }
 }
 
@@ -277,7 +271,8 @@ uint8_t* Machine::Linear(uint32_t address) {
 void Machine::Delay(uint64_t micros) {
   State& s = *state_;
   const uint64_t now = s.clock.NowMicros();
-  if (micros >= FrameIntervalMicros || now - s.lastPresentMicros >= FrameIntervalMicros) s.PresentIfChanged();
+  if (micros >= FrameIntervalMicros || now - s.lastPresentMicros >= FrameIntervalMicros)
+    s.PresentIfChanged();
   if (micros == 0) return;
   ++s.epoch;
   s.clock.SleepUntil(now + micros);

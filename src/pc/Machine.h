@@ -30,7 +30,7 @@ class Machine {
   void Intr(uint8_t vector, Registers& regs);
   uint8_t In(uint16_t port);
   void Out(uint16_t port, uint8_t value);
-  uint8_t* Linear(uint32_t address);   // into the 1 MiB
+  uint8_t* Linear(uint32_t address);  // into the 1 MiB
   uint8_t* Ptr(uint16_t segment, uint16_t offset) {
     return Linear((static_cast<uint32_t>(segment) << 4) + offset);
   }

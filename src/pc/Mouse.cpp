@@ -8,15 +8,11 @@ bool Mouse::Interrupt(Registers& regs, int rows, int columns) {
   switch (regs.AX) {
     case 0x0000:
       Reset(rows, columns);
-      regs.AX = 0xFFFF;   // installed
-      regs.BX = 2;        // two buttons
+      regs.AX = 0xFFFF;  // installed
+      regs.BX = 2;       // two buttons
       return true;
-    case 0x0001:
-      Show();
-      return false;
-    case 0x0002:
-      Hide();
-      return false;
+    case 0x0001: Show(); return false;
+    case 0x0002: Hide(); return false;
     case 0x0003:
       // The screen may have fewer rows than when the pointer was placed.
       MoveTo(x_, y_, rows, columns);
@@ -27,8 +23,7 @@ bool Mouse::Interrupt(Registers& regs, int rows, int columns) {
     case 0x0004:
       MoveTo(static_cast<int16_t>(regs.CX), static_cast<int16_t>(regs.DX), rows, columns);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

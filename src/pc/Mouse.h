@@ -17,8 +17,12 @@ class Mouse {
   bool Interrupt(Registers& regs, int rows, int columns);
 
   void Reset(int rows, int columns);
-  void Show() { if (counter_ < 0) ++counter_; }
-  void Hide() { if (counter_ > MinCounter) --counter_; }
+  void Show() {
+    if (counter_ < 0) ++counter_;
+  }
+  void Hide() {
+    if (counter_ > MinCounter) --counter_;
+  }
   void MoveTo(int x, int y, int rows, int columns);
   void MoveToCell(int column, int row, int rows, int columns);
   void SetButtons(uint16_t buttons) { buttons_ = buttons & 7; }
@@ -34,7 +38,7 @@ class Mouse {
 
   int16_t x_ = 0, y_ = 0;
   uint16_t buttons_ = 0;
-  int counter_ = -1;   // hidden until the program shows it
+  int counter_ = -1;  // hidden until the program shows it
 };
 
 }  // namespace pc

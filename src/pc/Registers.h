@@ -34,7 +34,9 @@ struct Registers {
   static uint8_t Low(uint16_t w) { return static_cast<uint8_t>(w & 0xFF); }
   static uint8_t High(uint16_t w) { return static_cast<uint8_t>(w >> 8); }
   static void SetLow(uint16_t& w, uint8_t v) { w = static_cast<uint16_t>((w & 0xFF00) | v); }
-  static void SetHigh(uint16_t& w, uint8_t v) { w = static_cast<uint16_t>((w & 0x00FF) | (v << 8)); }
+  static void SetHigh(uint16_t& w, uint8_t v) {
+    w = static_cast<uint16_t>((w & 0x00FF) | (v << 8));
+  }
 };
 
 }  // namespace pc

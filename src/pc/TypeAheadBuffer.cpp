@@ -20,7 +20,9 @@ TypeAheadBuffer::Bounds TypeAheadBuffer::ValidBounds() const {
 }
 
 void TypeAheadBuffer::Validate(const Bounds& b) {
-  auto inside = [&b](uint16_t offset) { return offset % 2 == 0 && offset >= b.Start && offset < b.End; };
+  auto inside = [&b](uint16_t offset) {
+    return offset % 2 == 0 && offset >= b.Start && offset < b.End;
+  };
   if (!inside(bda_.Word(B::BufferHead)) || !inside(bda_.Word(B::BufferTail))) {
     bda_.SetWord(B::BufferHead, b.Start);
     bda_.SetWord(B::BufferTail, b.Start);

@@ -11,8 +11,8 @@ namespace {
 
 constexpr uint8_t Blank = 0x20;
 constexpr uint8_t NormalAttr = 0x07;
-constexpr uint8_t ClearlessModeBit = 0x80;   // AL bit 7 of a mode set keeps the screen
-constexpr uint8_t HiddenCursorBit = 0x20;    // in the start line
+constexpr uint8_t ClearlessModeBit = 0x80;  // AL bit 7 of a mode set keeps the screen
+constexpr uint8_t HiddenCursorBit = 0x20;   // in the start line
 constexpr uint8_t ModeControlText80Blink = 0x29;
 
 // The underline cursor a BIOS sets for a character height. A colour mode
@@ -25,15 +25,9 @@ uint16_t DefaultCursorShape(uint8_t characterHeight) {
 
 bool VideoBios::Interrupt(Registers& regs) {
   switch (regs.AH()) {
-    case 0x00:
-      SetMode(regs.AL());
-      return true;
-    case 0x01:
-      SetCursorShape(regs.CX);
-      return true;
-    case 0x02:
-      SetCursorPosition(regs.BH(), regs.DH(), regs.DL());
-      return true;
+    case 0x00: SetMode(regs.AL()); return true;
+    case 0x01: SetCursorShape(regs.CX); return true;
+    case 0x02: SetCursorPosition(regs.BH(), regs.DH(), regs.DL()); return true;
     case 0x03: {
       const uint8_t page = regs.BH() & 7;
       regs.SetDH(bda_.CursorRow(page));
@@ -45,9 +39,7 @@ bool VideoBios::Interrupt(Registers& regs) {
     case 0x07:
       Scroll(regs.AH() == 0x06, regs.AL(), regs.BH(), regs.CH(), regs.CL(), regs.DH(), regs.DL());
       return true;
-    case 0x09:
-      WriteCharacters(regs.BH(), regs.AL(), regs.BL(), regs.CX);
-      return true;
+    case 0x09: WriteCharacters(regs.BH(), regs.AL(), regs.BL(), regs.CX); return true;
     case 0x0F:
       regs.SetAL(bda_.Mode());
       regs.SetAH(static_cast<uint8_t>(bda_.Word(B::Columns)));
@@ -64,8 +56,7 @@ bool VideoBios::Interrupt(Registers& regs) {
         case 0x14: LoadFont(16); return true;
         default: return false;
       }
-    default:
-      return false;   // services this adapter does not have do nothing
+    default: return false;  // services this adapter does not have do nothing
   }
 }
 
@@ -120,8 +111,8 @@ bool VideoBios::CursorVisible() const {
 
 uint8_t* VideoBios::Cells(uint8_t page) const {
   const uint32_t screenBytes = static_cast<uint32_t>(Rows()) * Columns * 2;
-  const uint32_t offset = std::min<uint32_t>((page & 7) * static_cast<uint32_t>(bda_.Word(B::PageSize)),
-                                             TextMemorySize - screenBytes);
+  const uint32_t offset = std::min<uint32_t>(
+      (page & 7) * static_cast<uint32_t>(bda_.Word(B::PageSize)), TextMemorySize - screenBytes);
   return memory_ + TextBase() + offset;
 }
 

@@ -14,7 +14,7 @@ class VideoBios {
  public:
   static constexpr uint32_t ColourTextBase = 0xB8000;
   static constexpr uint32_t MonoTextBase = 0xB0000;
-  static constexpr uint32_t TextMemorySize = 0x8000;   // 32 KiB of pages
+  static constexpr uint32_t TextMemorySize = 0x8000;  // 32 KiB of pages
   static constexpr int Columns = 80;
 
   explicit VideoBios(uint8_t* memory) : memory_(memory), bda_(memory) {}

@@ -15,7 +15,14 @@ namespace {
 // a console of its own.
 constexpr uint16_t BiosSegment = 0x40;
 constexpr uint16_t StateOffset = 0xF0;
-enum : uint16_t { Marker = 0, Attr = 1, DirectVideo = 2, PendingFlag = 3, PendingScan = 4, Mode = 5 };
+enum : uint16_t {
+  Marker = 0,
+  Attr = 1,
+  DirectVideo = 2,
+  PendingFlag = 3,
+  PendingScan = 4,
+  Mode = 5
+};
 constexpr uint8_t MarkerValue = 0xC7;
 
 uint16_t At(uint16_t field) { return static_cast<uint16_t>(StateOffset + field); }
@@ -136,7 +143,7 @@ void Output(std::string_view text, bool controls) {
 
 void TextMode(uint16_t mode) {
   bios::Registers regs;
-  regs.AX = static_cast<uint8_t>(mode);   // AH 00h: set mode
+  regs.AX = static_cast<uint8_t>(mode);  // AH 00h: set mode
   Video(regs);
   if (mode & Font8x8) {
     regs.AX = 0x1112;

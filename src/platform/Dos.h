@@ -26,7 +26,7 @@ enum : uint8_t { FileModeRead = 0, FileModeWrite = 1, FileModeReadWrite = 2 };
 // A file variable: a name bound by Assign, then a handle while open.
 struct File {
   PathStr Name;
-  int Handle = -1;        // DOS handle while open, -1 when closed
+  int Handle = -1;  // DOS handle while open, -1 when closed
   uint16_t RecordSize = 0;
 };
 
@@ -43,16 +43,16 @@ extern uint8_t FileMode;
 
 void Assign(File& f, std::string_view name);
 // Both close the file first when it is open. A record size of 0 counts as 1.
-void Reset(File& f, uint16_t recordSize);     // open an existing file in FileMode
-void Rewrite(File& f, uint16_t recordSize);   // create or empty, open for read and write
-int32_t FileSize(File& f);                    // in records
+void Reset(File& f, uint16_t recordSize);    // open an existing file in FileMode
+void Rewrite(File& f, uint16_t recordSize);  // create or empty, open for read and write
+int32_t FileSize(File& f);                   // in records
 int32_t FilePos(File& f);
 void Seek(File& f, int32_t record);
-void BlockRead(File& f, void* buffer, uint16_t count);          // fewer than count: 100
+void BlockRead(File& f, void* buffer, uint16_t count);                  // fewer than count: 100
 void BlockRead(File& f, void* buffer, uint16_t count, uint16_t& done);  // fewer is not an error
 void BlockWrite(File& f, const void* buffer, uint16_t count);
-void Read(File& f, void* record);             // one record
-void Close(File& f);                          // not open: 103
+void Read(File& f, void* record);  // one record
+void Close(File& f);               // not open: 103
 void Erase(File& f);
 uint16_t IOResult();
 
@@ -62,12 +62,17 @@ struct SearchRec {
   int32_t Time = 0;
   int32_t Size = 0;
   PString<12> Name;
-  uint32_t Handle = 0;   // which search of the DOS kernel this record continues
+  uint32_t Handle = 0;  // which search of the DOS kernel this record continues
 };
 
 enum : uint8_t {
-  ReadOnly = 0x01, Hidden = 0x02, SysFile = 0x04, VolumeID = 0x08,
-  Directory = 0x10, Archive = 0x20, AnyFile = 0x3F
+  ReadOnly = 0x01,
+  Hidden = 0x02,
+  SysFile = 0x04,
+  VolumeID = 0x08,
+  Directory = 0x10,
+  Archive = 0x20,
+  AnyFile = 0x3F
 };
 
 // A pattern such as "C:\ART\*.ANS" (* and ? within each part of an 8.3
@@ -93,8 +98,8 @@ void FSplit(std::string_view path, DirStr& dir, NameStr& name, ExtStr& ext);
 
 // Heap: blocks of at most 65528 bytes, released with the size they had.
 constexpr uint32_t MaxBlock = 65528;
-void* GetMem(uint16_t size);      // cannot be had: run-time error 203; size 0 gives nil
-void FreeMem(void* block, uint16_t size);   // not such a block: run-time error 204
-uint32_t MaxAvail();              // the largest block GetMem can give now
+void* GetMem(uint16_t size);               // cannot be had: run-time error 203; size 0 gives nil
+void FreeMem(void* block, uint16_t size);  // not such a block: run-time error 204
+uint32_t MaxAvail();                       // the largest block GetMem can give now
 
 }  // namespace dos

@@ -47,7 +47,7 @@ DirStr GetDir(uint8_t drive) {
 PathStr FExpand(std::string_view path) { return PathStr(Kernel().Expand(path).Text()); }
 
 void FSplit(std::string_view path, DirStr& dir, NameStr& name, ExtStr& ext) {
-  const std::size_t folderEnd = path.find_last_of("\\/:") + 1;   // 0 when there is none
+  const std::size_t folderEnd = path.find_last_of("\\/:") + 1;  // 0 when there is none
   const std::string_view file = path.substr(folderEnd);
   const std::size_t dot = file.rfind('.');
   dir = path.substr(0, folderEnd);

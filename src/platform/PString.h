@@ -20,13 +20,27 @@ class PString {
   PString(const char* s) { Assign(std::string_view(s)); }
   PString(const std::string& s) { Assign(s); }
   template <std::size_t M>
-  PString(const PString<M>& other) { Assign(other.View()); }
+  PString(const PString<M>& other) {
+    Assign(other.View());
+  }
 
-  PString& operator=(std::string_view s) { Assign(s); return *this; }
-  PString& operator=(const char* s) { Assign(std::string_view(s)); return *this; }
-  PString& operator=(const std::string& s) { Assign(s); return *this; }
+  PString& operator=(std::string_view s) {
+    Assign(s);
+    return *this;
+  }
+  PString& operator=(const char* s) {
+    Assign(std::string_view(s));
+    return *this;
+  }
+  PString& operator=(const std::string& s) {
+    Assign(s);
+    return *this;
+  }
   template <std::size_t M>
-  PString& operator=(const PString<M>& other) { Assign(other.View()); return *this; }
+  PString& operator=(const PString<M>& other) {
+    Assign(other.View());
+    return *this;
+  }
 
   std::size_t size() const { return length_; }
   bool empty() const { return length_ == 0; }
@@ -40,9 +54,19 @@ class PString {
   // Appends what fits; the rest is cut, as on assignment.
   PString& operator+=(std::string_view s) { return *this = Str().append(s); }
   PString& operator+=(char c) { return *this += std::string_view(&c, 1); }
-  void Insert(std::size_t pos, char c) { std::string s = Str(); s.insert(s.begin() + pos, c); Assign(s); }
-  void Erase(std::size_t pos, std::size_t count = 1) { std::string s = Str(); s.erase(pos, count); Assign(s); }
-  void Truncate(std::size_t length) { length_ = static_cast<uint8_t>(std::min(length, std::size_t{length_})); }
+  void Insert(std::size_t pos, char c) {
+    std::string s = Str();
+    s.insert(s.begin() + pos, c);
+    Assign(s);
+  }
+  void Erase(std::size_t pos, std::size_t count = 1) {
+    std::string s = Str();
+    s.erase(pos, count);
+    Assign(s);
+  }
+  void Truncate(std::size_t length) {
+    length_ = static_cast<uint8_t>(std::min(length, std::size_t{length_}));
+  }
 
   friend bool operator==(const PString& a, std::string_view b) { return a.View() == b; }
 
@@ -57,8 +81,14 @@ class PString {
 };
 
 template <std::size_t N>
-std::string operator+(const PString<N>& a, std::string_view b) { return a.Str().append(b); }
+std::string operator+(const PString<N>& a, std::string_view b) {
+  return a.Str().append(b);
+}
 template <std::size_t N>
-std::string operator+(std::string_view a, const PString<N>& b) { return std::string(a).append(b.View()); }
+std::string operator+(std::string_view a, const PString<N>& b) {
+  return std::string(a).append(b.View());
+}
 template <std::size_t N, std::size_t M>
-std::string operator+(const PString<N>& a, const PString<M>& b) { return a.Str().append(b.View()); }
+std::string operator+(const PString<N>& a, const PString<M>& b) {
+  return a.Str().append(b.View());
+}

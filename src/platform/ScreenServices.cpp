@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint16_t ScreenBytes = 4000;   // 80 x 25 cells, whatever the rows on screen
+constexpr uint16_t ScreenBytes = 4000;  // 80 x 25 cells, whatever the rows on screen
 constexpr uint8_t RetraceBit = 0x08;
 
 uint8_t* VideoMemoryOf(const ViewerApp& app) {
@@ -32,7 +32,8 @@ bool ViewerApp::MouseIn(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) const {
 
 void ViewerApp::MoveMouse(int16_t x, int16_t y) { mousedriver::MouseMoveTo(x, y); }
 
-void ViewerApp::PutImage(uint16_t x, uint16_t y, uint16_t width, uint16_t height, const uint8_t* image) {
+void ViewerApp::PutImage(uint16_t x, uint16_t y, uint16_t width, uint16_t height,
+                         const uint8_t* image) {
   mousedriver::MouseHide();
   uint8_t* video = VideoMemoryOf(*this);
   uint16_t k = 0;
@@ -50,10 +51,8 @@ void ViewerApp::PutImage(uint16_t x, uint16_t y, uint16_t width, uint16_t height
 }
 
 void ViewerApp::WaitRetrace() {
-  while (bios::PortIn(0x3DA) & RetraceBit) {
-  }
-  while (!(bios::PortIn(0x3DA) & RetraceBit)) {
-  }
+  while (bios::PortIn(0x3DA) & RetraceBit) {}
+  while (!(bios::PortIn(0x3DA) & RetraceBit)) {}
 }
 
 uint16_t ViewerApp::VideoSegment() const { return crt::LastMode() == crt::Mono ? 0xB000 : 0xB800; }

@@ -5,6 +5,6 @@
 // its end. Fields are in the record's own order; bytes are kept as the file
 // has them, padding spaces and NULs included.
 struct SauceInfo {
-  PString<20> Author;   // always the field's 20 bytes
-  PString<35> Title;    // all 35 bytes of the field are stored; only the first 29 count
+  PString<20> Author;  // always the field's 20 bytes
+  PString<35> Title;   // all 35 bytes of the field are stored; only the first 29 count
 };

@@ -73,8 +73,7 @@ void ViewerApp::PaintCells(int32_t pos, uint16_t mode) {
       PaintCellsPaced(pos + bottomLine, static_cast<uint16_t>(LineWidth), bottomLine);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -12,7 +12,7 @@ void ViewerApp::ViewFile(std::string_view path) {
   mousedriver::MouseHide();
   SaveScreen();
   OpenView(name);
-  MoveMouse(320, static_cast<int16_t>(4 * ScreenRows));   // the middle row, column 41
+  MoveMouse(320, static_cast<int16_t>(4 * ScreenRows));  // the middle row, column 41
   RunViewKeys();
   CloseView();
 }
@@ -45,14 +45,13 @@ void ViewerApp::RunViewKeys() {
     }
   } while (command != ViewExit);
   // Esc still down would reach the main screen as a fresh key.
-  while (ReadViewKey() != ViewNone) {
-  }
+  while (ReadViewKey() != ViewNone) {}
 }
 
 void ViewerApp::CloseView() {
   crt::TextMode(crt::CO80);
   SetBlink(false);
-  HideCursor();   // keeps the shape the mode set left
+  HideCursor();  // keeps the shape the mode set left
   if (IsAnsi) {
     dos::Close(CellFile);
     dos::Erase(CellFile);
@@ -68,7 +67,7 @@ void ViewerApp::CloseView() {
     CellBuffer = nullptr;
   }
   RestoreScreen();
-  MoveMouse(320, 100);   // column 41, row 13 of the main screen
+  MoveMouse(320, 100);  // column 41, row 13 of the main screen
   mousedriver::MouseShow();
 }
 

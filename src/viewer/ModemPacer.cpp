@@ -16,5 +16,6 @@ void ModemPacer::Start(uint16_t bitsPerSecond) {
 void ModemPacer::WaitBeforeCell() {
   if (bitsPerSecond_ == 0) return;
   ++cellsPaced_;
-  timer::SleepUntilMicros(startMicros_ + cellsPaced_ * BitsPerCell * MicrosPerSecond / bitsPerSecond_);
+  timer::SleepUntilMicros(startMicros_ +
+                          cellsPaced_ * BitsPerCell * MicrosPerSecond / bitsPerSecond_);
 }

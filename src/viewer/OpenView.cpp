@@ -52,8 +52,7 @@ void ViewerApp::SwitchScreenSize() {
       crt::TextMode(crt::CO80 + crt::Font8x8);
       ScreenRows = 50;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -97,15 +96,15 @@ void ViewerApp::OpenTextView(std::string_view path) {
   }
   if (opened) {
     ContentLength = dos::FileSize(TextFile);
-    ReadBufferSize = static_cast<uint16_t>(std::min<int64_t>(
-        {ContentLength, dos::MaxBlock, static_cast<int64_t>(dos::MaxAvail())}));
+    ReadBufferSize = static_cast<uint16_t>(
+        std::min<int64_t>({ContentLength, dos::MaxBlock, static_cast<int64_t>(dos::MaxAvail())}));
     if (ReadBufferSize == 0) {
       // No room for a window: nothing of the file can be read, so it shows
       // as an empty page.
       ContentLength = 0;
     } else {
       ReadBuffer = static_cast<uint8_t*>(dos::GetMem(ReadBufferSize));
-      dos::TestedIo tested;   // a failed first read leaves the window as it is
+      dos::TestedIo tested;  // a failed first read leaves the window as it is
       uint16_t done = 0;
       dos::BlockRead(TextFile, ReadBuffer, ReadBufferSize, done);
       dos::IOResult();
@@ -120,8 +119,7 @@ void ViewerApp::OpenTextView(std::string_view path) {
 // Auto-scroll starts once the key that opened the view is up, and stops at
 // the first key seen, which the key loop then sees too.
 void ViewerApp::AutoScrollCells() {
-  while (ReadViewKey() != ViewNone) {
-  }
+  while (ReadViewKey() != ViewNone) {}
   const int32_t wholeLines = ContentLength / CellLineWidth;
   for (int32_t step = 0; step < wholeLines - ScreenRows; ++step) {
     if ((AutoScrollStop = ReadViewKey()) != ViewNone) return;

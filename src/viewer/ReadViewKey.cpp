@@ -9,7 +9,7 @@ constexpr uint16_t KeyboardControl = 0x61;
 constexpr uint16_t InterruptCommand = 0x20;
 constexpr uint8_t EndOfInterrupt = 0x20;
 constexpr uint8_t AcknowledgeBit = 0x80;
-constexpr uint16_t KeyboardFlags = 0x0417;      // at segment 0
+constexpr uint16_t KeyboardFlags = 0x0417;  // at segment 0
 constexpr uint16_t TypeAheadHead = 0x041A;
 constexpr uint16_t TypeAheadTail = 0x041C;
 }  // namespace

@@ -4,7 +4,7 @@
 void ViewerApp::ScrollWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom,
                              uint8_t lines, uint8_t fill, uint8_t direction) {
   bios::Registers regs;
-  regs.SetAH(direction != 0 ? 0x07 : 0x06);   // 07h moves the content down
+  regs.SetAH(direction != 0 ? 0x07 : 0x06);  // 07h moves the content down
   regs.SetAL(lines);
   regs.SetBH(fill);
   regs.SetCH(top);

@@ -13,8 +13,8 @@ bool IsLineEnd(uint8_t ch) { return ch == CR || ch == LF; }
 uint8_t ViewerApp::TextByteAt(int32_t pos) {
   if (pos < ReadBufferBase || pos - ReadBufferBase >= ReadBufferSize) {
     ReadBufferBase = pos / ReadBufferSize * ReadBufferSize;
-    const auto valid = static_cast<uint16_t>(
-        std::min<int32_t>(ReadBufferSize, ContentLength - ReadBufferBase));
+    const auto valid =
+        static_cast<uint16_t>(std::min<int32_t>(ReadBufferSize, ContentLength - ReadBufferBase));
     // A failed seek or read is not reported: the window keeps stale bytes.
     dos::TestedIo tested;
     uint16_t done = 0;

@@ -67,8 +67,7 @@ void ViewerApp::PaintText(int32_t pos, uint16_t mode) {
       TextPainterPos = BottomPos;
       DrawTextLine(static_cast<uint8_t>(ScreenRows));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -16,7 +16,7 @@ class CellByCellModel {
     Convert();
   }
 
-  std::vector<uint8_t> Cells;   // character, attribute, character, attribute, ...
+  std::vector<uint8_t> Cells;  // character, attribute, character, attribute, ...
   int32_t CursorPos = 0;
   int32_t EndPos = 0;
   uint8_t AttrFlags = 0;

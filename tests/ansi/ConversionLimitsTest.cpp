@@ -35,7 +35,7 @@ TEST_F(ConversionTest, ReadsSequencesThatStraddleTheWindowAgain) {
   const std::string text = Text();
   EXPECT_EQ(AttrAt(text.find('X')), 0x0C);
   EXPECT_EQ(AttrAt(text.find('Y')), 0x9C);
-  EXPECT_EQ(AttrAt(text.find('Y') + 1), 0x88);   // the last line's completion keeps the flags
+  EXPECT_EQ(AttrAt(text.find('Y') + 1), 0x88);  // the last line's completion keeps the flags
 }
 
 TEST_F(ConversionTest, ConvertsAReadOnlyPicture) {
@@ -97,7 +97,7 @@ TEST_F(ConversionTest, StopsWithAWriteErrorOnAFullDiskAndClosesItsFiles) {
       EXPECT_EQ(error.Code, 101);
     }
   }
-  EXPECT_LT(app.Ansi.EndPos, 2 * 1024 * 1024);   // it stopped soon after the disk filled
+  EXPECT_LT(app.Ansi.EndPos, 2 * 1024 * 1024);  // it stopped soon after the disk filled
   // Nothing stayed open: every handle is free for the next conversion.
   for (int i = 0; i < 25; ++i) Convert("again");
   EXPECT_EQ(Text(), Line("again"));
@@ -118,7 +118,7 @@ TEST_F(ConversionTest, GivesUpWhenTheCellFileCannotBeMade) {
     unsetenv("TMPDIR");
   }
   EXPECT_FALSE(converted);
-  EXPECT_EQ(pc.Machine.heap().Used(), used);   // the window went back
+  EXPECT_EQ(pc.Machine.heap().Used(), used);  // the window went back
   EXPECT_EQ(PendingError(), 0);
 }
 

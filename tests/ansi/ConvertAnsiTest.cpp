@@ -9,22 +9,29 @@ const std::string Esc = "\x1b";
 struct LayoutCase {
   const char* What;
   std::string Source;
-  std::string Cells;   // the characters of every cell, blanks included
+  std::string Cells;  // the characters of every cell, blanks included
 };
 
 // Where the characters land: line breaks, completion, moves, tabs, the end.
 TEST_F(ConversionTest, PlacesCharactersOnTheCanvas) {
-  const std::string abc = "A\r\nB\r\nC";   // cursor ends on line 3, column 2
+  const std::string abc = "A\r\nB\r\nC";  // cursor ends on line 3, column 2
   const LayoutCase cases[] = {
       {"line break and completion", "AB\r\nC", Line("AB") + Line("C")},
       {"empty file", "", ""},
       {"only a reset", Esc + "[0m", ""},
       {"text without a line break", "end", Line("end")},
       {"ctrl-z hides what follows", "Hi\x1a" + Esc + "[1mSAUCE00 title", Line("Hi")},
-      {"ctrl-z as a final byte is used up", Esc + "[\x1a" "A", Line("A")},
-      {"ctrl-z after a carriage return is skipped", "\r\x1a" "A", Line("") + Line("A")},
+      {"ctrl-z as a final byte is used up",
+       Esc + "[\x1a"
+             "A",
+       Line("A")},
+      {"ctrl-z after a carriage return is skipped",
+       "\r\x1a"
+       "A",
+       Line("") + Line("A")},
       {"unsupported sequences do nothing",
-       Esc + "[2J" + Esc + "[10;5H" + Esc + "[K" + Esc + "[s" + Esc + "[uX" + Esc + "[7h" + Esc + "[3a",
+       Esc + "[2J" + Esc + "[10;5H" + Esc + "[K" + Esc + "[s" + Esc + "[uX" + Esc + "[7h" + Esc +
+           "[3a",
        Line("X")},
       {"up one", abc + Esc + "[AZ", Line("A") + Line("BZ") + Line("C")},
       {"up zero", abc + Esc + "[0AZ", Line("A") + Line("B") + Line("CZ")},
@@ -33,7 +40,8 @@ TEST_F(ConversionTest, PlacesCharactersOnTheCanvas) {
       {"up before cell 0 is dropped", abc + Esc + "[5AZ", Line("A") + Line("B") + Line("CZ")},
       {"count of 65536 is 0", abc + Esc + "[65536AZ", Line("A") + Line("B") + Line("CZ")},
       {"count of 65537 is 1", abc + Esc + "[65537AZ", Line("A") + Line("BZ") + Line("C")},
-      {"count beyond 32 bits is 1", abc + Esc + "[3000000000AZ", Line("A") + Line("BZ") + Line("C")},
+      {"count beyond 32 bits is 1", abc + Esc + "[3000000000AZ",
+       Line("A") + Line("BZ") + Line("C")},
       {"digits past the twentieth are dropped", abc + Esc + "[000000000000000000001AZ",
        Line("A") + Line("B") + Line("CZ")},
       {"count of 65535 forward is one back", "AB" + Esc + "[65535CZ", Line("AZ")},
@@ -41,13 +49,14 @@ TEST_F(ConversionTest, PlacesCharactersOnTheCanvas) {
       {"count of 65535 down is one up", abc + Esc + "[65535BZ", Line("A") + Line("BZ") + Line("C")},
       {"count of 32768 forward is dropped", "AB" + Esc + "[32768CZ", Line("ABZ")},
       {"count of 32768 back stays back and is dropped", "AB" + Esc + "[32768DZ", Line("ABZ")},
-      {"down at the end keeps the column", "AB" + Esc + "[3BC", Line("AB") + Line("") + Line("") + Line("  C")},
+      {"down at the end keeps the column", "AB" + Esc + "[3BC",
+       Line("AB") + Line("") + Line("") + Line("  C")},
       {"back across a line start", "A\r\n" + Esc + "[1DZ", "A" + std::string(78, ' ') + "Z"},
       {"forward past the end fills", Esc + "[81CZ", Line("") + Line(" Z")},
       {"forward from behind the end fills the rest",
        "0123456789ABCDEFGHIJ" + Esc + "[10D" + Esc + "[15CZ", Line("0123456789ABCDEFGHIJ     Z")},
-      {"overwrite above, then a line break only moves",
-       "1\r\n2\r\n3" + Esc + "[2AX\r\nY", Line("1X") + Line("Y") + Line("3")},
+      {"overwrite above, then a line break only moves", "1\r\n2\r\n3" + Esc + "[2AX\r\nY",
+       Line("1X") + Line("Y") + Line("3")},
       {"ends behind the end: the last line is completed", "12345" + Esc + "[3DX", Line("12X45")},
       {"escape with another byte than a bracket", Esc + "(2CZ", Line("  Z")},
       {"question mark ends the sequence", Esc + "[?7h", Line("7h")},
@@ -81,7 +90,7 @@ TEST_F(ConversionTest, TabsReachTheNextStopFromEveryColumn) {
 
 struct AttributeCase {
   const char* What;
-  std::string Source;   // the cell of interest is the first X
+  std::string Source;  // the cell of interest is the first X
   uint8_t Attribute;
 };
 
@@ -112,8 +121,8 @@ TEST_F(ConversionTest, ComposesEachCellFromTheColoursItWasWrittenWith) {
 
 TEST_F(ConversionTest, FillBlanksHaveNoColourButKeepTheFlags) {
   Convert(Esc + "[1;5;31;44mX" + Esc + "[2CY\r\nZ" + Esc + "[0mW");
-  EXPECT_EQ(AttrAt(0), 0x9C);   // X: bright red on blue, blinking
-  EXPECT_EQ(AttrAt(1), 0x88);   // the blanks of the move
+  EXPECT_EQ(AttrAt(0), 0x9C);  // X: bright red on blue, blinking
+  EXPECT_EQ(AttrAt(1), 0x88);  // the blanks of the move
   EXPECT_EQ(AttrAt(2), 0x88);
   EXPECT_EQ(AttrAt(3), 0x9C);   // Y: the colours came back
   EXPECT_EQ(AttrAt(4), 0x88);   // the blanks of the line break
@@ -128,8 +137,10 @@ TEST_F(ConversionTest, TabBlanksCarryTheCurrentColours) {
 
 TEST_F(ConversionTest, AppliesTheViewModeWhileConverting) {
   const std::string source = Esc + "[31;44mX";
-  const std::pair<int16_t, uint8_t> modes[] = {
-      {ViewerApp::Grayscale, 0x88}, {ViewerApp::Ascii, 0x0F}, {ViewerApp::Negative, 0xF0}, {1, 0x14}};
+  const std::pair<int16_t, uint8_t> modes[] = {{ViewerApp::Grayscale, 0x88},
+                                               {ViewerApp::Ascii, 0x0F},
+                                               {ViewerApp::Negative, 0xF0},
+                                               {1, 0x14}};
   for (const auto& [mode, attribute] : modes) {
     app.ViewMode = mode;
     Convert(source);

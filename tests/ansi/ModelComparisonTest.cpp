@@ -10,13 +10,44 @@ namespace {
 // Pictures made of the bytes the interpreter gives a meaning, sequences
 // whole and broken, numbers at the edges of the count rules, and plain text.
 std::string RandomPicture(std::mt19937& rng) {
-  static const char* const Numbers[] = {
-      "", "0", "1", "2", "3", "5", "7", "9", "00", "01", "10", "30", "31", "37", "38", "39", "40",
-      "44", "48", "49", "80", "81", "333", "9999", "32767", "32768", "65535", "65536", "65537",
-      "2147483647", "2147483648", "000000000000000000001", "0000000000000000000000003"};
+  static const char* const Numbers[] = {"",
+                                        "0",
+                                        "1",
+                                        "2",
+                                        "3",
+                                        "5",
+                                        "7",
+                                        "9",
+                                        "00",
+                                        "01",
+                                        "10",
+                                        "30",
+                                        "31",
+                                        "37",
+                                        "38",
+                                        "39",
+                                        "40",
+                                        "44",
+                                        "48",
+                                        "49",
+                                        "80",
+                                        "81",
+                                        "333",
+                                        "9999",
+                                        "32767",
+                                        "32768",
+                                        "65535",
+                                        "65536",
+                                        "65537",
+                                        "2147483647",
+                                        "2147483648",
+                                        "000000000000000000001",
+                                        "0000000000000000000000003"};
   static const std::string Finals = "mmmmmAABBCCDDHJKsuf?h\x1a\r\x1b";
   static const std::string Singles = "\r\r\n\n\t\t\x1b\x1b[;0123456789mABCDHJKsuxyz #\xdb";
-  const auto pick = [&rng](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  const auto pick = [&rng](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+  };
 
   std::string picture;
   for (std::size_t tokens = pick(60); tokens > 0; --tokens) {
@@ -66,7 +97,8 @@ TEST_F(ConversionTest, WritesWhatConvertingCellByCellWrites) {
   std::mt19937 rng(1989);
   pc::Heap& heap = pc.Machine.heap();
   const uint32_t limit = heap.Limit(), used = heap.Used();
-  const int16_t modes[] = {ViewerApp::Normal, 1, ViewerApp::Ascii, ViewerApp::Negative, ViewerApp::Grayscale};
+  const int16_t modes[] = {ViewerApp::Normal, 1, ViewerApp::Ascii, ViewerApp::Negative,
+                           ViewerApp::Grayscale};
   for (int i = 0; i < 3000; ++i) {
     const std::string picture = RandomPicture(rng);
     app.ViewMode = i % 3 == 0 ? modes[rng() % std::size(modes)] : int16_t{ViewerApp::Normal};

@@ -74,8 +74,9 @@ TEST_F(SourceWindowTest, SizesTheWindowBySmallestOfFileBlockLimitAndFreeHeap) {
 
 TEST_F(SourceWindowTest, ReloadsTheEarlierBlockForAStepBackAcrossTheStart) {
   Open(200000);
-  const std::pair<int32_t, int32_t> steps[] = {  // position asked, window end after it
-      {65530, 131056}, {70000, 131056}, {65520, 65528}, {65530, 131056}, {199999, 262112}, {3, 65528}};
+  const std::pair<int32_t, int32_t> steps[] = {// position asked, window end after it
+                                               {65530, 131056}, {70000, 131056},  {65520, 65528},
+                                               {65530, 131056}, {199999, 262112}, {3, 65528}};
   for (const auto& [pos, windowEnd] : steps) {
     EXPECT_EQ(window.ByteAt(pos), ByteOf(pos)) << pos;
     EXPECT_EQ(end, windowEnd) << pos;
@@ -87,7 +88,7 @@ TEST_F(SourceWindowTest, ReadsZeroAtAndPastTheEnd) {
   LeaveFree(1000);
   Open(4500);
   EXPECT_EQ(window.ByteAt(4499), ByteOf(4499));
-  EXPECT_EQ(window.ByteAt(4500), 0);   // inside the window's buffer, but past the file
+  EXPECT_EQ(window.ByteAt(4500), 0);  // inside the window's buffer, but past the file
   EXPECT_EQ(window.ByteAt(4700), 0);
   EXPECT_EQ(window.ByteAt(1 << 30), 0);
   window.Close();

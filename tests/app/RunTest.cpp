@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewerApp.h"
-#include "support/ScratchFolder.h"
 #include "images/ExitScreenImage.h"
 #include "pc/Keys.h"
 #include "platform/Bios.h"
 #include "platform/Crt.h"
+#include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {
@@ -68,7 +68,7 @@ TEST_F(Run, ExitOnTheFirstScreenSaysFarewellAndLeavesTheKeyForTheShell) {
   ASSERT_TRUE(crt::KeyPressed());
   EXPECT_EQ(crt::ReadKey(), 'q');
   const host::Frame& last = pc.Host.LastFrame();
-  EXPECT_FALSE(last.BlinkEnabled);   // bit 7 still gives bright backgrounds
+  EXPECT_FALSE(last.BlinkEnabled);  // bit 7 still gives bright backgrounds
   EXPECT_TRUE(last.CursorVisible);
 }
 
@@ -80,7 +80,7 @@ TEST_F(Run, FarewellWaitsForAKeyOrAButton) {
 }
 
 TEST_F(Run, AButtonEndsTheFarewellAndTheLockKeysAreOffAfterwards) {
-  bios::SetMemW(0x40, 0x17, 0x80 | 0x40 | 0x20 | 0x10);   // Insert and the three locks
+  bios::SetMemW(0x40, 0x17, 0x80 | 0x40 | 0x20 | 0x10);  // Insert and the three locks
   Quit();
   MouseAt(40, 12, 1);
   { ViewerApp app; }
@@ -98,9 +98,9 @@ TEST_F(Run, StartsOnTheMainScreenListingTheCurrentDirectory) {
   EXPECT_EQ(Text(main, 1, 1, 9), "vIEw mODe");
   EXPECT_EQ(Text(main, 5, 15, 8), "\x1E\x1E UP DI");
   EXPECT_EQ(Text(main, 5, 16, 3), "ART");
-  EXPECT_EQ(Text(main, 5, 17, 3), "ONE");   // "*.ans" at start: TWO.TXT is not listed
+  EXPECT_EQ(Text(main, 5, 17, 3), "ONE");  // "*.ans" at start: TWO.TXT is not listed
   EXPECT_EQ(Text(main, 5, 18, 5), "<-= A");
-  EXPECT_EQ(main.Attr(3, 14), 0x17);   // the first entry is current
+  EXPECT_EQ(main.Attr(3, 14), 0x17);  // the first entry is current
   EXPECT_FALSE(main.CursorVisible);
   EXPECT_TRUE(main.PointerVisible);
   EXPECT_FALSE(main.BlinkEnabled);
@@ -108,10 +108,10 @@ TEST_F(Run, StartsOnTheMainScreenListingTheCurrentDirectory) {
 
 TEST_F(Run, AfterAViewTheListShowsThePickedFilesDirectory) {
   folder.Write("SUB/NOTE.ANS", "a plain note\r\n");
-  Key(pc::KeyDown);    // SUB
-  Key(pc::KeyEnter);   // lists SUB: its parent, then NOTE.ANS
+  Key(pc::KeyDown);   // SUB
+  Key(pc::KeyEnter);  // lists SUB: its parent, then NOTE.ANS
   Key(pc::KeyDown);
-  Key(pc::KeyEnter);   // views NOTE.ANS as text
+  Key(pc::KeyEnter);  // views NOTE.ANS as text
   const uint64_t viewing = Next();
   Key(pc::KeyEsc);
   const uint64_t back = Next();
@@ -122,7 +122,7 @@ TEST_F(Run, AfterAViewTheListShowsThePickedFilesDirectory) {
   const host::Frame& main = FrameBefore(back + 50'000);
   EXPECT_EQ(Text(main, 5, 15, 8), "\x1E\x1E UP DI");
   EXPECT_EQ(Text(main, 5, 16, 4), "NOTE");
-  EXPECT_EQ(main.Attr(3, 14), 0x17);   // a new Browse: the first entry is current
+  EXPECT_EQ(main.Attr(3, 14), 0x17);  // a new Browse: the first entry is current
 }
 
 // With 23 entries, holding the left button on the down arrow keeps moving
@@ -141,7 +141,7 @@ TEST_F(Run, HoldingTheDownArrowRepeats) {
   pc.Host.TypeKey(pc::KeyEsc, at_hold_end + 300'000);
   { ViewerApp app; }
   const host::Frame& held = FrameBefore(at_hold_end);
-  EXPECT_EQ(held.Attr(3, 22), 0x17);   // the last row is current
+  EXPECT_EQ(held.Attr(3, 22), 0x17);  // the last row is current
   EXPECT_EQ(Text(held, 5, 23, 5), "<-= C");
 }
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScratchFolder.h"
 #include "browser/ScriptedBrowser.h"
 #include "pc/Dos.h"
 #include "platform/Dos.h"
+#include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {

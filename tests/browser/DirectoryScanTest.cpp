@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <chrono>
-#include <random>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "support/ScratchFolder.h"
 #include "browser/ScriptedBrowser.h"
 #include "platform/Dos.h"
+#include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {
@@ -45,7 +45,7 @@ struct Listing : testing::Test {
   TestPc pc;
   ScriptedBrowser browser{"*.*", 0, 40};
   void ScanHere() {
-    browser.DriveMask = 1;   // drive A only, so that lists do not depend on the machine's drives
+    browser.DriveMask = 1;  // drive A only, so that lists do not depend on the machine's drives
     browser.Path = Here();
     browser.Rescan();
   }
@@ -61,7 +61,7 @@ TEST_F(Listing, OrdersParentDirectoriesFilesAndDrives) {
   EXPECT_EQ(browser.CurrentEntry, browser.Head);
   EXPECT_EQ(browser.TopEntry, browser.Head);
   EXPECT_EQ(browser.CurrentIndex, 1);
-  EXPECT_EQ(browser.BottomEntry->Next, nullptr);   // ten entries fit the 40 rows
+  EXPECT_EQ(browser.BottomEntry->Next, nullptr);  // ten entries fit the 40 rows
 }
 
 TEST_F(Listing, KeepsKindsAndSplitsNamesAtTheDot) {
@@ -96,7 +96,7 @@ TEST_F(Listing, ListsHiddenNamesButNeverTheDotEntries) {
   }
   EXPECT_EQ(hiddenDirectories, 1);
   EXPECT_EQ(hiddenFiles, 1);
-  EXPECT_EQ(browser.EntryCount, 5);   // parent, .secret, .hidden, SEEN.TXT, drive A
+  EXPECT_EQ(browser.EntryCount, 5);  // parent, .secret, .hidden, SEEN.TXT, drive A
 }
 
 TEST_F(Listing, MaskSelectsFilesButNeverDirectories) {
@@ -112,7 +112,8 @@ TEST_F(Listing, EmptyDirectoryHasParentAndDrivesAndRootHasNoParent) {
   browser.DriveMask = 1 | 4;
   browser.Path = Here() + "EMPTY\\";
   browser.Rescan();
-  EXPECT_EQ(ListedNames(browser), (std::vector<std::string>{ParentEntry, "<-= A =->", "<-= C =->"}));
+  EXPECT_EQ(ListedNames(browser),
+            (std::vector<std::string>{ParentEntry, "<-= A =->", "<-= C =->"}));
 
   browser.Path = "C:\\";
   browser.Rescan();
@@ -131,14 +132,15 @@ TEST_F(Listing, UnsearchablePathFallsBackToTheCurrentDirectory) {
 }
 
 TEST_F(Listing, WindowHoldsAtMostPageRowsEntries) {
-  folder.Make({"A.TXT", "B.TXT", "C.TXT"});   // with the parent and drive A: five entries
+  folder.Make({"A.TXT", "B.TXT", "C.TXT"});  // with the parent and drive A: five entries
   for (int rows : {2, 4, 5, 9}) {
     ScriptedBrowser small("*.*", 0, static_cast<uint16_t>(rows));
     small.DriveMask = 1;
     small.Path = Here();
     small.Rescan();
     int shown = 1;
-    for (const DirEntry* entry = small.TopEntry; entry != small.BottomEntry; entry = entry->Next) ++shown;
+    for (const DirEntry* entry = small.TopEntry; entry != small.BottomEntry; entry = entry->Next)
+      ++shown;
     EXPECT_EQ(shown, std::min(rows, 5)) << rows;
     EXPECT_EQ(small.BottomEntry->Next == nullptr, rows >= 5) << rows;
   }
@@ -152,7 +154,7 @@ TEST_F(Listing, DescribesEveryEntryAsAddedAndReleasesEveryDescription) {
             (std::vector<std::string>{here + "SUB", here + "A.TXT", here + "B.ANS",
                                       here + "<-= A =->", here + ParentEntry}));
   EXPECT_EQ(browser.LiveDescriptions, 1);
-  EXPECT_NE(browser.Head->Next->Next->Description, nullptr);   // A.TXT
+  EXPECT_NE(browser.Head->Next->Next->Description, nullptr);  // A.TXT
   browser.FreeEntries();
   EXPECT_EQ(browser.LiveDescriptions, 0);
   EXPECT_EQ(browser.Head, nullptr);
@@ -214,7 +216,7 @@ TEST(SortRun, KeepsTheFoundOrderWhenNotAskedToSort) {
   unsorted.SortRun(unsorted.Head, unsorted.Head->Next->Next);
   EXPECT_EQ(ListedNames(unsorted), (std::vector<std::string>{"C", "A", "B"}));
 
-  ScriptedBrowser zero("*.*", 0);   // 0 counts as sorted, and becomes 1
+  ScriptedBrowser zero("*.*", 0);  // 0 counts as sorted, and becomes 1
   AddInOrder(zero, {"C", "A", "B"});
   zero.SortRun(zero.Head, zero.Head->Next->Next);
   EXPECT_EQ(ListedNames(zero), (std::vector<std::string>{"A", "B", "C"}));

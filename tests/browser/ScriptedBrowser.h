@@ -13,15 +13,15 @@ class ScriptedBrowser : public FileBrowser {
   struct Step {
     uint16_t Cmd = 0;
     int32_t Arg = 0;
-    std::function<void(ScriptedBrowser&)> Before;   // runs inside GetCommand
+    std::function<void(ScriptedBrowser&)> Before;  // runs inside GetCommand
   };
   struct Drawing {
     uint16_t Mode = 0;
     std::string Path;
     uint16_t Count = 0;
     uint16_t Index = 0;
-    std::vector<std::string> Rows;   // "NAME.EXT" of each window row
-    int CurrentRow = 0;              // 1-based; 0 when no row is current
+    std::vector<std::string> Rows;  // "NAME.EXT" of each window row
+    int CurrentRow = 0;             // 1-based; 0 when no row is current
   };
 
   explicit ScriptedBrowser(std::string_view mask = "*.*", uint16_t options = 0, uint16_t rows = 9)

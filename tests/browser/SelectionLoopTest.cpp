@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScratchFolder.h"
 #include "browser/ScriptedBrowser.h"
 #include "platform/Dos.h"
+#include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {
@@ -49,7 +49,7 @@ struct MoveCase {
   std::vector<ScriptedBrowser::Step> Steps;
   uint16_t Mode;
   uint16_t Index;
-  int First, Last;   // window, as list positions
+  int First, Last;  // window, as list positions
   int CurrentRow;
 };
 
@@ -84,8 +84,20 @@ TEST_F(TwentyEntries, EveryMovementAtBothEndsOfTheList) {
       {"page up by fewer", Cmds({D, D, D, D, D, SD, SD, SD, PU}), DrawPageUp, 6, 1, 9, 6},
       {"page up", Cmds({PD, PD, D, PU}), DrawPageUp, 4, 3, 11, 2},
       {"click a row", {{CmdClickRow, 5, {}}}, DrawAll, 5, 1, 9, 5},
-      {"click after a scroll", {{SD, 0, {}}, {SD, 0, {}}, {CmdClickRow, 9, {}}}, DrawAll, 11, 3, 11, 9},
-      {"click above the window", {{D, 0, {}}, {D, 0, {}}, {CmdClickRow, -3, {}}}, DrawAll, 1, 1, 9, 1},
+      {"click after a scroll",
+       {{SD, 0, {}}, {SD, 0, {}}, {CmdClickRow, 9, {}}},
+       DrawAll,
+       11,
+       3,
+       11,
+       9},
+      {"click above the window",
+       {{D, 0, {}}, {D, 0, {}}, {CmdClickRow, -3, {}}},
+       DrawAll,
+       1,
+       1,
+       9,
+       1},
       {"click below the window", {{CmdClickRow, 99, {}}}, DrawAll, 9, 1, 9, 9},
   };
   for (const MoveCase& c : cases) {
@@ -105,14 +117,15 @@ TEST_F(TwentyEntries, EveryMovementAtBothEndsOfTheList) {
 TEST_F(TwentyEntries, CommandsOutsideTheTableDoNothing) {
   browser.Run({0, 13, 99, 240, 242, CmdDown});
   browser.Browse(Here());
-  ASSERT_EQ(browser.Drawings.size(), 2u);   // the start and the Down
+  ASSERT_EQ(browser.Drawings.size(), 2u);  // the start and the Down
   EXPECT_EQ(browser.Drawings[1].Index, 2);
 }
 
 TEST_F(TwentyEntries, AboutShowsTheTextAndRedrawsNothing) {
   browser.Run({CmdAbout});
   browser.Browse(Here());
-  EXPECT_EQ(browser.About, std::string(FileBrowser::AboutText.data(), FileBrowser::AboutText.size()));
+  EXPECT_EQ(browser.About,
+            std::string(FileBrowser::AboutText.data(), FileBrowser::AboutText.size()));
   EXPECT_EQ(browser.Drawings.size(), 1u);
 }
 
@@ -162,7 +175,7 @@ TEST_F(ThreeEntries, OpeningAFileEndsTheLoopWithItsPath) {
   browser.NextPicked(path, attr);
   EXPECT_EQ(path.Str(), Here() + "ONE.TXT");
   EXPECT_EQ(attr & dos::Directory, 0);
-  EXPECT_EQ(browser.Head, nullptr);   // the list is released when Browse returns
+  EXPECT_EQ(browser.Head, nullptr);  // the list is released when Browse returns
   EXPECT_EQ(browser.LiveDescriptions, 0);
   browser.NextPicked(path, attr);
   EXPECT_EQ(path.Str(), "");
@@ -201,11 +214,12 @@ TEST_F(WithFolders, OpensDirectoriesTheParentAndDrives) {
   const auto& d = browser.Drawings;
   ASSERT_EQ(d.size(), 6u);
   EXPECT_EQ(d[2].Path, here + "SUB\\");
-  EXPECT_EQ(d[2].Rows, (std::vector<std::string>{ParentEntry, "DEEP", "INNER.TXT", "<-= A =->", "<-= C =->"}));
-  EXPECT_EQ(d[3].Path, here);   // the parent entry leads back, first entry current
+  EXPECT_EQ(d[2].Rows,
+            (std::vector<std::string>{ParentEntry, "DEEP", "INNER.TXT", "<-= A =->", "<-= C =->"}));
+  EXPECT_EQ(d[3].Path, here);  // the parent entry leads back, first entry current
   EXPECT_EQ(d[3].Index, 1);
   EXPECT_EQ(d[3].Rows.at(1), "SUB");
-  EXPECT_EQ(d[5].Path, "C:\\");   // drive C's root, not its current directory
+  EXPECT_EQ(d[5].Path, "C:\\");  // drive C's root, not its current directory
   EXPECT_EQ(d[5].Index, 1);
   EXPECT_NE(d[5].Rows.at(0), ParentEntry);
 }
@@ -225,7 +239,7 @@ TEST_F(WithFolders, BrowseMakesTheDirectoryFull) {
     browser.Browse(dir);
     ASSERT_EQ(browser.Drawings.size(), 1u);
     EXPECT_EQ(browser.Drawings[0].Path, listed) << dir;
-    EXPECT_EQ(browser.Path.Str(), listed) << dir;   // kept after Browse returns
+    EXPECT_EQ(browser.Path.Str(), listed) << dir;  // kept after Browse returns
   }
 }
 
@@ -233,7 +247,7 @@ TEST_F(WithFolders, PicksEachKindOfEntry) {
   const std::string here = Here();
   browser.Run({CmdPick});
   EXPECT_TRUE(browser.Browse(here + "SUB"));
-  EXPECT_EQ(Picked(), here + "SUB\\");   // the parent entry picks the listed directory
+  EXPECT_EQ(Picked(), here + "SUB\\");  // the parent entry picks the listed directory
 
   browser.Run({CmdDown, CmdPick});
   EXPECT_TRUE(browser.Browse(here));
@@ -250,8 +264,8 @@ TEST_F(WithFolders, PicksEachKindOfEntry) {
 
 TEST_F(WithFolders, SetMaskRescansTheSameDirectoryFromItsStart) {
   const std::string here = Here();
-  browser.Steps = {{CmdDown, 0, {}}, {CmdDown, 0, {}},
-                   {0, 0, [](ScriptedBrowser& b) { b.SetMask("*.ANS"); }}};
+  browser.Steps = {
+      {CmdDown, 0, {}}, {CmdDown, 0, {}}, {0, 0, [](ScriptedBrowser& b) { b.SetMask("*.ANS"); }}};
   browser.Browse(here);
   const auto& last = browser.Drawings.back();
   EXPECT_EQ(browser.Drawings.size(), 4u);

@@ -19,7 +19,8 @@ std::string Describe(const std::vector<InputEvent>& events) {
   for (const InputEvent& e : events) {
     switch (e.Type) {
       case InputEvent::Kind::KeyPress:
-        std::snprintf(buffer, sizeof buffer, "P %02X/%04X/%02X", e.ScanCode, e.BiosKey, e.ShiftFlags);
+        std::snprintf(buffer, sizeof buffer, "P %02X/%04X/%02X", e.ScanCode, e.BiosKey,
+                      e.ShiftFlags);
         break;
       case InputEvent::Kind::KeyRelease:
         std::snprintf(buffer, sizeof buffer, "R %02X/%02X", e.ScanCode, e.ShiftFlags);
@@ -64,23 +65,25 @@ TEST(InputParser, DecodesEveryKeyEncoding) {
       {"!", "P 02/0221/02"},
       {" ", "P 39/3920/00"},
       {"~", "P 29/297E/02"},
-      {"\xc3\xa9", "P 00/0082/00"},          // é is CP437 82h
-      {"\xe2\x96\x91", "P 00/00B0/00"},      // ░
-      {"\xe2\x82\xac", ""},                  // € has no CP437 character
-      {"\xff", ""},                          // not UTF-8
+      {"\xc3\xa9", "P 00/0082/00"},      // é is CP437 82h
+      {"\xe2\x96\x91", "P 00/00B0/00"},  // ░
+      {"\xe2\x82\xac", ""},              // € has no CP437 character
+      {"\xff", ""},                      // not UTF-8
       // Enter, Backspace, Tab, control codes
       {"\r", "P 1C/1C0D/00"},
       {"\n", "P 1C/1C0D/00"},
       {"\x7f", "P 0E/0E08/00"},
       {"\x08", "P 0E/0E08/00"},
       {"\t", "P 0F/0F09/00"},
-      {"\x01", "P 1E/1E01/04"},              // Ctrl+A
-      {"\x1a", "P 2C/2C1A/04"},              // Ctrl+Z
-      {"\x1b", "P 01/011B/00"},              // Esc alone, after the timeout
+      {"\x01", "P 1E/1E01/04"},  // Ctrl+A
+      {"\x1a", "P 2C/2C1A/04"},  // Ctrl+Z
+      {"\x1b", "P 01/011B/00"},  // Esc alone, after the timeout
       // Alt as an ESC prefix
       {"\x1bx", "P 2D/2D00/08"},
       {"\x1bX", "P 2D/2D00/0A"},
-      {"\x1b" "1", "P 02/7800/08"},
+      {"\x1b"
+       "1",
+       "P 02/7800/08"},
       {"\x1b\x7f", "P 0E/0E00/08"},
       {"\x1b\x1b", "P 01/011B/00 P 01/011B/00"},
       // cursor keys: CSI, SS3, with xterm modifiers, rxvt
@@ -94,8 +97,8 @@ TEST(InputParser, DecodesEveryKeyEncoding) {
       {"\x1b[1;5D", "P 4B/7300/04"},
       {"\x1b[1;3B", "P 50/A000/08"},
       {"\x1b[1;2C", "P 4D/4D00/02"},
-      {"\x1b[a", "P 48/4800/02"},            // rxvt Shift+Up
-      {"\x1bOd", "P 4B/7300/04"},            // rxvt Ctrl+Left
+      {"\x1b[a", "P 48/4800/02"},  // rxvt Shift+Up
+      {"\x1bOd", "P 4B/7300/04"},  // rxvt Ctrl+Left
       // Home, End, PgUp, PgDn, Insert, Delete
       {"\x1b[H", "P 47/4700/00"},
       {"\x1b[F", "P 4F/4F00/00"},
@@ -110,9 +113,9 @@ TEST(InputParser, DecodesEveryKeyEncoding) {
       {"\x1b[2~", "P 52/5200/00"},
       {"\x1b[3~", "P 53/5300/00"},
       {"\x1b[5;5~", "P 49/8400/04"},
-      {"\x1b[6^", "P 51/7600/04"},           // rxvt Ctrl+PgDn
-      {"\x1b[3$", "P 53/5300/02"},           // rxvt Shift+Delete
-      {"\x1b[Z", "P 0F/0F00/02"},            // Shift+Tab
+      {"\x1b[6^", "P 51/7600/04"},  // rxvt Ctrl+PgDn
+      {"\x1b[3$", "P 53/5300/02"},  // rxvt Shift+Delete
+      {"\x1b[Z", "P 0F/0F00/02"},   // Shift+Tab
       // function keys
       {"\x1bOP", "P 3B/3B00/00"},
       {"\x1bOS", "P 3E/3E00/00"},
@@ -122,12 +125,12 @@ TEST(InputParser, DecodesEveryKeyEncoding) {
       {"\x1b[17~", "P 40/4000/00"},
       {"\x1b[21~", "P 44/4400/00"},
       {"\x1b[24~", "P 58/8600/00"},
-      {"\x1b[[A", "P 3B/3B00/00"},           // Linux console F1
+      {"\x1b[[A", "P 3B/3B00/00"},  // Linux console F1
       {"\x1b[[E", "P 3F/3F00/00"},
       {"\x1b[1;2P", "P 3B/5400/02"},
-      {"\x1bO5P", "P 3B/5E00/04"},           // old xterm Ctrl+F1
+      {"\x1bO5P", "P 3B/5E00/04"},  // old xterm Ctrl+F1
       {"\x1b[1;3P", "P 3B/6800/08"},
-      {"\x1b[27;5;13~", "P 1C/1C0A/04"},     // modifyOtherKeys Ctrl+Enter
+      {"\x1b[27;5;13~", "P 1C/1C0A/04"},  // modifyOtherKeys Ctrl+Enter
       // sequences that are no key are swallowed whole
       {"\x1b[E", ""},
       {"\x1b[?62;22c", ""},
@@ -135,9 +138,10 @@ TEST(InputParser, DecodesEveryKeyEncoding) {
       {"\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26", ""},
   };
   for (const KeyCase& c : cases) {
-    EXPECT_EQ(Decode(c.Bytes), c.Events) << "bytes: " << testing::PrintToString(std::string(c.Bytes));
+    EXPECT_EQ(Decode(c.Bytes), c.Events)
+        << "bytes: " << testing::PrintToString(std::string(c.Bytes));
   }
-  EXPECT_EQ(Decode(std::string_view("\0", 1)), "P 03/0300/04");   // Ctrl+2
+  EXPECT_EQ(Decode(std::string_view("\0", 1)), "P 03/0300/04");  // Ctrl+2
 }
 
 TEST(InputParser, EscapeWaitsForTheRestOfItsSequence) {
@@ -188,52 +192,53 @@ TEST(InputParser, TracksTheMouse) {
     parser.Feed(bytes, 0, events);
     return Describe(events);
   };
-  EXPECT_EQ(feed("\x1b[<35;10;5M"), "M 9,4");                 // motion, no button
-  EXPECT_EQ(feed("\x1b[<35;10;5M"), "");                      // same cell: nothing new
-  EXPECT_EQ(feed("\x1b[<0;10;5M"), "B 1");                    // left press
-  EXPECT_EQ(feed("\x1b[<32;12;6M"), "M 11,5");                // drag
-  EXPECT_EQ(feed("\x1b[<2;12;6M"), "B 3");                    // right as well
-  EXPECT_EQ(feed("\x1b[<0;12;6m"), "B 2");                    // left let go
-  EXPECT_EQ(feed("\x1b[<2;13;6m"), "M 12,5 B 0");             // right let go elsewhere
-  EXPECT_EQ(feed("\x1b[<1;13;6M\x1b[<1;13;6m"), "B 4 B 0");   // middle click
-  EXPECT_EQ(feed("\x1b[<64;13;6M"), "P 48/4800/00");          // wheel up: Up arrow
-  EXPECT_EQ(feed("\x1b[<65;1;1M"), "M 0,0 P 50/5000/00");     // wheel down: Down arrow
-  EXPECT_EQ(feed("\x1b[<0;1;1M\x1b[<35;2;1M"), "B 1 M 1,0 B 0");   // a release never reported
-  EXPECT_EQ(feed("\x1b[M !!\x1b[M#!!"), "M 0,0 B 1 B 0");          // X10: press, release
-  EXPECT_EQ(feed("\x1b[<0;5"), "");                           // cut short: waits
+  EXPECT_EQ(feed("\x1b[<35;10;5M"), "M 9,4");                     // motion, no button
+  EXPECT_EQ(feed("\x1b[<35;10;5M"), "");                          // same cell: nothing new
+  EXPECT_EQ(feed("\x1b[<0;10;5M"), "B 1");                        // left press
+  EXPECT_EQ(feed("\x1b[<32;12;6M"), "M 11,5");                    // drag
+  EXPECT_EQ(feed("\x1b[<2;12;6M"), "B 3");                        // right as well
+  EXPECT_EQ(feed("\x1b[<0;12;6m"), "B 2");                        // left let go
+  EXPECT_EQ(feed("\x1b[<2;13;6m"), "M 12,5 B 0");                 // right let go elsewhere
+  EXPECT_EQ(feed("\x1b[<1;13;6M\x1b[<1;13;6m"), "B 4 B 0");       // middle click
+  EXPECT_EQ(feed("\x1b[<64;13;6M"), "P 48/4800/00");              // wheel up: Up arrow
+  EXPECT_EQ(feed("\x1b[<65;1;1M"), "M 0,0 P 50/5000/00");         // wheel down: Down arrow
+  EXPECT_EQ(feed("\x1b[<0;1;1M\x1b[<35;2;1M"), "B 1 M 1,0 B 0");  // a release never reported
+  EXPECT_EQ(feed("\x1b[M !!\x1b[M#!!"), "M 0,0 B 1 B 0");         // X10: press, release
+  EXPECT_EQ(feed("\x1b[<0;5"), "");                               // cut short: waits
   EXPECT_EQ(feed(";5M"), "M 4,4 B 1");
 
   parser.SetReleasesReported(true);
-  EXPECT_EQ(feed("\x1b[<64;5;5M"), "P 48/4800/00 R 48/00");   // the wheel has no release of its own
+  EXPECT_EQ(feed("\x1b[<64;5;5M"), "P 48/4800/00 R 48/00");  // the wheel has no release of its own
 }
 
 TEST(InputParser, ReadsTheKittyKeyboardProtocol) {
   const KeyCase cases[] = {
       {"\x1b[97u", "P 1E/1E61/00"},
-      {"\x1b[97;1:2u", "P 1E/1E61/00"},                 // repeat
-      {"\x1b[97;1:3u", "R 1E/00"},                      // release
-      {"\x1b[97:65;2u", "P 1E/1E41/02"},                // Shift+A with its shifted key
-      {"\x1b[97;2u", "P 1E/1E41/02"},                   // ... and without
-      {"\x1b[49:33;2u", "P 02/0221/02"},                // Shift+1 is !
-      {"\x1b[113::97u", "P 1E/1E71/00"},                // AZERTY: the key of US 'a' types q
-      {"\x1b[97;5u", "P 1E/1E01/04"},                   // Ctrl+A
-      {"\x1b[97;3u", "P 1E/1E00/08"},                   // Alt+A
+      {"\x1b[97;1:2u", "P 1E/1E61/00"},   // repeat
+      {"\x1b[97;1:3u", "R 1E/00"},        // release
+      {"\x1b[97:65;2u", "P 1E/1E41/02"},  // Shift+A with its shifted key
+      {"\x1b[97;2u", "P 1E/1E41/02"},     // ... and without
+      {"\x1b[49:33;2u", "P 02/0221/02"},  // Shift+1 is !
+      {"\x1b[113::97u", "P 1E/1E71/00"},  // AZERTY: the key of US 'a' types q
+      {"\x1b[97;5u", "P 1E/1E01/04"},     // Ctrl+A
+      {"\x1b[97;3u", "P 1E/1E00/08"},     // Alt+A
       {"\x1b[27u", "P 01/011B/00"},
       {"\x1b[27;1:3u", "R 01/00"},
       {"\x1b[13u", "P 1C/1C0D/00"},
       {"\x1b[127u", "P 0E/0E08/00"},
       {"\x1b[9;2u", "P 0F/0F00/02"},
-      {"\x1b[1;1:3A", "R 48/00"},                       // release of Up
-      {"\x1b[5;1:2~", "P 49/4900/00"},                  // repeat of PgUp
-      {"\x1b[57441;2u", "P 2A/0000/02"},                // Left Shift itself
+      {"\x1b[1;1:3A", "R 48/00"},         // release of Up
+      {"\x1b[5;1:2~", "P 49/4900/00"},    // repeat of PgUp
+      {"\x1b[57441;2u", "P 2A/0000/02"},  // Left Shift itself
       {"\x1b[57441;1:3u", "R 2A/00"},
-      {"\x1b[57442;5u", "P 1D/0000/04"},                // Ctrl
-      {"\x1b[57417u", "P 4B/4B00/00"},                  // keypad Left
-      {"\x1b[57399;129u", "P 0B/0B30/20"},              // keypad 0 with Num Lock
-      {"\x1b[?15u", ""},                                // the answer to the query
+      {"\x1b[57442;5u", "P 1D/0000/04"},    // Ctrl
+      {"\x1b[57417u", "P 4B/4B00/00"},      // keypad Left
+      {"\x1b[57399;129u", "P 0B/0B30/20"},  // keypad 0 with Num Lock
+      {"\x1b[?15u", ""},                    // the answer to the query
   };
   for (const KeyCase& c : cases) {
-    EXPECT_EQ(Decode(c.Bytes, true), c.Events) << "bytes: " << testing::PrintToString(std::string(c.Bytes));
+    EXPECT_EQ(Decode(c.Bytes, true), c.Events)
+        << "bytes: " << testing::PrintToString(std::string(c.Bytes));
   }
   // Pasted text carries no releases: they are made up at once.
   EXPECT_EQ(Decode("ab", true), "P 1E/1E61/00 R 1E/00 P 30/3062/00 R 30/00");

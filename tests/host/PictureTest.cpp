@@ -8,7 +8,8 @@
 namespace {
 
 struct OneCellScreen {
-  explicit OneCellScreen(uint8_t character, uint8_t attribute, uint8_t rows = 25) : Cells(rows * 160, 0) {
+  explicit OneCellScreen(uint8_t character, uint8_t attribute, uint8_t rows = 25)
+      : Cells(rows * 160, 0) {
     Display.Rows = rows;
     Display.Cells = Cells.data();
     Cells[0] = character;
@@ -23,7 +24,7 @@ host::DrawnCell FirstCell(const pc::Display& display, bool blinkHidden = false) 
 }
 
 TEST(Picture, BlinksOrBrightensTheBackground) {
-  OneCellScreen screen('A', 0x9E);   // bit 7, background 1, foreground 14
+  OneCellScreen screen('A', 0x9E);  // bit 7, background 1, foreground 14
   screen.Display.BlinkEnabled = true;
   EXPECT_EQ(FirstCell(screen.Display, false), (host::DrawnCell{'A', 14, 1}));
   EXPECT_EQ(FirstCell(screen.Display, true), (host::DrawnCell{' ', host::AnyColour, 1}));
@@ -46,7 +47,7 @@ TEST(Picture, BlinksOrBrightensTheBackground) {
 TEST(Picture, InvertsTheCellUnderThePointer) {
   OneCellScreen screen('M', 0x1E);
   screen.Display.PointerVisible = true;
-  EXPECT_EQ(FirstCell(screen.Display), (host::DrawnCell{'M', 9, 6}));   // 1Eh xor 77h = 69h
+  EXPECT_EQ(FirstCell(screen.Display), (host::DrawnCell{'M', 9, 6}));  // 1Eh xor 77h = 69h
   screen.Display.PointerColumn = 1;
   EXPECT_EQ(FirstCell(screen.Display), (host::DrawnCell{'M', 14, 1}));
 }
@@ -55,7 +56,8 @@ TEST(Picture, MapsMonochromeAttributes) {
   const struct {
     uint8_t Attribute;
     uint8_t Foreground, Background;
-  } cases[] = {{0x07, 7, 0}, {0x0F, 15, 0}, {0x70, 0, 7}, {0x00, 0, 0}, {0x01, 7, 0}, {0x1F, 15, 0}};
+  } cases[] = {{0x07, 7, 0}, {0x0F, 15, 0}, {0x70, 0, 7},
+               {0x00, 0, 0}, {0x01, 7, 0},  {0x1F, 15, 0}};
   for (const auto& c : cases) {
     OneCellScreen screen('m', c.Attribute);
     screen.Display.Monochrome = true;
@@ -68,13 +70,15 @@ TEST(Picture, MapsMonochromeAttributes) {
 
 std::string RowText(const host::TerminalPicture& picture, int row) {
   std::string text;
-  for (int column = 0; column < picture.Columns; ++column) text += static_cast<char>(picture.At(column, row).Glyph);
+  for (int column = 0; column < picture.Columns; ++column)
+    text += static_cast<char>(picture.At(column, row).Glyph);
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 TEST(Picture, ClipsToASmallTerminalAndSaysWhatItNeeds) {
   OneCellScreen screen('#', 0x07);
-  for (int row = 0; row < 25; ++row) screen.Cells[(row * 80 + 69) * 2] = 'E';   // the last column that fits
+  for (int row = 0; row < 25; ++row)
+    screen.Cells[(row * 80 + 69) * 2] = 'E';  // the last column that fits
   screen.Display.CursorVisible = true;
   screen.Display.CursorRow = 24;
 
@@ -107,16 +111,17 @@ TEST(Cp437, ShowsEachCharacterAsThePcDraws) {
   const struct {
     uint8_t Character;
     const char* Glyph;
-  } cases[] = {{0x00, " "},  {0x01, "☺"}, {0x02, "☻"}, {0x0F, "☼"}, {0x10, "►"}, {0x1A, "→"}, {0x1F, "▼"},
-               {0x20, " "},  {0x41, "A"}, {0x7F, "⌂"}, {0x80, "Ç"}, {0xB0, "░"}, {0xB3, "│"}, {0xC9, "╔"},
-               {0xDB, "█"},  {0xE1, "ß"}, {0xFE, "■"}, {0xFF, " "}};
+  } cases[] = {{0x00, " "}, {0x01, "☺"}, {0x02, "☻"}, {0x0F, "☼"}, {0x10, "►"}, {0x1A, "→"},
+               {0x1F, "▼"}, {0x20, " "}, {0x41, "A"}, {0x7F, "⌂"}, {0x80, "Ç"}, {0xB0, "░"},
+               {0xB3, "│"}, {0xC9, "╔"}, {0xDB, "█"}, {0xE1, "ß"}, {0xFE, "■"}, {0xFF, " "}};
   for (const auto& c : cases) EXPECT_EQ(host::Cp437Glyph(c.Character), c.Glyph) << int(c.Character);
 
   EXPECT_EQ(host::Cp437ToUtf8("Bye \x01\r\n\xb0\tx"), "Bye ☺\r\n░\tx");
 }
 
 TEST(Palette, MapsTheVgaColoursToTheNearestXterm256) {
-  const uint8_t expected[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
+  const uint8_t expected[16] = {16,  19, 34, 37, 124, 127, 130, 248,
+                                240, 63, 83, 87, 203, 207, 227, 231};
   for (uint8_t colour = 0; colour < 16; ++colour) {
     EXPECT_EQ(host::NearestXterm256(host::VgaColour(colour)), expected[colour]) << int(colour);
   }

@@ -1,7 +1,7 @@
 #include "host/ScreenRenderer.h"
 
-#include <cctype>
 #include <gtest/gtest.h>
+#include <cctype>
 
 #include <random>
 
@@ -44,8 +44,8 @@ struct Screen {
   pc::Display Display;
 };
 
-std::string Render(host::ScreenRenderer& renderer, const Screen& screen, host::TerminalSize size = {80, 25},
-                   bool blinkHidden = false) {
+std::string Render(host::ScreenRenderer& renderer, const Screen& screen,
+                   host::TerminalSize size = {80, 25}, bool blinkHidden = false) {
   std::string out;
   renderer.Render(host::ComposePicture(screen.Display, size, blinkHidden), out);
   return out;
@@ -59,9 +59,12 @@ struct ControlSequence {
 
 std::vector<ControlSequence> ControlSequences(const std::string& out) {
   std::vector<ControlSequence> found;
-  for (std::size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
+  for (std::size_t at = out.find("\x1b["); at != std::string::npos;
+       at = out.find("\x1b[", at + 1)) {
     std::size_t end = at + 2;
-    while (end < out.size() && (std::isdigit(static_cast<unsigned char>(out[end])) || out[end] == ';')) ++end;
+    while (end < out.size() &&
+           (std::isdigit(static_cast<unsigned char>(out[end])) || out[end] == ';'))
+      ++end;
     if (end < out.size()) found.push_back({out.substr(at + 2, end - at - 2), out[end]});
   }
   return found;
@@ -71,7 +74,9 @@ int CountColourChanges(const std::string& out) {
   int changes = 0;
   for (const ControlSequence& sequence : ControlSequences(out)) {
     const std::string params = ";" + sequence.Parameters;
-    if (sequence.Final == 'm' && (params.find(";38;") != std::string::npos || params.find(";48;") != std::string::npos)) ++changes;
+    if (sequence.Final == 'm' &&
+        (params.find(";38;") != std::string::npos || params.find(";48;") != std::string::npos))
+      ++changes;
   }
   return changes;
 }
@@ -148,8 +153,8 @@ TEST(ScreenRenderer, ShowsTheCursorOnlyWhereTheBiosHasIt) {
 }
 
 // Whether the terminal shows the picture as a fresh renderer draws it.
-testing::AssertionResult Shows(const VirtualTerminal& terminal, const host::TerminalPicture& picture,
-                               bool trueColour) {
+testing::AssertionResult Shows(const VirtualTerminal& terminal,
+                               const host::TerminalPicture& picture, bool trueColour) {
   host::ScreenRenderer reference(trueColour);
   VirtualTerminal expected(picture.TerminalColumns, picture.Rows);
   std::string whole;
@@ -161,24 +166,28 @@ testing::AssertionResult Shows(const VirtualTerminal& terminal, const host::Term
       const auto& want = expected.At(column, row);
       if (got.Glyph != want.Glyph || got.Background != want.Background ||
           (want.Glyph != " " && got.Foreground != want.Foreground)) {
-        return testing::AssertionFailure() << "at " << column << "," << row << ": '" << got.Glyph << "' "
-                                           << got.Foreground << "/" << got.Background << " instead of '"
-                                           << want.Glyph << "' " << want.Foreground << "/" << want.Background;
+        return testing::AssertionFailure()
+               << "at " << column << "," << row << ": '" << got.Glyph << "' " << got.Foreground
+               << "/" << got.Background << " instead of '" << want.Glyph << "' " << want.Foreground
+               << "/" << want.Background;
       }
     }
   }
   // Beyond the picture the terminal stays as cleared.
   for (int row = 0; row < terminal.Rows(); ++row) {
-    for (int column = row < picture.Rows ? picture.Columns : 0; column < terminal.Columns(); ++column) {
+    for (int column = row < picture.Rows ? picture.Columns : 0; column < terminal.Columns();
+         ++column) {
       if (terminal.At(column, row).Glyph != " " || !terminal.At(column, row).Background.empty()) {
         return testing::AssertionFailure() << "beyond the picture at " << column << "," << row;
       }
     }
   }
-  if (terminal.CursorShown() != picture.CursorShown) return testing::AssertionFailure() << "cursor shown or hidden";
+  if (terminal.CursorShown() != picture.CursorShown)
+    return testing::AssertionFailure() << "cursor shown or hidden";
   if (picture.CursorShown && (terminal.CursorRow() != picture.CursorRow ||
                               terminal.CursorColumn() != picture.CursorColumn)) {
-    return testing::AssertionFailure() << "cursor at " << terminal.CursorColumn() << "," << terminal.CursorRow();
+    return testing::AssertionFailure()
+           << "cursor at " << terminal.CursorColumn() << "," << terminal.CursorRow();
   }
   return testing::AssertionSuccess();
 }
@@ -214,7 +223,8 @@ TEST(ScreenRenderer, LeavesTheTerminalShowingEachFrame) {
           const int run = 1 + static_cast<int>(random() % 6);
           const auto character = static_cast<uint8_t>(random() % 4 == 0 ? ' ' : random());
           const auto attribute = static_cast<uint8_t>(random() % 3 == 0 ? random() : 0x07);
-          for (int c = column; c < std::min(80, column + run); ++c) screen.Set(c, row, character, attribute);
+          for (int c = column; c < std::min(80, column + run); ++c)
+            screen.Set(c, row, character, attribute);
         }
         screen.Display.CursorVisible = random() % 2;
         screen.Display.CursorRow = static_cast<uint8_t>(random() % 25);
@@ -244,7 +254,7 @@ TEST(ScreenRenderer, ScrollsTheTerminalWhenThePictureMoves) {
   const struct {
     const char* What;
     int Top, Bottom, Lines;
-    const char* Sequences;   // region and the lines deleted or inserted
+    const char* Sequences;  // region and the lines deleted or inserted
   } cases[] = {
       {"a line down", 0, 24, 1, "\x1b[1;25r\x1b[H\x1b[M\x1b[r"},
       {"a line up", 0, 24, -1, "\x1b[1;25r\x1b[H\x1b[L\x1b[r"},
@@ -252,7 +262,8 @@ TEST(ScreenRenderer, ScrollsTheTerminalWhenThePictureMoves) {
       {"a band down", 5, 24, -2, "\x1b[6;25r\x1b[6H\x1b[2L\x1b[r"},
   };
   for (const auto& c : cases) {
-    for (const host::TerminalSize size : {host::TerminalSize{80, 25}, host::TerminalSize{100, 30}}) {
+    for (const host::TerminalSize size :
+         {host::TerminalSize{80, 25}, host::TerminalSize{100, 30}}) {
       std::mt19937 random(11);
       Screen screen;
       for (int row = 0; row < 25; ++row) screen.Scribble(row, random);
@@ -264,10 +275,12 @@ TEST(ScreenRenderer, ScrollsTheTerminalWhenThePictureMoves) {
       screen.Shift(c.Top, c.Bottom, c.Lines, random);
       const std::string moved = Render(renderer, screen, size);
       terminal.Write(moved);
-      EXPECT_NE(moved.find(c.Sequences), std::string::npos) << c.What << ": " << testing::PrintToString(moved);
+      EXPECT_NE(moved.find(c.Sequences), std::string::npos)
+          << c.What << ": " << testing::PrintToString(moved);
       const size_t rowsEntering = std::abs(c.Lines);
       EXPECT_LT(moved.size(), first.size() * (rowsEntering + 1) / 25) << c.What;
-      EXPECT_TRUE(Shows(terminal, host::ComposePicture(screen.Display, size, false), true)) << c.What;
+      EXPECT_TRUE(Shows(terminal, host::ComposePicture(screen.Display, size, false), true))
+          << c.What;
       EXPECT_TRUE(terminal.Faults().empty()) << c.What << ": " << terminal.Faults().front();
     }
   }

@@ -24,8 +24,8 @@ std::vector<host::DrawnCell> BusyRows(std::mt19937& random) {
 TEST(ScrollFinder, FindsTheBandThatMoved) {
   const struct {
     const char* What;
-    int Top, Bottom, Lines;   // how the picture moves; Lines 0: not at all
-    int Touched;              // cells changed afterwards in the band's middle row
+    int Top, Bottom, Lines;  // how the picture moves; Lines 0: not at all
+    int Touched;             // cells changed afterwards in the band's middle row
     std::optional<host::Scroll> Expected;
   } cases[] = {
       {"the screen up a line", 0, 24, 1, 0, host::Scroll{0, 24, 1}},
@@ -38,7 +38,7 @@ TEST(ScrollFinder, FindsTheBandThatMoved) {
   for (const auto& c : cases) {
     std::mt19937 random(3);
     const std::vector<host::DrawnCell> shown = BusyRows(random);
-    std::vector<host::DrawnCell> wanted = BusyRows(random);   // the rows that enter
+    std::vector<host::DrawnCell> wanted = BusyRows(random);  // the rows that enter
     const auto copyRow = [&](int from, int to) {
       std::copy_n(shown.begin() + from * Columns, Columns, wanted.begin() + to * Columns);
     };
@@ -47,7 +47,8 @@ TEST(ScrollFinder, FindsTheBandThatMoved) {
       const int from = inBand ? row + c.Lines : row;
       if (!inBand || (from >= c.Top && from <= c.Bottom)) copyRow(from, row);
     }
-    for (int column = 0; column < c.Touched; ++column) wanted[12 * Columns + column * 7].Background ^= 1;
+    for (int column = 0; column < c.Touched; ++column)
+      wanted[12 * Columns + column * 7].Background ^= 1;
     EXPECT_EQ(host::FindScroll(shown, wanted, Columns, Rows), c.Expected) << c.What;
 
     if (c.Expected) {
@@ -55,7 +56,8 @@ TEST(ScrollFinder, FindsTheBandThatMoved) {
       host::ApplyScroll(scrolled, Columns, *c.Expected);
       int different = 0;
       for (size_t i = 0; i < scrolled.size(); ++i) different += scrolled[i] != wanted[i];
-      EXPECT_EQ(different, std::abs(c.Lines) * Columns + c.Touched) << c.What << ": only the entering rows are left";
+      EXPECT_EQ(different, std::abs(c.Lines) * Columns + c.Touched)
+          << c.What << ": only the entering rows are left";
     }
   }
 

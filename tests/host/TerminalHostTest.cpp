@@ -33,7 +33,8 @@ struct Pty {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMillis);
     for (;;) {
       pollfd fd{Master, POLLIN, 0};
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
       if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0) break;
       char bytes[4096];
       const ssize_t n = read(Master, bytes, sizeof bytes);
@@ -43,7 +44,9 @@ struct Pty {
     }
     return std::exchange(Written, {});
   }
-  void Type(std::string_view bytes) { ASSERT_EQ(write(Master, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  void Type(std::string_view bytes) {
+    ASSERT_EQ(write(Master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+  }
 
   int Master = -1, Slave = -1;
   std::string Written;
@@ -64,7 +67,8 @@ void Start(Pty& pty, host::TerminalHost& terminal, std::string_view answer) {
 double ThreadCpuMillis() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
-  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 TEST(TerminalHost, TurnsOnRealReleasesWhenTheTerminalOffersThem) {

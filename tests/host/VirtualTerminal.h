@@ -15,7 +15,7 @@ class VirtualTerminal {
  public:
   struct Cell {
     std::string Glyph = " ";
-    std::string Foreground, Background;   // the SGR parameters last set
+    std::string Foreground, Background;  // the SGR parameters last set
   };
 
   VirtualTerminal(int columns, int rows)
@@ -62,7 +62,7 @@ class VirtualTerminal {
       return;
     }
     cells_[row_ * columns_ + column_] = {std::move(glyph), foreground_, background_};
-    if (column_ < columns_ - 1) ++column_;   // autowrap off: the last column keeps the cursor
+    if (column_ < columns_ - 1) ++column_;  // autowrap off: the last column keeps the cursor
   }
 
   size_t Escape(std::string_view bytes, size_t i) {
@@ -109,7 +109,8 @@ class VirtualTerminal {
         return;
       case 'm': Colours(p); return;
       case 'r':
-        Region(first, semicolon == std::string::npos ? rows_ : Number(p.substr(semicolon + 1), rows_));
+        Region(first,
+               semicolon == std::string::npos ? rows_ : Number(p.substr(semicolon + 1), rows_));
         return;
       case 'L': MoveLines(-first); return;
       case 'M': MoveLines(first); return;
@@ -137,7 +138,8 @@ class VirtualTerminal {
       return;
     }
     const int count = std::min(std::abs(lines), bottom_ - row_ + 1);
-    const auto begin = cells_.begin() + row_ * columns_, end = cells_.begin() + (bottom_ + 1) * columns_;
+    const auto begin = cells_.begin() + row_ * columns_,
+               end = cells_.begin() + (bottom_ + 1) * columns_;
     const Cell blank{" ", "", background_};
     if (lines > 0) {
       std::move(begin + count * columns_, end, begin);
@@ -164,7 +166,8 @@ class VirtualTerminal {
         next = p.find(';', next);
         if (next != std::string::npos) ++next;
       }
-      const std::string colour = p.substr(at + 3, (next == std::string::npos ? p.size() + 1 : next) - at - 4);
+      const std::string colour =
+          p.substr(at + 3, (next == std::string::npos ? p.size() + 1 : next) - at - 4);
       (background ? background_ : foreground_) = colour;
       at = next == std::string::npos ? p.size() : next;
     }
@@ -173,7 +176,7 @@ class VirtualTerminal {
   int columns_, rows_;
   std::vector<Cell> cells_;
   int row_ = 0, column_ = 0;
-  int top_ = 0, bottom_;   // the scroll region, 0-based and inclusive
+  int top_ = 0, bottom_;  // the scroll region, 0-based and inclusive
   std::string foreground_, background_;
   bool cursorShown_ = true;
   std::vector<std::string> faults_;

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewerApp.h"
-#include "support/ScratchFolder.h"
-#include "mainscreen/InputCodes.h"
 #include "host/ScriptedHost.h"
+#include "mainscreen/InputCodes.h"
 #include "pc/Keys.h"
 #include "platform/Crt.h"
 #include "platform/Dos.h"
+#include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {
@@ -51,21 +51,34 @@ TEST_F(CommandInput, KeyCodeNamesMenusAndKeysAndEatsTheRest) {
     uint8_t Code;
   };
   const Case cases[] = {
-      {pc::AltLetter('V'), MenuViewMode}, {pc::AltLetter('S'), MenuScreenSize},
-      {pc::AltLetter('P'), MenuSpeed},    {pc::AltLetter('R'), MenuScroll},
-      {pc::AltLetter('M'), MenuMask},     {pc::AltLetter('D'), MenuPath},
-      {pc::AltLetter('H'), MenuHelp},     {pc::KeyF1, MenuHelp},
-      {pc::AltLetter('A'), MenuAbout},    {pc::AltLetter('X'), MenuExit},
-      {pc::KeyDown, InputDown},           {pc::KeyUp, InputUp},
-      {pc::KeyLeft, InputLeft},           {pc::KeyRight, InputRight},
-      {pc::KeyPgDn, InputPageDown},       {pc::KeyPgUp, InputPageUp},
-      {pc::KeyHome, InputHome},           {pc::KeyEnd, InputEnd},
-      {pc::KeyEsc, InputEscape},          {pc::KeyEnter, InputEnter},
-      {*pc::KeyForCharacter('a'), 0},     {*pc::KeyForCharacter(' '), 0},
-      {pc::KeyTab, 0},                    {pc::FunctionKey(2), 0},
-      {pc::AltLetter('Q'), 0},            {pc::KeyInsert, 0},
+      {pc::AltLetter('V'), MenuViewMode},
+      {pc::AltLetter('S'), MenuScreenSize},
+      {pc::AltLetter('P'), MenuSpeed},
+      {pc::AltLetter('R'), MenuScroll},
+      {pc::AltLetter('M'), MenuMask},
+      {pc::AltLetter('D'), MenuPath},
+      {pc::AltLetter('H'), MenuHelp},
+      {pc::KeyF1, MenuHelp},
+      {pc::AltLetter('A'), MenuAbout},
+      {pc::AltLetter('X'), MenuExit},
+      {pc::KeyDown, InputDown},
+      {pc::KeyUp, InputUp},
+      {pc::KeyLeft, InputLeft},
+      {pc::KeyRight, InputRight},
+      {pc::KeyPgDn, InputPageDown},
+      {pc::KeyPgUp, InputPageUp},
+      {pc::KeyHome, InputHome},
+      {pc::KeyEnd, InputEnd},
+      {pc::KeyEsc, InputEscape},
+      {pc::KeyEnter, InputEnter},
+      {*pc::KeyForCharacter('a'), 0},
+      {*pc::KeyForCharacter(' '), 0},
+      {pc::KeyTab, 0},
+      {pc::FunctionKey(2), 0},
+      {pc::AltLetter('Q'), 0},
+      {pc::KeyInsert, 0},
   };
-  EXPECT_EQ(app.KeyCode(), 0);   // nothing waiting: no wait either
+  EXPECT_EQ(app.KeyCode(), 0);  // nothing waiting: no wait either
   for (const Case& c : cases) {
     Key(c.Key);
     EXPECT_EQ(app.KeyCode(), c.Code) << std::hex << c.Key.BiosKey;
@@ -80,15 +93,47 @@ TEST_F(CommandInput, MouseCodeFindsTitlesArrowsAndButtons) {
     uint8_t Code;
   };
   const Case cases[] = {
-      {1, 1, Left, 1},   {10, 1, Left, 1},  {11, 1, Left, 0},  {12, 1, Left, 2},  {24, 1, Left, 2},
-      {25, 1, Left, 0},  {26, 1, Left, 3},  {32, 1, Left, 3},  {33, 1, Left, 0},  {34, 1, Left, 4},
-      {41, 1, Left, 4},  {42, 1, Left, 0},  {43, 1, Left, 5},  {49, 1, Left, 5},  {50, 1, Left, 0},
-      {51, 1, Left, 6},  {57, 1, Left, 6},  {58, 1, Left, 0},  {59, 1, Left, 7},  {65, 1, Left, 7},
-      {66, 1, Left, 0},  {67, 1, Left, 8},  {73, 1, Left, 8},  {74, 1, Left, 0},  {75, 1, Left, 9},
-      {80, 1, Left, 9},  {1, 2, Left, 0},   {77, 15, Left, InputUp},  {77, 23, Left, InputDown},
-      {77, 16, Left, 0}, {77, 22, Left, 0}, {76, 15, Left, 0},  {10, 17, Left, 0},
-      {77, 23, Right, 148}, {77, 15, Right, 149}, {1, 1, Right, 129}, {10, 17, Right, 128},
-      {77, 15, Left | Right, 0}, {1, 1, Middle, 0}, {1, 1, Left | Middle, 0}, {1, 1, 0, 0},
+      {1, 1, Left, 1},
+      {10, 1, Left, 1},
+      {11, 1, Left, 0},
+      {12, 1, Left, 2},
+      {24, 1, Left, 2},
+      {25, 1, Left, 0},
+      {26, 1, Left, 3},
+      {32, 1, Left, 3},
+      {33, 1, Left, 0},
+      {34, 1, Left, 4},
+      {41, 1, Left, 4},
+      {42, 1, Left, 0},
+      {43, 1, Left, 5},
+      {49, 1, Left, 5},
+      {50, 1, Left, 0},
+      {51, 1, Left, 6},
+      {57, 1, Left, 6},
+      {58, 1, Left, 0},
+      {59, 1, Left, 7},
+      {65, 1, Left, 7},
+      {66, 1, Left, 0},
+      {67, 1, Left, 8},
+      {73, 1, Left, 8},
+      {74, 1, Left, 0},
+      {75, 1, Left, 9},
+      {80, 1, Left, 9},
+      {1, 2, Left, 0},
+      {77, 15, Left, InputUp},
+      {77, 23, Left, InputDown},
+      {77, 16, Left, 0},
+      {77, 22, Left, 0},
+      {76, 15, Left, 0},
+      {10, 17, Left, 0},
+      {77, 23, Right, 148},
+      {77, 15, Right, 149},
+      {1, 1, Right, 129},
+      {10, 17, Right, 128},
+      {77, 15, Left | Right, 0},
+      {1, 1, Middle, 0},
+      {1, 1, Left | Middle, 0},
+      {1, 1, 0, 0},
   };
   for (const Case& c : cases) {
     MouseAt(c.Column, c.Row, c.Buttons);
@@ -102,16 +147,23 @@ TEST_F(CommandInput, KeysBecomeBrowserCommands) {
     uint16_t Cmd;
   };
   const Case cases[] = {
-      {pc::KeyHome, CmdFirst},    {pc::KeyEnd, CmdLast},        {pc::KeyEnter, CmdOpen},
-      {pc::KeyDown, CmdDown},     {pc::KeyUp, CmdUp},           {pc::KeyPgDn, CmdPageDown},
-      {pc::KeyPgUp, CmdPageUp},   {pc::KeyEsc, 0},              {pc::KeyLeft, 0},
-      {pc::KeyRight, 0},          {*pc::KeyForCharacter('z'), 0},
+      {pc::KeyHome, CmdFirst},
+      {pc::KeyEnd, CmdLast},
+      {pc::KeyEnter, CmdOpen},
+      {pc::KeyDown, CmdDown},
+      {pc::KeyUp, CmdUp},
+      {pc::KeyPgDn, CmdPageDown},
+      {pc::KeyPgUp, CmdPageUp},
+      {pc::KeyEsc, 0},
+      {pc::KeyLeft, 0},
+      {pc::KeyRight, 0},
+      {*pc::KeyForCharacter('z'), 0},
   };
   for (const Case& c : cases) {
     Key(c.Key);
     EXPECT_EQ(Command(), std::make_pair(c.Cmd, int32_t{0})) << std::hex << c.Key.BiosKey;
   }
-  EXPECT_EQ(Command(), std::make_pair(uint16_t{0}, int32_t{0}));   // nothing happened
+  EXPECT_EQ(Command(), std::make_pair(uint16_t{0}, int32_t{0}));  // nothing happened
 }
 
 TEST_F(CommandInput, ArrowsRepeatWhileAButtonIsHeld) {
@@ -145,9 +197,9 @@ TEST_F(CommandInput, PressesBesideTheListDoNothing) {
     int Column, Row;
     uint16_t Buttons;
   };
-  const Case cases[] = {{3, 17, Left},  {75, 17, Left},  {77, 16, Left}, {77, 22, Left},
-                        {10, 14, Left}, {10, 24, Left},  {10, 17, Right}, {10, 17, Left | Right},
-                        {10, 17, Middle}};
+  const Case cases[] = {{3, 17, Left},   {75, 17, Left},         {77, 16, Left},
+                        {77, 22, Left},  {10, 14, Left},         {10, 24, Left},
+                        {10, 17, Right}, {10, 17, Left | Right}, {10, 17, Middle}};
   for (const Case& c : cases) {
     MouseAt(c.Column, c.Row, c.Buttons);
     EXPECT_EQ(Command().first, 0) << c.Column << "," << c.Row << " buttons " << c.Buttons;
@@ -190,8 +242,7 @@ struct ChosenMenu : testing::Test {
         app.GetCommand(cmd, arg);
         if (cmd != 0) commands.push_back(cmd);
       }
-    } catch (const host::ScriptExhausted&) {
-    }
+    } catch (const host::ScriptExhausted&) {}
     return commands;
   }
 
@@ -215,8 +266,8 @@ TEST_F(ChosenMenu, ACancelledMenuGivesNoCommand) {
 
 TEST_F(ChosenMenu, PathCancelsTheLoopWithoutQuitting) {
   Key(pc::AltLetter('D'));
-  Key(pc::KeyEnter);   // opens the editor
-  Key(pc::KeyEsc);     // and leaves it
+  Key(pc::KeyEnter);  // opens the editor
+  Key(pc::KeyEsc);    // and leaves it
   EXPECT_EQ(CommandsUntilIdle(), std::vector<uint16_t>{CmdCancel});
   EXPECT_FALSE(app.QuitRequested);
 }
@@ -228,7 +279,7 @@ TEST_F(ChosenMenu, MaskRescansWithTheChosenMaskEvenWhenUnchanged) {
   Key(pc::KeyEnter);
   EXPECT_EQ(CommandsUntilIdle(), std::vector<uint16_t>{});
   EXPECT_EQ(app.Mask.Str(), "*.*");
-  EXPECT_EQ(app.EntryCount, 5);   // parent, ONE.ANS, TWO.TXT, drives A and C
+  EXPECT_EQ(app.EntryCount, 5);  // parent, ONE.ANS, TWO.TXT, drives A and C
 
   Key(pc::AltLetter('M'));
   Key(pc::KeyDown);
@@ -238,7 +289,7 @@ TEST_F(ChosenMenu, MaskRescansWithTheChosenMaskEvenWhenUnchanged) {
   EXPECT_EQ(app.EntryCount, 4);
   EXPECT_EQ(app.CurrentIndex, 1);
 
-  Key(pc::AltLetter('M'));   // the same mask again still lists anew
+  Key(pc::AltLetter('M'));  // the same mask again still lists anew
   Key(pc::KeyDown);
   Key(pc::KeyEnter);
   app.CurrentIndex = 3;

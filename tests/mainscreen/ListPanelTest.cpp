@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewerApp.h"
-#include "support/ScratchFolder.h"
 #include "images/GaugeStrip.h"
 #include "platform/Bios.h"
 #include "platform/Crt.h"
 #include "platform/Dos.h"
+#include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {
@@ -79,14 +79,14 @@ TEST_F(ListPanel, DrawNoneLeavesTheScreenAlone) {
 TEST_F(ListPanel, ShowsEachKindOfEntryInItsColumns) {
   folder.Make({"ART.97/", "X.ANS"});
   folder.Write("S.ANS", "art" + SauceRecord("Dawn over the harbour", "Quill"));
-  ListHere();   // parent, ART.97, S.ANS, X.ANS, drive A, drive C
+  ListHere();  // parent, ART.97, S.ANS, X.ANS, drive A, drive C
   Draw();
   const std::string blanks50(50, ' ');
   struct Row {
     int Line;
-    std::string Name;          // columns 5 to 12
-    std::string Ext;           // columns 13 to 16
-    std::string Description;   // columns 25 to 74
+    std::string Name;         // columns 5 to 12
+    std::string Ext;          // columns 13 to 16
+    std::string Description;  // columns 25 to 74
   };
   const Row rows[] = {
       {15, "\x1E\x1E UP DI", "R \x1E\x1E", "DIRECTORY" + std::string(41, ' ')},
@@ -107,7 +107,7 @@ TEST_F(ListPanel, ShowsEachKindOfEntryInItsColumns) {
 
 TEST_F(ListPanel, ColoursTheCurrentRowAndBlanksTheRowsBelowTheList) {
   folder.Make({"ONE.TXT"});
-  ListHere();   // parent, ONE.TXT, A, C
+  ListHere();  // parent, ONE.TXT, A, C
   MakeCurrent(2);
   const auto before = Screen();
   Draw();
@@ -144,7 +144,7 @@ TEST_F(ListPanel, ControlBytesOfADescriptionStayOnTheirRow) {
   Draw();
   EXPECT_EQ(TextAt(25, 16, 16), "Line\r\nbreak\a\b   ");
   EXPECT_EQ(TextAt(55, 16, 10), "Tab\nAuthor");
-  EXPECT_EQ(TextAt(5, 17, 8), "<-= A =-");   // the next row is untouched by the title
+  EXPECT_EQ(TextAt(5, 17, 8), "<-= A =-");  // the next row is untouched by the title
   EXPECT_EQ(TextAt(25, 17, 8), "VOLUMINE");
 }
 
@@ -155,7 +155,7 @@ TEST_F(ListPanel, GaugeShowsTheStripAroundThePosition) {
     int MarkerRow;
   };
   // 4000 of 5000 checks that the position is worked out beyond 16 bits.
-  const Case cases[] = {{1, 10, 16}, {5, 10, 19}, {10, 10, 22}, {3, 3, 22},
+  const Case cases[] = {{1, 10, 16}, {5, 10, 19}, {10, 10, 22},     {3, 3, 22},
                         {2, 3, 20},  {1, 1, 22},  {4000, 5000, 21}, {1, 5000, 16}};
   for (const Case& c : cases) {
     app.CurrentIndex = c.Index;
@@ -165,10 +165,11 @@ TEST_F(ListPanel, GaugeShowsTheStripAroundThePosition) {
     for (int i = 1; i <= 7; ++i) {
       const int cell = i + 5 - k;
       EXPECT_EQ(CharAt(77, 15 + i), images::GaugeStrip[cell * 2]) << c.Index << " of " << c.Count;
-      EXPECT_EQ(AttrAt(77, 15 + i), images::GaugeStrip[cell * 2 + 1]) << c.Index << " of " << c.Count;
+      EXPECT_EQ(AttrAt(77, 15 + i), images::GaugeStrip[cell * 2 + 1])
+          << c.Index << " of " << c.Count;
     }
     EXPECT_EQ(CharAt(77, c.MarkerRow), 0x08);
-    EXPECT_EQ(crt::TextAttr(), images::GaugeStrip[(12 - k) * 2 + 1]);   // the last cell drawn
+    EXPECT_EQ(crt::TextAttr(), images::GaugeStrip[(12 - k) * 2 + 1]);  // the last cell drawn
   }
 }
 

@@ -17,7 +17,7 @@ const Reading FileMask = [](const ViewerApp& a) { return a.FileMask.Str(); };
 
 struct ItemEffect {
   uint8_t Menu, Item;
-  const char* Label;   // as the pull-down shows it
+  const char* Label;  // as the pull-down shows it
   Reading Setting;
   std::string Expected;
   friend void PrintTo(const ItemEffect& e, std::ostream* os) { *os << e.Label; }
@@ -57,7 +57,7 @@ TEST_P(MenuItemTest, TheItemShowsItsLabelOnItsRow) {
   const ItemEffect& e = GetParam();
   const PullDown& d = PullDowns[e.Menu];
   const std::string label = e.Label;
-  const int column = e.Menu == 1 ? 4 : 5;   // within the picture
+  const int column = e.Menu == 1 ? 4 : 5;  // within the picture
   Key(pc::KeyEsc);
   const std::size_t firstFrame = pc.Host.Frames().size();
   RunMenu(e.Menu);
@@ -102,10 +102,10 @@ using MenuToggleTest = MenuFixture;
 
 TEST_F(MenuToggleTest, ChoosingAToggleTwiceRestoresIt) {
   for (int pass = 1; pass <= 2; ++pass) {
-    Key(pc::KeyUp);   // Extended colors, the last item
+    Key(pc::KeyUp);  // Extended colors, the last item
     Key(pc::KeyEnter);
     RunMenu(1);
-    Key(pc::KeyEnter);   // Auto scroll, the first item
+    Key(pc::KeyEnter);  // Auto scroll, the first item
     RunMenu(4);
     EXPECT_EQ(app.ExtendedColors, pass == 1);
     EXPECT_EQ(app.AutoScroll, pass == 1);
@@ -115,13 +115,13 @@ TEST_F(MenuToggleTest, ChoosingAToggleTwiceRestoresIt) {
 using FillPathImageTest = MenuFixture;
 
 TEST_F(FillPathImageTest, TheTextRowShowsTheFirst64CharactersOfTheCurrentDirectory) {
-  const std::string longDir = "C:\\" + std::string(60, 'A') + "BCDE";   // 67 characters
+  const std::string longDir = "C:\\" + std::string(60, 'A') + "BCDE";  // 67 characters
   for (const std::string& dir : {longDir, std::string("C:\\ART")}) {
     app.CurrentDir = dir;
     app.FillPathImage();
     std::string shown;
     for (int i = 1; i <= 64; ++i) {
-      const int cell = 2 * images::PathImageWidth + 3 + i - 1;   // row 3, column 3 + i
+      const int cell = 2 * images::PathImageWidth + 3 + i - 1;  // row 3, column 3 + i
       shown += static_cast<char>(images::PathImage[cell * 2]);
       EXPECT_EQ(images::PathImage[cell * 2 + 1], 0x0D);
     }

@@ -46,7 +46,8 @@ class MenuFixture : public ::testing::Test {
   static uint8_t AttrAt(int column, int row) { return bios::MemB(0xB800, Offset(column, row) + 1); }
   static std::string TextAt(int column, int row, int length) {
     std::string text;
-    for (int i = 0; i < length; ++i) text += static_cast<char>(bios::MemB(0xB800, Offset(column + i, row)));
+    for (int i = 0; i < length; ++i)
+      text += static_cast<char>(bios::MemB(0xB800, Offset(column + i, row)));
     return text;
   }
 
@@ -63,7 +64,9 @@ class MenuFixture : public ::testing::Test {
   ViewerApp app{ViewerApp::ForTesting{}};
 
  private:
-  static uint16_t Offset(int column, int row) { return static_cast<uint16_t>(((row - 1) * 80 + column - 1) * 2); }
+  static uint16_t Offset(int column, int row) {
+    return static_cast<uint16_t>(((row - 1) * 80 + column - 1) * 2);
+  }
   uint64_t Next() { return at_ += 100'000; }
   uint64_t at_ = 0;
 };

@@ -26,7 +26,7 @@ TEST_F(MenuLoopTest, ClosingAnyPullDownRestoresTheScreenByteForByte) {
 TEST_F(MenuLoopTest, SwitchingAndChoosingAlsoRestoreTheScreen) {
   const std::vector<uint8_t> before = Screen();
   const uint32_t freeBefore = dos::MaxAvail();
-  for (int i = 0; i < 10; ++i) Key(pc::KeyRight);   // every pull-down, and round to Screen size
+  for (int i = 0; i < 10; ++i) Key(pc::KeyRight);  // every pull-down, and round to Screen size
   Key(pc::KeyDown);
   Key(pc::KeyEnter);
   EXPECT_EQ(RunMenu(1), 2);
@@ -49,7 +49,7 @@ TEST_F(MenuLoopTest, OpeningASelectableMenuLightsItsFirstItemBeforeReadingInput)
     RunMenu(menu);
     const auto lit = FramesWithTitleLit(menu, firstFrame);
     ASSERT_FALSE(lit.empty());
-    const host::Frame& waiting = lit.back();   // shown while Esc was awaited
+    const host::Frame& waiting = lit.back();  // shown while Esc was awaited
     const PullDown& d = PullDowns[menu];
     for (int column = d.X + 3; column <= d.X + d.Width - 2; ++column) {
       EXPECT_EQ(waiting.Attr(column - 1, 3), Lit) << "item 1, column " << column;
@@ -115,39 +115,83 @@ TEST_P(MenuKeyWalkTest, EndsAsExpected) {
 
 using pc::KeyDown, pc::KeyUp, pc::KeyLeft, pc::KeyRight, pc::KeyEnter, pc::KeyEsc;
 const KeyWalk KeyWalks[] = {
-    {"UpOnTheFirstItemWrapsToTheLast", 1, {KeyUp, KeyEnter}, 1,
+    {"UpOnTheFirstItemWrapsToTheLast",
+     1,
+     {KeyUp, KeyEnter},
+     1,
      [](const ViewerApp& a) { return a.ExtendedColors && a.ViewMode == ViewerApp::Negative; }},
-    {"DownOnTheLastItemWrapsToTheFirst", 1, {KeyUp, KeyDown, KeyEnter}, 1,
+    {"DownOnTheLastItemWrapsToTheFirst",
+     1,
+     {KeyUp, KeyDown, KeyEnter},
+     1,
      [](const ViewerApp& a) { return !a.ExtendedColors && a.ViewMode == ViewerApp::Normal; }},
-    {"UpWrapsInSpeed", 3, {KeyUp, KeyEnter}, 3, [](const ViewerApp& a) { return a.Speed == 33600; }},
-    {"DownStaysOnTheOnlyExitItem", 9, {KeyDown, KeyDown, KeyEnter}, 9,
+    {"UpWrapsInSpeed",
+     3,
+     {KeyUp, KeyEnter},
+     3,
+     [](const ViewerApp& a) { return a.Speed == 33600; }},
+    {"DownStaysOnTheOnlyExitItem",
+     9,
+     {KeyDown, KeyDown, KeyEnter},
+     9,
      [](const ViewerApp&) { return true; }},
-    {"LeftOnViewModeOpensExit", 1, {KeyLeft, KeyEnter}, 9,
+    {"LeftOnViewModeOpensExit",
+     1,
+     {KeyLeft, KeyEnter},
+     9,
      [](const ViewerApp& a) { return a.ViewMode == ViewerApp::Negative; }},
-    {"RightOnExitOpensViewMode", 9, {KeyRight, KeyEnter}, 1,
+    {"RightOnExitOpensViewMode",
+     9,
+     {KeyRight, KeyEnter},
+     1,
      [](const ViewerApp& a) { return a.ViewMode == ViewerApp::Normal; }},
-    {"SwitchingStartsOnTheFirstItemAgain", 2, {KeyDown, KeyDown, KeyRight, KeyLeft, KeyEnter}, 2,
+    {"SwitchingStartsOnTheFirstItemAgain",
+     2,
+     {KeyDown, KeyDown, KeyRight, KeyLeft, KeyEnter},
+     2,
      [](const ViewerApp& a) { return a.ScreenSize == 1; }},
-    {"AltLetterSwitches", 1, {pc::AltLetter('P'), KeyDown, KeyEnter}, 3,
+    {"AltLetterSwitches",
+     1,
+     {pc::AltLetter('P'), KeyDown, KeyEnter},
+     3,
      [](const ViewerApp& a) { return a.Speed == 2400 && a.ViewMode == ViewerApp::Negative; }},
     {"F1OpensHelp", 4, {pc::KeyF1, KeyEnter}, 7, [](const ViewerApp&) { return true; }},
-    {"AltXOpensExit", 3, {pc::AltLetter('X'), KeyEnter}, 9,
+    {"AltXOpensExit",
+     3,
+     {pc::AltLetter('X'), KeyEnter},
+     9,
      [](const ViewerApp& a) { return a.Speed == 9600; }},
-    {"EscReportsNothingAndChangesNothing", 3, {KeyDown, KeyEsc}, 0,
+    {"EscReportsNothingAndChangesNothing",
+     3,
+     {KeyDown, KeyEsc},
+     0,
      [](const ViewerApp& a) { return a.Speed == 9600; }},
-    {"KeysWithoutMeaningAreIgnored", 2, {pc::KeyHome, pc::KeyPgDn, *pc::KeyForCharacter('a'), KeyDown, KeyEnter}, 2,
+    {"KeysWithoutMeaningAreIgnored",
+     2,
+     {pc::KeyHome, pc::KeyPgDn, *pc::KeyForCharacter('a'), KeyDown, KeyEnter},
+     2,
      [](const ViewerApp& a) { return a.ScreenSize == 2; }},
-    {"EnterOnHelpChangesNothing", 7, {KeyDown, KeyEnter}, 7,
-     [](const ViewerApp& a) { return a.ScreenSize == 3 && a.Speed == 9600 && a.ViewMode == ViewerApp::Negative; }},
-    {"EnterOnAboutChangesNothing", 8, {KeyEnter}, 8,
-     [](const ViewerApp& a) { return a.ScreenSize == 3 && a.Speed == 9600 && a.ViewMode == ViewerApp::Negative; }},
+    {"EnterOnHelpChangesNothing",
+     7,
+     {KeyDown, KeyEnter},
+     7,
+     [](const ViewerApp& a) {
+       return a.ScreenSize == 3 && a.Speed == 9600 && a.ViewMode == ViewerApp::Negative;
+     }},
+    {"EnterOnAboutChangesNothing",
+     8,
+     {KeyEnter},
+     8,
+     [](const ViewerApp& a) {
+       return a.ScreenSize == 3 && a.Speed == 9600 && a.ViewMode == ViewerApp::Negative;
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyWalkTest, ::testing::ValuesIn(KeyWalks),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MenuLoopTest, AClickOnATitleOpensItAndLeavesItOpen) {
   MouseTo(28, 1);
-  Buttons(1);   // the press that opened the menu from the main screen
+  Buttons(1);  // the press that opened the menu from the main screen
   Buttons(0);
   Key(pc::KeyDown);
   Key(pc::KeyEnter);
@@ -171,7 +215,7 @@ TEST_F(MenuLoopTest, PressOnATitleDragAndReleaseOnAnItemChoosesIt) {
 }
 
 TEST_F(MenuLoopTest, AClickInsideTheItemsChoosesTheItemUnderIt) {
-  Click(45, 7);   // Mask, item 4
+  Click(45, 7);  // Mask, item 4
   EXPECT_EQ(RunMenu(5), 5);
   EXPECT_EQ(app.FileMask.Str(), "*.txt");
 }
@@ -191,9 +235,9 @@ TEST_F(MenuLoopTest, AClickOutsideTheItemsClosesWithoutAChoice) {
 }
 
 TEST_F(MenuLoopTest, PressesOnTheBarOutsideTitlesOrOnTheOpenTitleDoNothing) {
-  Key(pc::KeyDown);    // item 2, which a reopening would forget
-  Click(11, 1);        // the asterisk between the first two titles
-  Click(16, 1);        // the open menu's own title
+  Key(pc::KeyDown);  // item 2, which a reopening would forget
+  Click(11, 1);      // the asterisk between the first two titles
+  Click(16, 1);      // the open menu's own title
   Key(pc::KeyEnter);
   EXPECT_EQ(RunMenu(2), 2);
   EXPECT_EQ(app.ScreenSize, 2);
@@ -207,9 +251,9 @@ TEST_F(MenuLoopTest, APressOnAnotherTitleOpensThatPullDown) {
 
 TEST_F(MenuLoopTest, TheRightButtonHasNoEffect) {
   app.Speed = 9600;
-  Click(28, 6, 2);     // on item 3
-  Click(52, 1, 2);     // on the Path title
-  Click(40, 20, 2);    // outside the pull-down
+  Click(28, 6, 2);   // on item 3
+  Click(52, 1, 2);   // on the Path title
+  Click(40, 20, 2);  // outside the pull-down
   Key(pc::KeyEnter);
   EXPECT_EQ(RunMenu(3), 3);
   EXPECT_EQ(app.Speed, 0);
@@ -222,7 +266,7 @@ TEST_F(MenuLoopTest, EnterOrAClickOnTheTextRowStartsThePathEditor) {
     const std::size_t firstFrame = pc.Host.Frames().size();
     if (byMouse) Click(30, 4);
     else Key(pc::KeyEnter);
-    Key(pc::KeyEsc);   // leaves the editor; the menu then closes
+    Key(pc::KeyEsc);  // leaves the editor; the menu then closes
     EXPECT_EQ(RunMenu(6), 6);
     bool editing = false;
     for (const host::Frame& frame : FramesWithTitleLit(6, firstFrame))

@@ -30,8 +30,8 @@ const std::string Long67 = "C:\\" + std::string(30, 'A') + std::string(30, 'B') 
 struct Editing {
   const char* Name;
   std::string Dir;
-  std::vector<pc::KeyInfo> Keys;   // Esc follows
-  std::string Text;                // the edited text the window shows
+  std::vector<pc::KeyInfo> Keys;  // Esc follows
+  std::string Text;               // the edited text the window shows
   std::size_t FirstShown;
   int CursorColumn;
   friend void PrintTo(const Editing& e, std::ostream* os) { *os << e.Name; }
@@ -50,7 +50,9 @@ TEST_P(PathWindowTest, ShowsTheTextAndTheCursorWhereExpected) {
   EXPECT_EQ(app.CurrentDir.Str(), e.Dir) << "Esc keeps the current directory";
 }
 
-std::vector<pc::KeyInfo> Times(int count, const pc::KeyInfo& key) { return std::vector<pc::KeyInfo>(count, key); }
+std::vector<pc::KeyInfo> Times(int count, const pc::KeyInfo& key) {
+  return std::vector<pc::KeyInfo>(count, key);
+}
 std::vector<pc::KeyInfo> Then(std::vector<pc::KeyInfo> a, const std::vector<pc::KeyInfo>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -60,7 +62,7 @@ std::vector<pc::KeyInfo> Typing(std::string_view text) {
   for (char c : text) keys.push_back(*pc::KeyForCharacter(c));
   return keys;
 }
-const pc::KeyInfo CtrlF10 = pc::ExtendedKey(0x67);   // its scan code is the code of 'g'
+const pc::KeyInfo CtrlF10 = pc::ExtendedKey(0x67);  // its scan code is the code of 'g'
 const pc::KeyInfo CtrlG = pc::CharacterKey(0x22, 0x07);
 const pc::KeyInfo CtrlEnter = pc::CharacterKey(0x1C, 0x0A);
 
@@ -70,31 +72,53 @@ const Editing Editings[] = {
     {"ShortTextStartsAtCharacter1", "C:\\ART", {}, "C:\\ART", 1, 20},
     {"HomeShowsTheStart", Long67, {pc::KeyHome}, Long67, 1, 14},
     {"HomeThenEndReturnsToTheStartingPlace", Long67, {pc::KeyHome, pc::KeyEnd}, Long67, 5, 77},
-    {"RightUpToColumn77DoesNotScroll", Long67, Then({pc::KeyHome}, Times(63, pc::KeyRight)), Long67, 1, 77},
-    {"RightPastColumn77ScrollsOneCharacter", Long67, Then({pc::KeyHome}, Times(64, pc::KeyRight)), Long67, 2, 77},
+    {"RightUpToColumn77DoesNotScroll", Long67, Then({pc::KeyHome}, Times(63, pc::KeyRight)), Long67,
+     1, 77},
+    {"RightPastColumn77ScrollsOneCharacter", Long67, Then({pc::KeyHome}, Times(64, pc::KeyRight)),
+     Long67, 2, 77},
     {"LeftDownToColumn15KeepsTheWindow", Long67,
      Then(Then({pc::KeyHome}, Times(64, pc::KeyRight)), Times(62, pc::KeyLeft)), Long67, 2, 15},
     {"LeftOntoColumn15ScrollsBack", Long67,
      Then(Then({pc::KeyHome}, Times(64, pc::KeyRight)), Times(63, pc::KeyLeft)), Long67, 1, 15},
     {"LettersGoInUpperCaseAndTheRestAsTyped", "C:\\", Typing("ab1;\t"), "C:\\AB1;\t", 1, 22},
     // The bell and a line feed take a cell each on the text row, like any character.
-    {"ControlCharactersTakeACellEach", "C:\\", {CtrlG, CtrlEnter, *pc::KeyForCharacter('x')}, "C:\\\a\nX", 1, 20},
+    {"ControlCharactersTakeACellEach",
+     "C:\\",
+     {CtrlG, CtrlEnter, *pc::KeyForCharacter('x')},
+     "C:\\\a\nX",
+     1,
+     20},
     {"InsertionStopsAt67YetEditingKeysWork", Long65,
-     Then(Typing("abcd"), {pc::KeyBackspace, *pc::KeyForCharacter('z'), pc::KeyLeft}), Long65 + "AZ", 5, 76},
-    {"InsertingInTheMiddle", "C:\\ART", Then(Times(3, pc::KeyLeft), Typing("x")), "C:\\XART", 1, 18},
-    {"BackspaceDeletesLeftOfTheCursor", "C:\\ART", {pc::KeyLeft, pc::KeyLeft, pc::KeyBackspace}, "C:\\RT", 1, 17},
+     Then(Typing("abcd"), {pc::KeyBackspace, *pc::KeyForCharacter('z'), pc::KeyLeft}),
+     Long65 + "AZ", 5, 76},
+    {"InsertingInTheMiddle", "C:\\ART", Then(Times(3, pc::KeyLeft), Typing("x")), "C:\\XART", 1,
+     18},
+    {"BackspaceDeletesLeftOfTheCursor",
+     "C:\\ART",
+     {pc::KeyLeft, pc::KeyLeft, pc::KeyBackspace},
+     "C:\\RT",
+     1,
+     17},
     {"BackspaceWhileScrolledScrollsBack", Long67, {pc::KeyBackspace}, Long67.substr(0, 66), 4, 77},
-    {"LeftAtTheStartRightAtTheEndAndBackspaceAtTheStartDoNothing", "C:\\ART",
-     {pc::KeyRight, pc::KeyHome, pc::KeyLeft, pc::KeyBackspace}, "C:\\ART", 1, 14},
-    {"OtherExtendedKeysDoNothing", "C:\\ART",
-     {pc::KeyLeft, pc::KeyDelete, pc::KeyPgUp, pc::KeyUp, pc::KeyF1, CtrlF10}, "C:\\ART", 1, 19},
+    {"LeftAtTheStartRightAtTheEndAndBackspaceAtTheStartDoNothing",
+     "C:\\ART",
+     {pc::KeyRight, pc::KeyHome, pc::KeyLeft, pc::KeyBackspace},
+     "C:\\ART",
+     1,
+     14},
+    {"OtherExtendedKeysDoNothing",
+     "C:\\ART",
+     {pc::KeyLeft, pc::KeyDelete, pc::KeyPgUp, pc::KeyUp, pc::KeyF1, CtrlF10},
+     "C:\\ART",
+     1,
+     19},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, PathWindowTest, ::testing::ValuesIn(Editings),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PathEditorTest, HidesTheMouseAndShowsTheTextCursorWhileItRuns) {
   const std::size_t firstFrame = pc.Host.Frames().size();
-  Click(40, 10);   // into the list; the editor takes no notice
+  Click(40, 10);  // into the list; the editor takes no notice
   Key(pc::KeyEsc);
   Edit("C:\\ART");
   const auto& frames = pc.Host.Frames();

@@ -15,13 +15,13 @@ TEST(DosCodePage, SpellsHostNamesInCodePage437) {
   } cases[] = {
       {"readme.txt", "readme.txt"},
       {"Çé ÿ£", "\x80\x82 \x98\x9C"},
-      {"\u00A0░█", "\xFF\xB0\xDB"},           // the no-break space is a character of names
-      {"☺⌂", std::string(2, '\0')},           // the pictures of control codes are not
-      {"€", std::string(1, '\0')},            // not in the code page
-      {"a\xC3", std::string("a") + '\0'},     // cut off
-      {"\xC0\x80", std::string(2, '\0')},     // overlong
-      {"\xED\xA0\x80", std::string(3, '\0')}, // a surrogate
-      {"\xF4\x90\x80\x80", std::string(4, '\0')},   // beyond U+10FFFF
+      {"\u00A0░█", "\xFF\xB0\xDB"},                // the no-break space is a character of names
+      {"☺⌂", std::string(2, '\0')},                // the pictures of control codes are not
+      {"€", std::string(1, '\0')},                 // not in the code page
+      {"a\xC3", std::string("a") + '\0'},          // cut off
+      {"\xC0\x80", std::string(2, '\0')},          // overlong
+      {"\xED\xA0\x80", std::string(3, '\0')},      // a surrogate
+      {"\xF4\x90\x80\x80", std::string(4, '\0')},  // beyond U+10FFFF
   };
   for (const auto& c : cases) EXPECT_EQ(pc::HostNameToCp437(c.Host), c.Dos) << c.Host;
 

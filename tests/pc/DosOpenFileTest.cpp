@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <string>
 
 #include "pc/Dos.h"
 #include "pc/DosOpenFile.h"
@@ -41,10 +41,10 @@ class DosBufferedFile : public ::testing::Test {
 TEST_F(DosBufferedFile, ReadsSeeWritesBeforeTheyReachTheDisk) {
   Open("0123456789");
   WriteAt(2, "ab");
-  WriteAt(12, "xy");   // past the end: the gap reads as zeros
+  WriteAt(12, "xy");  // past the end: the gap reads as zeros
   EXPECT_EQ(file->Size(), 14u);
   EXPECT_EQ(ReadAt(0, 20), std::string("01ab456789\0\0xy", 14));
-  EXPECT_EQ(scratch.Read("f.bin"), "0123456789");   // still in the window
+  EXPECT_EQ(scratch.Read("f.bin"), "0123456789");  // still in the window
   EXPECT_TRUE(file->Close());
   EXPECT_EQ(scratch.Read("f.bin"), std::string("01ab456789\0\0xy", 14));
 }
@@ -62,7 +62,7 @@ TEST_F(DosBufferedFile, ScatteredWritesOverManyWindowsAllArrive) {
   }
   const uint32_t size = file->Size();
   expected.resize(size);
-  EXPECT_EQ(ReadAt(0, size), expected);   // one large read, past all windows
+  EXPECT_EQ(ReadAt(0, size), expected);  // one large read, past all windows
   EXPECT_EQ(ReadAt(size - 100, 50), expected.substr(size - 100, 50));
   EXPECT_TRUE(file->Close());
   EXPECT_EQ(scratch.Read("f.bin"), expected);
@@ -111,12 +111,13 @@ TEST_F(DosBufferedFile, AFullDiskShowsAsFewerBytesAndAFailedClose) {
   EXPECT_EQ(file->Write(block.data(), 100'000, done), 0);
   EXPECT_EQ(done, 10'000u);
   file->Seek(0);
-  EXPECT_EQ(file->Write("ab", 2, done), 0);   // nothing more is stored once the disk was full
+  EXPECT_EQ(file->Write("ab", 2, done), 0);  // nothing more is stored once the disk was full
   EXPECT_EQ(done, 0u);
   EXPECT_FALSE(file->Close());
 
   Open();
-  for (uint32_t k = 0; k < 6'000; ++k) file->Write("ab", 2, done);   // buffered: the failure shows later
+  for (uint32_t k = 0; k < 6'000; ++k)
+    file->Write("ab", 2, done);  // buffered: the failure shows later
   EXPECT_FALSE(file->Close());
 
   setrlimit(RLIMIT_FSIZE, &saved);

@@ -32,7 +32,8 @@ const ExpandCase ExpandCases[] = {
 
 TEST(DosPathExpansion, Table) {
   for (const ExpandCase& row : ExpandCases) {
-    EXPECT_EQ(pc::ExpandPath(row.Path, 'C', {"WORK", "ART"}).Text(), row.Full) << '"' << row.Path << '"';
+    EXPECT_EQ(pc::ExpandPath(row.Path, 'C', {"WORK", "ART"}).Text(), row.Full)
+        << '"' << row.Path << '"';
   }
 }
 

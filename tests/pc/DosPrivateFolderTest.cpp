@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/stat.h>
 
 #include "pc/Dos.h"
 #include "pc/DosPrivateFolder.h"
@@ -22,7 +22,7 @@ TEST(DosPrivateFolder, HoldsTheFixedNameOnlyTheUserCanReach) {
     pc::Dos dos;
     uint16_t handle = 0;
     EXPECT_EQ(dos.Open("C:\\__ANSI__.TMP", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
-    EXPECT_TRUE(dos.PrivateFolder().Folder().empty());   // made on first use only
+    EXPECT_TRUE(dos.PrivateFolder().Folder().empty());  // made on first use only
 
     ASSERT_EQ(dos.Create("c:\\__ansi__.tmp", handle), 0);
     uint32_t done = 0;
@@ -46,7 +46,7 @@ TEST(DosPrivateFolder, HoldsTheFixedNameOnlyTheUserCanReach) {
     EXPECT_FALSE(Exists(folder + "/__ANSI__.TMP"));
     EXPECT_EQ(dos.Delete("C:\\__ANSI__.TMP"), pc::Dos::FileNotFound);
 
-    ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);   // left open and on disk
+    ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);  // left open and on disk
   }
   EXPECT_FALSE(Exists(folder));
 }
@@ -65,7 +65,7 @@ TEST(DosPrivateFolder, GoesWhenTheProcessEnds) {
   ScratchFolder tmp;
   const auto makeOne = [&] {
     setenv("TMPDIR", tmp.Path().c_str(), 1);
-    static pc::Dos* dos = new pc::Dos;   // never destroyed
+    static pc::Dos* dos = new pc::Dos;  // never destroyed
     uint16_t handle = 0;
     if (dos->Create("C:\\__ANSI__.TMP", handle) != 0 || !Exists(dos->PrivateFolder().Folder())) {
       std::_Exit(9);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "pc/Dos.h"
@@ -25,7 +25,7 @@ class DosKernel : public ::testing::Test {
     scratch.Write("SUB/inner.txt", "inner");
     dos.MapDrive('D', scratch.Path(), "SCRATCH");
     dos.MapDrive('E', scratch / "SUB");
-    dos.MapDrive('F', scratch / "GONE");   // a drive whose medium is not there
+    dos.MapDrive('F', scratch / "GONE");  // a drive whose medium is not there
   }
 
   // Every name a search finds, with its attribute, in the order found;
@@ -87,7 +87,8 @@ const SearchCase SearchCases[] = {
 TEST_F(DosKernel, FindFirstAndNextTable) {
   for (const SearchCase& row : SearchCases) {
     uint16_t error = 0;
-    EXPECT_EQ(FindAll(row.Pattern, row.Mask, error), row.Found) << row.Pattern << " mask " << int(row.Mask);
+    EXPECT_EQ(FindAll(row.Pattern, row.Mask, error), row.Found)
+        << row.Pattern << " mask " << int(row.Mask);
     EXPECT_EQ(error, 0) << row.Pattern;
   }
 }
@@ -100,11 +101,11 @@ struct SearchErrorCase {
 
 const SearchErrorCase SearchErrorCases[] = {
     {"D:\\*.XYZ", 0x27, pc::Dos::NoMoreFiles},
-    {"E:*", 0x08, pc::Dos::NoMoreFiles},                 // mapped, but no label
+    {"E:*", 0x08, pc::Dos::NoMoreFiles},  // mapped, but no label
     {"D:\\NOSUCH\\*.*", 0xFF, pc::Dos::PathNotFound},
-    {"D:\\ART.ANS\\*.*", 0xFF, pc::Dos::PathNotFound},   // a file is no folder
+    {"D:\\ART.ANS\\*.*", 0xFF, pc::Dos::PathNotFound},  // a file is no folder
     {"D:\\S*\\*.*", 0xFF, pc::Dos::PathNotFound},
-    {"D:\\SUB\\", 0xFF, pc::Dos::FileNotFound},          // no name to look for
+    {"D:\\SUB\\", 0xFF, pc::Dos::FileNotFound},  // no name to look for
     {"D:", 0xFF, pc::Dos::FileNotFound},
     {"Q:*", 0x08, pc::Dos::InvalidDrive},
     {"Q:\\*.*", 0xFF, pc::Dos::InvalidDrive},
@@ -163,7 +164,8 @@ struct OpenErrorCase {
 
 const OpenErrorCase OpenErrorCases[] = {
     {"D:\\NOSUCH.ANS", pc::Dos::OpenRead, pc::Dos::FileNotFound},
-    {"D:\\long name.ans", pc::Dos::OpenRead, pc::Dos::FileNotFound},   // DOS knows it by its alias only
+    {"D:\\long name.ans", pc::Dos::OpenRead,
+     pc::Dos::FileNotFound},  // DOS knows it by its alias only
     {"D:\\*.ANS", pc::Dos::OpenRead, pc::Dos::FileNotFound},
     {"D:\\NOSUCH\\ART.ANS", pc::Dos::OpenRead, pc::Dos::PathNotFound},
     {"D:\\SUB", pc::Dos::OpenRead, pc::Dos::AccessDenied},
@@ -185,7 +187,8 @@ TEST_F(DosKernel, NonFilesDoNotExist) {
   ASSERT_EQ(mkfifo((scratch / "pipe.ans").c_str(), 0644), 0);
   ASSERT_EQ(symlink("nowhere", (scratch / "broken.ans").c_str()), 0);
   uint16_t error = 0;
-  EXPECT_EQ(FindAll("D:\\*.ANS", 0x27, error), "ART.ANS:20 HIDDEN~1.ANS:22 LONGNA~1.ANS:20 RO.ANS:21");
+  EXPECT_EQ(FindAll("D:\\*.ANS", 0x27, error),
+            "ART.ANS:20 HIDDEN~1.ANS:22 LONGNA~1.ANS:20 RO.ANS:21");
   uint16_t handle = 0;
   EXPECT_EQ(dos.Open("D:\\PIPE.ANS", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
 }
@@ -194,8 +197,10 @@ TEST_F(DosKernel, NonFilesDoNotExist) {
 // back to that very file, and links that go nowhere or round in a circle
 // neither exist nor stop a search.
 TEST_F(DosKernel, HostileHostNamesEachOpenTheirOwnFile) {
-  const std::string names[] = {"line\nbreak.ans", "\x01\x1B[31m.ans", "\xFF\xFE\x80.ans", std::string(255, 'n'),
-                               "Twin.ans", "TWIN.ANS", "twin.ans", "dots...ans", " lead.ans"};
+  const std::string names[] = {
+      "line\nbreak.ans", "\x01\x1B[31m.ans", "\xFF\xFE\x80.ans", std::string(255, 'n'),
+      "Twin.ans",        "TWIN.ANS",         "twin.ans",         "dots...ans",
+      " lead.ans"};
   ScratchFolder hostile;
   for (const std::string& name : names) hostile.Write(name, name);
   ASSERT_EQ(symlink("circle.ans", (hostile / "circle.ans").c_str()), 0);
@@ -234,11 +239,11 @@ TEST_F(DosKernel, CreateMakesOrEmptiesAndDeleteRemoves) {
   ASSERT_EQ(dos.Close(handle), 0);
   EXPECT_EQ(scratch.Read("SUB/NEW.TXT"), "abc");
 
-  ASSERT_EQ(dos.Create("D:\\LONGNA~1.ANS", handle), 0);   // the existing host file, emptied
+  ASSERT_EQ(dos.Create("D:\\LONGNA~1.ANS", handle), 0);  // the existing host file, emptied
   ASSERT_EQ(dos.Close(handle), 0);
   EXPECT_EQ(scratch.Read("long name.ans"), "");
 
-  ASSERT_EQ(dos.Create("D:\\\xFF\x81.TXT", handle), 0);   // the host spells it in UTF-8
+  ASSERT_EQ(dos.Create("D:\\\xFF\x81.TXT", handle), 0);  // the host spells it in UTF-8
   ASSERT_EQ(dos.Close(handle), 0);
   EXPECT_TRUE(scratch.Exists("\u00A0\u00DC.TXT"));
   EXPECT_EQ(ReadThrough("D:\\\xFF\x9A.TXT"), "");
@@ -259,9 +264,10 @@ TEST_F(DosKernel, CreateMakesOrEmptiesAndDeleteRemoves) {
 TEST_F(DosKernel, HandlesRunOutAndCloseOnce) {
   std::vector<uint16_t> handles;
   uint16_t handle = 0, error = 0;
-  while ((error = dos.Open("D:\\ART.ANS", pc::Dos::OpenRead, handle)) == 0) handles.push_back(handle);
+  while ((error = dos.Open("D:\\ART.ANS", pc::Dos::OpenRead, handle)) == 0)
+    handles.push_back(handle);
   EXPECT_EQ(error, pc::Dos::TooManyOpenFiles);
-  EXPECT_EQ(handles.size(), 15u);   // 20 handles, the first five for the standard devices
+  EXPECT_EQ(handles.size(), 15u);  // 20 handles, the first five for the standard devices
   EXPECT_EQ(handles.front(), 5);
   EXPECT_EQ(dos.Close(handles.front()), 0);
   EXPECT_EQ(dos.Close(handles.front()), pc::Dos::InvalidHandle);

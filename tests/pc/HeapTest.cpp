@@ -12,7 +12,7 @@ TEST(Heap, LargestFreeBlockFollowsWhatIsHeld) {
   heap.SetLimit(100'000);
   void* a = heap.Allocate(65'528);
   ASSERT_NE(a, nullptr);
-  std::memset(a, 0xAA, 65'528);   // real memory, all of it
+  std::memset(a, 0xAA, 65'528);  // real memory, all of it
   EXPECT_EQ(heap.LargestFree(), 100'000u - 65'528u);
   void* b = heap.Allocate(heap.LargestFree());
   ASSERT_NE(b, nullptr);
@@ -26,12 +26,13 @@ TEST(Heap, LargestFreeBlockFollowsWhatIsHeld) {
 
 TEST(Heap, BlocksThatCannotBeHad) {
   pc::Heap heap;
-  EXPECT_EQ(heap.Allocate(pc::Heap::MaxBlock + 1), nullptr);   // no block is larger, however much is free
+  EXPECT_EQ(heap.Allocate(pc::Heap::MaxBlock + 1),
+            nullptr);  // no block is larger, however much is free
   EXPECT_EQ(heap.Allocate(0), nullptr);
   EXPECT_EQ(heap.Used(), 0u);
   heap.SetLimit(1'000);
   EXPECT_EQ(heap.Allocate(1'001), nullptr);
-  EXPECT_NE(heap.Allocate(1'000), nullptr);   // held to the end: the heap gives it back
+  EXPECT_NE(heap.Allocate(1'000), nullptr);  // held to the end: the heap gives it back
 }
 
 TEST(Heap, ReleaseWantsTheBlockWithItsSize) {
@@ -43,7 +44,7 @@ TEST(Heap, ReleaseWantsTheBlockWithItsSize) {
   EXPECT_FALSE(heap.Release(nullptr, 4));
   EXPECT_TRUE(heap.Release(nullptr, 0));
   EXPECT_TRUE(heap.Release(block, 40));
-  EXPECT_FALSE(heap.Release(block, 40));   // not twice
+  EXPECT_FALSE(heap.Release(block, 40));  // not twice
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(TypeAhead, ReadWaitsForTheNextKey) {
 
 TEST(TypeAhead, HoldsFifteenKeysAndDropsTheRest) {
   TestPc pc;
-  const std::string typed = "abcdefghijklmnop";   // 16 keys into 15 places
+  const std::string typed = "abcdefghijklmnop";  // 16 keys into 15 places
   pc.Host.TypeText(typed);
   for (size_t i = 0; i < 15; ++i) EXPECT_EQ(ReadKey(pc.Machine) & 0xFF, typed[i]);
   EXPECT_EQ(BdaWord(pc.Machine, 0x1A), BdaWord(pc.Machine, 0x1C));
@@ -60,11 +60,11 @@ TEST(TypeAhead, HoldsFifteenKeysAndDropsTheRest) {
 
 TEST(TypeAhead, HeadAndTailWrapAtTheEndOfTheRing) {
   TestPc pc;
-  SetBdaWord(pc.Machine, 0x1A, 0x3C);   // a flush leaves head = tail anywhere in the ring
+  SetBdaWord(pc.Machine, 0x1A, 0x3C);  // a flush leaves head = tail anywhere in the ring
   SetBdaWord(pc.Machine, 0x1C, 0x3C);
   pc.Host.TypeText("xy");
   EXPECT_EQ(ReadKey(pc.Machine), 0x2D78);
-  EXPECT_EQ(BdaWord(pc.Machine, 0x1C), 0x20);   // y went into 1Eh, the ring's first word
+  EXPECT_EQ(BdaWord(pc.Machine, 0x1C), 0x20);  // y went into 1Eh, the ring's first word
   EXPECT_EQ(BdaWord(pc.Machine, 0x1E), 0x1579);
   EXPECT_EQ(ReadKey(pc.Machine), 0x1579);
   EXPECT_EQ(BdaWord(pc.Machine, 0x1A), 0x20);
@@ -81,7 +81,7 @@ TEST(KeyboardFlags, EachKeyEventSetsTheFlagByte) {
   TestPc pc;
   pc.Host.PressKey(pc::scan::LeftShift, 0, pc::shift::LeftShift);
   pc.Host.PressKey(*pc::KeyForCharacter('A'));
-  EXPECT_EQ(ReadKey(pc.Machine), 0x1E41);   // the shift key itself gives no BIOS key
+  EXPECT_EQ(ReadKey(pc.Machine), 0x1E41);  // the shift key itself gives no BIOS key
   EXPECT_EQ(*pc.Machine.Linear(0x417), pc::shift::LeftShift);
 }
 
@@ -93,10 +93,10 @@ TEST(Port60, WithRealReleasesTheMakeCodeStaysUntilTheRelease) {
   pc.Host.PressKey(pc::scan::Down, 0, 0, 0);
   pc.Host.ReleaseKey(pc::scan::Down, 40000);
   EXPECT_EQ(Port60(pc.Machine), 0x50);
-  pc.Machine.NoteActivity();   // the program acts on the key
+  pc.Machine.NoteActivity();  // the program acts on the key
   EXPECT_EQ(Port60(pc.Machine), 0x50);
   EXPECT_EQ(Port60(pc.Machine), 0x50);
-  EXPECT_EQ(Port60(pc.Machine), 0xD0);   // idle: blocked until the release came
+  EXPECT_EQ(Port60(pc.Machine), 0xD0);  // idle: blocked until the release came
   EXPECT_EQ(pc.Clock.NowMicros(), 40000u);
 }
 
@@ -114,11 +114,12 @@ TEST(Port60, RepeatsOfAKeyNotYetReadAreLost) {
   for (bool releases : {false, true}) {
     TestPc pc;
     pc.Host.SetReportsReleases(releases);
-    for (int repeat = 0; repeat < 10; ++repeat) pc.Host.PressKey(pc::scan::Down);   // held while painting
+    for (int repeat = 0; repeat < 10; ++repeat)
+      pc.Host.PressKey(pc::scan::Down);  // held while painting
     pc.Host.ReleaseKey(pc::scan::Down);
     pc.Host.TypeKey(pc::KeyEsc, 5000);
     EXPECT_EQ(Port60(pc.Machine), 0x50);
-    EXPECT_EQ(Port60(pc.Machine), 0xD0);   // one step, however many repeats came
+    EXPECT_EQ(Port60(pc.Machine), 0xD0);  // one step, however many repeats came
     EXPECT_EQ(Port60(pc.Machine), 0x01);
   }
 }
@@ -128,7 +129,7 @@ TEST(Port60, AKeyTakenThroughTheBiosLeavesOnlyTheLatestByte) {
   pc.Host.SetReportsReleases(false);
   pc.Host.TypeKey(pc::KeyEnter);
   EXPECT_EQ(ReadKey(pc.Machine), 0x1C0D);
-  EXPECT_EQ(Port60(pc.Machine), 0x9C);   // not the make code of a key already handled
+  EXPECT_EQ(Port60(pc.Machine), 0x9C);  // not the make code of a key already handled
 }
 
 TEST(Port60, AcknowledgeAndEndOfInterruptAreAccepted) {

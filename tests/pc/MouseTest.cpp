@@ -35,7 +35,7 @@ TEST(MouseDriver, VisibilityCounterShowsOnlyAtZero) {
   Mouse(pc.Machine, 0x0000);
   Mouse(pc.Machine, 0x0001);
   EXPECT_TRUE(PointerShown(pc));
-  Mouse(pc.Machine, 0x0001);   // never above 0
+  Mouse(pc.Machine, 0x0001);  // never above 0
   Mouse(pc.Machine, 0x0002);
   EXPECT_FALSE(PointerShown(pc));
   Mouse(pc.Machine, 0x0002);

@@ -11,10 +11,8 @@ bool InRetrace(pc::Machine& m) { return (m.In(0x3DA) & 0x08) != 0; }
 // The program's wait for the start of a retrace; counts the port reads.
 int WaitRetrace(pc::Machine& m) {
   int reads = 0;
-  while (++reads, InRetrace(m)) {
-  }
-  while (++reads, !InRetrace(m)) {
-  }
+  while (++reads, InRetrace(m)) {}
+  while (++reads, !InRetrace(m)) {}
   return reads;
 }
 
@@ -86,7 +84,7 @@ TEST(Idle, DrawingBetweenPollsIsNotIdleAndPresentsAt120PerSecond) {
   uint8_t* cell = pc.Machine.Linear(0xB8000);
   for (int ms = 0; ms < 1000; ++ms) {
     ++*cell;
-    KeyWaiting(pc.Machine);   // would throw if the machine took this for idle
+    KeyWaiting(pc.Machine);  // would throw if the machine took this for idle
     pc.Clock.Advance(1000);
   }
   EXPECT_GE(pc.Host.Frames().size(), 100u);
@@ -98,8 +96,7 @@ TEST(Idle, ADrawingThenPollsPresentsItBeforeBlocking) {
   pc.Host.TypeKey(pc::KeyEsc, 50000);
   KeyWaiting(pc.Machine);
   *pc.Machine.Linear(0xB8000) = 'D';
-  while (!KeyWaiting(pc.Machine)) {
-  }
+  while (!KeyWaiting(pc.Machine)) {}
   ASSERT_FALSE(pc.Host.Frames().empty());
   EXPECT_EQ(pc.Host.LastFrame().Char(0, 0), 'D');
   EXPECT_LT(pc.Host.LastFrame().AtMicros, 50000u);

@@ -6,7 +6,9 @@
 
 namespace {
 
-uint8_t* Cell(pc::Machine& m, int column, int row) { return m.Linear(0xB8000 + (row * 80 + column) * 2); }
+uint8_t* Cell(pc::Machine& m, int column, int row) {
+  return m.Linear(0xB8000 + (row * 80 + column) * 2);
+}
 
 void Video(pc::Machine& m, pc::Registers& regs) { m.Intr(0x10, regs); }
 
@@ -36,7 +38,7 @@ struct Probe {
 
 struct ScrollCase {
   const char* Name;
-  uint8_t Function;   // 06h up, 07h down
+  uint8_t Function;  // 06h up, 07h down
   uint8_t Lines;
   uint8_t Left, Top, Right, Bottom;
   std::vector<Probe> Probes;
@@ -44,39 +46,93 @@ struct ScrollCase {
 
 TEST(VideoBiosScroll, MovesTheWindowAndFillsWithTheAttribute) {
   const ScrollCase cases[] = {
-      {"up by one", 0x06, 1, 10, 2, 20, 5,
-       {{10, 2, 'D', 0x07}, {20, 4, 'F', 0x07}, {15, 5, ' ', 0x1E}, {9, 2, 'C', 0x07},
-        {21, 2, 'C', 0x07}, {10, 1, 'B', 0x07}, {10, 6, 'G', 0x07}}},
-      {"down by two", 0x07, 2, 10, 2, 20, 5,
-       {{10, 2, ' ', 0x1E}, {20, 3, ' ', 0x1E}, {10, 4, 'C', 0x07}, {20, 5, 'D', 0x07},
-        {10, 6, 'G', 0x07}, {9, 5, 'F', 0x07}}},
-      {"count 0 clears", 0x06, 0, 10, 2, 20, 5,
+      {"up by one",
+       0x06,
+       1,
+       10,
+       2,
+       20,
+       5,
+       {{10, 2, 'D', 0x07},
+        {20, 4, 'F', 0x07},
+        {15, 5, ' ', 0x1E},
+        {9, 2, 'C', 0x07},
+        {21, 2, 'C', 0x07},
+        {10, 1, 'B', 0x07},
+        {10, 6, 'G', 0x07}}},
+      {"down by two",
+       0x07,
+       2,
+       10,
+       2,
+       20,
+       5,
+       {{10, 2, ' ', 0x1E},
+        {20, 3, ' ', 0x1E},
+        {10, 4, 'C', 0x07},
+        {20, 5, 'D', 0x07},
+        {10, 6, 'G', 0x07},
+        {9, 5, 'F', 0x07}}},
+      {"count 0 clears",
+       0x06,
+       0,
+       10,
+       2,
+       20,
+       5,
        {{10, 2, ' ', 0x1E}, {20, 5, ' ', 0x1E}, {21, 5, 'F', 0x07}, {10, 6, 'G', 0x07}}},
-      {"count past the height clears", 0x07, 9, 10, 2, 20, 5,
+      {"count past the height clears",
+       0x07,
+       9,
+       10,
+       2,
+       20,
+       5,
        {{10, 2, ' ', 0x1E}, {20, 5, ' ', 0x1E}, {10, 1, 'B', 0x07}}},
-      {"window beyond the screen is cut at its edges", 0x06, 1, 70, 23, 200, 200,
+      {"window beyond the screen is cut at its edges",
+       0x06,
+       1,
+       70,
+       23,
+       200,
+       200,
        {{79, 23, 'Y', 0x07}, {79, 24, ' ', 0x1E}, {69, 23, 'X', 0x07}, {70, 22, 'W', 0x07}}},
-      {"whole screen up", 0x06, 1, 0, 0, 79, 24,
+      {"whole screen up",
+       0x06,
+       1,
+       0,
+       0,
+       79,
+       24,
        {{0, 0, 'B', 0x07}, {79, 23, 'Y', 0x07}, {0, 24, ' ', 0x1E}}},
-      {"top below bottom does nothing", 0x06, 1, 10, 5, 20, 2, {{10, 2, 'C', 0x07}, {10, 5, 'F', 0x07}}},
+      {"top below bottom does nothing",
+       0x06,
+       1,
+       10,
+       5,
+       20,
+       2,
+       {{10, 2, 'C', 0x07}, {10, 5, 'F', 0x07}}},
   };
   for (const ScrollCase& c : cases) {
     SCOPED_TRACE(c.Name);
     TestPc pc;
     FillRowsWithLetters(pc.Machine);
     Video(pc.Machine, static_cast<uint16_t>(c.Function << 8 | c.Lines), 0x1E00,
-          static_cast<uint16_t>(c.Top << 8 | c.Left), static_cast<uint16_t>(c.Bottom << 8 | c.Right));
+          static_cast<uint16_t>(c.Top << 8 | c.Left),
+          static_cast<uint16_t>(c.Bottom << 8 | c.Right));
     for (const Probe& p : c.Probes) {
       EXPECT_EQ(Cell(pc.Machine, p.Column, p.Row)[0], static_cast<uint8_t>(p.Char))
           << "column " << p.Column << " row " << p.Row;
-      EXPECT_EQ(Cell(pc.Machine, p.Column, p.Row)[1], p.Attr) << "column " << p.Column << " row " << p.Row;
+      EXPECT_EQ(Cell(pc.Machine, p.Column, p.Row)[1], p.Attr)
+          << "column " << p.Column << " row " << p.Row;
     }
   }
 }
 
 TEST(VideoBiosWrite, CountRunsOnFromTheCursorWhichStaysPut) {
   TestPc pc;
-  Video(pc.Machine, 0x0200, 0, 0, 3 << 8 | 78);   // row 3, column 78
+  Video(pc.Machine, 0x0200, 0, 0, 3 << 8 | 78);  // row 3, column 78
   Video(pc.Machine, 0x0900 | 'x', 0x004E, 5);
   for (auto [column, row] : {std::pair{78, 3}, {79, 3}, {0, 4}, {1, 4}, {2, 4}}) {
     EXPECT_EQ(Cell(pc.Machine, column, row)[0], 'x');
@@ -113,7 +169,7 @@ TEST(VideoBiosCursor, PositionsAreKeptPerPage) {
   regs.BX = 0x0100;
   Video(pc.Machine, regs);
   EXPECT_EQ(regs.DX, 2 << 8 | 1);
-  EXPECT_EQ(pc.Machine.Linear(0x450)[0], 5);   // the BIOS data area holds them
+  EXPECT_EQ(pc.Machine.Linear(0x450)[0], 5);  // the BIOS data area holds them
   EXPECT_EQ(pc.Machine.Linear(0x450)[1], 7);
 }
 
@@ -122,8 +178,8 @@ TEST(VideoBiosCursor, ShapeIsReadBackAndHidesWithFFhOrBit5) {
     uint16_t Shape;
     bool Visible;
   };
-  for (const Case& c : {Case{0x0D0E, true}, Case{0xFFFF, false}, Case{0x2000, false}, Case{0x2607, false},
-                        Case{0x0607, true}, Case{0x0007, true}}) {
+  for (const Case& c : {Case{0x0D0E, true}, Case{0xFFFF, false}, Case{0x2000, false},
+                        Case{0x2607, false}, Case{0x0607, true}, Case{0x0007, true}}) {
     SCOPED_TRACE(c.Shape);
     TestPc pc;
     Video(pc.Machine, 0x0100, 0, c.Shape);
@@ -139,7 +195,7 @@ TEST(VideoBiosCursor, ShapeIsReadBackAndHidesWithFFhOrBit5) {
 TEST(VideoBiosMode, GeometryFollowsModeAndFont) {
   struct Case {
     const char* Name;
-    std::vector<uint16_t> Calls;   // AX of each INT 10h call
+    std::vector<uint16_t> Calls;  // AX of each INT 10h call
     int Rows;
     uint8_t Mode;
     uint16_t CursorShape;

@@ -10,7 +10,9 @@
 
 namespace {
 
-uint8_t CharAt(int column, int row) { return bios::MemB(0xB800, static_cast<uint16_t>((row * 80 + column) * 2)); }
+uint8_t CharAt(int column, int row) {
+  return bios::MemB(0xB800, static_cast<uint16_t>((row * 80 + column) * 2));
+}
 uint8_t AttrAt(int column, int row) {
   return bios::MemB(0xB800, static_cast<uint16_t>((row * 80 + column) * 2 + 1));
 }
@@ -21,13 +23,14 @@ TEST(CrtAttribute, ColourAndBackgroundComposeTheAttribute) {
   };
   // Colour keeps the background bits, background keeps colour and bit 7;
   // a colour above 15 sets bit 7.
-  for (const Case& c : {Case{0xFF, 0x01, 0x02, 0x21}, Case{0x00, 0x1F, 0x00, 0x8F}, Case{0x8F, 0x09, 0x0C, 0x49},
-                        Case{0x07, 0x10, 0x07, 0xF0}}) {
+  for (const Case& c : {Case{0xFF, 0x01, 0x02, 0x21}, Case{0x00, 0x1F, 0x00, 0x8F},
+                        Case{0x8F, 0x09, 0x0C, 0x49}, Case{0x07, 0x10, 0x07, 0xF0}}) {
     TestPc pc;
     crt::SetTextAttr(c.Start);
     crt::TextColor(c.Color);
     crt::TextBackground(c.Background);
-    EXPECT_EQ(crt::TextAttr(), c.Expected) << int(c.Start) << " " << int(c.Color) << " " << int(c.Background);
+    EXPECT_EQ(crt::TextAttr(), c.Expected)
+        << int(c.Start) << " " << int(c.Color) << " " << int(c.Background);
   }
 }
 
@@ -80,12 +83,12 @@ TEST(CrtWrite, WritesAtTheCursorWrapsAndScrollsAtTheBottom) {
     crt::SetTextAttr(0x2A);
     crt::GotoXY(79, 25);
     crt::Write("abc");
-    EXPECT_EQ(CharAt(1, 0), 'o');   // everything moved up one row
+    EXPECT_EQ(CharAt(1, 0), 'o');  // everything moved up one row
     EXPECT_EQ(CharAt(78, 23), 'a');
     EXPECT_EQ(CharAt(79, 23), 'b');
     EXPECT_EQ(CharAt(0, 24), 'c');
     EXPECT_EQ(AttrAt(0, 24), 0x2A);
-    EXPECT_EQ(AttrAt(1, 24), 0x2A);   // the new row is blank in the attribute
+    EXPECT_EQ(AttrAt(1, 24), 0x2A);  // the new row is blank in the attribute
     EXPECT_EQ(crt::WhereX(), 2);
     EXPECT_EQ(crt::WhereY(), 25);
   }
@@ -102,7 +105,7 @@ TEST(CrtWrite, ControlCodesAreCharactersLikeAnyOther) {
     for (std::size_t k = 0; k < text.size(); ++k) {
       EXPECT_EQ(CharAt(9 + static_cast<int>(k), 4), static_cast<uint8_t>(text[k])) << k;
     }
-    EXPECT_EQ(CharAt(9, 5), ' ');   // nothing went to the next row
+    EXPECT_EQ(CharAt(9, 5), ' ');  // nothing went to the next row
     EXPECT_EQ(crt::WhereX(), 17);
     EXPECT_EQ(crt::WhereY(), 5);
   }
@@ -126,7 +129,7 @@ TEST(CrtKeys, ExtendedKeysReadAsZeroThenTheScanCode) {
   pc.Host.TypeKey(pc::AltLetter('h'));
   EXPECT_TRUE(crt::KeyPressed());
   EXPECT_EQ(crt::ReadKey(), 0);
-  EXPECT_TRUE(crt::KeyPressed());   // the scan code still waits
+  EXPECT_TRUE(crt::KeyPressed());  // the scan code still waits
   EXPECT_EQ(crt::ReadKey(), 0x47);
   EXPECT_EQ(crt::ReadKey(), 'q');
   EXPECT_EQ(crt::ReadKey(), 0);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "pc/Dos.h"
-#include "support/ScratchFolder.h"
 #include "platform/Dos.h"
+#include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {
@@ -74,7 +74,7 @@ TEST_F(DosDirectories, CurrentDirectoryOfEachDrive) {
   EXPECT_EQ(dos::GetDir(4).Str(), "D:\\");
   ASSERT_EQ(kernel.ChangeDirectory("D:\\WORK\\ART"), 0);
   EXPECT_EQ(dos::GetDir(4).Str(), "D:\\WORK\\ART");
-  EXPECT_EQ(dos::GetDir(17).Str(), "Q:\\");   // not mapped
+  EXPECT_EQ(dos::GetDir(17).Str(), "Q:\\");  // not mapped
 }
 
 TEST_F(DosDirectories, ExpandTable) {
@@ -99,7 +99,8 @@ TEST_F(DosDirectories, ExpandTable) {
       {"c:/a/./b/../c", "C:\\A\\C"},
       {"Q:X", "Q:\\X"},
   };
-  for (const auto& [path, full] : cases) EXPECT_EQ(dos::FExpand(path).Str(), full) << '"' << path << '"';
+  for (const auto& [path, full] : cases)
+    EXPECT_EQ(dos::FExpand(path).Str(), full) << '"' << path << '"';
 }
 
 TEST(DosSplit, Table) {

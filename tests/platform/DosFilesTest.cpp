@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
 
 #include "pc/Dos.h"
-#include "support/ScratchFolder.h"
 #include "pc/RunTimeError.h"
 #include "platform/Dos.h"
+#include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {
@@ -45,7 +45,7 @@ TEST_F(DosRecordFiles, SizesAndPositionsCountRecords) {
   dos::File bytes = Opened("TEN.BIN", "0123456789A", 1);
   EXPECT_EQ(dos::FileSize(bytes), 11);
   dos::File cells = Opened("CELLS.BIN", "0123456789A", 2);
-  EXPECT_EQ(dos::FileSize(cells), 5);   // the odd byte is no record
+  EXPECT_EQ(dos::FileSize(cells), 5);  // the odd byte is no record
   EXPECT_EQ(dos::FilePos(cells), 0);
   dos::Seek(cells, 3);
   EXPECT_EQ(dos::FilePos(cells), 3);
@@ -57,7 +57,7 @@ TEST_F(DosRecordFiles, SizesAndPositionsCountRecords) {
   char block[12] = {};
   uint16_t done = 0;
   dos::Seek(cells, 0);
-  dos::BlockRead(cells, block, 6, done);   // the counting form: fewer is no error
+  dos::BlockRead(cells, block, 6, done);  // the counting form: fewer is no error
   EXPECT_EQ(done, 5);
   EXPECT_EQ(std::string(block, 10), "0123456789");
   dos::Close(cells);
@@ -77,12 +77,12 @@ TEST_F(DosRecordFiles, WritesPastTheEndGrowTheFile) {
   EXPECT_EQ(dos::FilePos(f), 6);
   char back[12];
   dos::Seek(f, 0);
-  dos::BlockRead(f, back, 6);   // read back before the close
+  dos::BlockRead(f, back, 6);  // read back before the close
   EXPECT_EQ(std::string(back, 12), std::string("ab\0\0\0\0\0\0cdef", 12));
   dos::Close(f);
   EXPECT_EQ(scratch.Read("NEW.BIN"), std::string("ab\0\0\0\0\0\0cdef", 12));
 
-  dos::Rewrite(f, 2);   // an existing file is emptied
+  dos::Rewrite(f, 2);  // an existing file is emptied
   EXPECT_EQ(dos::FileSize(f), 0);
   dos::Close(f);
   EXPECT_EQ(scratch.Read("NEW.BIN"), "");
@@ -94,7 +94,7 @@ TEST_F(DosRecordFiles, ReadOnlyFilesOpenOnlyForReading) {
   dos::Assign(f, "D:\\LOCKED.ANS");
   {
     dos::TestedIo tested;
-    dos::Reset(f, 1);   // the standard open mode asks for writing too
+    dos::Reset(f, 1);  // the standard open mode asks for writing too
     EXPECT_EQ(dos::IOResult(), 5);
     EXPECT_EQ(f.Handle, -1);
     dos::FileMode = dos::FileModeRead;
@@ -113,7 +113,10 @@ TEST_F(DosRecordFiles, AFileThatIsNotOpenIs103) {
       [](dos::File& f) { dos::FileSize(f); },
       [](dos::File& f) { dos::FilePos(f); },
       [](dos::File& f) { dos::Seek(f, 0); },
-      [](dos::File& f) { char b[2]; dos::BlockRead(f, b, 1); },
+      [](dos::File& f) {
+        char b[2];
+        dos::BlockRead(f, b, 1);
+      },
       [](dos::File& f) { dos::BlockWrite(f, "ab", 1); },
       [](dos::File& f) { dos::Close(f); },
   };
@@ -141,20 +144,68 @@ TEST_F(DosRecordFiles, AnUntestedFailureStopsTheProgram) {
     int Code;
   };
   const Case cases[] = {
-      {"short block read", [] { dos::File f; dos::Assign(f, "D:\\SHORT.BIN"); dos::Reset(f, 2);
-                                char b[4]; dos::BlockRead(f, b, 2); }, 100},
-      {"read one past the end", [] { dos::File f; dos::Assign(f, "D:\\SHORT.BIN"); dos::Reset(f, 1);
-                                     dos::Seek(f, 3); char b; dos::Read(f, &b); }, 100},
-      {"close twice", [] { dos::File f; dos::Assign(f, "D:\\SHORT.BIN"); dos::Reset(f, 1);
-                           dos::Close(f); dos::Close(f); }, 103},
-      {"missing file", [] { dos::File f; dos::Assign(f, "D:\\NONE.BIN"); dos::Reset(f, 1); }, 2},
-      {"missing folder", [] { dos::File f; dos::Assign(f, "D:\\NONE\\X.BIN"); dos::Reset(f, 1); }, 3},
-      {"erase a missing file", [] { dos::File f; dos::Assign(f, "D:\\NONE.BIN"); dos::Erase(f); }, 2},
-      {"everything fine", [] { dos::File f; dos::Assign(f, "D:\\SHORT.BIN"); dos::Reset(f, 1);
-                               char b[3]; dos::BlockRead(f, b, 3); dos::Close(f); }, 0},
+      {"short block read",
+       [] {
+         dos::File f;
+         dos::Assign(f, "D:\\SHORT.BIN");
+         dos::Reset(f, 2);
+         char b[4];
+         dos::BlockRead(f, b, 2);
+       },
+       100},
+      {"read one past the end",
+       [] {
+         dos::File f;
+         dos::Assign(f, "D:\\SHORT.BIN");
+         dos::Reset(f, 1);
+         dos::Seek(f, 3);
+         char b;
+         dos::Read(f, &b);
+       },
+       100},
+      {"close twice",
+       [] {
+         dos::File f;
+         dos::Assign(f, "D:\\SHORT.BIN");
+         dos::Reset(f, 1);
+         dos::Close(f);
+         dos::Close(f);
+       },
+       103},
+      {"missing file",
+       [] {
+         dos::File f;
+         dos::Assign(f, "D:\\NONE.BIN");
+         dos::Reset(f, 1);
+       },
+       2},
+      {"missing folder",
+       [] {
+         dos::File f;
+         dos::Assign(f, "D:\\NONE\\X.BIN");
+         dos::Reset(f, 1);
+       },
+       3},
+      {"erase a missing file",
+       [] {
+         dos::File f;
+         dos::Assign(f, "D:\\NONE.BIN");
+         dos::Erase(f);
+       },
+       2},
+      {"everything fine",
+       [] {
+         dos::File f;
+         dos::Assign(f, "D:\\SHORT.BIN");
+         dos::Reset(f, 1);
+         char b[3];
+         dos::BlockRead(f, b, 3);
+         dos::Close(f);
+       },
+       0},
   };
   for (const Case& row : cases) EXPECT_EQ(StopCode(row.Run), row.Code) << row.What;
-  EXPECT_EQ(dos::IOResult(), 0);   // stopping took the code
+  EXPECT_EQ(dos::IOResult(), 0);  // stopping took the code
 }
 
 TEST_F(DosRecordFiles, APendingErrorSkipsWorkAndStopsAtTheNextCheck) {
@@ -164,10 +215,10 @@ TEST_F(DosRecordFiles, APendingErrorSkipsWorkAndStopsAtTheNextCheck) {
   {
     dos::TestedIo tested;
     dos::Reset(missing, 1);
-    dos::Rewrite(created, 1);   // skipped: an error is pending
+    dos::Rewrite(created, 1);  // skipped: an error is pending
   }
   EXPECT_FALSE(scratch.Exists("MADE.BIN"));
-  EXPECT_EQ(StopCode([&] { dos::Rewrite(created, 1); }), 2);   // the code of the first failure
+  EXPECT_EQ(StopCode([&] { dos::Rewrite(created, 1); }), 2);  // the code of the first failure
   EXPECT_FALSE(scratch.Exists("MADE.BIN"));
   dos::Rewrite(created, 1);
   dos::Close(created);

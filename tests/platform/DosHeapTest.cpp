@@ -26,7 +26,7 @@ TEST(DosHeap, BlocksComeFromThePcsHeap) {
   EXPECT_EQ(StopCode([] { dos::GetMem(5'000); }), 203);
   dos::FreeMem(big, 65'528);
   EXPECT_EQ(dos::MaxAvail(), 70'000u);
-  EXPECT_EQ(StopCode([] { dos::GetMem(65'529); }), 203);   // larger than any block
+  EXPECT_EQ(StopCode([] { dos::GetMem(65'529); }), 203);  // larger than any block
   dos::FreeMem(nullptr, 0);
 }
 

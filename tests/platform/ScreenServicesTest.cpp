@@ -15,7 +15,9 @@ struct ScreenServices : ::testing::Test {
   TestPc pc;
   ViewerApp app{ViewerApp::ForTesting{}};
 
-  uint16_t CellWord(int column, int row) { return bios::MemW(0xB800, static_cast<uint16_t>((row * 80 + column) * 2)); }
+  uint16_t CellWord(int column, int row) {
+    return bios::MemW(0xB800, static_cast<uint16_t>((row * 80 + column) * 2));
+  }
   void SetCellWord(int column, int row, uint16_t w) {
     bios::SetMemW(0xB800, static_cast<uint16_t>((row * 80 + column) * 2), w);
   }
@@ -29,9 +31,10 @@ TEST_F(ScreenServices, SetColorsGivesTheAttributesOfItsPairs) {
   struct Case {
     uint8_t Fore, Back, Attr;
   };
-  const Case cases[] = {{0, 9, 0x10}, {15, 0, 0x0F}, {7, 1, 0x17}, {9, 0, 0x09}, {0, 0, 0x00}, {13, 0, 0x0D}};
+  const Case cases[] = {{0, 9, 0x10}, {15, 0, 0x0F}, {7, 1, 0x17},
+                        {9, 0, 0x09}, {0, 0, 0x00},  {13, 0, 0x0D}};
   for (const Case& c : cases) {
-    crt::SetTextAttr(0xFF);   // whatever came before
+    crt::SetTextAttr(0xFF);  // whatever came before
     app.SetColors(c.Fore, c.Back);
     EXPECT_EQ(crt::TextAttr(), c.Attr) << int(c.Fore) << "," << int(c.Back);
   }
@@ -42,7 +45,8 @@ TEST_F(ScreenServices, PollMouseMapsPixelsToOneBasedCells) {
     int16_t X, Y;
     uint8_t Column, Row;
   };
-  for (const Case& c : {Case{639, 199, 80, 25}, Case{0, 0, 1, 1}, Case{7, 8, 1, 2}, Case{8, 7, 2, 1}}) {
+  for (const Case& c :
+       {Case{639, 199, 80, 25}, Case{0, 0, 1, 1}, Case{7, 8, 1, 2}, Case{8, 7, 2, 1}}) {
     app.MoveMouse(c.X, c.Y);
     app.PollMouse();
     EXPECT_EQ(app.Mouse.X, c.X);
@@ -53,16 +57,16 @@ TEST_F(ScreenServices, PollMouseMapsPixelsToOneBasedCells) {
 }
 
 TEST_F(ScreenServices, MouseInChecksTheLastPolledCell) {
-  app.MoveMouse(10 * 8, 4 * 8);   // column 11, row 5
+  app.MoveMouse(10 * 8, 4 * 8);  // column 11, row 5
   app.PollMouse();
   EXPECT_TRUE(app.MouseIn(11, 5, 11, 5));
   EXPECT_FALSE(app.MouseIn(12, 5, 12, 5));
   EXPECT_FALSE(app.MouseIn(11, 6, 11, 6));
   EXPECT_TRUE(app.MouseIn(1, 1, 80, 25));
-  EXPECT_FALSE(app.MouseIn(12, 1, 10, 25));   // X1 > X2
-  EXPECT_FALSE(app.MouseIn(1, 6, 80, 4));     // Y1 > Y2
+  EXPECT_FALSE(app.MouseIn(12, 1, 10, 25));  // X1 > X2
+  EXPECT_FALSE(app.MouseIn(1, 6, 80, 4));    // Y1 > Y2
   app.MoveMouse(0, 0);
-  EXPECT_TRUE(app.MouseIn(11, 5, 11, 5));     // not polled again
+  EXPECT_TRUE(app.MouseIn(11, 5, 11, 5));  // not polled again
 }
 
 TEST_F(ScreenServices, PutImageFillsItsRectangleRowByRow) {
@@ -77,7 +81,7 @@ TEST_F(ScreenServices, PutImageFillsItsRectangleRowByRow) {
 
   const std::array<uint8_t, 12> image = {'a', 1, 'b', 2, 'c', 3, 'd', 4, 'e', 5, 'f', 6};
   app.PutImage(0, 1, 3, 2, image.data());
-  EXPECT_EQ(CellWord(0, 0), 0x0720);   // row 1 counts from 0: the second screen row
+  EXPECT_EQ(CellWord(0, 0), 0x0720);  // row 1 counts from 0: the second screen row
   EXPECT_EQ(CellWord(0, 1), 0x0161);
   EXPECT_EQ(CellWord(2, 1), 0x0363);
   EXPECT_EQ(CellWord(0, 2), 0x0464);
@@ -87,7 +91,7 @@ TEST_F(ScreenServices, PutImageFillsItsRectangleRowByRow) {
 
 TEST_F(ScreenServices, PutImageOffsetsAreSixteenBitWords) {
   const std::array<uint8_t, 2> one = {'w', 0x2F};
-  app.PutImage(0, 5000, 1, 1, one.data());   // 800000 bytes down wraps to 13568
+  app.PutImage(0, 5000, 1, 1, one.data());  // 800000 bytes down wraps to 13568
   EXPECT_EQ(bios::MemW(0xB800, 13568), 0x2F77);
 }
 
@@ -103,7 +107,7 @@ TEST_F(ScreenServices, ScreenWritesLeaveThePointerAsItWas) {
 TEST_F(ScreenServices, SaveAndRestoreBringBackTheWholeScreen) {
   SetCellWord(0, 0, 0x1F53);
   SetCellWord(79, 24, 0x4E45);
-  SetCellWord(0, 25, 0x0752);   // past the 4000 bytes
+  SetCellWord(0, 25, 0x0752);  // past the 4000 bytes
   const uint32_t freeBefore = dos::MaxAvail();
   app.SaveScreen();
   ASSERT_NE(app.SavedScreen, nullptr);

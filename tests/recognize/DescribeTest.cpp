@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewerApp.h"
+#include "recognize/SauceInfo.h"
 #include "recognize/SauceRecord.h"
 #include "support/ScratchFolder.h"
-#include "recognize/SauceInfo.h"
 #include "support/TestPc.h"
 
 namespace {
@@ -41,11 +41,11 @@ TEST_F(DescribeTest, KeepsTwentyNineOfThirtyFiveTitleBytesAndThePadding) {
   const std::string title = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345678";
   std::string author("nul\0padded", 10);
   author.append(10, '\0');
-  folder.Write("ART.ASC", SauceRecord(title, author));   // the record alone: exactly 128 bytes
+  folder.Write("ART.ASC", SauceRecord(title, author));  // the record alone: exactly 128 bytes
   const SauceInfo* info = Describe("ART.ASC");
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->Title.View(), title.substr(0, 29));
-  EXPECT_EQ(info->Title[34], '8');   // the rest of the field is kept behind the length
+  EXPECT_EQ(info->Title[34], '8');  // the rest of the field is kept behind the length
   EXPECT_EQ(info->Author.View(), author);
 }
 

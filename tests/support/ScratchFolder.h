@@ -51,7 +51,8 @@ class ScratchFolder {
   void Write(std::string_view relative, std::string_view content = {}, mode_t mode = 0644) const {
     const std::filesystem::path path = root_ / relative;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(content.data(), static_cast<std::streamsize>(content.size()));
     chmod(path.c_str(), mode);
   }
   // Writes the file, then gives its DOS path on the current machine.
@@ -59,7 +60,9 @@ class ScratchFolder {
     Write(relative, content);
     return DosPath(relative);
   }
-  void Folder(std::string_view relative) const { std::filesystem::create_directories(root_ / relative); }
+  void Folder(std::string_view relative) const {
+    std::filesystem::create_directories(root_ / relative);
+  }
   // Names relative to the root; a name ending in '/' is a folder.
   void Make(std::initializer_list<std::string_view> names) const {
     for (std::string_view name : names) {

@@ -38,19 +38,23 @@ struct CellView : ::testing::Test {
     app.LoadCellImage();
   }
   void Close() {
-    if (app.CellBuffer != nullptr) dos::FreeMem(app.CellBuffer, static_cast<uint16_t>(2 * app.ContentLength));
+    if (app.CellBuffer != nullptr)
+      dos::FreeMem(app.CellBuffer, static_cast<uint16_t>(2 * app.ContentLength));
     app.CellBuffer = nullptr;
     if (app.CellFile.Handle != -1) dos::Close(app.CellFile);
   }
   void TearDown() override { Close(); }
   static void Scribble() { std::memset(bios::RealPtr(0xB800, 0), Marker, 8000); }
-  static bool Untouched(int screenCell) { return Screen()[screenCell * 2] == Marker && Screen()[screenCell * 2 + 1] == Marker; }
+  static bool Untouched(int screenCell) {
+    return Screen()[screenCell * 2] == Marker && Screen()[screenCell * 2 + 1] == Marker;
+  }
   // The page from TopPos on the shown rows, the marker below them.
   void ExpectPageAt(int32_t top, const std::string& where) const {
     const int32_t rows = std::min<int32_t>(app.ScreenRows, app.ContentLength / 80);
     for (int i = 0; i < rows * 80; ++i)
       ASSERT_EQ(ImagePosOnScreen(i), top + i) << where << ", screen cell " << i;
-    for (int i = rows * 80; i < app.ScreenRows * 80; ++i) ASSERT_TRUE(Untouched(i)) << where << ", screen cell " << i;
+    for (int i = rows * 80; i < app.ScreenRows * 80; ++i)
+      ASSERT_TRUE(Untouched(i)) << where << ", screen cell " << i;
   }
 };
 
@@ -60,7 +64,7 @@ TEST_F(CellView, NavigationStopsAtEveryBound) {
   struct Case {
     const char* what;
     int32_t cells;
-    std::string keys;                  // D down, U up, N PgDn, P PgUp, H Home, E End
+    std::string keys;  // D down, U up, N PgDn, P PgUp, H Home, E End
     std::vector<int32_t> topAfterEach;
   };
   const std::string twentySixUps(26, 'U');
@@ -75,7 +79,10 @@ TEST_F(CellView, NavigationStopsAtEveryBound) {
       {"fewer than 80 cells", 50, "DNEUPH", {0, 0, 0, 0, 0, 0}},
       {"no cells at all", 0, "DNEUPH", {0, 0, 0, 0, 0, 0}},
       {"exactly one page", 2000, "DNE", {0, 0, 0}},
-      {"exactly two pages", 4000, "NNDUDDPEHDD", {2000, 2000, 2000, 1920, 2000, 2000, 0, 2000, 0, 80, 160}},
+      {"exactly two pages",
+       4000,
+       "NNDUDDPEHDD",
+       {2000, 2000, 2000, 1920, 2000, 2000, 0, 2000, 0, 80, 160}},
       {"page up past the top goes home", 4000, "NUPUP", {2000, 1920, 0, 0, 0}},
       {"line down never shows a short last line", 4030, "NDDU", {2000, 2000, 2000, 1920}},
       {"page down at the end goes off a line start", 6030, "NNN", {2000, 4000, 4030}},
@@ -90,7 +97,8 @@ TEST_F(CellView, NavigationStopsAtEveryBound) {
     ExpectPageAt(0, std::string(c.what) + ", first page");
     ASSERT_EQ(c.keys.size(), c.topAfterEach.size()) << c.what;
     for (size_t k = 0; k < c.keys.size(); ++k) {
-      const std::string where = std::string(c.what) + ", key " + std::to_string(k) + " '" + c.keys[k] + "'";
+      const std::string where =
+          std::string(c.what) + ", key " + std::to_string(k) + " '" + c.keys[k] + "'";
       const int32_t before = app.TopPos;
       Scribble();
       switch (c.keys[k]) {
@@ -103,7 +111,8 @@ TEST_F(CellView, NavigationStopsAtEveryBound) {
       }
       ASSERT_EQ(app.TopPos, c.topAfterEach[k]) << where;
       if (app.TopPos == before) {
-        for (int i = 0; i < app.ScreenRows * 80; ++i) ASSERT_TRUE(Untouched(i)) << where << ": painted without a move";
+        for (int i = 0; i < app.ScreenRows * 80; ++i)
+          ASSERT_TRUE(Untouched(i)) << where << ": painted without a move";
       } else {
         ExpectPageAt(app.TopPos, where);
       }
@@ -161,7 +170,7 @@ class EmulatedPaint : public CellView, public ::testing::WithParamInterface<Pace
 TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
   const auto [speed, mode] = GetParam();
   Open(80 * 40);
-  app.PaintCells(0, WholePage);   // the page the line moves start from, unpaced
+  app.PaintCells(0, WholePage);  // the page the line moves start from, unpaced
   app.Speed = speed;
   int32_t newTop = 0;
   int firstScreenCell = 0, cells = 2000;
@@ -194,7 +203,7 @@ TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
       cell[1] = 0x00;
     } else if (screenCell >= firstScreenCell && screenCell < firstScreenCell + 80) {
       cell[0] = ' ';
-      cell[1] = 0x00;   // the blank line the scroll let in
+      cell[1] = 0x00;  // the blank line the scroll let in
     } else {
       const int from = mode == NewBottomLine ? screenCell + 80 : screenCell - 80;
       std::memcpy(cell, before.data() + from * 2, 2);
@@ -205,7 +214,7 @@ TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
     const host::Frame& frame = pc.Host.Frames()[f];
     if (frame.AtMicros < start || frame.AtMicros >= end) continue;
     ++pacedFrames;
-    uint64_t due = 0;   // cells whose slot has come by the frame's time
+    uint64_t due = 0;  // cells whose slot has come by the frame's time
     while (due < static_cast<uint64_t>(cells) && slot(due + 1) <= frame.AtMicros) ++due;
     for (int i = 0; i < 25 * 80; ++i) {
       uint8_t expected[2];
@@ -217,24 +226,27 @@ TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
       } else {
         expectedUnpainted(i, expected);
       }
-      ASSERT_EQ(frame.Cells[i * 2], expected[0]) << "frame at " << frame.AtMicros - start << " us, cell " << i;
-      ASSERT_EQ(frame.Cells[i * 2 + 1], expected[1]) << "frame at " << frame.AtMicros - start << " us, cell " << i;
+      ASSERT_EQ(frame.Cells[i * 2], expected[0])
+          << "frame at " << frame.AtMicros - start << " us, cell " << i;
+      ASSERT_EQ(frame.Cells[i * 2 + 1], expected[1])
+          << "frame at " << frame.AtMicros - start << " us, cell " << i;
     }
   }
   EXPECT_GT(pacedFrames, 0u) << "the screen is shown while the cells come in";
   ExpectPageAt(newTop, "after the paced paint");
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, EmulatedPaint,
-                         ::testing::Values(PacedPaint{2400, WholePage}, PacedPaint{33600, WholePage},
-                                           PacedPaint{4800, NewBottomLine}, PacedPaint{9600, NewTopLine},
-                                           PacedPaint{14400, NewBottomLine}, PacedPaint{28800, WholePage}),
-                         PacedPaintName);
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, EmulatedPaint,
+    ::testing::Values(PacedPaint{2400, WholePage}, PacedPaint{33600, WholePage},
+                      PacedPaint{4800, NewBottomLine}, PacedPaint{9600, NewTopLine},
+                      PacedPaint{14400, NewBottomLine}, PacedPaint{28800, WholePage}),
+    PacedPaintName);
 
 TEST_F(CellView, AutoScrollWaitsForTheKeysToBeUpThenStopsAtTheLastLine) {
   Open(80 * 40);
   app.PaintCells(0, WholePage);
-  pc.Host.PressKey(0x50);                 // Down still held from the pick
+  pc.Host.PressKey(0x50);  // Down still held from the pick
   pc.Host.ReleaseKey(0x50, 500'000);
   app.AutoScrollCells();
   EXPECT_GE(pc.Clock.NowMicros(), 500'000u);
@@ -246,7 +258,7 @@ TEST_F(CellView, AutoScrollStopsAtOnceForAHeldKey) {
   Open(80 * 40);
   app.PaintCells(0, WholePage);
   app.ScrollDelay = 20;
-  pc.Host.PressKey(0x01, 0x1B, 0, 100'000);   // Esc during the scroll
+  pc.Host.PressKey(0x01, 0x1B, 0, 100'000);  // Esc during the scroll
   app.AutoScrollCells();
   EXPECT_GT(app.TopPos, 0);
   EXPECT_LT(app.TopPos, 15 * 80);

@@ -34,9 +34,11 @@ TEST_F(FileView, LeavingPutsBackTheMainScreenAndReleasesEverything) {
     app.ScreenSize = 3;
     app.IsAnsi = ansi;
     const uint64_t now = pc.Clock.NowMicros();
-    pc.Host.TypeKey(0x1E, 'a', now + 100 * Ms);   // typed in the view: must not reach the main screen
+    pc.Host.TypeKey(0x1E, 'a',
+                    now + 100 * Ms);  // typed in the view: must not reach the main screen
     ScriptEsc(now + 200 * Ms, now + 300 * Ms);
-    app.ViewFile(ansi ? folder.DosFile("ART.ANS", "\x1b[1;33mHello\r\n") : folder.DosFile("TEXT.TXT", "Hello\r\n"));
+    app.ViewFile(ansi ? folder.DosFile("ART.ANS", "\x1b[1;33mHello\r\n")
+                      : folder.DosFile("TEXT.TXT", "Hello\r\n"));
     EXPECT_EQ(MainScreen(), mainScreen) << (ansi ? "ANSI" : "text");
     EXPECT_FALSE(CellFileExists());
     EXPECT_EQ(app.CellBuffer, nullptr);
@@ -66,8 +68,9 @@ TEST_F(FileView, ScreenSizeAndBackgroundFollowTheSettings) {
     bool blinks;
   };
   const Case cases[] = {
-      {1, true, 0, false, 25, true},  {2, true, 0, true, 28, false}, {3, true, 2, false, 50, true},
-      {1, true, 3, false, 25, false}, {2, true, 4, false, 28, false}, {3, false, 0, false, 50, false},
+      {1, true, 0, false, 25, true},   {2, true, 0, true, 28, false},
+      {3, true, 2, false, 50, true},   {1, true, 3, false, 25, false},
+      {2, true, 4, false, 28, false},  {3, false, 0, false, 50, false},
       {2, false, 0, false, 28, false},
   };
   for (const Case& c : cases) {
@@ -80,7 +83,8 @@ TEST_F(FileView, ScreenSizeAndBackgroundFollowTheSettings) {
     const uint64_t now = pc.Clock.NowMicros();
     ScriptEsc(now + 100 * Ms, now + 200 * Ms);
     const size_t framesBefore = pc.Host.Frames().size();
-    app.ViewFile(c.ansi ? folder.DosFile("ART.ANS", "\x1b[5mX\r\n") : folder.DosFile("TEXT.TXT", "X\r\n"));
+    app.ViewFile(c.ansi ? folder.DosFile("ART.ANS", "\x1b[5mX\r\n")
+                        : folder.DosFile("TEXT.TXT", "X\r\n"));
     for (size_t f = framesBefore; f < pc.Host.Frames().size(); ++f)
       if (pc.Host.Frames()[f].AtMicros < now + 100 * Ms) {
         rowsSeen = pc.Host.Frames()[f].Rows;
@@ -186,13 +190,13 @@ TEST(FileViewWithoutReleases, OneEscDuringTheAutoScrollEndsTheView) {
     app.IsAnsi = ansi;
     app.ViewFile(folder.DosFile("LINES.TXT", TextLines(1, 99)));
     EXPECT_GT(app.TopPos, 0) << "ansi " << ansi;
-    EXPECT_TRUE(pc.Host.ScriptDone()) << "ansi " << ansi;   // left without another key
+    EXPECT_TRUE(pc.Host.ScriptDone()) << "ansi " << ansi;  // left without another key
   }
 }
 
 TEST_F(FileView, ReadViewKeyAcknowledgesTheKeyAndEmptiesTheBiosBuffers) {
   app.ScrollDelay = 20;
-  pc.Host.PressKey(0x1E, 'a', 0x03);   // 'a' with both shifts down
+  pc.Host.PressKey(0x1E, 'a', 0x03);  // 'a' with both shifts down
   pc.Host.ReleaseKey(0x1E, 50 * Ms);
   const uint8_t control = bios::PortIn(0x61);
   const uint64_t before = pc.Clock.NowMicros();

@@ -58,7 +58,8 @@ TEST_F(TextView, LineEndsSplitTheTextTheSameWayInBothDirections) {
     for (int32_t p = 0; p < app.ContentLength; p = app.NextLineStart(p)) forward.push_back(p);
     EXPECT_EQ(forward, c.lineStarts) << c.what;
     std::vector<int32_t> backward;
-    for (int32_t p = app.ContentLength; p > 0;) backward.insert(backward.begin(), p = app.PrevLineStart(p));
+    for (int32_t p = app.ContentLength; p > 0;)
+      backward.insert(backward.begin(), p = app.PrevLineStart(p));
     EXPECT_EQ(backward, c.lineStarts) << c.what;
     EXPECT_EQ(Rows(), Expected(c.shown)) << c.what;
     EXPECT_EQ(app.LastTopPos, 0) << c.what;
@@ -75,7 +76,8 @@ TEST_F(TextView, LineEndsSplitTheTextTheSameWayInBothDirections) {
       down.push_back(app.TopPos);
       ASSERT_EQ(app.BottomPos, app.LineStartAfter(app.TopPos, 24)) << c.what;
     }
-    EXPECT_EQ(app.NextLineStart(app.BottomPos), app.ContentLength) << c.what << ": the last line is on the last row";
+    EXPECT_EQ(app.NextLineStart(app.BottomPos), app.ContentLength)
+        << c.what << ": the last line is on the last row";
     std::vector<int32_t> up{app.TopPos};
     while (app.TopPos > 0) {
       app.LineUp();
@@ -94,10 +96,10 @@ TEST_F(TextView, TabsReachTheNextStopOfEightColumns) {
   };
   const std::string seventyNine(79, 'x');
   const Case cases[] = {
-      {"\tX", std::string(8, ' ') + "X"},                 // column 1: 8 blanks
-      {"1234567\tX", "1234567 X"},                        // column 8: 1 blank
-      {"12345678\tX", "12345678" + std::string(8, ' ') + "X"},   // column 9: 8 blanks
-      {seventyNine + "\tX", seventyNine},                 // column 80: 1 blank, then the row is full
+      {"\tX", std::string(8, ' ') + "X"},                       // column 1: 8 blanks
+      {"1234567\tX", "1234567 X"},                              // column 8: 1 blank
+      {"12345678\tX", "12345678" + std::string(8, ' ') + "X"},  // column 9: 8 blanks
+      {seventyNine + "\tX", seventyNine},  // column 80: 1 blank, then the row is full
   };
   for (const Case& c : cases) {
     Open(c.line + "\r\nNEXT");
@@ -118,9 +120,14 @@ TEST_F(TextView, LongLinesAreCutAtColumn80ButReadWhole) {
 TEST_F(TextView, TextIsWhiteOnBlackWithLineEndsAsBlanks) {
   // Rows below the text, and the rest of each row, are cleared in the same
   // attribute; control codes other than TAB, CR and LF show as glyphs.
-  Open("A\x01\x1B" "B\r\n");
-  for (int cell = 0; cell < 25 * 80; ++cell) ASSERT_EQ(Screen()[cell * 2 + 1], 0x0F) << "cell " << cell;
-  EXPECT_EQ(ScreenRowText(0), "A\x01\x1B" "B");
+  Open(
+      "A\x01\x1B"
+      "B\r\n");
+  for (int cell = 0; cell < 25 * 80; ++cell)
+    ASSERT_EQ(Screen()[cell * 2 + 1], 0x0F) << "cell " << cell;
+  EXPECT_EQ(ScreenRowText(0),
+            "A\x01\x1B"
+            "B");
 }
 
 TEST_F(TextView, PageDownStopsAtTheLastPage) {
@@ -151,7 +158,7 @@ TEST_F(TextView, PageDownStopsAtTheLastPage) {
 }
 
 TEST_F(TextView, PagesOfALongTextFollowEachOther) {
-  Open(TextLines(1, 99), 3);   // 50 rows
+  Open(TextLines(1, 99), 3);  // 50 rows
   EXPECT_EQ(app.ScreenRows, 50);
   app.PageDown();
   EXPECT_EQ(ScreenRowText(0), "L50") << "a whole page down would pass the last page";
@@ -186,8 +193,8 @@ TEST_F(TextView, EmptyOrMissingFilesShowAnEmptyPageThatDoesNotMove) {
 TEST_F(TextView, AReadOnlyFileOpens) {
   const std::string path = folder.DosFile("LOCKED.TXT", "Read me\r\n");
   std::filesystem::permissions(folder / "LOCKED.TXT", std::filesystem::perms::owner_read |
-                                                                   std::filesystem::perms::group_read |
-                                                                   std::filesystem::perms::others_read);
+                                                          std::filesystem::perms::group_read |
+                                                          std::filesystem::perms::others_read);
   app.IsAnsi = false;
   app.ScreenSize = 1;
   app.OpenView(path);
@@ -250,7 +257,7 @@ TEST_F(TextView, ASmallWindowShowsTheSamePages) {
 // blanks for CR and LF included, and not the clearing of the row's rest.
 TEST_F(TextView, EmulatedSpeedPacesEveryCharacterCell) {
   for (const uint16_t speed : {2400, 33600}) {
-    Open("A\tB\r\n\r\nC");   // 1 + 7 + 1 + 2 cells, then 2, then 1
+    Open("A\tB\r\n\r\nC");  // 1 + 7 + 1 + 2 cells, then 2, then 1
     app.Speed = speed;
     // The paint starts with the next retrace.
     uint64_t start = pc.Clock.NowMicros();
@@ -266,7 +273,7 @@ TEST_F(TextView, EmulatedSpeedPacesEveryCharacterCell) {
 
 TEST_F(TextView, AutoScrollRunsToTheLastPageWithoutWaitingForKeys) {
   app.AutoScroll = true;
-  pc.Host.PressKey(0x1C, '\r');   // Enter from the pick is still down
+  pc.Host.PressKey(0x1C, '\r');  // Enter from the pick is still down
   Open(TextLines(1, 40));
   EXPECT_EQ(app.TopPos, app.LastTopPos);
   EXPECT_EQ(ScreenRowText(24), "L40");

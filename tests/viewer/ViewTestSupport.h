@@ -20,13 +20,15 @@ inline const uint8_t* Screen() { return bios::RealPtr(0xB800, 0); }
 // The 80 characters of a 0-based screen row, trailing blanks cut.
 inline std::string ScreenRowText(int row) {
   std::string text;
-  for (int column = 0; column < 80; ++column) text += static_cast<char>(Screen()[(row * 80 + column) * 2]);
+  for (int column = 0; column < 80; ++column)
+    text += static_cast<char>(Screen()[(row * 80 + column) * 2]);
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-inline std::string TextLines(int first, int last) {   // "L01\r\n" ... for numbered lines
+inline std::string TextLines(int first, int last) {  // "L01\r\n" ... for numbered lines
   std::string text;
-  for (int n = first; n <= last; ++n) text += "L" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "\r\n";
+  for (int n = first; n <= last; ++n)
+    text += "L" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "\r\n";
   return text;
 }
 

@@ -20,7 +20,8 @@ pc::Registers Call(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0
 }
 
 void Put(int column, int row, uint8_t character, uint8_t attribute) {
-  uint8_t* cell = pc::Machine::Current().Ptr(0xB800, static_cast<uint16_t>((row * 80 + column) * 2));
+  uint8_t* cell =
+      pc::Machine::Current().Ptr(0xB800, static_cast<uint16_t>((row * 80 + column) * 2));
   cell[0] = character;
   cell[1] = attribute;
 }
@@ -36,7 +37,8 @@ constexpr char Hex[] = "0123456789ABCDEF";
 
 void DrawPicture(int rows, bool blink) {
   for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < 80; ++column) Put(column, row, row < 25 ? ' ' : 0xB1, row < 25 ? 0x07 : 0x08);
+    for (int column = 0; column < 80; ++column)
+      Put(column, row, row < 25 ? ' ' : 0xB1, row < 25 ? 0x07 : 0x08);
   }
   Text(0, 0, " Host demo: arrows move, B blink, 2/5 rows, Enter prints, R fails, Esc quits ", 0x1F);
   // All 256 attributes: background down, foreground across.
@@ -59,13 +61,16 @@ void DrawPicture(int rows, bool blink) {
   Text(0, 18, blink ? "Blinking (bit 7 blinks):" : "Bright backgrounds (bit 7):", 0x07);
   Text(30, 18, " This text blinks ", 0x8E);
   Text(50, 18, " White on red ", 0xCF);
-  Text(0, 19, "\xb0\xb0\xb1\xb1\xb2\xb2\xdb\xdb\xdf\xdc\xdd\xde \xe0\xe1\xe2\xe3 \xae\xaf \x10\x11\x1e\x1f", 0x0A);
+  Text(
+      0, 19,
+      "\xb0\xb0\xb1\xb1\xb2\xb2\xdb\xdb\xdf\xdc\xdd\xde \xe0\xe1\xe2\xe3 \xae\xaf \x10\x11\x1e\x1f",
+      0x0A);
 }
 
 void ShowStatus(int rows, uint16_t key, uint8_t port60, const pc::Registers& mouse) {
   char line[81];
-  std::snprintf(line, sizeof line, " key %04X  port 60h %02X  mouse %3d,%3d  buttons %d  rows %d ", key, port60,
-                mouse.CX, mouse.DX, mouse.BX, rows);
+  std::snprintf(line, sizeof line, " key %04X  port 60h %02X  mouse %3d,%3d  buttons %d  rows %d ",
+                key, port60, mouse.CX, mouse.DX, mouse.BX, rows);
   Text(0, rows - 2, std::string(line) + std::string(80, ' '), 0x70);
 }
 
@@ -81,7 +86,7 @@ void Demo() {
   Call(0x10, 0x0003);
   Call(0x33, 0x0000);
   Call(0x33, 0x0001);
-  Call(0x10, 0x0100, 0, 0x0607);   // an underline cursor
+  Call(0x10, 0x0100, 0, 0x0607);  // an underline cursor
   DrawPicture(rows, blink);
   pc::Registers shownMouse;
   shownMouse.BX = 0xFFFF;
@@ -103,12 +108,14 @@ void Demo() {
     lastKey = Call(0x16, 0x0000).AX;
     const uint8_t scan = lastKey >> 8, character = lastKey & 0xFF;
     if (lastKey == 0x011B) break;
-    if (character == 'r' || character == 'R') throw pc::RunTimeError(100);   // the way out of a failed read
+    if (character == 'r' || character == 'R')
+      throw pc::RunTimeError(100);  // the way out of a failed read
     if (scan == 0x48 && cursorRow > 0) --cursorRow;
     if (scan == 0x50 && cursorRow < rows - 1) ++cursorRow;
     if (scan == 0x4B && cursorColumn > 0) --cursorColumn;
     if (scan == 0x4D && cursorColumn < 79) ++cursorColumn;
-    if (character == '\r') pc::Machine::Current().WriteStandardOutput("Enter pressed \x01 \xb0\xb1\xb2\r\n");
+    if (character == '\r')
+      pc::Machine::Current().WriteStandardOutput("Enter pressed \x01 \xb0\xb1\xb2\r\n");
     if (character == 'b' || character == 'B' || character == '2' || character == '5') {
       if (character == 'b' || character == 'B') blink = !blink;
       if (character == '2') rows = 25, Call(0x10, 0x0003);
