@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ViewerApp.h"
+#include "ansi/ClassicInterpreter.h"
 #include "host/ScriptedHost.h"
 #include "pc/Clock.h"
 #include "pc/Machine.h"
@@ -94,7 +94,7 @@ std::string PlainText(std::size_t size) {
   return text;
 }
 
-// The virtual PC, the program object and the two source files in a scratch
+// The virtual PC, the interpreter and the two source files in a scratch
 // folder that is the current directory.
 struct Bench {
   Bench() : previous(std::filesystem::current_path()) {
@@ -104,10 +104,8 @@ struct Bench {
     std::ofstream("ART.ANS", std::ios::binary) << SyntheticArt(PictureSize);
     std::ofstream("TEXT.ANS", std::ios::binary) << PlainText(PictureSize);
     machine = std::make_unique<pc::Machine>(host, clock);
-    app = std::make_unique<ViewerApp>(ViewerApp::ForTesting{});
   }
   ~Bench() {
-    app.reset();
     machine.reset();
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
@@ -118,7 +116,8 @@ struct Bench {
   pc::ManualClock clock;
   host::ScriptedHost host{clock};
   std::unique_ptr<pc::Machine> machine;
-  std::unique_ptr<ViewerApp> app;
+  ViewerSettings settings;
+  ClassicInterpreter interpreter;
 };
 
 Bench* bench = nullptr;
@@ -127,8 +126,10 @@ void Convert(benchmark::State& state, const char* name) {
   const auto bytes = static_cast<int64_t>(std::filesystem::file_size(name));
   int64_t cells = 0;
   for (auto _ : state) {
-    if (!bench->app->ConvertAnsi(name)) state.SkipWithError("the conversion failed");
-    cells += bench->app->ContentLength;
+    const Conversion conversion =
+        bench->interpreter.ConvertAnsi(name, bench->settings, CellFileName);
+    if (!conversion.Converted) state.SkipWithError("the conversion failed");
+    cells += conversion.CellCount;
   }
   state.SetBytesProcessed(bytes * state.iterations());
   state.counters["cells/s"] =

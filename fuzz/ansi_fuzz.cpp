@@ -1,6 +1,6 @@
 // Arbitrary bytes as a picked art file: detection, the description of its
 // metadata record and the conversion into the cell file, on the virtual PC.
-// After every conversion the cell file must hold exactly ContentLength cells
+// After every conversion the cell file must hold exactly the cells it counts
 // and the cursor must lie within them. The last byte of the input also sets
 // how much heap is free, so that small source windows and their reloads are
 // explored too; files may not grow beyond a few megabytes, which stands for
@@ -15,23 +15,26 @@
 #include <fstream>
 #include <string>
 
-#include "app/ViewerApp.h"
+#include "ansi/ClassicInterpreter.h"
 #include "host/ScriptedHost.h"
 #include "pc/Clock.h"
 #include "pc/Heap.h"
 #include "pc/Machine.h"
 #include "pc/RunTimeError.h"
+#include "recognize/Recognizer.h"
 
 namespace {
 
 constexpr rlim_t DiskRoom = 4 << 20;
 
-// A program run: the virtual PC and the program object.
+// A program run: the virtual PC, recognition and the interpreter.
 struct Run {
   pc::ManualClock clock;
   host::ScriptedHost host{clock};
   pc::Machine machine{host, clock};
-  ViewerApp app{ViewerApp::ForTesting{}};
+  ViewerSettings settings;
+  Recognizer recognizer;
+  ClassicInterpreter interpreter;
 };
 
 void Require(bool holds) {
@@ -40,7 +43,7 @@ void Require(bool holds) {
 
 int32_t CellFileRecords() {
   dos::File cells;
-  dos::Assign(cells, ViewerApp::CellFileName);
+  dos::Assign(cells, CellFileName);
   dos::Reset(cells, 2);
   const int32_t records = dos::FileSize(cells);
   dos::Close(cells);
@@ -65,17 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // input that stopped it, never at exit.
   static Run* run = nullptr;
   if (run == nullptr) run = new Run;
-  ViewerApp& app = run->app;
   pc::Heap& heap = run->machine.heap();
   std::ofstream("FUZZ.ANS", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   heap.SetLimit(heap.Used() + (size > 0 && data[size - 1] < 64 ? 1 + data[size - 1] * 64u
                                                                : pc::Heap::DefaultLimit));
 
+  Conversion conversion;
   try {
-    Require(app.DetectAnsi("FUZZ.ANS"));
-    app.FreeDescription(app.Describe("FUZZ.ANS"));
-    Require(app.ConvertAnsi("FUZZ.ANS"));
+    bool isAnsi = false;
+    Require(run->recognizer.DetectAnsi("FUZZ.ANS", isAnsi));
+    run->recognizer.FreeDescription(run->recognizer.Describe("FUZZ.ANS"));
+    conversion = run->interpreter.ConvertAnsi("FUZZ.ANS", run->settings, CellFileName);
+    Require(conversion.Converted);
   } catch (const pc::RunTimeError& error) {
     // A full disk or an exhausted heap ends the program cleanly; the next
     // input starts a new one.
@@ -84,8 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     run = nullptr;
     return 0;
   }
-  Require(0 <= app.Ansi.CursorPos && app.Ansi.CursorPos <= app.Ansi.EndPos);
-  Require(app.ContentLength == app.Ansi.EndPos && app.ContentLength % app.LineWidth == 0);
-  Require(CellFileRecords() == app.ContentLength);
+  const AnsiState& state = run->interpreter.State();
+  Require(0 <= state.CursorPos && state.CursorPos <= state.EndPos);
+  Require(conversion.CellCount == state.EndPos && conversion.CellCount % conversion.LineWidth == 0);
+  Require(CellFileRecords() == conversion.CellCount);
   return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "app/ViewerApp.h"
+#include "ansi/AnsiState.h"
+#include "platform/ViewerSettings.h"
 
 // How the interpreter's colour state becomes the attribute byte stored with
 // every cell, under the colour treatment the user picked.
@@ -40,9 +41,9 @@ static_assert(sizeof ForegroundGrey == 6);
 constexpr uint8_t ComposeAttribute(uint8_t foreground, uint8_t background, uint8_t flags,
                                    int16_t viewMode, bool extendedColors) {
   switch (viewMode) {
-    case ViewerApp::Ascii: return 0x0F;
-    case ViewerApp::Negative: return 0xF0;
-    case ViewerApp::Grayscale: {
+    case ViewerSettings::Ascii: return 0x0F;
+    case ViewerSettings::Negative: return 0xF0;
+    case ViewerSettings::Grayscale: {
       const int blinkColumn = (flags & Blink) == 0 ? 0 : extendedColors ? 2 : 1;
       const uint8_t back = grey::BackgroundGrey[grey::ClassOf(background)][blinkColumn];
       const uint8_t fore = grey::ForegroundGrey[grey::ClassOf(foreground)][(flags & Bright) != 0];

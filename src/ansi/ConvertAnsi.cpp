@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "ansi/ClassicInterpreter.h"
 #include "ansi/SourceWindow.h"
-#include "app/ViewerApp.h"
 
 namespace {
 
@@ -21,20 +21,24 @@ constexpr int32_t CellsBetweenChecks = 1 << 16;
 }  // namespace
 
 // Interprets the picture into the cell file, 2-byte (character, attribute)
-// records of LineWidth to a line, and sets ContentLength to the cell count.
-// False when the source cannot be opened or the cell file cannot be made.
-bool ViewerApp::ConvertAnsi(std::string_view path) {
+// records of LineWidth to a line. Not converted when the source cannot be
+// opened or the cell file cannot be made.
+Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
+                                           const ViewerSettings& settings,
+                                           std::string_view cellFile) {
+  viewMode_ = settings.ViewMode;
+  extendedColors_ = settings.ExtendedColors;
   // The reads and writes are not tested one by one: a failure stays pending
   // until the end, where it stops the program.
   dos::TestedIo tested;
-  SourceWindow source(ReadBuffer, ReadBufferSize, ReadBufferBase);
-  if (!source.Open(path)) return false;
+  SourceWindow source(readBuffer_, readBufferSize_, readBufferBase_);
+  if (!source.Open(sourcePath)) return {};
   Ansi = AnsiState{};
-  dos::Assign(Ansi.Cells, CellFileName);
+  dos::Assign(Ansi.Cells, cellFile);
   dos::Rewrite(Ansi.Cells, 2);
   if (dos::IOResult() != 0) {
     source.Close();
-    return false;
+    return {};
   }
 
   // Both files are closed whatever failed; then the first failure, a write
@@ -86,16 +90,15 @@ bool ViewerApp::ConvertAnsi(std::string_view path) {
     }
   }
   CompleteLastLine();
-  ContentLength = Ansi.EndPos;
   finish(dos::IOResult());
-  return true;
+  return {.Converted = true, .CellCount = Ansi.EndPos, .LineWidth = LineWidth};
 }
 
 // The last line is completed with blanks from the end of the cells, so that
 // the cell count is a whole number of lines, even when the picture left the
 // cursor somewhere behind the end: the pager shows whole lines only, and an
 // incomplete last line would be lost.
-void ViewerApp::CompleteLastLine() {
+void ClassicInterpreter::CompleteLastLine() {
   const int32_t column = Ansi.EndPos % LineWidth + 1;
   if (column == 1) return;
   Ansi.CursorPos = Ansi.EndPos;

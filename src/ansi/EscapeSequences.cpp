@@ -1,7 +1,7 @@
 #include <charconv>
 
+#include "ansi/ClassicInterpreter.h"
 #include "ansi/SourceWindow.h"
-#include "app/ViewerApp.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ int16_t MovementCount(std::string_view text) {
 // The escape and the byte after it (normally "[") are passed over unread;
 // digits and ";" are collected; the final byte, whatever it is, is used up
 // by the main loop's own step.
-void ViewerApp::InterpretEscape(SourceWindow& source) {
+void ClassicInterpreter::InterpretEscape(SourceWindow& source) {
   Ansi.ParamText.Clear();
   Ansi.SourcePos += 2;
   Ansi.ParamStart = Ansi.SourcePos;
@@ -43,7 +43,7 @@ void ViewerApp::InterpretEscape(SourceWindow& source) {
   }
 }
 
-void ViewerApp::MoveByCount(uint8_t direction) {
+void ClassicInterpreter::MoveByCount(uint8_t direction) {
   const int16_t n = MovementCount(Ansi.ParamText.View());
   const int16_t back = static_cast<int16_t>(-n);  // negated in 16 bits: -(-32768) stays
   switch (direction) {
@@ -56,7 +56,7 @@ void ViewerApp::MoveByCount(uint8_t direction) {
 
 // The parameters are read a second time from the source, each run of digits
 // taking effect in its order; ";" and the final "m" end a run.
-void ViewerApp::SelectRendition(SourceWindow& source) {
+void ClassicInterpreter::SelectRendition(SourceWindow& source) {
   for (int32_t p = Ansi.ParamStart; p <= Ansi.SourcePos; ++p) {
     Ansi.ParamText.Clear();
     for (uint8_t b = source.ByteAt(p); IsDigit(b); b = source.ByteAt(++p)) {

@@ -14,14 +14,14 @@ constexpr std::string_view ThanksLine = "Thanks for using my program!\r\n\r\n\r\
 }  // namespace
 
 void ViewerApp::Farewell() {
-  RestoreCursor();
+  Screen.RestoreCursor();
   mousedriver::MouseHide();
   mousedriver::MouseReset();
-  std::memcpy(VideoMemory, images::ExitScreenImage.data(), images::ExitScreenImage.size());
+  std::memcpy(Screen.VideoMemory, images::ExitScreenImage.data(), images::ExitScreenImage.size());
   // The key is only looked at: it stays in the buffer for the shell.
-  do PollMouse();
-  while (Mouse.Buttons == 0 && !crt::KeyPressed());
-  SetColors(15, 0);
+  do Screen.PollMouse();
+  while (Screen.Mouse.Buttons == 0 && !crt::KeyPressed());
+  Screen.SetColors(15, 0);
   crt::ClrScr();
   crt::WriteLn(TitleLine);
   crt::WriteLn(DedicationLine);

@@ -9,12 +9,12 @@
 void ViewerApp::PrepareScreen() {
   crt::TextMode(crt::CO80);
   crt::SetDirectVideo(true);
-  SetBlink(false);
-  ReadVideoPage();
-  VideoMemory = bios::RealPtr(VideoSegment(), 0);
-  HideCursor();
-  SetColors(0, 9);
+  Screen.SetBlink(false);
+  Screen.ReadVideoPage();
+  Screen.VideoMemory = bios::RealPtr(Screen.VideoSegment(), 0);
+  Screen.HideCursor();
+  Screen.SetColors(0, 9);
   mousedriver::MouseReset();
-  std::memcpy(VideoMemory, images::MainScreenImage.data(), images::MainScreenImage.size());
+  std::memcpy(Screen.VideoMemory, images::MainScreenImage.data(), images::MainScreenImage.size());
   mousedriver::MouseShow();
 }

@@ -31,20 +31,17 @@ ViewerApp::ViewerApp(ForTesting) : FileBrowser(SortedByName, StartMask, ListRows
 ViewerApp::~ViewerApp() { FreeEntries(); }
 
 void ViewerApp::SetDefaults() {
-  LineWidth = 80;
-  ScreenSize = 1;
-  Speed = 0;
-  AutoScroll = false;
-  ScrollDelay = 0;
-  ExtendedColors = false;
-  QuitRequested = false;
-  FileMask = StartMask;
-  CurrentDir = dos::GetDir(0);
+  Settings.FileMask = StartMask;
+  Settings.CurrentDir = dos::GetDir(0);
 }
+
+void* ViewerApp::Describe(std::string_view fullName) { return Recognition.Describe(fullName); }
+
+void ViewerApp::FreeDescription(void* description) { Recognition.FreeDescription(description); }
 
 void ViewerApp::RunLoop() {
   do {
-    if (!Browse(CurrentDir)) continue;
+    if (!Browse(Settings.CurrentDir)) continue;
     PString<79> path;
     uint16_t attr = 0;
     NextPicked(path, attr);
@@ -53,7 +50,7 @@ void ViewerApp::RunLoop() {
     dos::NameStr name;
     dos::ExtStr ext;
     dos::FSplit(path, dir, name, ext);
-    CurrentDir = dir;
-    if (DetectAnsi(path)) ViewFile(path);
+    Settings.CurrentDir = dir;
+    if (Recognition.DetectAnsi(path, IsAnsi)) ViewFile(path);
   } while (!QuitRequested);
 }

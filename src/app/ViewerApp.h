@@ -3,24 +3,14 @@
 #include <span>
 #include <string_view>
 
-#include "ansi/AnsiState.h"
+#include "ansi/ClassicInterpreter.h"
 #include "browser/FileBrowser.h"
 #include "platform/Dos.h"
 #include "platform/PString.h"
+#include "platform/ScreenServices.h"
+#include "platform/ViewerSettings.h"
+#include "recognize/Recognizer.h"
 #include "viewer/ModemPacer.h"
-
-// The last polled mouse state.
-struct MouseState {
-  int16_t X = 0, Y = 0;         // driver pixels
-  uint8_t Column = 0, Row = 0;  // 1-based text cell: X div 8 + 1, Y div 8 + 1
-  uint16_t Buttons = 0;         // 1 left, 2 right, 4 middle
-};
-
-struct CursorShapeWords {
-  uint16_t Start = 0, End = 0;  // scan lines as the BIOS reported them
-};
-
-class SourceWindow;
 
 // Paint modes shared by both pagers.
 enum : uint16_t { WholePage = 1, NewTopLine = 2, NewBottomLine = 3 };
@@ -46,22 +36,6 @@ class ViewerApp : public FileBrowser {
   void DrawList(uint16_t mode) override;
   void GetCommand(uint16_t& cmd, int32_t& arg) override;
 
-  // --- screen, cursor and mouse services ---
-  void PollMouse();
-  bool MouseIn(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) const;
-  void MoveMouse(int16_t x, int16_t y);
-  void PutImage(uint16_t x, uint16_t y, uint16_t width, uint16_t height, const uint8_t* image);
-  void WaitRetrace();
-  uint16_t VideoSegment() const;
-  void ReadVideoPage();
-  void SetBlink(bool enable);
-  void SaveScreen();
-  void RestoreScreen();
-  void PutChar(char ch);
-  void HideCursor();
-  void RestoreCursor();
-  void SetColors(uint8_t fore, uint8_t back);
-
   // --- main screen: list panel, input, menus, path editor ---
   void DrawEntry(uint8_t row, std::string_view name, std::string_view ext, uint16_t attr,
                  bool isCurrent, const void* description);
@@ -80,26 +54,12 @@ class ViewerApp : public FileBrowser {
   void ApplyMenuChoice(uint8_t menu, uint8_t item);
   void AcceptPath(std::string_view edited);
 
-  // --- file recognition ---
-  bool DetectAnsi(std::string_view path);
-
-  // --- ANSI conversion ---
-  // ViewMode values; any other value composes as Normal.
-  enum : int16_t { Normal = 0, Ascii = 2, Negative = 3, Grayscale = 4 };
-  // The cell file a conversion writes and the view reads and erases.
-  static constexpr std::string_view CellFileName = "C:\\__ANSI__.TMP";
-  bool ConvertAnsi(std::string_view path);
-  uint8_t ComposeAttribute() const;
-  void PutCells(uint8_t ch, int32_t count);      // count equal cells in the current colours
-  void PutCells(std::span<const uint8_t> text);  // a cell for each character, current colours
-  uint16_t CursorColumn() const;
-  void MoveCursor(int32_t cells);
-  void PutBlanks(int32_t count);  // fill blanks: colours 0, flags as they stand
-  void InterpretEscape(SourceWindow& source);
-  void MoveByCount(uint8_t direction);
-  void SelectRendition(SourceWindow& source);
-  void CompleteLastLine();
-  AnsiState Ansi;  // the interpreter's state; the last conversion's stays behind
+  // --- the components ---
+  ScreenServices Screen;
+  ViewerSettings Settings;
+  Recognizer Recognition;
+  ClassicInterpreter Classic;
+  Interpreter* ChosenInterpreter = &Classic;  // the reading the view converts with
 
   // --- the view ---
   void ViewFile(std::string_view path);
@@ -152,29 +112,16 @@ class ViewerApp : public FileBrowser {
   int32_t TextPainterPos = 0;  // where DrawTextLine takes its next line
 
   // --- fields, in their order ---
-  MouseState Mouse;
-  uint16_t VideoPage = 0;
-  uint8_t* SavedScreen = nullptr;
-  uint8_t* VideoMemory = nullptr;
-  CursorShapeWords CursorShape;
   uint8_t* CellBuffer = nullptr;
-  PString<67> CurrentDir;
-  PString<20> FileMask;
   dos::File CellFile;
   dos::File TextFile;
   bool IsAnsi = false;
   int32_t ContentLength = 0;
   int32_t TopPos = 0;
   int32_t LastTopPos = 0;
-  int16_t LineWidth = 0;
-  int16_t ScreenSize = 0;
-  int16_t ViewMode = 0;
-  uint16_t Speed = 0;
+  int16_t LineWidth = 80;
   int16_t ScreenRows = 0;
-  bool ExtendedColors = false;
   int32_t BottomPos = 0;
-  bool AutoScroll = false;
-  int16_t ScrollDelay = 0;
   uint8_t* ReadBuffer = nullptr;
   uint16_t ReadBufferSize = 0;
   int32_t ReadBufferBase = 0;

@@ -70,19 +70,19 @@ uint8_t ViewerApp::KeyCode() {
 }
 
 uint8_t ViewerApp::MouseCode() {
-  PollMouse();
-  if (Mouse.Buttons == 0) return InputNone;
+  Screen.PollMouse();
+  if (Screen.Mouse.Buttons == 0) return InputNone;
   uint8_t code = InputNone;
   for (uint8_t menu = MenuViewMode; menu <= MenuExit; ++menu) {
     const MenuSpot& spot = MenuSpots[menu];
-    if (MouseIn(spot.Column, spot.Row, static_cast<uint8_t>(spot.Column + spot.Width - 1),
-                spot.Row))
+    if (Screen.MouseIn(spot.Column, spot.Row, static_cast<uint8_t>(spot.Column + spot.Width - 1),
+                       spot.Row))
       code = menu;
   }
-  if (Mouse.Row == UpArrowRow && Mouse.Column == ArrowColumn) code = InputUp;
-  if (Mouse.Row == DownArrowRow && Mouse.Column == ArrowColumn) code = InputDown;
-  if (Mouse.Buttons == LeftButton) return code;
-  if (Mouse.Buttons == RightButton) return static_cast<uint8_t>(code + InputRightButton);
+  if (Screen.Mouse.Row == UpArrowRow && Screen.Mouse.Column == ArrowColumn) code = InputUp;
+  if (Screen.Mouse.Row == DownArrowRow && Screen.Mouse.Column == ArrowColumn) code = InputDown;
+  if (Screen.Mouse.Buttons == LeftButton) return code;
+  if (Screen.Mouse.Buttons == RightButton) return static_cast<uint8_t>(code + InputRightButton);
   return InputNone;  // both buttons, or the middle one
 }
 
@@ -94,7 +94,7 @@ void ViewerApp::GetCommand(uint16_t& cmd, int32_t& arg) {
   if (code >= MenuViewMode && code <= MenuExit) MenuLoop(code);
 
   if (code == MenuMask) {
-    SetMask(FileMask);
+    SetMask(Settings.FileMask);
   } else if (code == MenuExit) {
     cmd = CmdCancel;
     QuitRequested = true;
@@ -104,12 +104,12 @@ void ViewerApp::GetCommand(uint16_t& cmd, int32_t& arg) {
 
   // A press on a list row counts once: its release is awaited here, so
   // holding the button does not repeat it.
-  PollMouse();
-  if (Mouse.Buttons == LeftButton &&
-      MouseIn(FirstEntryColumn, FirstListRow, LastEntryColumn, LastListRow)) {
+  Screen.PollMouse();
+  if (Screen.Mouse.Buttons == LeftButton &&
+      Screen.MouseIn(FirstEntryColumn, FirstListRow, LastEntryColumn, LastListRow)) {
     cmd = CmdClickRow;
-    arg = Mouse.Row - (FirstListRow - 1);
-    do PollMouse();
-    while (Mouse.Buttons == LeftButton);
+    arg = Screen.Mouse.Row - (FirstListRow - 1);
+    do Screen.PollMouse();
+    while (Screen.Mouse.Buttons == LeftButton);
   }
 }

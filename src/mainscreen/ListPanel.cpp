@@ -52,14 +52,14 @@ void ViewerApp::DrawList(uint16_t mode) {
   while (NextVisible(next.Name, next.Ext, next.Attr, next.IsCurrent, next.Description))
     if (shown < PanelRows) visible[shown++] = next;
 
-  WaitRetrace();
+  Screen.WaitRetrace();
   mousedriver::MouseHide();
   for (uint8_t i = 0; i < shown; ++i) {
     const VisibleEntry& entry = visible[i];
     DrawEntry(static_cast<uint8_t>(FirstListRow + i), entry.Name, entry.Ext, entry.Attr,
               entry.IsCurrent, entry.Description);
   }
-  SetColors(0, 0);
+  Screen.SetColors(0, 0);
   for (uint8_t row = FirstListRow + shown; row <= LastListRow; ++row)
     WriteAt(EntryColumn, row, EntryBlanks);
 
@@ -70,15 +70,15 @@ void ViewerApp::DrawList(uint16_t mode) {
     const std::size_t cell = static_cast<std::size_t>(i + 5 - k) * 2;
     crt::GotoXY(GaugeColumn, static_cast<uint8_t>(FirstListRow + i));
     crt::SetTextAttr(images::GaugeStrip[cell + 1]);
-    PutChar(static_cast<char>(images::GaugeStrip[cell]));
+    Screen.PutChar(static_cast<char>(images::GaugeStrip[cell]));
   }
   mousedriver::MouseShow();
 }
 
 void ViewerApp::DrawEntry(uint8_t row, std::string_view name, std::string_view ext, uint16_t attr,
                           bool isCurrent, const void* description) {
-  if (isCurrent) SetColors(7, 1);
-  else SetColors(9, 0);
+  if (isCurrent) Screen.SetColors(7, 1);
+  else Screen.SetColors(9, 0);
   WriteAt(EntryColumn, row, EntryBlanks);
 
   if (description != nullptr) {

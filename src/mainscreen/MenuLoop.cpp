@@ -18,7 +18,7 @@ constexpr uint8_t FirstItemRow = 4;  // screen row of item 1
 
 void ViewerApp::PaintAttributes(uint8_t row, uint8_t firstColumn, uint8_t lastColumn,
                                 uint8_t attr) {
-  uint8_t* line = bios::RealPtr(VideoSegment(), static_cast<uint16_t>((row - 1) * 80 * 2));
+  uint8_t* line = bios::RealPtr(Screen.VideoSegment(), static_cast<uint16_t>((row - 1) * 80 * 2));
   for (int column = firstColumn; column <= lastColumn; ++column) line[(column - 1) * 2 + 1] = attr;
 }
 
@@ -26,17 +26,17 @@ void ViewerApp::FillPathImage() {
   for (int i = 1; i <= PathTextWidth; ++i) {
     const int cell = (PathTextRow - 1) * images::PathImageWidth + (PathTextColumn - 1) + (i - 1);
     images::PathImage[cell * 2] =
-        i <= static_cast<int>(CurrentDir.size()) ? CurrentDir[i - 1] : ' ';
+        i <= static_cast<int>(Settings.CurrentDir.size()) ? Settings.CurrentDir[i - 1] : ' ';
     images::PathImage[cell * 2 + 1] = ItemAttr;
   }
 }
 
 void ViewerApp::OpenPullDown(uint8_t open, uint8_t menu) {
-  WaitRetrace();
-  if (open != 0) RestoreScreen();  // takes the old pull-down and its title away
-  SaveScreen();
+  Screen.WaitRetrace();
+  if (open != 0) Screen.RestoreScreen();  // takes the old pull-down and its title away
+  Screen.SaveScreen();
   const PullDown& d = PullDowns[menu];
-  if (d.Image != nullptr) PutImage(d.X, 1, d.Width, d.Height, d.Image);
+  if (d.Image != nullptr) Screen.PutImage(d.X, 1, d.Width, d.Height, d.Image);
   const MenuSpot& spot = MenuSpots[menu];
   mousedriver::MouseHide();
   PaintAttributes(spot.Row, spot.Column, static_cast<uint8_t>(spot.Column + spot.Width - 1),
@@ -48,7 +48,7 @@ void ViewerApp::MoveHighlight(uint8_t menu, uint8_t fromItem, uint8_t toItem) {
   const PullDown& d = PullDowns[menu];
   const auto firstColumn = static_cast<uint8_t>(d.X + 3);
   const auto lastColumn = static_cast<uint8_t>(d.X + d.Width - 2);
-  WaitRetrace();
+  Screen.WaitRetrace();
   mousedriver::MouseHide();
   // With nothing highlighted yet this falls on the frame row above item 1.
   PaintAttributes(static_cast<uint8_t>(fromItem + 3), firstColumn, lastColumn, ItemAttr);
@@ -82,21 +82,21 @@ void ViewerApp::MenuLoop(uint8_t& menu) {
       highlighted = target;
     }
 
-    PollMouse();
-    if (Mouse.Buttons == 1 && Mouse.Row != 1) armed = true;
+    Screen.PollMouse();
+    if (Screen.Mouse.Buttons == 1 && Screen.Mouse.Row != 1) armed = true;
     const bool onItems =
-        MouseIn(static_cast<uint8_t>(d.X + 3), FirstItemRow,
-                static_cast<uint8_t>(d.X + d.Width - 2), static_cast<uint8_t>(d.Height - 1));
-    if (armed && Mouse.Buttons == 0) {
+        Screen.MouseIn(static_cast<uint8_t>(d.X + 3), FirstItemRow,
+                       static_cast<uint8_t>(d.X + d.Width - 2), static_cast<uint8_t>(d.Height - 1));
+    if (armed && Screen.Mouse.Buttons == 0) {
       if (onItems) {
         menu = open;
-        highlighted = static_cast<uint8_t>(Mouse.Row - 3);
+        highlighted = static_cast<uint8_t>(Screen.Mouse.Row - 3);
       } else {
         armed = false;
       }
       done = true;
     }
-    target = onItems && Mouse.Buttons == 1 ? static_cast<uint8_t>(Mouse.Row - 3) : 0;
+    target = onItems && Screen.Mouse.Buttons == 1 ? static_cast<uint8_t>(Screen.Mouse.Row - 3) : 0;
 
     const auto itemCount = static_cast<uint8_t>(d.Height - 4);
     wanted = KeyCode();
@@ -124,5 +124,5 @@ void ViewerApp::MenuLoop(uint8_t& menu) {
   }
 
   ApplyMenuChoice(menu, highlighted);
-  RestoreScreen();
+  Screen.RestoreScreen();
 }

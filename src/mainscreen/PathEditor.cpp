@@ -33,28 +33,28 @@ void ViewerApp::ShowPathWindow(std::string_view text, uint8_t firstShown) {
 }
 
 void ViewerApp::AcceptPath(std::string_view edited) {
-  CurrentDir = dos::FExpand(CurrentDir);
+  Settings.CurrentDir = dos::FExpand(Settings.CurrentDir);
   PString<67> candidate = edited;
   if (!candidate.empty() && candidate.back() == '\\') candidate.Truncate(candidate.size() - 1);
   dos::SearchRec found;
   dos::FindFirst(candidate, 0xFF, found);
-  if (dos::DosError() == 0) CurrentDir = candidate;
+  if (dos::DosError() == 0) Settings.CurrentDir = candidate;
 }
 
 void ViewerApp::EditPath() {
-  SetColors(13, 0);
-  PString<67> text = CurrentDir;
+  Screen.SetColors(13, 0);
+  PString<67> text = Settings.CurrentDir;
   auto position = static_cast<uint8_t>(text.size());
   uint8_t firstShown = FirstShownAtEnd(text.size());
   mousedriver::MouseHide();
-  RestoreCursor();
+  Screen.RestoreCursor();
 
   for (;;) {
     const int length = static_cast<int>(text.size());
     ShowPathWindow(text, firstShown);
     if (length - firstShown + 1 < WindowWidth) {
       crt::GotoXY(ColumnAfter(length, firstShown), WindowRow);  // the cell after the text
-      PutChar(' ');
+      Screen.PutChar(' ');
     }
     crt::GotoXY(ColumnAfter(position, firstShown), WindowRow);
 
@@ -101,6 +101,6 @@ void ViewerApp::EditPath() {
     }
   }
 
-  HideCursor();
+  Screen.HideCursor();
   mousedriver::MouseShow();
 }

@@ -1,9 +1,7 @@
-// The screen, cursor and mouse services of the viewer: text video memory,
-// the video BIOS, the video status port, the console's colours and the
-// mouse driver.
+#include "platform/ScreenServices.h"
+
 #include <cstring>
 
-#include "app/ViewerApp.h"
 #include "platform/Bios.h"
 #include "platform/Crt.h"
 #include "platform/Dos.h"
@@ -14,26 +12,26 @@ namespace {
 constexpr uint16_t ScreenBytes = 4000;  // 80 x 25 cells, whatever the rows on screen
 constexpr uint8_t RetraceBit = 0x08;
 
-uint8_t* VideoMemoryOf(const ViewerApp& app) {
-  return app.VideoMemory ? app.VideoMemory : bios::RealPtr(app.VideoSegment(), 0);
+uint8_t* VideoMemoryOf(const ScreenServices& screen) {
+  return screen.VideoMemory ? screen.VideoMemory : bios::RealPtr(screen.VideoSegment(), 0);
 }
 
 }  // namespace
 
-void ViewerApp::PollMouse() {
+void ScreenServices::PollMouse() {
   mousedriver::MouseRead(Mouse.X, Mouse.Y, Mouse.Buttons);
   Mouse.Column = static_cast<uint8_t>(Mouse.X / 8 + 1);
   Mouse.Row = static_cast<uint8_t>(Mouse.Y / 8 + 1);
 }
 
-bool ViewerApp::MouseIn(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) const {
+bool ScreenServices::MouseIn(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) const {
   return x1 <= Mouse.Column && Mouse.Column <= x2 && y1 <= Mouse.Row && Mouse.Row <= y2;
 }
 
-void ViewerApp::MoveMouse(int16_t x, int16_t y) { mousedriver::MouseMoveTo(x, y); }
+void ScreenServices::MoveMouse(int16_t x, int16_t y) { mousedriver::MouseMoveTo(x, y); }
 
-void ViewerApp::PutImage(uint16_t x, uint16_t y, uint16_t width, uint16_t height,
-                         const uint8_t* image) {
+void ScreenServices::PutImage(uint16_t x, uint16_t y, uint16_t width, uint16_t height,
+                              const uint8_t* image) {
   mousedriver::MouseHide();
   uint8_t* video = VideoMemoryOf(*this);
   uint16_t k = 0;
@@ -50,35 +48,37 @@ void ViewerApp::PutImage(uint16_t x, uint16_t y, uint16_t width, uint16_t height
   mousedriver::MouseShow();
 }
 
-void ViewerApp::WaitRetrace() {
+void ScreenServices::WaitRetrace() {
   while (bios::PortIn(0x3DA) & RetraceBit) {}
   while (!(bios::PortIn(0x3DA) & RetraceBit)) {}
 }
 
-uint16_t ViewerApp::VideoSegment() const { return crt::LastMode() == crt::Mono ? 0xB000 : 0xB800; }
+uint16_t ScreenServices::VideoSegment() const {
+  return crt::LastMode() == crt::Mono ? 0xB000 : 0xB800;
+}
 
-void ViewerApp::ReadVideoPage() {
+void ScreenServices::ReadVideoPage() {
   bios::Registers regs;
   regs.SetAH(0x0F);
   bios::Intr(0x10, regs);
   VideoPage = regs.BH();
 }
 
-void ViewerApp::SetBlink(bool enable) {
+void ScreenServices::SetBlink(bool enable) {
   bios::Registers regs;
   regs.AX = 0x1003;
   regs.SetBL(enable ? 1 : 0);
   bios::Intr(0x10, regs);
 }
 
-void ViewerApp::SaveScreen() {
+void ScreenServices::SaveScreen() {
   mousedriver::MouseHide();
   SavedScreen = static_cast<uint8_t*>(dos::GetMem(ScreenBytes));
   std::memcpy(SavedScreen, VideoMemoryOf(*this), ScreenBytes);
   mousedriver::MouseShow();
 }
 
-void ViewerApp::RestoreScreen() {
+void ScreenServices::RestoreScreen() {
   mousedriver::MouseHide();
   std::memcpy(VideoMemoryOf(*this), SavedScreen, ScreenBytes);
   dos::FreeMem(SavedScreen, ScreenBytes);
@@ -86,7 +86,7 @@ void ViewerApp::RestoreScreen() {
   mousedriver::MouseShow();
 }
 
-void ViewerApp::PutChar(char ch) {
+void ScreenServices::PutChar(char ch) {
   mousedriver::MouseHide();
   bios::Registers regs;
   regs.SetAH(0x09);
@@ -98,7 +98,7 @@ void ViewerApp::PutChar(char ch) {
   mousedriver::MouseShow();
 }
 
-void ViewerApp::HideCursor() {
+void ScreenServices::HideCursor() {
   bios::Registers regs;
   regs.SetAH(0x03);
   regs.SetBH(static_cast<uint8_t>(VideoPage));
@@ -110,7 +110,7 @@ void ViewerApp::HideCursor() {
   bios::Intr(0x10, regs);
 }
 
-void ViewerApp::RestoreCursor() {
+void ScreenServices::RestoreCursor() {
   bios::Registers regs;
   regs.SetAH(0x01);
   regs.SetCH(static_cast<uint8_t>(CursorShape.Start));
@@ -118,7 +118,7 @@ void ViewerApp::RestoreCursor() {
   bios::Intr(0x10, regs);
 }
 
-void ViewerApp::SetColors(uint8_t fore, uint8_t back) {
+void ScreenServices::SetColors(uint8_t fore, uint8_t back) {
   crt::TextColor(fore);
   crt::TextBackground(back);
 }

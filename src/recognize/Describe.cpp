@@ -1,7 +1,8 @@
+#include "recognize/Recognizer.h"
+
 #include <cstring>
 #include <new>
 
-#include "app/ViewerApp.h"
 #include "recognize/OpenForReading.h"
 #include "recognize/SauceInfo.h"
 
@@ -22,7 +23,7 @@ bool NamesArtFile(std::string_view name) {
 
 }  // namespace
 
-void* ViewerApp::Describe(std::string_view fullName) {
+void* Recognizer::Describe(std::string_view fullName) {
   const dos::PathStr name = fullName;
   if (!NamesArtFile(name)) return nullptr;
 
@@ -62,7 +63,7 @@ void* ViewerApp::Describe(std::string_view fullName) {
   return info;
 }
 
-void ViewerApp::FreeDescription(void* description) {
+void Recognizer::FreeDescription(void* description) {
   if (description == nullptr) return;
   auto* info = static_cast<SauceInfo*>(description);
   info->~SauceInfo();

@@ -1,6 +1,7 @@
+#include "recognize/Recognizer.h"
+
 #include <algorithm>
 
-#include "app/ViewerApp.h"
 #include "recognize/OpenForReading.h"
 
 namespace {
@@ -13,8 +14,8 @@ constexpr int32_t ScanSteps = 1000;
 
 }  // namespace
 
-bool ViewerApp::DetectAnsi(std::string_view path) {
-  IsAnsi = false;
+bool Recognizer::DetectAnsi(std::string_view path, bool& isAnsi) {
+  isAnsi = false;
   dos::TestedIo tested;
   dos::File file;
   dos::Assign(file, dos::PathStr(path));
@@ -30,7 +31,7 @@ bool ViewerApp::DetectAnsi(std::string_view path) {
   for (int32_t step = 0, at = 0; step < steps && at < got; ++step) {
     if (head[at++] != Escape) continue;
     if (at < got && head[at++] == LeftBracket) {
-      IsAnsi = true;
+      isAnsi = true;
       break;
     }
   }

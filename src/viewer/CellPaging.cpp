@@ -37,10 +37,11 @@ void ViewerApp::PaintCellsPaced(int32_t pos, uint16_t count, uint16_t firstScree
   const uint16_t blockSize = static_cast<uint16_t>(count * CellBytes);
   auto* block = static_cast<uint8_t*>(dos::GetMem(blockSize));
   FetchCells(pos, count, block);
-  Pacer.Start(Speed);
+  Pacer.Start(Settings.Speed);
   for (uint16_t i = 0; i < count; ++i) {
     Pacer.WaitBeforeCell();
-    std::memcpy(VideoMemory + (firstScreenCell + i) * CellBytes, block + i * CellBytes, CellBytes);
+    std::memcpy(Screen.VideoMemory + (firstScreenCell + i) * CellBytes, block + i * CellBytes,
+                CellBytes);
   }
   dos::FreeMem(block, blockSize);
 }
@@ -50,11 +51,11 @@ void ViewerApp::PaintCells(int32_t pos, uint16_t mode) {
   const uint16_t pageCells = static_cast<uint16_t>(LineWidth * rows);
   const auto lastRow = static_cast<uint8_t>(ScreenRows - 1);
 
-  if (Speed == 0) {
+  if (Settings.Speed == 0) {
     // Line moves repaint the whole page too: the copy starts with the
     // retrace, so the page changes at once.
-    WaitRetrace();
-    FetchCells(pos, pageCells, VideoMemory);
+    Screen.WaitRetrace();
+    FetchCells(pos, pageCells, Screen.VideoMemory);
     return;
   }
   switch (mode) {

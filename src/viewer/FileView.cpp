@@ -10,9 +10,9 @@ void ViewerApp::ViewFile(std::string_view path) {
   const dos::PathStr name = path;
   AutoScrollStop = ViewNone;
   mousedriver::MouseHide();
-  SaveScreen();
+  Screen.SaveScreen();
   OpenView(name);
-  MoveMouse(320, static_cast<int16_t>(4 * ScreenRows));  // the middle row, column 41
+  Screen.MoveMouse(320, static_cast<int16_t>(4 * ScreenRows));  // the middle row, column 41
   RunViewKeys();
   CloseView();
 }
@@ -35,13 +35,13 @@ void ViewerApp::RunViewKeys() {
       case ViewEnd: GoEnd(); break;
       default: break;
     }
-    PollMouse();
-    if (Mouse.Row == 1) LineUp();
-    if (Mouse.Row == ScreenRows) LineDown();
+    Screen.PollMouse();
+    if (Screen.Mouse.Row == 1) LineUp();
+    if (Screen.Mouse.Row == ScreenRows) LineDown();
     // A click ends the view once the last button is up.
-    while (Mouse.Buttons != 0) {
+    while (Screen.Mouse.Buttons != 0) {
       command = ViewExit;
-      PollMouse();
+      Screen.PollMouse();
     }
   } while (command != ViewExit);
   // Esc still down would reach the main screen as a fresh key.
@@ -50,8 +50,8 @@ void ViewerApp::RunViewKeys() {
 
 void ViewerApp::CloseView() {
   crt::TextMode(crt::CO80);
-  SetBlink(false);
-  HideCursor();  // keeps the shape the mode set left
+  Screen.SetBlink(false);
+  Screen.HideCursor();  // keeps the shape the mode set left
   if (IsAnsi) {
     dos::Close(CellFile);
     dos::Erase(CellFile);
@@ -66,8 +66,8 @@ void ViewerApp::CloseView() {
     dos::FreeMem(CellBuffer, static_cast<uint16_t>(2 * ContentLength));
     CellBuffer = nullptr;
   }
-  RestoreScreen();
-  MoveMouse(320, 100);  // column 41, row 13 of the main screen
+  Screen.RestoreScreen();
+  Screen.MoveMouse(320, 100);  // column 41, row 13 of the main screen
   mousedriver::MouseShow();
 }
 

@@ -16,25 +16,31 @@ void ViewerApp::OpenView(std::string_view path) {
   TopPos = 0;
   SwitchScreenSize();
   ChooseBackground();
-  HideCursor();
+  Screen.HideCursor();
   TopPos = 0;
   if (IsAnsi) {
     // The screen stays blank while the art is converted.
-    SetColors(15, 0);
+    Screen.SetColors(15, 0);
     crt::ClrScr();
-    ConvertAnsi(name);
+    const Conversion conversion = ChosenInterpreter->ConvertAnsi(name, Settings, CellFileName);
+    // A conversion that did not happen leaves the lengths as they were.
+    if (conversion.Converted) {
+      ContentLength = conversion.CellCount;
+      LineWidth = conversion.LineWidth;
+      if (conversion.BrightBackgrounds) Screen.SetBlink(false);
+    }
     LoadCellImage();
     PaintCells(0, WholePage);
-    if (AutoScroll) AutoScrollCells();
+    if (Settings.AutoScroll) AutoScrollCells();
   } else {
     OpenTextView(name);
     PaintText(0, WholePage);
-    if (AutoScroll) AutoScrollText();
+    if (Settings.AutoScroll) AutoScrollText();
   }
 }
 
 void ViewerApp::SwitchScreenSize() {
-  switch (ScreenSize) {
+  switch (Settings.ScreenSize) {
     case 1:
       crt::TextMode(crt::CO80);
       ScreenRows = 25;
@@ -60,10 +66,12 @@ void ViewerApp::SwitchScreenSize() {
 // bit 7, and text never blinks.
 void ViewerApp::ChooseBackground() {
   if (IsAnsi) {
-    SetBlink(!ExtendedColors);
-    if (ViewMode == Negative || ViewMode == Grayscale) SetBlink(false);
+    Screen.SetBlink(!Settings.ExtendedColors);
+    if (Settings.ViewMode == ViewerSettings::Negative ||
+        Settings.ViewMode == ViewerSettings::Grayscale)
+      Screen.SetBlink(false);
   } else {
-    SetBlink(false);
+    Screen.SetBlink(false);
   }
 }
 
@@ -84,7 +92,7 @@ void ViewerApp::OpenTextView(std::string_view path) {
   ContentLength = 0;
   ReadBufferSize = 0;
   ReadBuffer = nullptr;
-  SetColors(15, 0);
+  Screen.SetColors(15, 0);
   crt::ClrScr();
 
   bool opened = false;

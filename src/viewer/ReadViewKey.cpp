@@ -29,6 +29,6 @@ uint8_t ViewerApp::ReadViewKey() {
   bios::SetMemW(0x0000, KeyboardFlags, 0);
   bios::SetMemW(0x0000, TypeAheadTail, bios::MemW(0x0000, TypeAheadHead));
 
-  if (ScrollDelay != 0) crt::Delay(static_cast<uint16_t>(ScrollDelay));
+  if (Settings.ScrollDelay != 0) crt::Delay(static_cast<uint16_t>(Settings.ScrollDelay));
   return ViewCommandFor(scanCode);
 }

@@ -36,22 +36,22 @@ void ViewerApp::DrawTextLine(uint8_t row) {
     }
     if (column > ScreenColumns) continue;
     for (uint8_t k = 0; k < count; ++k) {
-      SetCursor(VideoPage, row, column);
-      if (Speed != 0) Pacer.WaitBeforeCell();
-      PutChar(static_cast<char>(ch));
+      SetCursor(Screen.VideoPage, row, column);
+      if (Settings.Speed != 0) Pacer.WaitBeforeCell();
+      Screen.PutChar(static_cast<char>(ch));
       ++column;
     }
   }
   if (column <= ScreenColumns) {
-    SetCursor(VideoPage, row, column);
+    SetCursor(Screen.VideoPage, row, column);
     crt::ClrEol();
   }
   TextPainterPos = last + 1;
 }
 
 void ViewerApp::PaintText(int32_t pos, uint16_t mode) {
-  WaitRetrace();
-  Pacer.Start(Speed);
+  Screen.WaitRetrace();
+  Pacer.Start(Settings.Speed);
   TextPainterPos = pos;
   const auto lastRow = static_cast<uint8_t>(ScreenRows - 1);
   switch (mode) {

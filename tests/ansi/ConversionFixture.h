@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ViewerApp.h"
+#include "ansi/ClassicInterpreter.h"
 #include "recognize/SauceRecord.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
@@ -15,13 +15,19 @@ class ConversionTest : public ::testing::Test {
   // Converts the bytes as ART.ANS and reads back the cell file.
   void Convert(std::string_view bytes) {
     folder.Write("ART.ANS", bytes);
-    ASSERT_TRUE(app.ConvertAnsi("ART.ANS"));
+    ASSERT_TRUE(ConvertAnsi("ART.ANS"));
     ReadCells();
+  }
+
+  // Converts with the fixture's settings, keeping what the conversion said.
+  bool ConvertAnsi(std::string_view path) {
+    conversion = interpreter.ConvertAnsi(path, settings, CellFileName);
+    return conversion.Converted;
   }
 
   void ReadCells() {
     dos::File file;
-    dos::Assign(file, ViewerApp::CellFileName);
+    dos::Assign(file, CellFileName);
     dos::Reset(file, 2);
     const int32_t records = dos::FileSize(file);
     cells.assign(static_cast<std::size_t>(records) * 2, 0);
@@ -44,7 +50,9 @@ class ConversionTest : public ::testing::Test {
 
   ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  ViewerSettings settings;
+  ClassicInterpreter interpreter;
+  Conversion conversion;
   std::vector<uint8_t> cells;
 };
 

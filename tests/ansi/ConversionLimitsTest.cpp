@@ -18,7 +18,7 @@ uint16_t PendingError() {
 bool CellFileExists() {
   dos::TestedIo tested;
   dos::File file;
-  dos::Assign(file, ViewerApp::CellFileName);
+  dos::Assign(file, CellFileName);
   dos::Reset(file, 2);
   if (dos::IOResult() != 0) return false;
   dos::Close(file);
@@ -31,7 +31,7 @@ TEST_F(ConversionTest, ReadsSequencesThatStraddleTheWindowAgain) {
   // The colour sequence starts at byte 996; its parameters cross byte 1000,
   // so the second reading steps back into the first window.
   Convert(std::string(996, '.') + "\x1b[1;31mX" + std::string(1500, '.') + "\x1b[5;44mY");
-  EXPECT_EQ(app.ReadBufferSize, 1000);
+  EXPECT_EQ(interpreter.SourceWindowSize(), 1000);
   const std::string text = Text();
   EXPECT_EQ(AttrAt(text.find('X')), 0x0C);
   EXPECT_EQ(AttrAt(text.find('Y')), 0x9C);
@@ -40,7 +40,7 @@ TEST_F(ConversionTest, ReadsSequencesThatStraddleTheWindowAgain) {
 
 TEST_F(ConversionTest, ConvertsAReadOnlyPicture) {
   folder.Write("SHARED.ANS", "\x1b[1;32mgreen", 0444);
-  ASSERT_TRUE(app.ConvertAnsi("SHARED.ANS"));
+  ASSERT_TRUE(ConvertAnsi("SHARED.ANS"));
   ReadCells();
   EXPECT_EQ(Text(), Line("green"));
   EXPECT_EQ(AttrAt(0), 0x0A);
@@ -49,7 +49,7 @@ TEST_F(ConversionTest, ConvertsAReadOnlyPicture) {
 TEST_F(ConversionTest, MakesNoCellFileWhenTheSourceCannotBeOpened) {
   folder.Folder("FOLDER.ANS");
   for (const char* name : {"MISSING.ANS", "FOLDER.ANS"}) {
-    EXPECT_FALSE(app.ConvertAnsi(name)) << name;
+    EXPECT_FALSE(ConvertAnsi(name)) << name;
     EXPECT_FALSE(CellFileExists()) << name;
     EXPECT_EQ(PendingError(), 0) << name;
   }
@@ -59,7 +59,7 @@ TEST_F(ConversionTest, GrowsWithoutLimitOtherThanTheDisk) {
   std::string moves;
   for (int i = 0; i < 3; ++i) moves += "\x1b[9999B";
   Convert("X" + moves);
-  EXPECT_EQ(app.ContentLength, 80 + 3 * 799920);
+  EXPECT_EQ(conversion.CellCount, 80 + 3 * 799920);
   EXPECT_EQ(Text().find_first_not_of(' ', 1), std::string::npos);
   EXPECT_EQ(AttrAt(80 + 3 * 799920 - 1), 0x00);
 }
@@ -91,13 +91,13 @@ TEST_F(ConversionTest, StopsWithAWriteErrorOnAFullDiskAndClosesItsFiles) {
   {
     FullDisk full;
     try {
-      app.ConvertAnsi("DOWN.ANS");
+      ConvertAnsi("DOWN.ANS");
       FAIL() << "no run-time error";
     } catch (const pc::RunTimeError& error) {
       EXPECT_EQ(error.Code, 101);
     }
   }
-  EXPECT_LT(app.Ansi.EndPos, 2 * 1024 * 1024);  // it stopped soon after the disk filled
+  EXPECT_LT(interpreter.State().EndPos, 2 * 1024 * 1024);  // it stopped soon after the disk filled
   // Nothing stayed open: every handle is free for the next conversion.
   for (int i = 0; i < 25; ++i) Convert("again");
   EXPECT_EQ(Text(), Line("again"));
@@ -111,7 +111,7 @@ TEST_F(ConversionTest, GivesUpWhenTheCellFileCannotBeMade) {
   const std::string saved = previous != nullptr ? previous : "";
   setenv("TMPDIR", (folder.Path() + "/missing").c_str(), 1);
   const uint32_t used = pc.Machine.heap().Used();
-  const bool converted = app.ConvertAnsi("ART.ANS");
+  const bool converted = ConvertAnsi("ART.ANS");
   if (previous != nullptr) {
     setenv("TMPDIR", saved.c_str(), 1);
   } else {

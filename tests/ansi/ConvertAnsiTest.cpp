@@ -74,9 +74,9 @@ TEST_F(ConversionTest, PlacesCharactersOnTheCanvas) {
   for (const LayoutCase& c : cases) {
     Convert(c.Source);
     EXPECT_EQ(Text(), c.Cells) << c.What;
-    EXPECT_EQ(app.ContentLength, CellCount()) << c.What;
-    EXPECT_LE(0, app.Ansi.CursorPos) << c.What;
-    EXPECT_LE(app.Ansi.CursorPos, app.Ansi.EndPos) << c.What;
+    EXPECT_EQ(conversion.CellCount, CellCount()) << c.What;
+    EXPECT_LE(0, interpreter.State().CursorPos) << c.What;
+    EXPECT_LE(interpreter.State().CursorPos, interpreter.State().EndPos) << c.What;
   }
 }
 
@@ -137,12 +137,12 @@ TEST_F(ConversionTest, TabBlanksCarryTheCurrentColours) {
 
 TEST_F(ConversionTest, AppliesTheViewModeWhileConverting) {
   const std::string source = Esc + "[31;44mX";
-  const std::pair<int16_t, uint8_t> modes[] = {{ViewerApp::Grayscale, 0x88},
-                                               {ViewerApp::Ascii, 0x0F},
-                                               {ViewerApp::Negative, 0xF0},
+  const std::pair<int16_t, uint8_t> modes[] = {{ViewerSettings::Grayscale, 0x88},
+                                               {ViewerSettings::Ascii, 0x0F},
+                                               {ViewerSettings::Negative, 0xF0},
                                                {1, 0x14}};
   for (const auto& [mode, attribute] : modes) {
-    app.ViewMode = mode;
+    settings.ViewMode = mode;
     Convert(source);
     EXPECT_EQ(AttrAt(0), attribute) << "mode " << mode;
   }

@@ -97,23 +97,24 @@ TEST_F(ConversionTest, WritesWhatConvertingCellByCellWrites) {
   std::mt19937 rng(1989);
   pc::Heap& heap = pc.Machine.heap();
   const uint32_t limit = heap.Limit(), used = heap.Used();
-  const int16_t modes[] = {ViewerApp::Normal, 1, ViewerApp::Ascii, ViewerApp::Negative,
-                           ViewerApp::Grayscale};
+  const int16_t modes[] = {ViewerSettings::Normal, 1, ViewerSettings::Ascii,
+                           ViewerSettings::Negative, ViewerSettings::Grayscale};
   for (int i = 0; i < 3000; ++i) {
     const std::string picture = RandomPicture(rng);
-    app.ViewMode = i % 3 == 0 ? modes[rng() % std::size(modes)] : int16_t{ViewerApp::Normal};
-    app.ExtendedColors = rng() % 2 == 0;
+    settings.ViewMode =
+        i % 3 == 0 ? modes[rng() % std::size(modes)] : int16_t{ViewerSettings::Normal};
+    settings.ExtendedColors = rng() % 2 == 0;
     // Every other picture goes through a window of a few bytes, so that its
     // sequences straddle window edges and their parameters are read back
     // across them.
     heap.SetLimit(i % 2 == 0 ? limit : used + 3 + rng() % 40);
     Convert(picture);
-    const CellByCellModel model(picture, app.ViewMode, app.ExtendedColors);
+    const CellByCellModel model(picture, settings.ViewMode, settings.ExtendedColors);
     ASSERT_EQ(FirstDifference(cells, model.Cells), -1)
-        << "picture " << i << ": " << Escaped(picture) << "\nmode " << app.ViewMode;
-    ASSERT_EQ(app.ContentLength, model.EndPos) << Escaped(picture);
-    ASSERT_EQ(app.Ansi.CursorPos, model.CursorPos) << Escaped(picture);
-    ASSERT_EQ(app.Ansi.AttrFlags, model.AttrFlags) << Escaped(picture);
+        << "picture " << i << ": " << Escaped(picture) << "\nmode " << settings.ViewMode;
+    ASSERT_EQ(conversion.CellCount, model.EndPos) << Escaped(picture);
+    ASSERT_EQ(interpreter.State().CursorPos, model.CursorPos) << Escaped(picture);
+    ASSERT_EQ(interpreter.State().AttrFlags, model.AttrFlags) << Escaped(picture);
   }
   heap.SetLimit(limit);
 }

@@ -6,14 +6,16 @@
 namespace {
 
 // A setting as text, so that one table covers fields of every type.
-using Reading = std::function<std::string(const ViewerApp&)>;
-const Reading ViewMode = [](const ViewerApp& a) { return std::to_string(a.ViewMode); };
-const Reading ExtendedColors = [](const ViewerApp& a) { return std::to_string(a.ExtendedColors); };
-const Reading ScreenSize = [](const ViewerApp& a) { return std::to_string(a.ScreenSize); };
-const Reading Speed = [](const ViewerApp& a) { return std::to_string(a.Speed); };
-const Reading AutoScroll = [](const ViewerApp& a) { return std::to_string(a.AutoScroll); };
-const Reading ScrollDelay = [](const ViewerApp& a) { return std::to_string(a.ScrollDelay); };
-const Reading FileMask = [](const ViewerApp& a) { return a.FileMask.Str(); };
+using Reading = std::function<std::string(const ViewerSettings&)>;
+const Reading ViewMode = [](const ViewerSettings& a) { return std::to_string(a.ViewMode); };
+const Reading ExtendedColors = [](const ViewerSettings& a) {
+  return std::to_string(a.ExtendedColors);
+};
+const Reading ScreenSize = [](const ViewerSettings& a) { return std::to_string(a.ScreenSize); };
+const Reading Speed = [](const ViewerSettings& a) { return std::to_string(a.Speed); };
+const Reading AutoScroll = [](const ViewerSettings& a) { return std::to_string(a.AutoScroll); };
+const Reading ScrollDelay = [](const ViewerSettings& a) { return std::to_string(a.ScrollDelay); };
+const Reading FileMask = [](const ViewerSettings& a) { return a.FileMask.Str(); };
 
 struct ItemEffect {
   uint8_t Menu, Item;
@@ -27,11 +29,11 @@ class MenuItemTest : public MenuFixture, public ::testing::WithParamInterface<It
  protected:
   // Values no item sets, so that every choice shows.
   void Unsettle() {
-    app.ViewMode = 1;
-    app.ScreenSize = 0;
-    app.Speed = 1;
-    app.ScrollDelay = 99;
-    app.FileMask = "?";
+    app.Settings.ViewMode = 1;
+    app.Settings.ScreenSize = 0;
+    app.Settings.Speed = 1;
+    app.Settings.ScrollDelay = 99;
+    app.Settings.FileMask = "?";
   }
 };
 
@@ -41,7 +43,7 @@ TEST_P(MenuItemTest, ChoosingTheItemByKeysSetsItsSetting) {
   for (int i = 1; i < e.Item; ++i) Key(pc::KeyDown);
   Key(pc::KeyEnter);
   EXPECT_EQ(RunMenu(e.Menu), e.Menu);
-  EXPECT_EQ(e.Setting(app), e.Expected);
+  EXPECT_EQ(e.Setting(app.Settings), e.Expected);
 }
 
 TEST_P(MenuItemTest, ChoosingTheItemByMouseSetsItsSetting) {
@@ -50,7 +52,7 @@ TEST_P(MenuItemTest, ChoosingTheItemByMouseSetsItsSetting) {
   Unsettle();
   Click(d.X + 5, e.Item + 3);
   EXPECT_EQ(RunMenu(e.Menu), e.Menu);
-  EXPECT_EQ(e.Setting(app), e.Expected);
+  EXPECT_EQ(e.Setting(app.Settings), e.Expected);
 }
 
 TEST_P(MenuItemTest, TheItemShowsItsLabelOnItsRow) {
@@ -107,8 +109,8 @@ TEST_F(MenuToggleTest, ChoosingAToggleTwiceRestoresIt) {
     RunMenu(1);
     Key(pc::KeyEnter);  // Auto scroll, the first item
     RunMenu(4);
-    EXPECT_EQ(app.ExtendedColors, pass == 1);
-    EXPECT_EQ(app.AutoScroll, pass == 1);
+    EXPECT_EQ(app.Settings.ExtendedColors, pass == 1);
+    EXPECT_EQ(app.Settings.AutoScroll, pass == 1);
   }
 }
 
@@ -117,7 +119,7 @@ using FillPathImageTest = MenuFixture;
 TEST_F(FillPathImageTest, TheTextRowShowsTheFirst64CharactersOfTheCurrentDirectory) {
   const std::string longDir = "C:\\" + std::string(60, 'A') + "BCDE";  // 67 characters
   for (const std::string& dir : {longDir, std::string("C:\\ART")}) {
-    app.CurrentDir = dir;
+    app.Settings.CurrentDir = dir;
     app.FillPathImage();
     std::string shown;
     for (int i = 1; i <= 64; ++i) {

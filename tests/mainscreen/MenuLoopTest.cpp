@@ -30,7 +30,7 @@ TEST_F(MenuLoopTest, SwitchingAndChoosingAlsoRestoreTheScreen) {
   Key(pc::KeyDown);
   Key(pc::KeyEnter);
   EXPECT_EQ(RunMenu(1), 2);
-  EXPECT_EQ(app.ScreenSize, 2);
+  EXPECT_EQ(app.Settings.ScreenSize, 2);
   EXPECT_EQ(Screen(), before);
   EXPECT_EQ(dos::MaxAvail(), freeBefore);
 }
@@ -98,19 +98,19 @@ struct KeyWalk {
   uint8_t Menu;
   std::vector<pc::KeyInfo> Keys;
   uint8_t Reported;
-  std::function<bool(const ViewerApp&)> Took;
+  std::function<bool(const ViewerSettings&)> Took;
   friend void PrintTo(const KeyWalk& walk, std::ostream* os) { *os << walk.Name; }
 };
 
 class MenuKeyWalkTest : public MenuFixture, public ::testing::WithParamInterface<KeyWalk> {};
 
 TEST_P(MenuKeyWalkTest, EndsAsExpected) {
-  app.ViewMode = ViewerApp::Negative;
-  app.ScreenSize = 3;
-  app.Speed = 9600;
+  app.Settings.ViewMode = ViewerSettings::Negative;
+  app.Settings.ScreenSize = 3;
+  app.Settings.Speed = 9600;
   for (const pc::KeyInfo& key : GetParam().Keys) Key(key);
   EXPECT_EQ(RunMenu(GetParam().Menu), GetParam().Reported);
-  EXPECT_TRUE(GetParam().Took(app));
+  EXPECT_TRUE(GetParam().Took(app.Settings));
 }
 
 using pc::KeyDown, pc::KeyUp, pc::KeyLeft, pc::KeyRight, pc::KeyEnter, pc::KeyEsc;
@@ -119,71 +119,77 @@ const KeyWalk KeyWalks[] = {
      1,
      {KeyUp, KeyEnter},
      1,
-     [](const ViewerApp& a) { return a.ExtendedColors && a.ViewMode == ViewerApp::Negative; }},
+     [](const ViewerSettings& a) {
+       return a.ExtendedColors && a.ViewMode == ViewerSettings::Negative;
+     }},
     {"DownOnTheLastItemWrapsToTheFirst",
      1,
      {KeyUp, KeyDown, KeyEnter},
      1,
-     [](const ViewerApp& a) { return !a.ExtendedColors && a.ViewMode == ViewerApp::Normal; }},
+     [](const ViewerSettings& a) {
+       return !a.ExtendedColors && a.ViewMode == ViewerSettings::Normal;
+     }},
     {"UpWrapsInSpeed",
      3,
      {KeyUp, KeyEnter},
      3,
-     [](const ViewerApp& a) { return a.Speed == 33600; }},
+     [](const ViewerSettings& a) { return a.Speed == 33600; }},
     {"DownStaysOnTheOnlyExitItem",
      9,
      {KeyDown, KeyDown, KeyEnter},
      9,
-     [](const ViewerApp&) { return true; }},
+     [](const ViewerSettings&) { return true; }},
     {"LeftOnViewModeOpensExit",
      1,
      {KeyLeft, KeyEnter},
      9,
-     [](const ViewerApp& a) { return a.ViewMode == ViewerApp::Negative; }},
+     [](const ViewerSettings& a) { return a.ViewMode == ViewerSettings::Negative; }},
     {"RightOnExitOpensViewMode",
      9,
      {KeyRight, KeyEnter},
      1,
-     [](const ViewerApp& a) { return a.ViewMode == ViewerApp::Normal; }},
+     [](const ViewerSettings& a) { return a.ViewMode == ViewerSettings::Normal; }},
     {"SwitchingStartsOnTheFirstItemAgain",
      2,
      {KeyDown, KeyDown, KeyRight, KeyLeft, KeyEnter},
      2,
-     [](const ViewerApp& a) { return a.ScreenSize == 1; }},
+     [](const ViewerSettings& a) { return a.ScreenSize == 1; }},
     {"AltLetterSwitches",
      1,
      {pc::AltLetter('P'), KeyDown, KeyEnter},
      3,
-     [](const ViewerApp& a) { return a.Speed == 2400 && a.ViewMode == ViewerApp::Negative; }},
-    {"F1OpensHelp", 4, {pc::KeyF1, KeyEnter}, 7, [](const ViewerApp&) { return true; }},
+     [](const ViewerSettings& a) {
+       return a.Speed == 2400 && a.ViewMode == ViewerSettings::Negative;
+     }},
+    {"F1OpensHelp", 4, {pc::KeyF1, KeyEnter}, 7, [](const ViewerSettings&) { return true; }},
     {"AltXOpensExit",
      3,
      {pc::AltLetter('X'), KeyEnter},
      9,
-     [](const ViewerApp& a) { return a.Speed == 9600; }},
+     [](const ViewerSettings& a) { return a.Speed == 9600; }},
     {"EscReportsNothingAndChangesNothing",
      3,
      {KeyDown, KeyEsc},
      0,
-     [](const ViewerApp& a) { return a.Speed == 9600; }},
+     [](const ViewerSettings& a) { return a.Speed == 9600; }},
     {"KeysWithoutMeaningAreIgnored",
      2,
      {pc::KeyHome, pc::KeyPgDn, *pc::KeyForCharacter('a'), KeyDown, KeyEnter},
      2,
-     [](const ViewerApp& a) { return a.ScreenSize == 2; }},
+     [](const ViewerSettings& a) { return a.ScreenSize == 2; }},
     {"EnterOnHelpChangesNothing",
      7,
      {KeyDown, KeyEnter},
      7,
-     [](const ViewerApp& a) {
-       return a.ScreenSize == 3 && a.Speed == 9600 && a.ViewMode == ViewerApp::Negative;
+     [](const ViewerSettings& a) {
+       return a.ScreenSize == 3 && a.Speed == 9600 && a.ViewMode == ViewerSettings::Negative;
      }},
     {"EnterOnAboutChangesNothing",
      8,
      {KeyEnter},
      8,
-     [](const ViewerApp& a) {
-       return a.ScreenSize == 3 && a.Speed == 9600 && a.ViewMode == ViewerApp::Negative;
+     [](const ViewerSettings& a) {
+       return a.ScreenSize == 3 && a.Speed == 9600 && a.ViewMode == ViewerSettings::Negative;
      }},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyWalkTest, ::testing::ValuesIn(KeyWalks),
@@ -196,7 +202,7 @@ TEST_F(MenuLoopTest, AClickOnATitleOpensItAndLeavesItOpen) {
   Key(pc::KeyDown);
   Key(pc::KeyEnter);
   EXPECT_EQ(RunMenu(3), 3);
-  EXPECT_EQ(app.Speed, 2400);
+  EXPECT_EQ(app.Settings.Speed, 2400);
 }
 
 TEST_F(MenuLoopTest, PressOnATitleDragAndReleaseOnAnItemChoosesIt) {
@@ -207,7 +213,7 @@ TEST_F(MenuLoopTest, PressOnATitleDragAndReleaseOnAnItemChoosesIt) {
   MouseTo(28, 6);
   Buttons(0);
   EXPECT_EQ(RunMenu(3), 3);
-  EXPECT_EQ(app.Speed, 4800);
+  EXPECT_EQ(app.Settings.Speed, 4800);
   bool followed = false;
   for (const host::Frame& frame : FramesWithTitleLit(3, firstFrame))
     followed |= frame.Attr(25, 4) == Lit && frame.Attr(25, 3) == Unlit;
@@ -217,7 +223,7 @@ TEST_F(MenuLoopTest, PressOnATitleDragAndReleaseOnAnItemChoosesIt) {
 TEST_F(MenuLoopTest, AClickInsideTheItemsChoosesTheItemUnderIt) {
   Click(45, 7);  // Mask, item 4
   EXPECT_EQ(RunMenu(5), 5);
-  EXPECT_EQ(app.FileMask.Str(), "*.txt");
+  EXPECT_EQ(app.Settings.FileMask.Str(), "*.txt");
 }
 
 TEST_F(MenuLoopTest, AClickOutsideTheItemsClosesWithoutAChoice) {
@@ -226,10 +232,10 @@ TEST_F(MenuLoopTest, AClickOutsideTheItemsClosesWithoutAChoice) {
   for (const auto& [column, row] : outside) {
     SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
     const std::vector<uint8_t> before = Screen();
-    app.ViewMode = ViewerApp::Ascii;
+    app.Settings.ViewMode = ViewerSettings::Ascii;
     Click(column, row);
     EXPECT_EQ(RunMenu(1), 0);
-    EXPECT_EQ(app.ViewMode, ViewerApp::Ascii);
+    EXPECT_EQ(app.Settings.ViewMode, ViewerSettings::Ascii);
     EXPECT_EQ(Screen(), before);
   }
 }
@@ -240,7 +246,7 @@ TEST_F(MenuLoopTest, PressesOnTheBarOutsideTitlesOrOnTheOpenTitleDoNothing) {
   Click(16, 1);      // the open menu's own title
   Key(pc::KeyEnter);
   EXPECT_EQ(RunMenu(2), 2);
-  EXPECT_EQ(app.ScreenSize, 2);
+  EXPECT_EQ(app.Settings.ScreenSize, 2);
 }
 
 TEST_F(MenuLoopTest, APressOnAnotherTitleOpensThatPullDown) {
@@ -250,13 +256,13 @@ TEST_F(MenuLoopTest, APressOnAnotherTitleOpensThatPullDown) {
 }
 
 TEST_F(MenuLoopTest, TheRightButtonHasNoEffect) {
-  app.Speed = 9600;
+  app.Settings.Speed = 9600;
   Click(28, 6, 2);   // on item 3
   Click(52, 1, 2);   // on the Path title
   Click(40, 20, 2);  // outside the pull-down
   Key(pc::KeyEnter);
   EXPECT_EQ(RunMenu(3), 3);
-  EXPECT_EQ(app.Speed, 0);
+  EXPECT_EQ(app.Settings.Speed, 0);
 }
 
 TEST_F(MenuLoopTest, EnterOrAClickOnTheTextRowStartsThePathEditor) {

@@ -12,9 +12,9 @@ namespace {
 class PathEditorTest : public MenuFixture {
  protected:
   void Edit(std::string_view dir) {
-    app.CurrentDir = dir;
+    app.Settings.CurrentDir = dir;
     app.FillPathImage();
-    app.PutImage(10, 1, 70, 5, images::PathImage.data());
+    app.Screen.PutImage(10, 1, 70, 5, images::PathImage.data());
     app.EditPath();
   }
   static std::string Window() { return TextAt(14, 4, 64); }
@@ -47,7 +47,7 @@ TEST_P(PathWindowTest, ShowsTheTextAndTheCursorWhereExpected) {
   EXPECT_EQ(Window(), Shown(e.Text, e.FirstShown));
   EXPECT_EQ(crt::WhereX(), e.CursorColumn);
   EXPECT_EQ(crt::WhereY(), 4);
-  EXPECT_EQ(app.CurrentDir.Str(), e.Dir) << "Esc keeps the current directory";
+  EXPECT_EQ(app.Settings.CurrentDir.Str(), e.Dir) << "Esc keeps the current directory";
 }
 
 std::vector<pc::KeyInfo> Times(int count, const pc::KeyInfo& key) {
@@ -127,7 +127,7 @@ TEST_F(PathEditorTest, HidesTheMouseAndShowsTheTextCursorWhileItRuns) {
     EXPECT_FALSE(frames[i].PointerVisible);
     EXPECT_TRUE(frames[i].CursorVisible);
   }
-  EXPECT_EQ(app.CurrentDir.Str(), "C:\\ART");
+  EXPECT_EQ(app.Settings.CurrentDir.Str(), "C:\\ART");
   pc.Machine.Present();
   EXPECT_TRUE(pc.Host.LastFrame().PointerVisible);
   EXPECT_FALSE(pc.Host.LastFrame().CursorVisible);
@@ -158,34 +158,34 @@ TEST_F(PathAcceptTest, AnExistingDirectoryIsTakenWithOrWithoutItsTrailingBacksla
   for (const char* typed : {"\\ART", "\\ART\\"}) {
     SCOPED_TRACE(typed);
     Accept(base_, base_ + typed);
-    EXPECT_EQ(app.CurrentDir.Str(), base_ + "\\ART");
+    EXPECT_EQ(app.Settings.CurrentDir.Str(), base_ + "\\ART");
   }
 }
 
 TEST_F(PathAcceptTest, AFileNameAlsoPassesTheTest) {
   Accept(base_, base_ + "\\note.txt");
-  EXPECT_EQ(app.CurrentDir.Str(), base_ + "\\NOTE.TXT");
+  EXPECT_EQ(app.Settings.CurrentDir.Str(), base_ + "\\NOTE.TXT");
 }
 
 TEST_F(PathAcceptTest, ANameThatDoesNotExistKeepsTheCurrentDirectory) {
   Accept(base_, base_ + "\\NOPE");
-  EXPECT_EQ(app.CurrentDir.Str(), base_);
+  EXPECT_EQ(app.Settings.CurrentDir.Str(), base_);
 }
 
 TEST_F(PathAcceptTest, ARelativeNameIsTestedAgainstTheCurrentDirectoryAndKeptAsTyped) {
   ASSERT_EQ(pc.Machine.dos().ChangeDirectory(base_), 0);
   Accept(base_, "art");
-  EXPECT_EQ(app.CurrentDir.Str(), "ART");
+  EXPECT_EQ(app.Settings.CurrentDir.Str(), "ART");
   // Even a failed test leaves the current directory in its full form.
   Accept("ART", "nope");
-  EXPECT_EQ(app.CurrentDir.Str(), base_ + "\\ART");
+  EXPECT_EQ(app.Settings.CurrentDir.Str(), base_ + "\\ART");
 }
 
 TEST_F(PathAcceptTest, EscKeepsTheCurrentDirectoryWhateverWasTyped) {
   Type("\\ART");
   Key(pc::KeyEsc);
   Edit(base_);
-  EXPECT_EQ(app.CurrentDir.Str(), base_);
+  EXPECT_EQ(app.Settings.CurrentDir.Str(), base_);
 }
 
 }  // namespace

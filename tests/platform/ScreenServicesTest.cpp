@@ -2,18 +2,18 @@
 
 #include <array>
 
-#include "app/ViewerApp.h"
 #include "platform/Bios.h"
 #include "platform/Crt.h"
 #include "platform/Dos.h"
 #include "platform/MouseDriver.h"
+#include "platform/ScreenServices.h"
 #include "support/TestPc.h"
 
 namespace {
 
-struct ScreenServices : ::testing::Test {
+struct ScreenServicesTest : ::testing::Test {
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  ScreenServices screen;
 
   uint16_t CellWord(int column, int row) {
     return bios::MemW(0xB800, static_cast<uint16_t>((row * 80 + column) * 2));
@@ -27,7 +27,7 @@ struct ScreenServices : ::testing::Test {
   }
 };
 
-TEST_F(ScreenServices, SetColorsGivesTheAttributesOfItsPairs) {
+TEST_F(ScreenServicesTest, SetColorsGivesTheAttributesOfItsPairs) {
   struct Case {
     uint8_t Fore, Back, Attr;
   };
@@ -35,44 +35,44 @@ TEST_F(ScreenServices, SetColorsGivesTheAttributesOfItsPairs) {
                         {9, 0, 0x09}, {0, 0, 0x00},  {13, 0, 0x0D}};
   for (const Case& c : cases) {
     crt::SetTextAttr(0xFF);  // whatever came before
-    app.SetColors(c.Fore, c.Back);
+    screen.SetColors(c.Fore, c.Back);
     EXPECT_EQ(crt::TextAttr(), c.Attr) << int(c.Fore) << "," << int(c.Back);
   }
 }
 
-TEST_F(ScreenServices, PollMouseMapsPixelsToOneBasedCells) {
+TEST_F(ScreenServicesTest, PollMouseMapsPixelsToOneBasedCells) {
   struct Case {
     int16_t X, Y;
     uint8_t Column, Row;
   };
   for (const Case& c :
        {Case{639, 199, 80, 25}, Case{0, 0, 1, 1}, Case{7, 8, 1, 2}, Case{8, 7, 2, 1}}) {
-    app.MoveMouse(c.X, c.Y);
-    app.PollMouse();
-    EXPECT_EQ(app.Mouse.X, c.X);
-    EXPECT_EQ(app.Mouse.Y, c.Y);
-    EXPECT_EQ(app.Mouse.Column, c.Column) << c.X << "," << c.Y;
-    EXPECT_EQ(app.Mouse.Row, c.Row) << c.X << "," << c.Y;
+    screen.MoveMouse(c.X, c.Y);
+    screen.PollMouse();
+    EXPECT_EQ(screen.Mouse.X, c.X);
+    EXPECT_EQ(screen.Mouse.Y, c.Y);
+    EXPECT_EQ(screen.Mouse.Column, c.Column) << c.X << "," << c.Y;
+    EXPECT_EQ(screen.Mouse.Row, c.Row) << c.X << "," << c.Y;
   }
 }
 
-TEST_F(ScreenServices, MouseInChecksTheLastPolledCell) {
-  app.MoveMouse(10 * 8, 4 * 8);  // column 11, row 5
-  app.PollMouse();
-  EXPECT_TRUE(app.MouseIn(11, 5, 11, 5));
-  EXPECT_FALSE(app.MouseIn(12, 5, 12, 5));
-  EXPECT_FALSE(app.MouseIn(11, 6, 11, 6));
-  EXPECT_TRUE(app.MouseIn(1, 1, 80, 25));
-  EXPECT_FALSE(app.MouseIn(12, 1, 10, 25));  // X1 > X2
-  EXPECT_FALSE(app.MouseIn(1, 6, 80, 4));    // Y1 > Y2
-  app.MoveMouse(0, 0);
-  EXPECT_TRUE(app.MouseIn(11, 5, 11, 5));  // not polled again
+TEST_F(ScreenServicesTest, MouseInChecksTheLastPolledCell) {
+  screen.MoveMouse(10 * 8, 4 * 8);  // column 11, row 5
+  screen.PollMouse();
+  EXPECT_TRUE(screen.MouseIn(11, 5, 11, 5));
+  EXPECT_FALSE(screen.MouseIn(12, 5, 12, 5));
+  EXPECT_FALSE(screen.MouseIn(11, 6, 11, 6));
+  EXPECT_TRUE(screen.MouseIn(1, 1, 80, 25));
+  EXPECT_FALSE(screen.MouseIn(12, 1, 10, 25));  // X1 > X2
+  EXPECT_FALSE(screen.MouseIn(1, 6, 80, 4));    // Y1 > Y2
+  screen.MoveMouse(0, 0);
+  EXPECT_TRUE(screen.MouseIn(11, 5, 11, 5));  // not polled again
 }
 
-TEST_F(ScreenServices, PutImageFillsItsRectangleRowByRow) {
+TEST_F(ScreenServicesTest, PutImageFillsItsRectangleRowByRow) {
   SetCellWord(1, 1, 0x0741);
   const std::array<uint8_t, 2> one = {'x', 0x1E};
-  app.PutImage(1, 1, 1, 1, one.data());
+  screen.PutImage(1, 1, 1, 1, one.data());
   EXPECT_EQ(CellWord(1, 1), 0x1E78);
   EXPECT_EQ(CellWord(0, 1), 0x0720);
   EXPECT_EQ(CellWord(2, 1), 0x0720);
@@ -80,7 +80,7 @@ TEST_F(ScreenServices, PutImageFillsItsRectangleRowByRow) {
   EXPECT_EQ(CellWord(1, 2), 0x0720);
 
   const std::array<uint8_t, 12> image = {'a', 1, 'b', 2, 'c', 3, 'd', 4, 'e', 5, 'f', 6};
-  app.PutImage(0, 1, 3, 2, image.data());
+  screen.PutImage(0, 1, 3, 2, image.data());
   EXPECT_EQ(CellWord(0, 0), 0x0720);  // row 1 counts from 0: the second screen row
   EXPECT_EQ(CellWord(0, 1), 0x0161);
   EXPECT_EQ(CellWord(2, 1), 0x0363);
@@ -89,59 +89,59 @@ TEST_F(ScreenServices, PutImageFillsItsRectangleRowByRow) {
   EXPECT_EQ(CellWord(3, 2), 0x0720);
 }
 
-TEST_F(ScreenServices, PutImageOffsetsAreSixteenBitWords) {
+TEST_F(ScreenServicesTest, PutImageOffsetsAreSixteenBitWords) {
   const std::array<uint8_t, 2> one = {'w', 0x2F};
-  app.PutImage(0, 5000, 1, 1, one.data());  // 800000 bytes down wraps to 13568
+  screen.PutImage(0, 5000, 1, 1, one.data());  // 800000 bytes down wraps to 13568
   EXPECT_EQ(bios::MemW(0xB800, 13568), 0x2F77);
 }
 
-TEST_F(ScreenServices, ScreenWritesLeaveThePointerAsItWas) {
+TEST_F(ScreenServicesTest, ScreenWritesLeaveThePointerAsItWas) {
   mousedriver::MouseReset();
   mousedriver::MouseShow();
   const std::array<uint8_t, 2> one = {'x', 0x1E};
-  app.PutImage(0, 0, 1, 1, one.data());
-  app.PutChar('y');
+  screen.PutImage(0, 0, 1, 1, one.data());
+  screen.PutChar('y');
   EXPECT_TRUE(PointerShown());
 }
 
-TEST_F(ScreenServices, SaveAndRestoreBringBackTheWholeScreen) {
+TEST_F(ScreenServicesTest, SaveAndRestoreBringBackTheWholeScreen) {
   SetCellWord(0, 0, 0x1F53);
   SetCellWord(79, 24, 0x4E45);
   SetCellWord(0, 25, 0x0752);  // past the 4000 bytes
   const uint32_t freeBefore = dos::MaxAvail();
-  app.SaveScreen();
-  ASSERT_NE(app.SavedScreen, nullptr);
+  screen.SaveScreen();
+  ASSERT_NE(screen.SavedScreen, nullptr);
   crt::ClrScr();
   SetCellWord(0, 25, 0x0700);
-  app.RestoreScreen();
+  screen.RestoreScreen();
   EXPECT_EQ(CellWord(0, 0), 0x1F53);
   EXPECT_EQ(CellWord(79, 24), 0x4E45);
   EXPECT_EQ(CellWord(0, 25), 0x0700);
   EXPECT_EQ(dos::MaxAvail(), freeBefore);
 }
 
-TEST_F(ScreenServices, PutCharWritesAtTheCursorWithoutMovingIt) {
+TEST_F(ScreenServicesTest, PutCharWritesAtTheCursorWithoutMovingIt) {
   crt::SetTextAttr(0x1A);
   crt::GotoXY(5, 3);
-  app.PutChar('p');
-  app.PutChar('q');
+  screen.PutChar('p');
+  screen.PutChar('q');
   EXPECT_EQ(CellWord(4, 2), 0x1A71);
   EXPECT_EQ(CellWord(5, 2), 0x0720);
   EXPECT_EQ(crt::WhereX(), 5);
   EXPECT_EQ(crt::WhereY(), 3);
 }
 
-TEST_F(ScreenServices, HideCursorKeepsTheShapeForRestoreCursor) {
+TEST_F(ScreenServicesTest, HideCursorKeepsTheShapeForRestoreCursor) {
   bios::Registers regs;
   regs.AX = 0x0100;
   regs.CX = 0x0D0E;
   bios::Intr(0x10, regs);
-  app.HideCursor();
-  EXPECT_EQ(app.CursorShape.Start, 0x0D);
-  EXPECT_EQ(app.CursorShape.End, 0x0E);
+  screen.HideCursor();
+  EXPECT_EQ(screen.CursorShape.Start, 0x0D);
+  EXPECT_EQ(screen.CursorShape.End, 0x0E);
   pc.Machine.Present();
   EXPECT_FALSE(pc.Host.LastFrame().CursorVisible);
-  app.RestoreCursor();
+  screen.RestoreCursor();
   regs.AX = 0x0300;
   bios::Intr(0x10, regs);
   EXPECT_EQ(regs.CX, 0x0D0E);
@@ -149,30 +149,30 @@ TEST_F(ScreenServices, HideCursorKeepsTheShapeForRestoreCursor) {
   EXPECT_TRUE(pc.Host.LastFrame().CursorVisible);
 }
 
-TEST_F(ScreenServices, VideoSegmentIsB000OnlyInMode7) {
-  EXPECT_EQ(app.VideoSegment(), 0xB800);
+TEST_F(ScreenServicesTest, VideoSegmentIsB000OnlyInMode7) {
+  EXPECT_EQ(screen.VideoSegment(), 0xB800);
   crt::TextMode(crt::Mono);
-  EXPECT_EQ(app.VideoSegment(), 0xB000);
+  EXPECT_EQ(screen.VideoSegment(), 0xB000);
   crt::TextMode(crt::CO80 + crt::Font8x8);
-  EXPECT_EQ(app.VideoSegment(), 0xB800);
+  EXPECT_EQ(screen.VideoSegment(), 0xB800);
 }
 
-TEST_F(ScreenServices, SetBlinkAndReadVideoPage) {
-  app.VideoPage = 5;
-  app.ReadVideoPage();
-  EXPECT_EQ(app.VideoPage, 0);
-  app.SetBlink(false);
+TEST_F(ScreenServicesTest, SetBlinkAndReadVideoPage) {
+  screen.VideoPage = 5;
+  screen.ReadVideoPage();
+  EXPECT_EQ(screen.VideoPage, 0);
+  screen.SetBlink(false);
   pc.Machine.Present();
   EXPECT_FALSE(pc.Host.LastFrame().BlinkEnabled);
-  app.SetBlink(true);
+  screen.SetBlink(true);
   pc.Machine.Present();
   EXPECT_TRUE(pc.Host.LastFrame().BlinkEnabled);
 }
 
-TEST_F(ScreenServices, WaitRetraceReturnsAsARetraceBegins) {
+TEST_F(ScreenServicesTest, WaitRetraceReturnsAsARetraceBegins) {
   // Frames of a 70 Hz display begin every 1/70 s, rounded up to the microsecond.
   for (uint64_t frameStart : {14286u, 28572u, 42858u}) {
-    app.WaitRetrace();
+    screen.WaitRetrace();
     EXPECT_EQ(pc.Clock.NowMicros(), frameStart);
   }
 }

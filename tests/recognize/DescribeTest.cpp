@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/ViewerApp.h"
+#include "platform/Dos.h"
+#include "recognize/Recognizer.h"
 #include "recognize/SauceInfo.h"
 #include "recognize/SauceRecord.h"
 #include "support/ScratchFolder.h"
@@ -10,11 +11,11 @@ namespace {
 
 class DescribeTest : public ::testing::Test {
  protected:
-  ~DescribeTest() override { app.FreeDescription(described); }
+  ~DescribeTest() override { recognizer.FreeDescription(described); }
 
   const SauceInfo* Describe(std::string_view name) {
-    app.FreeDescription(described);
-    described = app.Describe(name);
+    recognizer.FreeDescription(described);
+    described = recognizer.Describe(name);
     return static_cast<const SauceInfo*>(described);
   }
 
@@ -25,7 +26,7 @@ class DescribeTest : public ::testing::Test {
 
   ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  Recognizer recognizer;
   void* described = nullptr;
 };
 
@@ -74,10 +75,10 @@ TEST_F(DescribeTest, GivesNilForWhatDoesNotQualifyAndLeavesNoErrorBehind) {
 TEST_F(DescribeTest, ReleasesWhatItMade) {
   folder.Write("ART.ANS", SauceRecord("Title", "Author"));
   const uint32_t before = dos::MaxAvail();
-  void* info = app.Describe("ART.ANS");
+  void* info = recognizer.Describe("ART.ANS");
   ASSERT_NE(info, nullptr);
-  app.FreeDescription(info);
-  app.FreeDescription(nullptr);
+  recognizer.FreeDescription(info);
+  recognizer.FreeDescription(nullptr);
   EXPECT_EQ(dos::MaxAvail(), before);
 }
 

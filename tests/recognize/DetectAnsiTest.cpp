@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/ViewerApp.h"
+#include "platform/Dos.h"
+#include "recognize/Recognizer.h"
 #include "recognize/SauceRecord.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
@@ -18,7 +19,8 @@ class DetectAnsiTest : public ::testing::Test {
 
   ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  Recognizer recognizer;
+  bool isAnsi = false;
 };
 
 std::string Text(std::size_t count) { return std::string(count, 'a'); }
@@ -44,25 +46,25 @@ TEST_F(DetectAnsiTest, FindsEscapeBracketWithinTheFirstThousandSteps) {
   };
   for (const DetectionCase& c : cases) {
     folder.Write("ART.ANS", c.Bytes);
-    app.IsAnsi = !c.Ansi;
-    EXPECT_TRUE(app.DetectAnsi("ART.ANS")) << c.What;
-    EXPECT_EQ(app.IsAnsi, c.Ansi) << c.What;
+    isAnsi = !c.Ansi;
+    EXPECT_TRUE(recognizer.DetectAnsi("ART.ANS", isAnsi)) << c.What;
+    EXPECT_EQ(isAnsi, c.Ansi) << c.What;
     EXPECT_EQ(PendingError(), 0) << c.What;
   }
 }
 
 TEST_F(DetectAnsiTest, ReadsAReadOnlyFile) {
   folder.Write("SHARED.ANS", "\x1b[1;31mred", 0444);
-  EXPECT_TRUE(app.DetectAnsi("SHARED.ANS"));
-  EXPECT_TRUE(app.IsAnsi);
+  EXPECT_TRUE(recognizer.DetectAnsi("SHARED.ANS", isAnsi));
+  EXPECT_TRUE(isAnsi);
 }
 
 TEST_F(DetectAnsiTest, FailsQuietlyOnWhatCannotBeOpened) {
   folder.Folder("FOLDER.ANS");
   for (const char* name : {"MISSING.ANS", "FOLDER.ANS"}) {
-    app.IsAnsi = true;
-    EXPECT_FALSE(app.DetectAnsi(name)) << name;
-    EXPECT_FALSE(app.IsAnsi) << name;
+    isAnsi = true;
+    EXPECT_FALSE(recognizer.DetectAnsi(name, isAnsi)) << name;
+    EXPECT_FALSE(isAnsi) << name;
     EXPECT_EQ(PendingError(), 0) << name;
   }
 }

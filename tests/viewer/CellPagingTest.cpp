@@ -30,7 +30,7 @@ struct CellView : ::testing::Test {
 
   void Open(int32_t cells, int16_t rows = 25) {
     crt::TextMode(crt::CO80);
-    app.VideoMemory = bios::RealPtr(0xB800, 0);
+    app.Screen.VideoMemory = bios::RealPtr(0xB800, 0);
     app.IsAnsi = true;
     app.ScreenRows = rows;
     app.ContentLength = cells;
@@ -171,7 +171,7 @@ TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
   const auto [speed, mode] = GetParam();
   Open(80 * 40);
   app.PaintCells(0, WholePage);  // the page the line moves start from, unpaced
-  app.Speed = speed;
+  app.Settings.Speed = speed;
   int32_t newTop = 0;
   int firstScreenCell = 0, cells = 2000;
   if (mode == NewBottomLine) {
@@ -179,10 +179,10 @@ TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
     firstScreenCell = 24 * 80;
     cells = 80;
   } else if (mode == NewTopLine) {
-    app.Speed = 0;
+    app.Settings.Speed = 0;
     app.TopPos = 160;
     app.PaintCells(160, WholePage);
-    app.Speed = speed;
+    app.Settings.Speed = speed;
     newTop = 80;
     cells = 80;
   }
@@ -257,7 +257,7 @@ TEST_F(CellView, AutoScrollWaitsForTheKeysToBeUpThenStopsAtTheLastLine) {
 TEST_F(CellView, AutoScrollStopsAtOnceForAHeldKey) {
   Open(80 * 40);
   app.PaintCells(0, WholePage);
-  app.ScrollDelay = 20;
+  app.Settings.ScrollDelay = 20;
   pc.Host.PressKey(0x01, 0x1B, 0, 100'000);  // Esc during the scroll
   app.AutoScrollCells();
   EXPECT_GT(app.TopPos, 0);

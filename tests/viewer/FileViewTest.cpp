@@ -31,7 +31,7 @@ TEST_F(FileView, LeavingPutsBackTheMainScreenAndReleasesEverything) {
   for (const bool ansi : {false, true}) {
     const std::vector<uint8_t> mainScreen = MainScreen();
     const uint32_t freeBefore = dos::MaxAvail();
-    app.ScreenSize = 3;
+    app.Settings.ScreenSize = 3;
     app.IsAnsi = ansi;
     const uint64_t now = pc.Clock.NowMicros();
     pc.Host.TypeKey(0x1E, 'a',
@@ -43,7 +43,7 @@ TEST_F(FileView, LeavingPutsBackTheMainScreenAndReleasesEverything) {
     EXPECT_FALSE(CellFileExists());
     EXPECT_EQ(app.CellBuffer, nullptr);
     EXPECT_EQ(app.ReadBuffer, nullptr);
-    EXPECT_EQ(app.SavedScreen, nullptr);
+    EXPECT_EQ(app.Screen.SavedScreen, nullptr);
     EXPECT_EQ(dos::MaxAvail(), freeBefore) << "every block of the view is back";
     EXPECT_EQ(bios::MemW(0x40, 0x17), 0) << "keyboard flags";
     EXPECT_EQ(bios::MemW(0x40, 0x1A), bios::MemW(0x40, 0x1C)) << "type-ahead buffer";
@@ -74,10 +74,10 @@ TEST_F(FileView, ScreenSizeAndBackgroundFollowTheSettings) {
       {2, false, 0, false, 28, false},
   };
   for (const Case& c : cases) {
-    app.ScreenSize = c.screenSize;
+    app.Settings.ScreenSize = c.screenSize;
     app.IsAnsi = c.ansi;
-    app.ViewMode = c.viewMode;
-    app.ExtendedColors = c.extendedColors;
+    app.Settings.ViewMode = c.viewMode;
+    app.Settings.ExtendedColors = c.extendedColors;
     uint8_t rowsSeen = 0;
     bool blinkSeen = false;
     const uint64_t now = pc.Clock.NowMicros();
@@ -100,8 +100,8 @@ TEST_F(FileView, TheEightByFourteenFontClearsAllTwentyEightRows) {
   // Video memory below the main screen still holds an earlier 50-row view.
   std::fill(bios::RealPtr(0xB800, 4000), bios::RealPtr(0xB800, 8000), 'Z');
   app.IsAnsi = false;
-  app.ScreenSize = 2;
-  app.SaveScreen();
+  app.Settings.ScreenSize = 2;
+  app.Screen.SaveScreen();
   app.OpenView(folder.DosFile("TEXT.TXT", "X\r\n"));
   for (int r = 1; r < 28; ++r) EXPECT_EQ(ScreenRowText(r), "") << "row " << r;
   ScriptEsc(0, 100 * Ms);
@@ -148,7 +148,7 @@ TEST_F(FileView, ThePointerOnTheFirstOrLastRowScrolls) {
 }
 
 TEST_F(FileView, AHeldKeyStepsOnEveryPoll) {
-  app.ScrollDelay = 34;
+  app.Settings.ScrollDelay = 34;
   pc.Host.PressKey(ScanDown, 0, 0, 100 * Ms);
   pc.Host.ReleaseKey(ScanDown, 1100 * Ms);
   ScriptEsc(2000 * Ms, 2100 * Ms);
@@ -168,7 +168,7 @@ TEST_F(FileView, WithoutReleasesEveryKeyEventIsOneStep) {
 }
 
 TEST_F(FileView, EscHeldDuringTheAutoScrollEndsTheView) {
-  app.AutoScroll = true;
+  app.Settings.AutoScroll = true;
   ScriptEsc(300 * Ms, 400 * Ms);
   ViewText(TextLines(1, 99));
   EXPECT_GT(app.TopPos, 0);
@@ -186,7 +186,7 @@ TEST(FileViewWithoutReleases, OneEscDuringTheAutoScrollEndsTheView) {
     app.PrepareScreen();
     pc.Host.SetReportsReleases(false);
     pc.Host.PressKey(ScanEsc, 0x1B, 0, 300 * Ms);
-    app.AutoScroll = true;
+    app.Settings.AutoScroll = true;
     app.IsAnsi = ansi;
     app.ViewFile(folder.DosFile("LINES.TXT", TextLines(1, 99)));
     EXPECT_GT(app.TopPos, 0) << "ansi " << ansi;
@@ -195,7 +195,7 @@ TEST(FileViewWithoutReleases, OneEscDuringTheAutoScrollEndsTheView) {
 }
 
 TEST_F(FileView, ReadViewKeyAcknowledgesTheKeyAndEmptiesTheBiosBuffers) {
-  app.ScrollDelay = 20;
+  app.Settings.ScrollDelay = 20;
   pc.Host.PressKey(0x1E, 'a', 0x03);  // 'a' with both shifts down
   pc.Host.ReleaseKey(0x1E, 50 * Ms);
   const uint8_t control = bios::PortIn(0x61);

@@ -14,7 +14,7 @@ struct TextView : ::testing::Test {
 
   void Open(std::string_view bytes, int16_t screenSize = 1) {
     app.IsAnsi = false;
-    app.ScreenSize = screenSize;
+    app.Settings.ScreenSize = screenSize;
     app.OpenView(folder.DosFile("TEXT.TXT", bytes));
   }
   void Close() {
@@ -175,7 +175,7 @@ TEST_F(TextView, PagesOfALongTextFollowEachOther) {
 TEST_F(TextView, EmptyOrMissingFilesShowAnEmptyPageThatDoesNotMove) {
   for (const bool missing : {false, true}) {
     app.IsAnsi = false;
-    app.ScreenSize = 1;
+    app.Settings.ScreenSize = 1;
     app.OpenView(missing ? folder.DosPath("NONE.TXT") : folder.DosFile("EMPTY.TXT", ""));
     EXPECT_EQ(app.ContentLength, 0);
     EXPECT_EQ(app.TextFile.Handle != -1, !missing);
@@ -196,7 +196,7 @@ TEST_F(TextView, AReadOnlyFileOpens) {
                                                           std::filesystem::perms::group_read |
                                                           std::filesystem::perms::others_read);
   app.IsAnsi = false;
-  app.ScreenSize = 1;
+  app.Settings.ScreenSize = 1;
   app.OpenView(path);
   EXPECT_EQ(app.ContentLength, 9);
   EXPECT_EQ(ScreenRowText(0), "Read me");
@@ -258,7 +258,7 @@ TEST_F(TextView, ASmallWindowShowsTheSamePages) {
 TEST_F(TextView, EmulatedSpeedPacesEveryCharacterCell) {
   for (const uint16_t speed : {2400, 33600}) {
     Open("A\tB\r\n\r\nC");  // 1 + 7 + 1 + 2 cells, then 2, then 1
-    app.Speed = speed;
+    app.Settings.Speed = speed;
     // The paint starts with the next retrace.
     uint64_t start = pc.Clock.NowMicros();
     if (pc::retrace::InRetrace(start)) start = pc::retrace::NextEdge(start);
@@ -272,7 +272,7 @@ TEST_F(TextView, EmulatedSpeedPacesEveryCharacterCell) {
 }
 
 TEST_F(TextView, AutoScrollRunsToTheLastPageWithoutWaitingForKeys) {
-  app.AutoScroll = true;
+  app.Settings.AutoScroll = true;
   pc.Host.PressKey(0x1C, '\r');  // Enter from the pick is still down
   Open(TextLines(1, 40));
   EXPECT_EQ(app.TopPos, app.LastTopPos);

@@ -35,7 +35,7 @@ inline std::string TextLines(int first, int last) {  // "L01\r\n" ... for number
 // The cell file as the conversion leaves it, written through DOS.
 inline void WriteCellFile(const std::vector<uint8_t>& cells) {
   dos::File file;
-  dos::Assign(file, ViewerApp::CellFileName);
+  dos::Assign(file, CellFileName);
   dos::Rewrite(file, 2);
   dos::BlockWrite(file, cells.data(), static_cast<uint16_t>(cells.size() / 2));
   dos::Close(file);
@@ -44,7 +44,7 @@ inline void WriteCellFile(const std::vector<uint8_t>& cells) {
 inline bool CellFileExists() {
   dos::File file;
   dos::TestedIo tested;
-  dos::Assign(file, ViewerApp::CellFileName);
+  dos::Assign(file, CellFileName);
   dos::Reset(file, 2);
   if (dos::IOResult() != 0) return false;
   dos::Close(file);

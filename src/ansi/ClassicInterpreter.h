@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "ansi/AnsiState.h"
+#include "ansi/Interpreter.h"
+
+class SourceWindow;
+
+// The interpreter the program has always had: a small subset of ANSI (the
+// cursor moves A to D, the renditions 0, 1, 5, 3x and 4x), read on one
+// stream of cells that is never clipped at the margins.
+class ClassicInterpreter : public Interpreter {
+ public:
+  static constexpr int16_t LineWidth = 80;
+
+  Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
+                         std::string_view cellFile) override;
+
+  // The state the last conversion left behind, for checks of its invariants.
+  const AnsiState& State() const { return Ansi; }
+  // The bytes of the source the last conversion held in memory at a time.
+  uint16_t SourceWindowSize() const { return readBufferSize_; }
+
+ private:
+  uint8_t ComposeAttribute() const;
+  void PutCells(uint8_t ch, int32_t count);      // count equal cells in the current colours
+  void PutCells(std::span<const uint8_t> text);  // a cell for each character, current colours
+  uint16_t CursorColumn() const;
+  void MoveCursor(int32_t cells);
+  void PutBlanks(int32_t count);  // fill blanks: colours 0, flags as they stand
+  void InterpretEscape(SourceWindow& source);
+  void MoveByCount(uint8_t direction);
+  void SelectRendition(SourceWindow& source);
+  void CompleteLastLine();
+
+  AnsiState Ansi;
+  // Copied from the settings when a conversion starts: they are read for
+  // every cell.
+  int16_t viewMode_ = ViewerSettings::Normal;
+  bool extendedColors_ = false;
+  // The source window's memory.
+  uint8_t* readBuffer_ = nullptr;
+  uint16_t readBufferSize_ = 0;
+  int32_t readBufferBase_ = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "platform/ViewerSettings.h"
+
+// The cell file a conversion writes and the view reads and erases.
+inline constexpr std::string_view CellFileName = "C:\\__ANSI__.TMP";
+
+// What the view needs to know of a conversion.
+struct Conversion {
+  bool Converted = false;          // false: the source or the cell file could not be opened
+  int32_t CellCount = 0;           // cells in the cell file, a whole number of lines
+  int16_t LineWidth = 80;          // cells to a line of the cell file
+  bool BrightBackgrounds = false;  // the piece asks for bit 7 as a bright background
+};
+
+// A reading of ANSI art: turns a source file into the cell file, 2-byte
+// (character, attribute) records of LineWidth to a line. It needs nothing but
+// the machine's DOS, so it runs without a screen as well as under the view.
+// A failed read or write stops the program with a run-time error, as every
+// file operation of the program does.
+class Interpreter {
+ public:
+  virtual ~Interpreter() = default;
+  virtual Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
+                                 std::string_view cellFile) = 0;
+};
