@@ -51,6 +51,6 @@ void ViewerApp::RunLoop() {
     dos::ExtStr ext;
     dos::FSplit(path, dir, name, ext);
     Settings.CurrentDir = dir;
-    if (Recognition.DetectAnsi(path, IsAnsi)) ViewFile(path);
+    if (Recognition.DetectAnsi(path, View.IsAnsi)) View.ViewFile(path);
   } while (!QuitRequested);
 }

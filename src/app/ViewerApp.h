@@ -10,10 +10,7 @@
 #include "platform/ScreenServices.h"
 #include "platform/ViewerSettings.h"
 #include "recognize/Recognizer.h"
-#include "viewer/ModemPacer.h"
-
-// Paint modes shared by both pagers.
-enum : uint16_t { WholePage = 1, NewTopLine = 2, NewBottomLine = 3 };
+#include "viewer/FileView.h"
 
 // The art viewer: the file browser specialised with the viewer's settings and
 // state. Its constructor is the whole program.
@@ -59,72 +56,8 @@ class ViewerApp : public FileBrowser {
   ViewerSettings Settings;
   Recognizer Recognition;
   ClassicInterpreter Classic;
-  Interpreter* ChosenInterpreter = &Classic;  // the reading the view converts with
+  FileView View{Screen, Settings, Classic};
 
-  // --- the view ---
-  void ViewFile(std::string_view path);
-  void OpenView(std::string_view path);
-  uint8_t ReadViewKey();
-  void ScrollWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom, uint8_t lines,
-                    uint8_t fill, uint8_t direction);
-  void LineUp();
-  void LineDown();
-  void PageUp();
-  void PageDown();
-  void GoHome();
-  void GoEnd();
-  void PaintCells(int32_t pos, uint16_t mode);
-  void CellLineUp();
-  void CellLineDown();
-  void CellPageUp();
-  void CellPageDown();
-  void CellGoHome();
-  void CellGoEnd();
-  uint8_t TextByteAt(int32_t pos);
-  int32_t NextLineStart(int32_t pos);
-  int32_t PrevLineStart(int32_t pos);
-  void PaintText(int32_t pos, uint16_t mode);
-  void DrawTextLine(uint8_t row);
-  void TextLineUp();
-  void TextLineDown();
-  void TextPageUp();
-  void TextPageDown();
-  void TextGoHome();
-  void TextGoEnd();
-  // The steps of a view, in the order ViewFile and OpenView take them.
-  void SwitchScreenSize();
-  void ChooseBackground();
-  void LoadCellImage();
-  void OpenTextView(std::string_view path);
-  void AutoScrollCells();
-  void AutoScrollText();
-  void RunViewKeys();
-  void CloseView();
-  // Copies count cells of the image from position pos into dest, from
-  // CellBuffer when the image is held there, else from CellFile.
-  void FetchCells(int32_t pos, uint16_t count, uint8_t* dest);
-  void PaintCellsPaced(int32_t pos, uint16_t count, uint16_t firstScreenCell);
-  // The text line start so many lines after, or before, a line start.
-  int32_t LineStartAfter(int32_t pos, int32_t lines);
-  int32_t LineStartBefore(int32_t pos, int32_t lines);
-  ModemPacer Pacer;            // paces the emulated line in both painters
-  uint8_t AutoScrollStop = 0;  // the view command that stopped the auto-scroll, for the key loop
-  int32_t TextPainterPos = 0;  // where DrawTextLine takes its next line
-
-  // --- fields, in their order ---
-  uint8_t* CellBuffer = nullptr;
-  dos::File CellFile;
-  dos::File TextFile;
-  bool IsAnsi = false;
-  int32_t ContentLength = 0;
-  int32_t TopPos = 0;
-  int32_t LastTopPos = 0;
-  int16_t LineWidth = 80;
-  int16_t ScreenRows = 0;
-  int32_t BottomPos = 0;
-  uint8_t* ReadBuffer = nullptr;
-  uint16_t ReadBufferSize = 0;
-  int32_t ReadBufferBase = 0;
   bool QuitRequested = false;
 
  private:

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/ViewerApp.h"
 #include "platform/Crt.h"
 #include "platform/Dos.h"
+#include "viewer/FileView.h"
 
 namespace {
 constexpr uint16_t CellBytes = 2;
@@ -20,7 +20,7 @@ int32_t PagePlusLineCells(int16_t lineWidth, int16_t screenRows) {
 }
 }  // namespace
 
-void ViewerApp::FetchCells(int32_t pos, uint16_t count, uint8_t* dest) {
+void FileView::FetchCells(int32_t pos, uint16_t count, uint8_t* dest) {
   if (CellBuffer != nullptr) {
     std::memcpy(dest, CellBuffer + static_cast<int64_t>(pos) * CellBytes,
                 static_cast<size_t>(count) * CellBytes);
@@ -32,30 +32,30 @@ void ViewerApp::FetchCells(int32_t pos, uint16_t count, uint8_t* dest) {
 
 // The emulated line: the cells are fetched at once, and only their stores
 // onto the screen are paced, each after its wait.
-void ViewerApp::PaintCellsPaced(int32_t pos, uint16_t count, uint16_t firstScreenCell) {
+void FileView::PaintCellsPaced(int32_t pos, uint16_t count, uint16_t firstScreenCell) {
   if (count == 0) return;
   const uint16_t blockSize = static_cast<uint16_t>(count * CellBytes);
   auto* block = static_cast<uint8_t*>(dos::GetMem(blockSize));
   FetchCells(pos, count, block);
-  Pacer.Start(Settings.Speed);
+  Pacer.Start(settings_.Speed);
   for (uint16_t i = 0; i < count; ++i) {
     Pacer.WaitBeforeCell();
-    std::memcpy(Screen.VideoMemory + (firstScreenCell + i) * CellBytes, block + i * CellBytes,
+    std::memcpy(screen_.VideoMemory + (firstScreenCell + i) * CellBytes, block + i * CellBytes,
                 CellBytes);
   }
   dos::FreeMem(block, blockSize);
 }
 
-void ViewerApp::PaintCells(int32_t pos, uint16_t mode) {
+void FileView::PaintCells(int32_t pos, PaintMode mode) {
   const int32_t rows = std::min<int32_t>(ScreenRows, ContentLength / LineWidth);
   const uint16_t pageCells = static_cast<uint16_t>(LineWidth * rows);
   const auto lastRow = static_cast<uint8_t>(ScreenRows - 1);
 
-  if (Settings.Speed == 0) {
+  if (settings_.Speed == 0) {
     // Line moves repaint the whole page too: the copy starts with the
     // retrace, so the page changes at once.
-    Screen.WaitRetrace();
-    FetchCells(pos, pageCells, Screen.VideoMemory);
+    screen_.WaitRetrace();
+    FetchCells(pos, pageCells, screen_.VideoMemory);
     return;
   }
   switch (mode) {
@@ -78,7 +78,7 @@ void ViewerApp::PaintCells(int32_t pos, uint16_t mode) {
   }
 }
 
-void ViewerApp::CellLineUp() {
+void FileView::CellLineUp() {
   if (TopPos <= 0) return;
   if (TopPos < LineWidth) {
     CellGoHome();
@@ -88,13 +88,13 @@ void ViewerApp::CellLineUp() {
   PaintCells(TopPos, NewTopLine);
 }
 
-void ViewerApp::CellLineDown() {
+void FileView::CellLineDown() {
   if (TopPos + PagePlusLineCells(LineWidth, ScreenRows) > ContentLength) return;
   TopPos += LineWidth;
   PaintCells(TopPos, NewBottomLine);
 }
 
-void ViewerApp::CellPageUp() {
+void FileView::CellPageUp() {
   if (TopPos <= 0) return;
   TopPos -= PageCells(LineWidth, ScreenRows);
   if (TopPos < 0) {
@@ -104,7 +104,7 @@ void ViewerApp::CellPageUp() {
   PaintCells(TopPos, WholePage);
 }
 
-void ViewerApp::CellPageDown() {
+void FileView::CellPageDown() {
   const int32_t page = PageCells(LineWidth, ScreenRows);
   if (TopPos + page >= ContentLength) return;
   TopPos += page;
@@ -115,7 +115,7 @@ void ViewerApp::CellPageDown() {
   PaintCells(TopPos, WholePage);
 }
 
-void ViewerApp::CellGoHome() {
+void FileView::CellGoHome() {
   if (TopPos == 0) return;
   TopPos = 0;
   PaintCells(TopPos, WholePage);
@@ -123,7 +123,7 @@ void ViewerApp::CellGoHome() {
 
 // The last page ends with the image; when the image is not a whole number of
 // lines this leaves TopPos off a line start, until GoHome.
-void ViewerApp::CellGoEnd() {
+void FileView::CellGoEnd() {
   const int32_t end = std::max<int32_t>(0, ContentLength - PageCells(LineWidth, ScreenRows));
   if (end == TopPos) return;
   TopPos = end;

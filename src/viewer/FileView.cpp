@@ -1,4 +1,4 @@
-#include "app/ViewerApp.h"
+#include "viewer/FileView.h"
 #include "platform/Crt.h"
 #include "platform/Dos.h"
 #include "platform/MouseDriver.h"
@@ -6,18 +6,18 @@
 
 // A view covers the main screen from the pick to Esc or a click. The pointer
 // stays hidden the whole time: it only tells, by its row, whether to scroll.
-void ViewerApp::ViewFile(std::string_view path) {
+void FileView::ViewFile(std::string_view path) {
   const dos::PathStr name = path;
   AutoScrollStop = ViewNone;
   mousedriver::MouseHide();
-  Screen.SaveScreen();
+  screen_.SaveScreen();
   OpenView(name);
-  Screen.MoveMouse(320, static_cast<int16_t>(4 * ScreenRows));  // the middle row, column 41
+  screen_.MoveMouse(320, static_cast<int16_t>(4 * ScreenRows));  // the middle row, column 41
   RunViewKeys();
   CloseView();
 }
 
-void ViewerApp::RunViewKeys() {
+void FileView::RunViewKeys() {
   uint8_t command = ViewNone;
   do {
     command = ReadViewKey();
@@ -35,23 +35,23 @@ void ViewerApp::RunViewKeys() {
       case ViewEnd: GoEnd(); break;
       default: break;
     }
-    Screen.PollMouse();
-    if (Screen.Mouse.Row == 1) LineUp();
-    if (Screen.Mouse.Row == ScreenRows) LineDown();
+    screen_.PollMouse();
+    if (screen_.Mouse.Row == 1) LineUp();
+    if (screen_.Mouse.Row == ScreenRows) LineDown();
     // A click ends the view once the last button is up.
-    while (Screen.Mouse.Buttons != 0) {
+    while (screen_.Mouse.Buttons != 0) {
       command = ViewExit;
-      Screen.PollMouse();
+      screen_.PollMouse();
     }
   } while (command != ViewExit);
   // Esc still down would reach the main screen as a fresh key.
   while (ReadViewKey() != ViewNone) {}
 }
 
-void ViewerApp::CloseView() {
+void FileView::CloseView() {
   crt::TextMode(crt::CO80);
-  Screen.SetBlink(false);
-  Screen.HideCursor();  // keeps the shape the mode set left
+  screen_.SetBlink(false);
+  screen_.HideCursor();  // keeps the shape the mode set left
   if (IsAnsi) {
     dos::Close(CellFile);
     dos::Erase(CellFile);
@@ -66,15 +66,15 @@ void ViewerApp::CloseView() {
     dos::FreeMem(CellBuffer, static_cast<uint16_t>(2 * ContentLength));
     CellBuffer = nullptr;
   }
-  Screen.RestoreScreen();
-  Screen.MoveMouse(320, 100);  // column 41, row 13 of the main screen
+  screen_.RestoreScreen();
+  screen_.MoveMouse(320, 100);  // column 41, row 13 of the main screen
   mousedriver::MouseShow();
 }
 
 // Each navigation operation pages the cell image of ANSI art, or the text.
-void ViewerApp::LineUp() { IsAnsi ? CellLineUp() : TextLineUp(); }
-void ViewerApp::LineDown() { IsAnsi ? CellLineDown() : TextLineDown(); }
-void ViewerApp::PageUp() { IsAnsi ? CellPageUp() : TextPageUp(); }
-void ViewerApp::PageDown() { IsAnsi ? CellPageDown() : TextPageDown(); }
-void ViewerApp::GoHome() { IsAnsi ? CellGoHome() : TextGoHome(); }
-void ViewerApp::GoEnd() { IsAnsi ? CellGoEnd() : TextGoEnd(); }
+void FileView::LineUp() { IsAnsi ? CellLineUp() : TextLineUp(); }
+void FileView::LineDown() { IsAnsi ? CellLineDown() : TextLineDown(); }
+void FileView::PageUp() { IsAnsi ? CellPageUp() : TextPageUp(); }
+void FileView::PageDown() { IsAnsi ? CellPageDown() : TextPageDown(); }
+void FileView::GoHome() { IsAnsi ? CellGoHome() : TextGoHome(); }
+void FileView::GoEnd() { IsAnsi ? CellGoEnd() : TextGoEnd(); }

@@ -1,46 +1,46 @@
 #include <algorithm>
 
-#include "app/ViewerApp.h"
 #include "platform/Bios.h"
 #include "platform/Crt.h"
 #include "platform/Dos.h"
 #include "recognize/OpenForReading.h"
+#include "viewer/FileView.h"
 #include "viewer/ViewCommands.h"
 
 namespace {
 constexpr int32_t CellLineWidth = 80;
 }  // namespace
 
-void ViewerApp::OpenView(std::string_view path) {
+void FileView::OpenView(std::string_view path) {
   const dos::PathStr name = path;
   TopPos = 0;
   SwitchScreenSize();
   ChooseBackground();
-  Screen.HideCursor();
+  screen_.HideCursor();
   TopPos = 0;
   if (IsAnsi) {
     // The screen stays blank while the art is converted.
-    Screen.SetColors(15, 0);
+    screen_.SetColors(15, 0);
     crt::ClrScr();
-    const Conversion conversion = ChosenInterpreter->ConvertAnsi(name, Settings, CellFileName);
+    const Conversion conversion = interpreter_.ConvertAnsi(name, settings_, CellFileName);
     // A conversion that did not happen leaves the lengths as they were.
     if (conversion.Converted) {
       ContentLength = conversion.CellCount;
       LineWidth = conversion.LineWidth;
-      if (conversion.BrightBackgrounds) Screen.SetBlink(false);
+      if (conversion.BrightBackgrounds) screen_.SetBlink(false);
     }
     LoadCellImage();
     PaintCells(0, WholePage);
-    if (Settings.AutoScroll) AutoScrollCells();
+    if (settings_.AutoScroll) AutoScrollCells();
   } else {
     OpenTextView(name);
     PaintText(0, WholePage);
-    if (Settings.AutoScroll) AutoScrollText();
+    if (settings_.AutoScroll) AutoScrollText();
   }
 }
 
-void ViewerApp::SwitchScreenSize() {
-  switch (Settings.ScreenSize) {
+void FileView::SwitchScreenSize() {
+  switch (settings_.ScreenSize) {
     case 1:
       crt::TextMode(crt::CO80);
       ScreenRows = 25;
@@ -64,20 +64,20 @@ void ViewerApp::SwitchScreenSize() {
 
 // Art may ask for blinking; the negative and grey modes put their colours in
 // bit 7, and text never blinks.
-void ViewerApp::ChooseBackground() {
+void FileView::ChooseBackground() {
   if (IsAnsi) {
-    Screen.SetBlink(!Settings.ExtendedColors);
-    if (Settings.ViewMode == ViewerSettings::Negative ||
-        Settings.ViewMode == ViewerSettings::Grayscale)
-      Screen.SetBlink(false);
+    screen_.SetBlink(!settings_.ExtendedColors);
+    if (settings_.ViewMode == ViewerSettings::Negative ||
+        settings_.ViewMode == ViewerSettings::Grayscale)
+      screen_.SetBlink(false);
   } else {
-    Screen.SetBlink(false);
+    screen_.SetBlink(false);
   }
 }
 
 // An image that fits one heap block is paged from memory; a larger one is
 // read from the cell file at every paint.
-void ViewerApp::LoadCellImage() {
+void FileView::LoadCellImage() {
   dos::Assign(CellFile, CellFileName);
   dos::Reset(CellFile, 2);
   CellBuffer = nullptr;
@@ -88,11 +88,11 @@ void ViewerApp::LoadCellImage() {
   }
 }
 
-void ViewerApp::OpenTextView(std::string_view path) {
+void FileView::OpenTextView(std::string_view path) {
   ContentLength = 0;
   ReadBufferSize = 0;
   ReadBuffer = nullptr;
-  Screen.SetColors(15, 0);
+  screen_.SetColors(15, 0);
   crt::ClrScr();
 
   bool opened = false;
@@ -126,7 +126,7 @@ void ViewerApp::OpenTextView(std::string_view path) {
 
 // Auto-scroll starts once the key that opened the view is up, and stops at
 // the first key seen, which the key loop then sees too.
-void ViewerApp::AutoScrollCells() {
+void FileView::AutoScrollCells() {
   while (ReadViewKey() != ViewNone) {}
   const int32_t wholeLines = ContentLength / CellLineWidth;
   for (int32_t step = 0; step < wholeLines - ScreenRows; ++step) {
@@ -135,7 +135,7 @@ void ViewerApp::AutoScrollCells() {
   }
 }
 
-void ViewerApp::AutoScrollText() {
+void FileView::AutoScrollText() {
   do {
     if ((AutoScrollStop = ReadViewKey()) != ViewNone) return;
     LineDown();

@@ -1,6 +1,6 @@
-#include "app/ViewerApp.h"
 #include "platform/Bios.h"
 #include "platform/Crt.h"
+#include "viewer/FileView.h"
 #include "viewer/ViewCommands.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr uint16_t TypeAheadTail = 0x041C;
 // every poll. It acknowledges the byte as the keyboard interrupt would and
 // throws away whatever the BIOS made of the keys meanwhile, so nothing typed
 // in the view reaches the main screen afterwards.
-uint8_t ViewerApp::ReadViewKey() {
+uint8_t FileView::ReadViewKey() {
   const uint8_t scanCode = bios::PortIn(KeyboardData);
 
   const uint8_t control = bios::PortIn(KeyboardControl);
@@ -29,6 +29,6 @@ uint8_t ViewerApp::ReadViewKey() {
   bios::SetMemW(0x0000, KeyboardFlags, 0);
   bios::SetMemW(0x0000, TypeAheadTail, bios::MemW(0x0000, TypeAheadHead));
 
-  if (Settings.ScrollDelay != 0) crt::Delay(static_cast<uint16_t>(Settings.ScrollDelay));
+  if (settings_.ScrollDelay != 0) crt::Delay(static_cast<uint16_t>(settings_.ScrollDelay));
   return ViewCommandFor(scanCode);
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/ViewerApp.h"
 #include "platform/Dos.h"
+#include "viewer/FileView.h"
 
 namespace {
 constexpr uint8_t CR = 0x0D, LF = 0x0A;
@@ -10,7 +10,7 @@ bool IsLineEnd(uint8_t ch) { return ch == CR || ch == LF; }
 
 // The text is read through one window of ReadBufferSize bytes at a multiple
 // of its size; a byte outside it moves the window, forward or back.
-uint8_t ViewerApp::TextByteAt(int32_t pos) {
+uint8_t FileView::TextByteAt(int32_t pos) {
   if (pos < ReadBufferBase || pos - ReadBufferBase >= ReadBufferSize) {
     ReadBufferBase = pos / ReadBufferSize * ReadBufferSize;
     const auto valid =
@@ -27,7 +27,7 @@ uint8_t ViewerApp::TextByteAt(int32_t pos) {
 
 // A line ends with CR LF, a lone CR or a lone LF, and the line end belongs to
 // the line.
-int32_t ViewerApp::NextLineStart(int32_t pos) {
+int32_t FileView::NextLineStart(int32_t pos) {
   if (pos >= ContentLength) return ContentLength;
   int32_t n = pos;
   while (!IsLineEnd(TextByteAt(n)) && n < ContentLength - 1) ++n;
@@ -35,7 +35,7 @@ int32_t ViewerApp::NextLineStart(int32_t pos) {
   return n + 1;
 }
 
-int32_t ViewerApp::PrevLineStart(int32_t pos) {
+int32_t FileView::PrevLineStart(int32_t pos) {
   if (pos <= 0) return pos;
   int32_t n = pos - 1;
   if (pos >= 2 && TextByteAt(pos - 2) == CR && TextByteAt(pos - 1) == LF) n = pos - 2;
@@ -43,12 +43,12 @@ int32_t ViewerApp::PrevLineStart(int32_t pos) {
   return n;
 }
 
-int32_t ViewerApp::LineStartAfter(int32_t pos, int32_t lines) {
+int32_t FileView::LineStartAfter(int32_t pos, int32_t lines) {
   for (int32_t i = 0; i < lines; ++i) pos = NextLineStart(pos);
   return pos;
 }
 
-int32_t ViewerApp::LineStartBefore(int32_t pos, int32_t lines) {
+int32_t FileView::LineStartBefore(int32_t pos, int32_t lines) {
   for (int32_t i = 0; i < lines; ++i) pos = PrevLineStart(pos);
   return pos;
 }

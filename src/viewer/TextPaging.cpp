@@ -1,6 +1,6 @@
-#include "app/ViewerApp.h"
 #include "platform/Bios.h"
 #include "platform/Crt.h"
+#include "viewer/FileView.h"
 
 namespace {
 constexpr uint8_t TAB = 0x09, CR = 0x0D, LF = 0x0A, Blank = 0x20;
@@ -22,7 +22,7 @@ void SetCursor(uint16_t page, uint8_t row, uint8_t column) {
 // Every character goes through the BIOS one at a time, so the emulated
 // line's wait can sit before each of them. A line is read whole even where
 // the screen cuts it at column 80.
-void ViewerApp::DrawTextLine(uint8_t row) {
+void FileView::DrawTextLine(uint8_t row) {
   uint8_t column = 1;
   const int32_t last = NextLineStart(TextPainterPos) - 1;
   for (int32_t i = TextPainterPos; i <= last; ++i) {
@@ -36,22 +36,22 @@ void ViewerApp::DrawTextLine(uint8_t row) {
     }
     if (column > ScreenColumns) continue;
     for (uint8_t k = 0; k < count; ++k) {
-      SetCursor(Screen.VideoPage, row, column);
-      if (Settings.Speed != 0) Pacer.WaitBeforeCell();
-      Screen.PutChar(static_cast<char>(ch));
+      SetCursor(screen_.VideoPage, row, column);
+      if (settings_.Speed != 0) Pacer.WaitBeforeCell();
+      screen_.PutChar(static_cast<char>(ch));
       ++column;
     }
   }
   if (column <= ScreenColumns) {
-    SetCursor(Screen.VideoPage, row, column);
+    SetCursor(screen_.VideoPage, row, column);
     crt::ClrEol();
   }
   TextPainterPos = last + 1;
 }
 
-void ViewerApp::PaintText(int32_t pos, uint16_t mode) {
-  Screen.WaitRetrace();
-  Pacer.Start(Settings.Speed);
+void FileView::PaintText(int32_t pos, PaintMode mode) {
+  screen_.WaitRetrace();
+  Pacer.Start(settings_.Speed);
   TextPainterPos = pos;
   const auto lastRow = static_cast<uint8_t>(ScreenRows - 1);
   switch (mode) {
@@ -74,21 +74,21 @@ void ViewerApp::PaintText(int32_t pos, uint16_t mode) {
 // TopPos moves first, then BottomPos, so BottomPos stays ScreenRows - 1
 // lines below TopPos between moves.
 
-void ViewerApp::TextLineUp() {
+void FileView::TextLineUp() {
   if (TopPos <= 0) return;
   TopPos = PrevLineStart(TopPos);
   BottomPos = PrevLineStart(BottomPos);
   PaintText(TopPos, NewTopLine);
 }
 
-void ViewerApp::TextLineDown() {
+void FileView::TextLineDown() {
   if (TopPos >= LastTopPos) return;
   TopPos = NextLineStart(TopPos);
   BottomPos = NextLineStart(BottomPos);
   PaintText(TopPos, NewBottomLine);
 }
 
-void ViewerApp::TextPageUp() {
+void FileView::TextPageUp() {
   if (TopPos <= 0) return;
   for (int16_t i = 0; i < ScreenRows; ++i) {
     TopPos = PrevLineStart(TopPos);
@@ -101,7 +101,7 @@ void ViewerApp::TextPageUp() {
   PaintText(TopPos, WholePage);
 }
 
-void ViewerApp::TextPageDown() {
+void FileView::TextPageDown() {
   if (TopPos >= LastTopPos) return;
   for (int16_t i = 0; i < ScreenRows; ++i) {
     TopPos = NextLineStart(TopPos);
@@ -115,14 +115,14 @@ void ViewerApp::TextPageDown() {
   PaintText(TopPos, WholePage);
 }
 
-void ViewerApp::TextGoHome() {
+void FileView::TextGoHome() {
   if (TopPos == 0) return;
   TopPos = 0;
   BottomPos = LineStartAfter(0, ScreenRows - 1);
   PaintText(0, WholePage);
 }
 
-void ViewerApp::TextGoEnd() {
+void FileView::TextGoEnd() {
   if (TopPos == LastTopPos) return;
   TopPos = LastTopPos;
   BottomPos = PrevLineStart(ContentLength);

@@ -26,22 +26,25 @@ constexpr uint8_t Marker = 0xFE;
 
 struct CellView : ::testing::Test {
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  ScreenServices screen;
+  ViewerSettings settings;
+  ClassicInterpreter interpreter;
+  FileView view{screen, settings, interpreter};
 
   void Open(int32_t cells, int16_t rows = 25) {
     crt::TextMode(crt::CO80);
-    app.Screen.VideoMemory = bios::RealPtr(0xB800, 0);
-    app.IsAnsi = true;
-    app.ScreenRows = rows;
-    app.ContentLength = cells;
+    screen.VideoMemory = bios::RealPtr(0xB800, 0);
+    view.IsAnsi = true;
+    view.ScreenRows = rows;
+    view.ContentLength = cells;
     WriteCellFile(NumberedImage(cells));
-    app.LoadCellImage();
+    view.LoadCellImage();
   }
   void Close() {
-    if (app.CellBuffer != nullptr)
-      dos::FreeMem(app.CellBuffer, static_cast<uint16_t>(2 * app.ContentLength));
-    app.CellBuffer = nullptr;
-    if (app.CellFile.Handle != -1) dos::Close(app.CellFile);
+    if (view.CellBuffer != nullptr)
+      dos::FreeMem(view.CellBuffer, static_cast<uint16_t>(2 * view.ContentLength));
+    view.CellBuffer = nullptr;
+    if (view.CellFile.Handle != -1) dos::Close(view.CellFile);
   }
   void TearDown() override { Close(); }
   static void Scribble() { std::memset(bios::RealPtr(0xB800, 0), Marker, 8000); }
@@ -50,10 +53,10 @@ struct CellView : ::testing::Test {
   }
   // The page from TopPos on the shown rows, the marker below them.
   void ExpectPageAt(int32_t top, const std::string& where) const {
-    const int32_t rows = std::min<int32_t>(app.ScreenRows, app.ContentLength / 80);
+    const int32_t rows = std::min<int32_t>(view.ScreenRows, view.ContentLength / 80);
     for (int i = 0; i < rows * 80; ++i)
       ASSERT_EQ(ImagePosOnScreen(i), top + i) << where << ", screen cell " << i;
-    for (int i = rows * 80; i < app.ScreenRows * 80; ++i)
+    for (int i = rows * 80; i < view.ScreenRows * 80; ++i)
       ASSERT_TRUE(Untouched(i)) << where << ", screen cell " << i;
   }
 };
@@ -91,30 +94,30 @@ TEST_F(CellView, NavigationStopsAtEveryBound) {
   };
   for (const Case& c : cases) {
     Open(c.cells);
-    app.TopPos = 0;
+    view.TopPos = 0;
     Scribble();
-    app.PaintCells(0, WholePage);
+    view.PaintCells(0, WholePage);
     ExpectPageAt(0, std::string(c.what) + ", first page");
     ASSERT_EQ(c.keys.size(), c.topAfterEach.size()) << c.what;
     for (size_t k = 0; k < c.keys.size(); ++k) {
       const std::string where =
           std::string(c.what) + ", key " + std::to_string(k) + " '" + c.keys[k] + "'";
-      const int32_t before = app.TopPos;
+      const int32_t before = view.TopPos;
       Scribble();
       switch (c.keys[k]) {
-        case 'D': app.LineDown(); break;
-        case 'U': app.LineUp(); break;
-        case 'N': app.PageDown(); break;
-        case 'P': app.PageUp(); break;
-        case 'H': app.GoHome(); break;
-        case 'E': app.GoEnd(); break;
+        case 'D': view.LineDown(); break;
+        case 'U': view.LineUp(); break;
+        case 'N': view.PageDown(); break;
+        case 'P': view.PageUp(); break;
+        case 'H': view.GoHome(); break;
+        case 'E': view.GoEnd(); break;
       }
-      ASSERT_EQ(app.TopPos, c.topAfterEach[k]) << where;
-      if (app.TopPos == before) {
-        for (int i = 0; i < app.ScreenRows * 80; ++i)
+      ASSERT_EQ(view.TopPos, c.topAfterEach[k]) << where;
+      if (view.TopPos == before) {
+        for (int i = 0; i < view.ScreenRows * 80; ++i)
           ASSERT_TRUE(Untouched(i)) << where << ": painted without a move";
       } else {
-        ExpectPageAt(app.TopPos, where);
+        ExpectPageAt(view.TopPos, where);
       }
     }
     Close();
@@ -123,31 +126,31 @@ TEST_F(CellView, NavigationStopsAtEveryBound) {
 
 TEST_F(CellView, ImagesUpTo32764CellsArePagedFromMemory) {
   Open(32764);
-  EXPECT_NE(app.CellBuffer, nullptr);
+  EXPECT_NE(view.CellBuffer, nullptr);
   Close();
 
   // One more cell: every paint reads the cell file.
   Open(32765);
-  EXPECT_EQ(app.CellBuffer, nullptr);
+  EXPECT_EQ(view.CellBuffer, nullptr);
   Scribble();
-  app.PaintCells(0, WholePage);
+  view.PaintCells(0, WholePage);
   ExpectPageAt(0, "first page from the file");
-  app.GoEnd();
-  EXPECT_EQ(app.TopPos, 32765 - 2000);
+  view.GoEnd();
+  EXPECT_EQ(view.TopPos, 32765 - 2000);
   ExpectPageAt(32765 - 2000, "last page from the file");
-  app.LineUp();
+  view.LineUp();
   ExpectPageAt(32765 - 2080, "a line up from the file");
 }
 
 TEST_F(CellView, LineMovesRepaintTheWholePageAfterARetrace) {
   Open(80 * 60, 50);
-  app.PaintCells(0, WholePage);
+  view.PaintCells(0, WholePage);
   // The copy waits for the start of a retrace: bit 3 of the status port has
   // just come on when the page is there.
-  app.LineDown();
+  view.LineDown();
   EXPECT_TRUE(pc::retrace::InRetrace(pc.Clock.NowMicros()));
   ExpectPageAt(80, "after a line down on 50 rows");
-  app.LineUp();
+  view.LineUp();
   ExpectPageAt(0, "after a line up on 50 rows");
 }
 
@@ -170,8 +173,8 @@ class EmulatedPaint : public CellView, public ::testing::WithParamInterface<Pace
 TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
   const auto [speed, mode] = GetParam();
   Open(80 * 40);
-  app.PaintCells(0, WholePage);  // the page the line moves start from, unpaced
-  app.Settings.Speed = speed;
+  view.PaintCells(0, WholePage);  // the page the line moves start from, unpaced
+  settings.Speed = speed;
   int32_t newTop = 0;
   int firstScreenCell = 0, cells = 2000;
   if (mode == NewBottomLine) {
@@ -179,17 +182,17 @@ TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
     firstScreenCell = 24 * 80;
     cells = 80;
   } else if (mode == NewTopLine) {
-    app.Settings.Speed = 0;
-    app.TopPos = 160;
-    app.PaintCells(160, WholePage);
-    app.Settings.Speed = speed;
+    settings.Speed = 0;
+    view.TopPos = 160;
+    view.PaintCells(160, WholePage);
+    settings.Speed = speed;
     newTop = 80;
     cells = 80;
   }
   const std::vector<uint8_t> before(Screen(), Screen() + 4000);
   const size_t framesBefore = pc.Host.Frames().size();
   const uint64_t start = pc.Clock.NowMicros();
-  app.PaintCells(newTop, mode);
+  view.PaintCells(newTop, mode);
   const uint64_t end = pc.Clock.NowMicros();
 
   auto slot = [&](uint64_t n) { return start + n * 8'000'000 / speed; };
@@ -245,31 +248,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CellView, AutoScrollWaitsForTheKeysToBeUpThenStopsAtTheLastLine) {
   Open(80 * 40);
-  app.PaintCells(0, WholePage);
+  view.PaintCells(0, WholePage);
   pc.Host.PressKey(0x50);  // Down still held from the pick
   pc.Host.ReleaseKey(0x50, 500'000);
-  app.AutoScrollCells();
+  view.AutoScrollCells();
   EXPECT_GE(pc.Clock.NowMicros(), 500'000u);
-  EXPECT_EQ(app.TopPos, 15 * 80);
+  EXPECT_EQ(view.TopPos, 15 * 80);
   ExpectPageAt(15 * 80, "after the auto-scroll");
 }
 
 TEST_F(CellView, AutoScrollStopsAtOnceForAHeldKey) {
   Open(80 * 40);
-  app.PaintCells(0, WholePage);
-  app.Settings.ScrollDelay = 20;
+  view.PaintCells(0, WholePage);
+  settings.ScrollDelay = 20;
   pc.Host.PressKey(0x01, 0x1B, 0, 100'000);  // Esc during the scroll
-  app.AutoScrollCells();
-  EXPECT_GT(app.TopPos, 0);
-  EXPECT_LT(app.TopPos, 15 * 80);
+  view.AutoScrollCells();
+  EXPECT_GT(view.TopPos, 0);
+  EXPECT_LT(view.TopPos, 15 * 80);
 }
 
 TEST_F(CellView, AutoScrollMakesNoStepWithoutMoreLinesThanRows) {
   Open(80 * 25 + 79);
-  app.PaintCells(0, WholePage);
+  view.PaintCells(0, WholePage);
   pc.Host.TypeKey(0x1C, '\r');
-  app.AutoScrollCells();
-  EXPECT_EQ(app.TopPos, 0);
+  view.AutoScrollCells();
+  EXPECT_EQ(view.TopPos, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ViewTestSupport.h"
+#include "app/ViewerApp.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr uint8_t ScanEsc = 0x01, ScanDown = 0x50, ScanEnd = 0x4F;
 constexpr uint64_t Ms = 1000;
 
 // A whole view from the main screen and back, on the scripted PC.
-struct FileView : ::testing::Test {
+struct FileViewTest : ::testing::Test {
   TestPc pc;
   ViewerApp app{ViewerApp::ForTesting{}};
   ScratchFolder folder;
@@ -22,27 +23,27 @@ struct FileView : ::testing::Test {
     pc.Host.ReleaseKey(ScanEsc, releaseAt);
   }
   void ViewText(std::string_view bytes) {
-    app.IsAnsi = false;
-    app.ViewFile(folder.DosFile("TEXT.TXT", bytes));
+    app.View.IsAnsi = false;
+    app.View.ViewFile(folder.DosFile("TEXT.TXT", bytes));
   }
 };
 
-TEST_F(FileView, LeavingPutsBackTheMainScreenAndReleasesEverything) {
+TEST_F(FileViewTest, LeavingPutsBackTheMainScreenAndReleasesEverything) {
   for (const bool ansi : {false, true}) {
     const std::vector<uint8_t> mainScreen = MainScreen();
     const uint32_t freeBefore = dos::MaxAvail();
     app.Settings.ScreenSize = 3;
-    app.IsAnsi = ansi;
+    app.View.IsAnsi = ansi;
     const uint64_t now = pc.Clock.NowMicros();
     pc.Host.TypeKey(0x1E, 'a',
                     now + 100 * Ms);  // typed in the view: must not reach the main screen
     ScriptEsc(now + 200 * Ms, now + 300 * Ms);
-    app.ViewFile(ansi ? folder.DosFile("ART.ANS", "\x1b[1;33mHello\r\n")
-                      : folder.DosFile("TEXT.TXT", "Hello\r\n"));
+    app.View.ViewFile(ansi ? folder.DosFile("ART.ANS", "\x1b[1;33mHello\r\n")
+                           : folder.DosFile("TEXT.TXT", "Hello\r\n"));
     EXPECT_EQ(MainScreen(), mainScreen) << (ansi ? "ANSI" : "text");
     EXPECT_FALSE(CellFileExists());
-    EXPECT_EQ(app.CellBuffer, nullptr);
-    EXPECT_EQ(app.ReadBuffer, nullptr);
+    EXPECT_EQ(app.View.CellBuffer, nullptr);
+    EXPECT_EQ(app.View.ReadBuffer, nullptr);
     EXPECT_EQ(app.Screen.SavedScreen, nullptr);
     EXPECT_EQ(dos::MaxAvail(), freeBefore) << "every block of the view is back";
     EXPECT_EQ(bios::MemW(0x40, 0x17), 0) << "keyboard flags";
@@ -58,7 +59,7 @@ TEST_F(FileView, LeavingPutsBackTheMainScreenAndReleasesEverything) {
   }
 }
 
-TEST_F(FileView, ScreenSizeAndBackgroundFollowTheSettings) {
+TEST_F(FileViewTest, ScreenSizeAndBackgroundFollowTheSettings) {
   struct Case {
     int16_t screenSize;
     bool ansi;
@@ -75,7 +76,7 @@ TEST_F(FileView, ScreenSizeAndBackgroundFollowTheSettings) {
   };
   for (const Case& c : cases) {
     app.Settings.ScreenSize = c.screenSize;
-    app.IsAnsi = c.ansi;
+    app.View.IsAnsi = c.ansi;
     app.Settings.ViewMode = c.viewMode;
     app.Settings.ExtendedColors = c.extendedColors;
     uint8_t rowsSeen = 0;
@@ -83,33 +84,33 @@ TEST_F(FileView, ScreenSizeAndBackgroundFollowTheSettings) {
     const uint64_t now = pc.Clock.NowMicros();
     ScriptEsc(now + 100 * Ms, now + 200 * Ms);
     const size_t framesBefore = pc.Host.Frames().size();
-    app.ViewFile(c.ansi ? folder.DosFile("ART.ANS", "\x1b[5mX\r\n")
-                        : folder.DosFile("TEXT.TXT", "X\r\n"));
+    app.View.ViewFile(c.ansi ? folder.DosFile("ART.ANS", "\x1b[5mX\r\n")
+                             : folder.DosFile("TEXT.TXT", "X\r\n"));
     for (size_t f = framesBefore; f < pc.Host.Frames().size(); ++f)
       if (pc.Host.Frames()[f].AtMicros < now + 100 * Ms) {
         rowsSeen = pc.Host.Frames()[f].Rows;
         blinkSeen = pc.Host.Frames()[f].BlinkEnabled;
       }
-    EXPECT_EQ(app.ScreenRows, c.rows) << "size " << c.screenSize;
+    EXPECT_EQ(app.View.ScreenRows, c.rows) << "size " << c.screenSize;
     EXPECT_EQ(rowsSeen, c.rows) << "size " << c.screenSize;
     EXPECT_EQ(blinkSeen, c.blinks) << "size " << c.screenSize << ", mode " << c.viewMode;
   }
 }
 
-TEST_F(FileView, TheEightByFourteenFontClearsAllTwentyEightRows) {
+TEST_F(FileViewTest, TheEightByFourteenFontClearsAllTwentyEightRows) {
   // Video memory below the main screen still holds an earlier 50-row view.
   std::fill(bios::RealPtr(0xB800, 4000), bios::RealPtr(0xB800, 8000), 'Z');
-  app.IsAnsi = false;
+  app.View.IsAnsi = false;
   app.Settings.ScreenSize = 2;
   app.Screen.SaveScreen();
-  app.OpenView(folder.DosFile("TEXT.TXT", "X\r\n"));
+  app.View.OpenView(folder.DosFile("TEXT.TXT", "X\r\n"));
   for (int r = 1; r < 28; ++r) EXPECT_EQ(ScreenRowText(r), "") << "row " << r;
   ScriptEsc(0, 100 * Ms);
-  app.RunViewKeys();
-  app.CloseView();
+  app.View.RunViewKeys();
+  app.View.CloseView();
 }
 
-TEST_F(FileView, AClickEndsTheViewWhenTheButtonIsReleased) {
+TEST_F(FileViewTest, AClickEndsTheViewWhenTheButtonIsReleased) {
   pc.Host.SetButtons(1, 100 * Ms);
   pc.Host.SetButtons(0, 900 * Ms);
   ViewText(TextLines(1, 10));
@@ -117,20 +118,20 @@ TEST_F(FileView, AClickEndsTheViewWhenTheButtonIsReleased) {
   EXPECT_TRUE(pc.Host.ScriptDone());
 }
 
-TEST_F(FileView, TheViewEndsOnlyAfterEscIsReleased) {
+TEST_F(FileViewTest, TheViewEndsOnlyAfterEscIsReleased) {
   ScriptEsc(100 * Ms, 700 * Ms);
   ViewText(TextLines(1, 10));
   EXPECT_GE(pc.Clock.NowMicros(), 700 * Ms);
   EXPECT_TRUE(pc.Host.ScriptDone());
 }
 
-TEST_F(FileView, ThePointerOnTheFirstOrLastRowScrolls) {
+TEST_F(FileViewTest, ThePointerOnTheFirstOrLastRowScrolls) {
   const std::string text = TextLines(1, 60);
   // Down to the end by the last row.
   pc.Host.MoveMouseTo(40, 24, 100 * Ms);
   ScriptEsc(20'000 * Ms, 20'100 * Ms);
   ViewText(text);
-  EXPECT_EQ(app.TopPos, app.LastTopPos);
+  EXPECT_EQ(app.View.TopPos, app.View.LastTopPos);
 
   // End, then back to the top by the first row.
   const uint64_t now = pc.Clock.NowMicros();
@@ -140,39 +141,39 @@ TEST_F(FileView, ThePointerOnTheFirstOrLastRowScrolls) {
   ScriptEsc(now + 20'000 * Ms, now + 20'100 * Ms);
   const size_t framesBefore = pc.Host.Frames().size();
   ViewText(text);
-  EXPECT_EQ(app.TopPos, 0);
+  EXPECT_EQ(app.View.TopPos, 0);
   bool endShown = false;
   for (size_t f = framesBefore; f < pc.Host.Frames().size(); ++f)
     endShown = endShown || pc.Host.Frames()[f].RowText(24).substr(0, 3) == "L60";
   EXPECT_TRUE(endShown);
 }
 
-TEST_F(FileView, AHeldKeyStepsOnEveryPoll) {
+TEST_F(FileViewTest, AHeldKeyStepsOnEveryPoll) {
   app.Settings.ScrollDelay = 34;
   pc.Host.PressKey(ScanDown, 0, 0, 100 * Ms);
   pc.Host.ReleaseKey(ScanDown, 1100 * Ms);
   ScriptEsc(2000 * Ms, 2100 * Ms);
   ViewText(TextLines(1, 99));
   // One step per poll of 34 ms, plus the wait for a retrace before each paint.
-  const int32_t steps = app.TopPos / 5;
+  const int32_t steps = app.View.TopPos / 5;
   EXPECT_LE(steps, 1000 / 34 + 1);
   EXPECT_GE(steps, 1000 / (34 + 15));
 }
 
-TEST_F(FileView, WithoutReleasesEveryKeyEventIsOneStep) {
+TEST_F(FileViewTest, WithoutReleasesEveryKeyEventIsOneStep) {
   pc.Host.SetReportsReleases(false);
   for (int i = 0; i < 3; ++i) pc.Host.PressKey(ScanDown, 0, 0, (100 + 100 * i) * Ms);
   pc.Host.PressKey(ScanEsc, 0x1B, 0, 1000 * Ms);
   ViewText(TextLines(1, 99));
-  EXPECT_EQ(app.TopPos, 3 * 5);
+  EXPECT_EQ(app.View.TopPos, 3 * 5);
 }
 
-TEST_F(FileView, EscHeldDuringTheAutoScrollEndsTheView) {
+TEST_F(FileViewTest, EscHeldDuringTheAutoScrollEndsTheView) {
   app.Settings.AutoScroll = true;
   ScriptEsc(300 * Ms, 400 * Ms);
   ViewText(TextLines(1, 99));
-  EXPECT_GT(app.TopPos, 0);
-  EXPECT_LT(app.TopPos, app.LastTopPos);
+  EXPECT_GT(app.View.TopPos, 0);
+  EXPECT_LT(app.View.TopPos, app.View.LastTopPos);
   EXPECT_TRUE(pc.Host.ScriptDone());
 }
 
@@ -187,20 +188,20 @@ TEST(FileViewWithoutReleases, OneEscDuringTheAutoScrollEndsTheView) {
     pc.Host.SetReportsReleases(false);
     pc.Host.PressKey(ScanEsc, 0x1B, 0, 300 * Ms);
     app.Settings.AutoScroll = true;
-    app.IsAnsi = ansi;
-    app.ViewFile(folder.DosFile("LINES.TXT", TextLines(1, 99)));
-    EXPECT_GT(app.TopPos, 0) << "ansi " << ansi;
+    app.View.IsAnsi = ansi;
+    app.View.ViewFile(folder.DosFile("LINES.TXT", TextLines(1, 99)));
+    EXPECT_GT(app.View.TopPos, 0) << "ansi " << ansi;
     EXPECT_TRUE(pc.Host.ScriptDone()) << "ansi " << ansi;  // left without another key
   }
 }
 
-TEST_F(FileView, ReadViewKeyAcknowledgesTheKeyAndEmptiesTheBiosBuffers) {
+TEST_F(FileViewTest, ReadViewKeyAcknowledgesTheKeyAndEmptiesTheBiosBuffers) {
   app.Settings.ScrollDelay = 20;
   pc.Host.PressKey(0x1E, 'a', 0x03);  // 'a' with both shifts down
   pc.Host.ReleaseKey(0x1E, 50 * Ms);
   const uint8_t control = bios::PortIn(0x61);
   const uint64_t before = pc.Clock.NowMicros();
-  EXPECT_EQ(app.ReadViewKey(), 0);
+  EXPECT_EQ(app.View.ReadViewKey(), 0);
   EXPECT_EQ(pc.Clock.NowMicros() - before, 20 * Ms) << "the scroll delay";
   EXPECT_EQ(bios::MemW(0x40, 0x17), 0);
   EXPECT_EQ(bios::MemW(0x40, 0x1A), bios::MemW(0x40, 0x1C));

@@ -9,23 +9,26 @@ namespace {
 
 struct TextView : ::testing::Test {
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  ScreenServices screen;
+  ViewerSettings settings;
+  ClassicInterpreter interpreter;
+  FileView view{screen, settings, interpreter};
   ScratchFolder folder;
 
   void Open(std::string_view bytes, int16_t screenSize = 1) {
-    app.IsAnsi = false;
-    app.Settings.ScreenSize = screenSize;
-    app.OpenView(folder.DosFile("TEXT.TXT", bytes));
+    view.IsAnsi = false;
+    settings.ScreenSize = screenSize;
+    view.OpenView(folder.DosFile("TEXT.TXT", bytes));
   }
   void Close() {
-    if (app.TextFile.Handle != -1) dos::Close(app.TextFile);
-    if (app.ReadBuffer != nullptr) dos::FreeMem(app.ReadBuffer, app.ReadBufferSize);
-    app.ReadBuffer = nullptr;
+    if (view.TextFile.Handle != -1) dos::Close(view.TextFile);
+    if (view.ReadBuffer != nullptr) dos::FreeMem(view.ReadBuffer, view.ReadBufferSize);
+    view.ReadBuffer = nullptr;
   }
   void TearDown() override { Close(); }
   std::vector<std::string> Rows() const {
     std::vector<std::string> rows;
-    for (int r = 0; r < app.ScreenRows; ++r) rows.push_back(ScreenRowText(r));
+    for (int r = 0; r < view.ScreenRows; ++r) rows.push_back(ScreenRowText(r));
     return rows;
   }
   static std::vector<std::string> Expected(std::vector<std::string> shown, int rows = 25) {
@@ -55,34 +58,34 @@ TEST_F(TextView, LineEndsSplitTheTextTheSameWayInBothDirections) {
   for (const Case& c : cases) {
     Open(c.bytes);
     std::vector<int32_t> forward;
-    for (int32_t p = 0; p < app.ContentLength; p = app.NextLineStart(p)) forward.push_back(p);
+    for (int32_t p = 0; p < view.ContentLength; p = view.NextLineStart(p)) forward.push_back(p);
     EXPECT_EQ(forward, c.lineStarts) << c.what;
     std::vector<int32_t> backward;
-    for (int32_t p = app.ContentLength; p > 0;)
-      backward.insert(backward.begin(), p = app.PrevLineStart(p));
+    for (int32_t p = view.ContentLength; p > 0;)
+      backward.insert(backward.begin(), p = view.PrevLineStart(p));
     EXPECT_EQ(backward, c.lineStarts) << c.what;
     EXPECT_EQ(Rows(), Expected(c.shown)) << c.what;
-    EXPECT_EQ(app.LastTopPos, 0) << c.what;
-    EXPECT_EQ(app.BottomPos, app.ContentLength) << c.what << ": the text ends above the last row";
+    EXPECT_EQ(view.LastTopPos, 0) << c.what;
+    EXPECT_EQ(view.BottomPos, view.ContentLength) << c.what << ": the text ends above the last row";
     Close();
 
     // Repeated past a screen: LineDown to the end and LineUp back.
     std::string many;
     for (int i = 0; i < 20; ++i) many += c.bytes + (c.bytes.back() == '\n' ? "" : "\r\n");
     Open(many);
-    std::vector<int32_t> down{app.TopPos};
-    while (app.TopPos < app.LastTopPos) {
-      app.LineDown();
-      down.push_back(app.TopPos);
-      ASSERT_EQ(app.BottomPos, app.LineStartAfter(app.TopPos, 24)) << c.what;
+    std::vector<int32_t> down{view.TopPos};
+    while (view.TopPos < view.LastTopPos) {
+      view.LineDown();
+      down.push_back(view.TopPos);
+      ASSERT_EQ(view.BottomPos, view.LineStartAfter(view.TopPos, 24)) << c.what;
     }
-    EXPECT_EQ(app.NextLineStart(app.BottomPos), app.ContentLength)
+    EXPECT_EQ(view.NextLineStart(view.BottomPos), view.ContentLength)
         << c.what << ": the last line is on the last row";
-    std::vector<int32_t> up{app.TopPos};
-    while (app.TopPos > 0) {
-      app.LineUp();
-      up.insert(up.begin(), app.TopPos);
-      ASSERT_EQ(app.BottomPos, app.LineStartAfter(app.TopPos, 24)) << c.what;
+    std::vector<int32_t> up{view.TopPos};
+    while (view.TopPos > 0) {
+      view.LineUp();
+      up.insert(up.begin(), view.TopPos);
+      ASSERT_EQ(view.BottomPos, view.LineStartAfter(view.TopPos, 24)) << c.what;
     }
     EXPECT_EQ(up, down) << c.what;
     Close();
@@ -133,59 +136,59 @@ TEST_F(TextView, TextIsWhiteOnBlackWithLineEndsAsBlanks) {
 TEST_F(TextView, PageDownStopsAtTheLastPage) {
   const std::string text = TextLines(1, 30);
   Open(text);
-  EXPECT_EQ(app.LastTopPos, 5 * 5);
-  app.PageDown();
-  EXPECT_EQ(app.TopPos, 5 * 5) << "line 6";
-  EXPECT_EQ(app.BottomPos, 29 * 5) << "line 30";
+  EXPECT_EQ(view.LastTopPos, 5 * 5);
+  view.PageDown();
+  EXPECT_EQ(view.TopPos, 5 * 5) << "line 6";
+  EXPECT_EQ(view.BottomPos, 29 * 5) << "line 30";
   EXPECT_EQ(ScreenRowText(0), "L06");
   EXPECT_EQ(ScreenRowText(24), "L30");
-  app.LineDown();
-  EXPECT_EQ(app.TopPos, 5 * 5);
+  view.LineDown();
+  EXPECT_EQ(view.TopPos, 5 * 5);
 
   // Back to the top, the bottom is found again from there.
-  app.PageUp();
-  EXPECT_EQ(app.TopPos, 0);
-  EXPECT_EQ(app.BottomPos, 24 * 5);
-  app.LineDown();
+  view.PageUp();
+  EXPECT_EQ(view.TopPos, 0);
+  EXPECT_EQ(view.BottomPos, 24 * 5);
+  view.LineDown();
   EXPECT_EQ(ScreenRowText(0), "L02");
   EXPECT_EQ(ScreenRowText(24), "L26");
-  app.GoEnd();
+  view.GoEnd();
   EXPECT_EQ(ScreenRowText(0), "L06");
   EXPECT_EQ(ScreenRowText(24), "L30");
-  app.GoHome();
+  view.GoHome();
   EXPECT_EQ(Rows()[0], "L01");
-  EXPECT_EQ(app.BottomPos, 24 * 5);
+  EXPECT_EQ(view.BottomPos, 24 * 5);
 }
 
 TEST_F(TextView, PagesOfALongTextFollowEachOther) {
   Open(TextLines(1, 99), 3);  // 50 rows
-  EXPECT_EQ(app.ScreenRows, 50);
-  app.PageDown();
+  EXPECT_EQ(view.ScreenRows, 50);
+  view.PageDown();
   EXPECT_EQ(ScreenRowText(0), "L50") << "a whole page down would pass the last page";
   EXPECT_EQ(ScreenRowText(49), "L99") << "no empty line after the last line end";
-  app.PageUp();
+  view.PageUp();
   EXPECT_EQ(ScreenRowText(0), "L01");
-  app.LineDown();
-  app.LineDown();
-  app.LineUp();
+  view.LineDown();
+  view.LineDown();
+  view.LineUp();
   EXPECT_EQ(ScreenRowText(0), "L02");
   EXPECT_EQ(ScreenRowText(49), "L51");
 }
 
 TEST_F(TextView, EmptyOrMissingFilesShowAnEmptyPageThatDoesNotMove) {
   for (const bool missing : {false, true}) {
-    app.IsAnsi = false;
-    app.Settings.ScreenSize = 1;
-    app.OpenView(missing ? folder.DosPath("NONE.TXT") : folder.DosFile("EMPTY.TXT", ""));
-    EXPECT_EQ(app.ContentLength, 0);
-    EXPECT_EQ(app.TextFile.Handle != -1, !missing);
+    view.IsAnsi = false;
+    settings.ScreenSize = 1;
+    view.OpenView(missing ? folder.DosPath("NONE.TXT") : folder.DosFile("EMPTY.TXT", ""));
+    EXPECT_EQ(view.ContentLength, 0);
+    EXPECT_EQ(view.TextFile.Handle != -1, !missing);
     for (int r = 0; r < 25; ++r) EXPECT_EQ(ScreenRowText(r), "");
-    app.PageDown();
-    app.GoEnd();
-    app.LineDown();
-    EXPECT_EQ(app.TopPos, 0);
-    EXPECT_EQ(app.LastTopPos, 0);
-    EXPECT_EQ(app.BottomPos, 0);
+    view.PageDown();
+    view.GoEnd();
+    view.LineDown();
+    EXPECT_EQ(view.TopPos, 0);
+    EXPECT_EQ(view.LastTopPos, 0);
+    EXPECT_EQ(view.BottomPos, 0);
     Close();
   }
 }
@@ -195,10 +198,10 @@ TEST_F(TextView, AReadOnlyFileOpens) {
   std::filesystem::permissions(folder / "LOCKED.TXT", std::filesystem::perms::owner_read |
                                                           std::filesystem::perms::group_read |
                                                           std::filesystem::perms::others_read);
-  app.IsAnsi = false;
-  app.Settings.ScreenSize = 1;
-  app.OpenView(path);
-  EXPECT_EQ(app.ContentLength, 9);
+  view.IsAnsi = false;
+  settings.ScreenSize = 1;
+  view.OpenView(path);
+  EXPECT_EQ(view.ContentLength, 9);
   EXPECT_EQ(ScreenRowText(0), "Read me");
   EXPECT_EQ(dos::FileMode, 2) << "the standard open mode is back";
 }
@@ -207,13 +210,13 @@ TEST_F(TextView, TheWindowMovesByWholeWindows) {
   std::string bytes(65529, '\0');
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 26);
   Open(bytes);
-  EXPECT_EQ(app.ReadBufferSize, 65528);
-  EXPECT_EQ(app.TextByteAt(3), 'a' + 3 % 26);
-  EXPECT_EQ(app.ReadBufferBase, 0);
-  EXPECT_EQ(app.TextByteAt(65528), 'a' + 65528 % 26);
-  EXPECT_EQ(app.ReadBufferBase, 65528) << "one valid byte in the window";
-  EXPECT_EQ(app.TextByteAt(65527), 'a' + 65527 % 26);
-  EXPECT_EQ(app.ReadBufferBase, 0);
+  EXPECT_EQ(view.ReadBufferSize, 65528);
+  EXPECT_EQ(view.TextByteAt(3), 'a' + 3 % 26);
+  EXPECT_EQ(view.ReadBufferBase, 0);
+  EXPECT_EQ(view.TextByteAt(65528), 'a' + 65528 % 26);
+  EXPECT_EQ(view.ReadBufferBase, 65528) << "one valid byte in the window";
+  EXPECT_EQ(view.TextByteAt(65527), 'a' + 65527 % 26);
+  EXPECT_EQ(view.ReadBufferBase, 0);
 }
 
 // With little memory the window is smaller than the text: paging crosses
@@ -227,12 +230,12 @@ TEST_F(TextView, ASmallWindowShowsTheSamePages) {
     pages.push_back(Rows());
     for (const char key : std::string("NNDDNPUPEH")) {
       switch (key) {
-        case 'N': app.PageDown(); break;
-        case 'P': app.PageUp(); break;
-        case 'D': app.LineDown(); break;
-        case 'U': app.LineUp(); break;
-        case 'E': app.GoEnd(); break;
-        case 'H': app.GoHome(); break;
+        case 'N': view.PageDown(); break;
+        case 'P': view.PageUp(); break;
+        case 'D': view.LineDown(); break;
+        case 'U': view.LineUp(); break;
+        case 'E': view.GoEnd(); break;
+        case 'H': view.GoHome(); break;
       }
       pages.push_back(Rows());
     }
@@ -242,15 +245,15 @@ TEST_F(TextView, ASmallWindowShowsTheSamePages) {
   const auto withRoom = pagesSeen();
   pc.Machine.heap().SetLimit(pc.Machine.heap().Used() + 64);
   EXPECT_EQ(pagesSeen(), withRoom);
-  EXPECT_EQ(app.ReadBufferSize, 64);
+  EXPECT_EQ(view.ReadBufferSize, 64);
 
   pc.Machine.heap().SetLimit(pc.Machine.heap().Used());
   Open(text);
-  EXPECT_EQ(app.ReadBuffer, nullptr);
-  EXPECT_EQ(app.ContentLength, 0);
+  EXPECT_EQ(view.ReadBuffer, nullptr);
+  EXPECT_EQ(view.ContentLength, 0);
   EXPECT_EQ(ScreenRowText(0), "");
-  app.PageDown();
-  EXPECT_EQ(app.TopPos, 0);
+  view.PageDown();
+  EXPECT_EQ(view.TopPos, 0);
 }
 
 // The emulated line paces every character cell written, tab blanks and the
@@ -258,12 +261,12 @@ TEST_F(TextView, ASmallWindowShowsTheSamePages) {
 TEST_F(TextView, EmulatedSpeedPacesEveryCharacterCell) {
   for (const uint16_t speed : {2400, 33600}) {
     Open("A\tB\r\n\r\nC");  // 1 + 7 + 1 + 2 cells, then 2, then 1
-    app.Settings.Speed = speed;
+    settings.Speed = speed;
     // The paint starts with the next retrace.
     uint64_t start = pc.Clock.NowMicros();
     if (pc::retrace::InRetrace(start)) start = pc::retrace::NextEdge(start);
     start = pc::retrace::NextEdge(start);
-    app.PaintText(0, WholePage);
+    view.PaintText(0, WholePage);
     EXPECT_EQ(pc.Clock.NowMicros(), start + 14 * 8'000'000ull / speed) << speed << " bit/s";
     EXPECT_EQ(ScreenRowText(0), "A       B");
     EXPECT_EQ(ScreenRowText(2), "C");
@@ -272,16 +275,16 @@ TEST_F(TextView, EmulatedSpeedPacesEveryCharacterCell) {
 }
 
 TEST_F(TextView, AutoScrollRunsToTheLastPageWithoutWaitingForKeys) {
-  app.Settings.AutoScroll = true;
+  settings.AutoScroll = true;
   pc.Host.PressKey(0x1C, '\r');  // Enter from the pick is still down
   Open(TextLines(1, 40));
-  EXPECT_EQ(app.TopPos, app.LastTopPos);
+  EXPECT_EQ(view.TopPos, view.LastTopPos);
   EXPECT_EQ(ScreenRowText(24), "L40");
   Close();
 
   // Fewer lines than rows: one step that does nothing.
   Open(TextLines(1, 3));
-  EXPECT_EQ(app.TopPos, 0);
+  EXPECT_EQ(view.TopPos, 0);
   EXPECT_EQ(ScreenRowText(2), "L03");
   Close();
 
@@ -290,7 +293,7 @@ TEST_F(TextView, AutoScrollRunsToTheLastPageWithoutWaitingForKeys) {
   pc.Host.PressKey(0x50, 0, 0, now);
   pc.Host.ReleaseKey(0x50, now + 500'000);
   Open(TextLines(1, 40));
-  EXPECT_EQ(app.TopPos, 0);
+  EXPECT_EQ(view.TopPos, 0);
   EXPECT_LT(pc.Clock.NowMicros(), now + 500'000);
 }
 

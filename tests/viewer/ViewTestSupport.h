@@ -9,11 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ViewerApp.h"
+#include "ansi/ClassicInterpreter.h"
 #include "platform/Bios.h"
 #include "platform/Dos.h"
+#include "platform/ScreenServices.h"
+#include "platform/ViewerSettings.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
+#include "viewer/FileView.h"
 
 inline const uint8_t* Screen() { return bios::RealPtr(0xB800, 0); }
 

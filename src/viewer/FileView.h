@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "ansi/Interpreter.h"
+#include "platform/Dos.h"
+#include "platform/ScreenServices.h"
+#include "platform/ViewerSettings.h"
+#include "viewer/ModemPacer.h"
+
+// Paint modes shared by both pagers.
+enum : uint16_t { WholePage = 1, NewTopLine = 2, NewBottomLine = 3 };
+using PaintMode = uint16_t;
+
+// The view of one picked file over the main screen: ANSI art converted into
+// the cell file and paged cell by cell, anything else paged as text, both at
+// the emulated line's speed, until Esc or a click. It reads the settings as
+// they stand when a view opens and converts with the interpreter it is given.
+class FileView {
+ public:
+  FileView(ScreenServices& screen, const ViewerSettings& settings, Interpreter& interpreter)
+      : screen_(screen), settings_(settings), interpreter_(interpreter) {}
+  FileView(const FileView&) = delete;
+  FileView& operator=(const FileView&) = delete;
+
+  void ViewFile(std::string_view path);
+  void OpenView(std::string_view path);
+  uint8_t ReadViewKey();
+  void ScrollWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom, uint8_t lines,
+                    uint8_t fill, uint8_t direction);
+  void LineUp();
+  void LineDown();
+  void PageUp();
+  void PageDown();
+  void GoHome();
+  void GoEnd();
+  void PaintCells(int32_t pos, PaintMode mode);
+  void CellLineUp();
+  void CellLineDown();
+  void CellPageUp();
+  void CellPageDown();
+  void CellGoHome();
+  void CellGoEnd();
+  uint8_t TextByteAt(int32_t pos);
+  int32_t NextLineStart(int32_t pos);
+  int32_t PrevLineStart(int32_t pos);
+  void PaintText(int32_t pos, PaintMode mode);
+  void DrawTextLine(uint8_t row);
+  void TextLineUp();
+  void TextLineDown();
+  void TextPageUp();
+  void TextPageDown();
+  void TextGoHome();
+  void TextGoEnd();
+  // The steps of a view, in the order ViewFile and OpenView take them.
+  void SwitchScreenSize();
+  void ChooseBackground();
+  void LoadCellImage();
+  void OpenTextView(std::string_view path);
+  void AutoScrollCells();
+  void AutoScrollText();
+  void RunViewKeys();
+  void CloseView();
+  // Copies count cells of the image from position pos into dest, from
+  // CellBuffer when the image is held there, else from CellFile.
+  void FetchCells(int32_t pos, uint16_t count, uint8_t* dest);
+  void PaintCellsPaced(int32_t pos, uint16_t count, uint16_t firstScreenCell);
+  // The text line start so many lines after, or before, a line start.
+  int32_t LineStartAfter(int32_t pos, int32_t lines);
+  int32_t LineStartBefore(int32_t pos, int32_t lines);
+  ModemPacer Pacer;            // paces the emulated line in both painters
+  uint8_t AutoScrollStop = 0;  // the view command that stopped the auto-scroll, for the key loop
+  int32_t TextPainterPos = 0;  // where DrawTextLine takes its next line
+
+  uint8_t* CellBuffer = nullptr;
+  dos::File CellFile;
+  dos::File TextFile;
+  bool IsAnsi = false;
+  int32_t ContentLength = 0;
+  int32_t TopPos = 0;
+  int32_t LastTopPos = 0;
+  int16_t LineWidth = 80;
+  int16_t ScreenRows = 0;
+  int32_t BottomPos = 0;
+  uint8_t* ReadBuffer = nullptr;
+  uint16_t ReadBufferSize = 0;
+  int32_t ReadBufferBase = 0;
+
+ private:
+  ScreenServices& screen_;
+  const ViewerSettings& settings_;
+  Interpreter& interpreter_;
+};
