@@ -39,6 +39,10 @@ void* ViewerApp::Describe(std::string_view fullName) { return Recognition.Descri
 
 void ViewerApp::FreeDescription(void* description) { Recognition.FreeDescription(description); }
 
+void ViewerApp::DrawList(uint16_t mode) { Main.DrawList(mode); }
+
+void ViewerApp::GetCommand(uint16_t& cmd, int32_t& arg) { Main.GetCommand(cmd, arg); }
+
 void ViewerApp::RunLoop() {
   do {
     if (!Browse(Settings.CurrentDir)) continue;
@@ -52,5 +56,5 @@ void ViewerApp::RunLoop() {
     dos::FSplit(path, dir, name, ext);
     Settings.CurrentDir = dir;
     if (Recognition.DetectAnsi(path, View.IsAnsi)) View.ViewFile(path);
-  } while (!QuitRequested);
+  } while (!Main.QuitRequested);
 }

@@ -1,19 +1,20 @@
 #pragma once
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "ansi/ClassicInterpreter.h"
 #include "browser/FileBrowser.h"
-#include "platform/Dos.h"
-#include "platform/PString.h"
+#include "mainscreen/MainScreen.h"
 #include "platform/ScreenServices.h"
 #include "platform/ViewerSettings.h"
 #include "recognize/Recognizer.h"
 #include "viewer/FileView.h"
 
-// The art viewer: the file browser specialised with the viewer's settings and
-// state. Its constructor is the whole program.
+// The art viewer: the file browser specialised with the main screen's drawing
+// and input and the viewer's recognition of files. It owns the components,
+// wires them together, and runs the program: start-up, the loop from the
+// browser to the view and back, and the farewell. Its constructor is the
+// whole program.
 class ViewerApp : public FileBrowser {
  public:
   ViewerApp();  // runs the program from start-up to the farewell
@@ -27,38 +28,19 @@ class ViewerApp : public FileBrowser {
   void PrepareScreen();
   void Farewell();
 
-  // --- overrides ---
+  // --- the browser's operations, done by the components ---
   void* Describe(std::string_view fullName) override;
   void FreeDescription(void* description) override;
   void DrawList(uint16_t mode) override;
   void GetCommand(uint16_t& cmd, int32_t& arg) override;
 
-  // --- main screen: list panel, input, menus, path editor ---
-  void DrawEntry(uint8_t row, std::string_view name, std::string_view ext, uint16_t attr,
-                 bool isCurrent, const void* description);
-  uint8_t KeyCode();
-  uint8_t MouseCode();
-  void MenuLoop(uint8_t& menu);
-  void FillPathImage();
-  void EditPath();
-  void ShowPathWindow(std::string_view text, uint8_t firstShown);
-  // Sets the attribute bytes of columns first to last (1-based) of one
-  // screen row, leaving the characters alone.
-  void PaintAttributes(uint8_t row, uint8_t firstColumn, uint8_t lastColumn, uint8_t attr);
-  // Replaces the open pull-down (0: none) with menu's, its title lit.
-  void OpenPullDown(uint8_t open, uint8_t menu);
-  void MoveHighlight(uint8_t menu, uint8_t fromItem, uint8_t toItem);
-  void ApplyMenuChoice(uint8_t menu, uint8_t item);
-  void AcceptPath(std::string_view edited);
-
-  // --- the components ---
+  // --- the components, in the order they are made ---
   ScreenServices Screen;
   ViewerSettings Settings;
   Recognizer Recognition;
   ClassicInterpreter Classic;
   FileView View{Screen, Settings, Classic};
-
-  bool QuitRequested = false;
+  MainScreen Main{Screen, Settings, *this};
 
  private:
   void SetDefaults();

@@ -1,7 +1,7 @@
 #include <iterator>
 
-#include "app/ViewerApp.h"
 #include "mainscreen/InputCodes.h"
+#include "mainscreen/MainScreen.h"
 #include "mainscreen/MenuSpots.h"
 #include "platform/Crt.h"
 
@@ -57,7 +57,7 @@ uint16_t CommandFor(uint8_t code) {
 
 }  // namespace
 
-uint8_t ViewerApp::KeyCode() {
+uint8_t MainScreen::KeyCode() {
   if (!crt::KeyPressed()) return InputNone;
   const char character = crt::ReadKey();
   if (character == 27) return InputEscape;
@@ -69,24 +69,24 @@ uint8_t ViewerApp::KeyCode() {
   return InputNone;
 }
 
-uint8_t ViewerApp::MouseCode() {
-  Screen.PollMouse();
-  if (Screen.Mouse.Buttons == 0) return InputNone;
+uint8_t MainScreen::MouseCode() {
+  screen_.PollMouse();
+  if (screen_.Mouse.Buttons == 0) return InputNone;
   uint8_t code = InputNone;
   for (uint8_t menu = MenuViewMode; menu <= MenuExit; ++menu) {
     const MenuSpot& spot = MenuSpots[menu];
-    if (Screen.MouseIn(spot.Column, spot.Row, static_cast<uint8_t>(spot.Column + spot.Width - 1),
-                       spot.Row))
+    if (screen_.MouseIn(spot.Column, spot.Row, static_cast<uint8_t>(spot.Column + spot.Width - 1),
+                        spot.Row))
       code = menu;
   }
-  if (Screen.Mouse.Row == UpArrowRow && Screen.Mouse.Column == ArrowColumn) code = InputUp;
-  if (Screen.Mouse.Row == DownArrowRow && Screen.Mouse.Column == ArrowColumn) code = InputDown;
-  if (Screen.Mouse.Buttons == LeftButton) return code;
-  if (Screen.Mouse.Buttons == RightButton) return static_cast<uint8_t>(code + InputRightButton);
+  if (screen_.Mouse.Row == UpArrowRow && screen_.Mouse.Column == ArrowColumn) code = InputUp;
+  if (screen_.Mouse.Row == DownArrowRow && screen_.Mouse.Column == ArrowColumn) code = InputDown;
+  if (screen_.Mouse.Buttons == LeftButton) return code;
+  if (screen_.Mouse.Buttons == RightButton) return static_cast<uint8_t>(code + InputRightButton);
   return InputNone;  // both buttons, or the middle one
 }
 
-void ViewerApp::GetCommand(uint16_t& cmd, int32_t& arg) {
+void MainScreen::GetCommand(uint16_t& cmd, int32_t& arg) {
   cmd = 0;
   arg = 0;
   uint8_t code = KeyCode();
@@ -94,7 +94,7 @@ void ViewerApp::GetCommand(uint16_t& cmd, int32_t& arg) {
   if (code >= MenuViewMode && code <= MenuExit) MenuLoop(code);
 
   if (code == MenuMask) {
-    SetMask(Settings.FileMask);
+    browser_.SetMask(settings_.FileMask);
   } else if (code == MenuExit) {
     cmd = CmdCancel;
     QuitRequested = true;
@@ -104,12 +104,12 @@ void ViewerApp::GetCommand(uint16_t& cmd, int32_t& arg) {
 
   // A press on a list row counts once: its release is awaited here, so
   // holding the button does not repeat it.
-  Screen.PollMouse();
-  if (Screen.Mouse.Buttons == LeftButton &&
-      Screen.MouseIn(FirstEntryColumn, FirstListRow, LastEntryColumn, LastListRow)) {
+  screen_.PollMouse();
+  if (screen_.Mouse.Buttons == LeftButton &&
+      screen_.MouseIn(FirstEntryColumn, FirstListRow, LastEntryColumn, LastListRow)) {
     cmd = CmdClickRow;
-    arg = Screen.Mouse.Row - (FirstListRow - 1);
-    do Screen.PollMouse();
-    while (Screen.Mouse.Buttons == LeftButton);
+    arg = screen_.Mouse.Row - (FirstListRow - 1);
+    do screen_.PollMouse();
+    while (screen_.Mouse.Buttons == LeftButton);
   }
 }

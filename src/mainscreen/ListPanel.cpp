@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ViewerApp.h"
 #include "images/GaugeStrip.h"
+#include "mainscreen/MainScreen.h"
 #include "platform/Crt.h"
 #include "platform/Dos.h"
 #include "platform/MouseDriver.h"
@@ -39,27 +39,27 @@ void WriteAt(uint8_t column, uint8_t row, std::string_view text) {
 
 }  // namespace
 
-void ViewerApp::DrawList(uint16_t mode) {
+void MainScreen::DrawList(uint16_t mode) {
   if (mode == DrawNone) return;
   uint16_t count = 0, index = 0;
-  GetPosition(count, index);
+  browser_.GetPosition(count, index);
 
   // The entries are gathered before the retrace, so that the drawing itself
   // does not walk the list.
   VisibleEntry visible[PanelRows];
   uint8_t shown = 0;
   VisibleEntry next;
-  while (NextVisible(next.Name, next.Ext, next.Attr, next.IsCurrent, next.Description))
+  while (browser_.NextVisible(next.Name, next.Ext, next.Attr, next.IsCurrent, next.Description))
     if (shown < PanelRows) visible[shown++] = next;
 
-  Screen.WaitRetrace();
+  screen_.WaitRetrace();
   mousedriver::MouseHide();
   for (uint8_t i = 0; i < shown; ++i) {
     const VisibleEntry& entry = visible[i];
     DrawEntry(static_cast<uint8_t>(FirstListRow + i), entry.Name, entry.Ext, entry.Attr,
               entry.IsCurrent, entry.Description);
   }
-  Screen.SetColors(0, 0);
+  screen_.SetColors(0, 0);
   for (uint8_t row = FirstListRow + shown; row <= LastListRow; ++row)
     WriteAt(EntryColumn, row, EntryBlanks);
 
@@ -70,15 +70,15 @@ void ViewerApp::DrawList(uint16_t mode) {
     const std::size_t cell = static_cast<std::size_t>(i + 5 - k) * 2;
     crt::GotoXY(GaugeColumn, static_cast<uint8_t>(FirstListRow + i));
     crt::SetTextAttr(images::GaugeStrip[cell + 1]);
-    Screen.PutChar(static_cast<char>(images::GaugeStrip[cell]));
+    screen_.PutChar(static_cast<char>(images::GaugeStrip[cell]));
   }
   mousedriver::MouseShow();
 }
 
-void ViewerApp::DrawEntry(uint8_t row, std::string_view name, std::string_view ext, uint16_t attr,
-                          bool isCurrent, const void* description) {
-  if (isCurrent) Screen.SetColors(7, 1);
-  else Screen.SetColors(9, 0);
+void MainScreen::DrawEntry(uint8_t row, std::string_view name, std::string_view ext, uint16_t attr,
+                           bool isCurrent, const void* description) {
+  if (isCurrent) screen_.SetColors(7, 1);
+  else screen_.SetColors(9, 0);
   WriteAt(EntryColumn, row, EntryBlanks);
 
   if (description != nullptr) {

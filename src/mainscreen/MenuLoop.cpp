@@ -1,6 +1,6 @@
-#include "app/ViewerApp.h"
 #include "images/PullDownImages.h"
 #include "mainscreen/InputCodes.h"
+#include "mainscreen/MainScreen.h"
 #include "mainscreen/MenuSpots.h"
 #include "mainscreen/PullDowns.h"
 #include "platform/Bios.h"
@@ -16,27 +16,27 @@ constexpr uint8_t PathTextWidth = 64;
 constexpr uint8_t FirstItemRow = 4;  // screen row of item 1
 }  // namespace
 
-void ViewerApp::PaintAttributes(uint8_t row, uint8_t firstColumn, uint8_t lastColumn,
-                                uint8_t attr) {
-  uint8_t* line = bios::RealPtr(Screen.VideoSegment(), static_cast<uint16_t>((row - 1) * 80 * 2));
+void MainScreen::PaintAttributes(uint8_t row, uint8_t firstColumn, uint8_t lastColumn,
+                                 uint8_t attr) {
+  uint8_t* line = bios::RealPtr(screen_.VideoSegment(), static_cast<uint16_t>((row - 1) * 80 * 2));
   for (int column = firstColumn; column <= lastColumn; ++column) line[(column - 1) * 2 + 1] = attr;
 }
 
-void ViewerApp::FillPathImage() {
+void MainScreen::FillPathImage() {
   for (int i = 1; i <= PathTextWidth; ++i) {
     const int cell = (PathTextRow - 1) * images::PathImageWidth + (PathTextColumn - 1) + (i - 1);
     images::PathImage[cell * 2] =
-        i <= static_cast<int>(Settings.CurrentDir.size()) ? Settings.CurrentDir[i - 1] : ' ';
+        i <= static_cast<int>(settings_.CurrentDir.size()) ? settings_.CurrentDir[i - 1] : ' ';
     images::PathImage[cell * 2 + 1] = ItemAttr;
   }
 }
 
-void ViewerApp::OpenPullDown(uint8_t open, uint8_t menu) {
-  Screen.WaitRetrace();
-  if (open != 0) Screen.RestoreScreen();  // takes the old pull-down and its title away
-  Screen.SaveScreen();
+void MainScreen::OpenPullDown(uint8_t open, uint8_t menu) {
+  screen_.WaitRetrace();
+  if (open != 0) screen_.RestoreScreen();  // takes the old pull-down and its title away
+  screen_.SaveScreen();
   const PullDown& d = PullDowns[menu];
-  if (d.Image != nullptr) Screen.PutImage(d.X, 1, d.Width, d.Height, d.Image);
+  if (d.Image != nullptr) screen_.PutImage(d.X, 1, d.Width, d.Height, d.Image);
   const MenuSpot& spot = MenuSpots[menu];
   mousedriver::MouseHide();
   PaintAttributes(spot.Row, spot.Column, static_cast<uint8_t>(spot.Column + spot.Width - 1),
@@ -44,11 +44,11 @@ void ViewerApp::OpenPullDown(uint8_t open, uint8_t menu) {
   mousedriver::MouseShow();
 }
 
-void ViewerApp::MoveHighlight(uint8_t menu, uint8_t fromItem, uint8_t toItem) {
+void MainScreen::MoveHighlight(uint8_t menu, uint8_t fromItem, uint8_t toItem) {
   const PullDown& d = PullDowns[menu];
   const auto firstColumn = static_cast<uint8_t>(d.X + 3);
   const auto lastColumn = static_cast<uint8_t>(d.X + d.Width - 2);
-  Screen.WaitRetrace();
+  screen_.WaitRetrace();
   mousedriver::MouseHide();
   // With nothing highlighted yet this falls on the frame row above item 1.
   PaintAttributes(static_cast<uint8_t>(fromItem + 3), firstColumn, lastColumn, ItemAttr);
@@ -59,7 +59,7 @@ void ViewerApp::MoveHighlight(uint8_t menu, uint8_t fromItem, uint8_t toItem) {
 // One pull-down is open at a time; keys and the mouse move between
 // pull-downs and items until Enter, Esc or a release of the left button
 // ends the loop, and the chosen item then takes effect.
-void ViewerApp::MenuLoop(uint8_t& menu) {
+void MainScreen::MenuLoop(uint8_t& menu) {
   uint8_t wanted = menu;
   menu = 0;
   if (wanted < MenuViewMode || wanted > MenuExit)
@@ -82,21 +82,22 @@ void ViewerApp::MenuLoop(uint8_t& menu) {
       highlighted = target;
     }
 
-    Screen.PollMouse();
-    if (Screen.Mouse.Buttons == 1 && Screen.Mouse.Row != 1) armed = true;
-    const bool onItems =
-        Screen.MouseIn(static_cast<uint8_t>(d.X + 3), FirstItemRow,
-                       static_cast<uint8_t>(d.X + d.Width - 2), static_cast<uint8_t>(d.Height - 1));
-    if (armed && Screen.Mouse.Buttons == 0) {
+    screen_.PollMouse();
+    if (screen_.Mouse.Buttons == 1 && screen_.Mouse.Row != 1) armed = true;
+    const bool onItems = screen_.MouseIn(static_cast<uint8_t>(d.X + 3), FirstItemRow,
+                                         static_cast<uint8_t>(d.X + d.Width - 2),
+                                         static_cast<uint8_t>(d.Height - 1));
+    if (armed && screen_.Mouse.Buttons == 0) {
       if (onItems) {
         menu = open;
-        highlighted = static_cast<uint8_t>(Screen.Mouse.Row - 3);
+        highlighted = static_cast<uint8_t>(screen_.Mouse.Row - 3);
       } else {
         armed = false;
       }
       done = true;
     }
-    target = onItems && Screen.Mouse.Buttons == 1 ? static_cast<uint8_t>(Screen.Mouse.Row - 3) : 0;
+    target =
+        onItems && screen_.Mouse.Buttons == 1 ? static_cast<uint8_t>(screen_.Mouse.Row - 3) : 0;
 
     const auto itemCount = static_cast<uint8_t>(d.Height - 4);
     wanted = KeyCode();
@@ -124,5 +125,5 @@ void ViewerApp::MenuLoop(uint8_t& menu) {
   }
 
   ApplyMenuChoice(menu, highlighted);
-  Screen.RestoreScreen();
+  screen_.RestoreScreen();
 }

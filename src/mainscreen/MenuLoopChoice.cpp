@@ -1,8 +1,8 @@
 #include <array>
 #include <string_view>
 
-#include "app/ViewerApp.h"
 #include "mainscreen/InputCodes.h"
+#include "mainscreen/MainScreen.h"
 
 namespace {
 // Item k of a menu is entry k - 1.
@@ -18,26 +18,26 @@ constexpr std::array<std::string_view, 5> Masks = {"*.*", "*.ans", "*.asc", "*.t
 constexpr uint8_t ScreenSizes = 3;
 }  // namespace
 
-void ViewerApp::ApplyMenuChoice(uint8_t menu, uint8_t item) {
+void MainScreen::ApplyMenuChoice(uint8_t menu, uint8_t item) {
   const auto inRange = [item](std::size_t count) { return item >= 1 && item <= count; };
   switch (menu) {
     case MenuViewMode:
-      if (inRange(ViewModes.size())) Settings.ViewMode = ViewModes[item - 1];
-      else if (item == ExtendedColorsItem) Settings.ExtendedColors = !Settings.ExtendedColors;
+      if (inRange(ViewModes.size())) settings_.ViewMode = ViewModes[item - 1];
+      else if (item == ExtendedColorsItem) settings_.ExtendedColors = !settings_.ExtendedColors;
       break;
     case MenuScreenSize:
-      if (inRange(ScreenSizes)) Settings.ScreenSize = item;
+      if (inRange(ScreenSizes)) settings_.ScreenSize = item;
       break;
     case MenuSpeed:
-      if (inRange(Speeds.size())) Settings.Speed = Speeds[item - 1];
+      if (inRange(Speeds.size())) settings_.Speed = Speeds[item - 1];
       break;
     case MenuScroll:
-      if (item == AutoScrollItem) Settings.AutoScroll = !Settings.AutoScroll;
+      if (item == AutoScrollItem) settings_.AutoScroll = !settings_.AutoScroll;
       else if (item >= 2 && item <= ScrollDelays.size() + 1)
-        Settings.ScrollDelay = ScrollDelays[item - 2];
+        settings_.ScrollDelay = ScrollDelays[item - 2];
       break;
     case MenuMask:
-      if (inRange(Masks.size())) Settings.FileMask = Masks[item - 1];
+      if (inRange(Masks.size())) settings_.FileMask = Masks[item - 1];
       break;
     case MenuPath: EditPath(); break;
     default: break;  // Help, About, Exit and a cancelled menu change nothing here

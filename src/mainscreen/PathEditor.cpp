@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/ViewerApp.h"
+#include "mainscreen/MainScreen.h"
 #include "platform/Crt.h"
 #include "platform/Dos.h"
 #include "platform/MouseDriver.h"
@@ -27,34 +27,34 @@ uint8_t ColumnAfter(int characters, int firstShown) {
 }
 }  // namespace
 
-void ViewerApp::ShowPathWindow(std::string_view text, uint8_t firstShown) {
+void MainScreen::ShowPathWindow(std::string_view text, uint8_t firstShown) {
   crt::GotoXY(WindowColumn, WindowRow);
   if (firstShown - 1u < text.size()) crt::Write(text.substr(firstShown - 1u, WindowWidth));
 }
 
-void ViewerApp::AcceptPath(std::string_view edited) {
-  Settings.CurrentDir = dos::FExpand(Settings.CurrentDir);
+void MainScreen::AcceptPath(std::string_view edited) {
+  settings_.CurrentDir = dos::FExpand(settings_.CurrentDir);
   PString<67> candidate = edited;
   if (!candidate.empty() && candidate.back() == '\\') candidate.Truncate(candidate.size() - 1);
   dos::SearchRec found;
   dos::FindFirst(candidate, 0xFF, found);
-  if (dos::DosError() == 0) Settings.CurrentDir = candidate;
+  if (dos::DosError() == 0) settings_.CurrentDir = candidate;
 }
 
-void ViewerApp::EditPath() {
-  Screen.SetColors(13, 0);
-  PString<67> text = Settings.CurrentDir;
+void MainScreen::EditPath() {
+  screen_.SetColors(13, 0);
+  PString<67> text = settings_.CurrentDir;
   auto position = static_cast<uint8_t>(text.size());
   uint8_t firstShown = FirstShownAtEnd(text.size());
   mousedriver::MouseHide();
-  Screen.RestoreCursor();
+  screen_.RestoreCursor();
 
   for (;;) {
     const int length = static_cast<int>(text.size());
     ShowPathWindow(text, firstShown);
     if (length - firstShown + 1 < WindowWidth) {
       crt::GotoXY(ColumnAfter(length, firstShown), WindowRow);  // the cell after the text
-      Screen.PutChar(' ');
+      screen_.PutChar(' ');
     }
     crt::GotoXY(ColumnAfter(position, firstShown), WindowRow);
 
@@ -101,6 +101,6 @@ void ViewerApp::EditPath() {
     }
   }
 
-  Screen.HideCursor();
+  screen_.HideCursor();
   mousedriver::MouseShow();
 }

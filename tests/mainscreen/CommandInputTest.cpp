@@ -78,10 +78,10 @@ TEST_F(CommandInput, KeyCodeNamesMenusAndKeysAndEatsTheRest) {
       {pc::AltLetter('Q'), 0},
       {pc::KeyInsert, 0},
   };
-  EXPECT_EQ(app.KeyCode(), 0);  // nothing waiting: no wait either
+  EXPECT_EQ(app.Main.KeyCode(), 0);  // nothing waiting: no wait either
   for (const Case& c : cases) {
     Key(c.Key);
-    EXPECT_EQ(app.KeyCode(), c.Code) << std::hex << c.Key.BiosKey;
+    EXPECT_EQ(app.Main.KeyCode(), c.Code) << std::hex << c.Key.BiosKey;
     EXPECT_FALSE(crt::KeyPressed()) << std::hex << c.Key.BiosKey;
   }
 }
@@ -137,7 +137,7 @@ TEST_F(CommandInput, MouseCodeFindsTitlesArrowsAndButtons) {
   };
   for (const Case& c : cases) {
     MouseAt(c.Column, c.Row, c.Buttons);
-    EXPECT_EQ(app.MouseCode(), c.Code) << c.Column << "," << c.Row << " buttons " << c.Buttons;
+    EXPECT_EQ(app.Main.MouseCode(), c.Code) << c.Column << "," << c.Row << " buttons " << c.Buttons;
   }
 }
 
@@ -217,7 +217,7 @@ TEST_F(CommandInput, RightClickOnATitleOpensNoMenu) {
   app.PrepareScreen();
   MouseAt(75, 1, Right);
   EXPECT_EQ(Command().first, 0);
-  EXPECT_FALSE(app.QuitRequested);
+  EXPECT_FALSE(app.Main.QuitRequested);
 }
 
 // The menus themselves are the menu loop's; here only what the chosen menu
@@ -254,14 +254,14 @@ TEST_F(ChosenMenu, ExitCancelsTheLoopAndAsksToQuit) {
   Key(pc::AltLetter('X'));
   Key(pc::KeyEnter);
   EXPECT_EQ(CommandsUntilIdle(), std::vector<uint16_t>{CmdCancel});
-  EXPECT_TRUE(app.QuitRequested);
+  EXPECT_TRUE(app.Main.QuitRequested);
 }
 
 TEST_F(ChosenMenu, ACancelledMenuGivesNoCommand) {
   Key(pc::AltLetter('X'));
   Key(pc::KeyEsc);
   EXPECT_EQ(CommandsUntilIdle(), std::vector<uint16_t>{});
-  EXPECT_FALSE(app.QuitRequested);
+  EXPECT_FALSE(app.Main.QuitRequested);
 }
 
 TEST_F(ChosenMenu, PathCancelsTheLoopWithoutQuitting) {
@@ -269,7 +269,7 @@ TEST_F(ChosenMenu, PathCancelsTheLoopWithoutQuitting) {
   Key(pc::KeyEnter);  // opens the editor
   Key(pc::KeyEsc);    // and leaves it
   EXPECT_EQ(CommandsUntilIdle(), std::vector<uint16_t>{CmdCancel});
-  EXPECT_FALSE(app.QuitRequested);
+  EXPECT_FALSE(app.Main.QuitRequested);
 }
 
 TEST_F(ChosenMenu, MaskRescansWithTheChosenMaskEvenWhenUnchanged) {

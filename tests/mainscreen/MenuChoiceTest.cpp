@@ -120,7 +120,7 @@ TEST_F(FillPathImageTest, TheTextRowShowsTheFirst64CharactersOfTheCurrentDirecto
   const std::string longDir = "C:\\" + std::string(60, 'A') + "BCDE";  // 67 characters
   for (const std::string& dir : {longDir, std::string("C:\\ART")}) {
     app.Settings.CurrentDir = dir;
-    app.FillPathImage();
+    app.Main.FillPathImage();
     std::string shown;
     for (int i = 1; i <= 64; ++i) {
       const int cell = 2 * images::PathImageWidth + 3 + i - 1;  // row 3, column 3 + i

@@ -35,7 +35,7 @@ class MenuFixture : public ::testing::Test {
   }
 
   uint8_t RunMenu(uint8_t menu) {
-    app.MenuLoop(menu);
+    app.Main.MenuLoop(menu);
     return menu;
   }
 

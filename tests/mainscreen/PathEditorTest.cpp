@@ -13,9 +13,9 @@ class PathEditorTest : public MenuFixture {
  protected:
   void Edit(std::string_view dir) {
     app.Settings.CurrentDir = dir;
-    app.FillPathImage();
+    app.Main.FillPathImage();
     app.Screen.PutImage(10, 1, 70, 5, images::PathImage.data());
-    app.EditPath();
+    app.Main.EditPath();
   }
   static std::string Window() { return TextAt(14, 4, 64); }
   static std::string Shown(const std::string& text, std::size_t firstShown) {
