@@ -12,7 +12,8 @@ namespace {
 
 // The console's own variables live in the machine, in the inter-application
 // area of the BIOS data area (0040:00F0), so that every machine starts with
-// a console of its own.
+// a console of its own. They take 0040:00F0 to 00F6; the file I/O state of
+// platform/Dos.cpp follows at 00F8.
 constexpr uint16_t BiosSegment = 0x40;
 constexpr uint16_t StateOffset = 0xF0;
 enum : uint16_t {

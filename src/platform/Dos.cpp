@@ -5,6 +5,7 @@
 #include "pc/Dos.h"
 #include "pc/Machine.h"
 #include "pc/RunTimeError.h"
+#include "platform/Bios.h"
 
 // Record files and the I/O result, as a DOS compiler's run-time library
 // keeps them: one pending error code for the whole program.
@@ -16,28 +17,38 @@ namespace {
 
 constexpr uint16_t ReadError = 100, WriteError = 101, FileNotOpen = 103;
 
-uint16_t pendingError = 0;
-int testedScopes = 0;
+// The pending error and the depth of tested scopes live in the machine,
+// beside the console's variables in the inter-application area (0040:00F0),
+// so that every machine starts with none pending and untested. Both start
+// as 0, as the machine's memory does.
+constexpr uint16_t BiosSegment = 0x40;
+constexpr uint16_t PendingErrorOffset = 0xF8;
+constexpr uint16_t TestedScopesOffset = 0xFA;
+
+uint16_t PendingError() { return bios::MemW(BiosSegment, PendingErrorOffset); }
+void SetPendingError(uint16_t code) { bios::SetMemW(BiosSegment, PendingErrorOffset, code); }
+uint16_t TestedScopes() { return bios::MemW(BiosSegment, TestedScopesOffset); }
+void SetTestedScopes(uint16_t depth) { bios::SetMemW(BiosSegment, TestedScopesOffset, depth); }
 
 pc::Dos& Kernel() { return pc::Machine::Current().dos(); }
 
 [[noreturn]] void Stop() {
-  const uint16_t code = pendingError;
-  pendingError = 0;
+  const uint16_t code = PendingError();
+  SetPendingError(0);
   throw pc::RunTimeError(code);
 }
 
 // Before every file operation: false when it is skipped because an error is
 // pending; outside a tested scope a pending error stops the program here.
 bool MayRun() {
-  if (pendingError == 0) return true;
-  if (testedScopes == 0) Stop();
+  if (PendingError() == 0) return true;
+  if (TestedScopes() == 0) Stop();
   return false;
 }
 
 void Fail(uint16_t code) {
-  pendingError = code;
-  if (testedScopes == 0) Stop();
+  SetPendingError(code);
+  if (TestedScopes() == 0) Stop();
 }
 
 // MayRun, and the file must be open.
@@ -78,8 +89,8 @@ void ReadRecords(File& f, void* buffer, uint16_t count, uint16_t& done) {
 
 }  // namespace
 
-TestedIo::TestedIo() { ++testedScopes; }
-TestedIo::~TestedIo() { --testedScopes; }
+TestedIo::TestedIo() { SetTestedScopes(static_cast<uint16_t>(TestedScopes() + 1)); }
+TestedIo::~TestedIo() { SetTestedScopes(static_cast<uint16_t>(TestedScopes() - 1)); }
 
 void Assign(File& f, std::string_view name) {
   f.Name = name;
@@ -126,7 +137,7 @@ void Seek(File& f, int32_t record) {
 void BlockRead(File& f, void* buffer, uint16_t count) {
   uint16_t done = 0;
   ReadRecords(f, buffer, count, done);
-  if (done < count && pendingError == 0) Fail(ReadError);
+  if (done < count && PendingError() == 0) Fail(ReadError);
 }
 
 void BlockRead(File& f, void* buffer, uint16_t count, uint16_t& done) {
@@ -157,8 +168,8 @@ void Erase(File& f) {
 }
 
 uint16_t IOResult() {
-  const uint16_t code = pendingError;
-  pendingError = 0;
+  const uint16_t code = PendingError();
+  SetPendingError(0);
   return code;
 }
 

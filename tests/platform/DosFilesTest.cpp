@@ -272,3 +272,18 @@ TEST_F(DosRecordFiles, TheCellFileLivesInThePrivateFolder) {
 }
 
 }  // namespace
+
+// The pending error belongs to a machine: one left pending when a program
+// run ends is not the next machine's.
+TEST(DosIoState, EveryMachineStartsWithNothingPending) {
+  dos::File missing;
+  {
+    TestPc first;
+    dos::TestedIo tested;
+    dos::Assign(missing, "C:\\NO\\SUCH\\FILE.BIN");
+    dos::Reset(missing, 1);
+  }
+  TestPc second;
+  dos::TestedIo tested;
+  EXPECT_EQ(dos::IOResult(), 0);
+}
