@@ -34,6 +34,15 @@ DirEntry* LastEntryFrom(DirEntry* entry) {
 
 }  // namespace
 
+PString<67> FileBrowser::ReachedOr(std::string_view path, const PString<67>& otherwise) {
+  PString<67> reached = dos::ReachFolder(path);
+  if (reached.empty()) return otherwise;
+  // The drive DOS may have made for a deep folder is listed from now on.
+  if (reached[0] > 'B' && reached[0] <= 'Z') DriveMask |= uint32_t{1} << (reached[0] - 'A');
+  if (reached.back() != '\\') reached += '\\';
+  return reached;
+}
+
 PString<67> FileBrowser::CurrentDirectoryPath() {
   PString<67> path = dos::GetDir(0);
   if (path.empty() || path.back() != '\\') path += '\\';
@@ -94,6 +103,8 @@ void FileBrowser::ScanNames(std::string_view pattern, uint8_t attrMask, bool dir
   dos::SearchRec found;
   for (dos::FindFirst(pattern, attrMask, found); dos::DosError() == 0; dos::FindNext(found)) {
     const std::string_view name = found.Name.View();
+    // A root with ".." is a folder that DOS shows as a drive of its own.
+    if (name == "..") rootHasParent_ = true;
     if (name == "." || name == "..") continue;
     if (directories && (found.Attr & dos::Directory) == 0) continue;
     const std::size_t dot = name.rfind('.');
@@ -112,6 +123,8 @@ void FileBrowser::Rescan() {
   dos::FindFirst(Path + "*.*", EverythingMask, probe);
   const uint16_t error = dos::DosError();
   if (error != 0 && error != NoMoreFiles) Path = CurrentDirectoryPath();
+
+  rootHasParent_ = false;
 
   ScanNames(Path + "*.*", AllButLabelsMask, true);
   if (Head != nullptr) {
@@ -141,7 +154,9 @@ void FileBrowser::AddSpecialEntries() {
     const char letter = static_cast<char>('A' + drive);
     BottomEntry = AddEntry(BottomEntry, std::string{"<-= "} + letter + " =-", ">", AttrDrive);
   }
-  if (Path.size() > 4) Head = AddEntry(nullptr, ParentName, ParentExt, AttrParent);
+  if (Path.size() > 4 || rootHasParent_) {
+    Head = AddEntry(nullptr, ParentName, ParentExt, AttrParent);
+  }
 }
 
 void FileBrowser::FreeEntries() { ReleaseEntries(true); }
@@ -159,7 +174,11 @@ void FileBrowser::ReleaseEntries(bool releaseDescriptions) {
 }
 
 void FileBrowser::CutToParent() {
-  if (Path.size() <= 3) return;
+  // Above a drive's root is only the folder that a drive of its own stands for.
+  if (Path.size() <= 3) {
+    if (rootHasParent_) Path = ReachedOr(Path + "..", Path);
+    return;
+  }
   const std::string_view path = Path.View();
   const std::size_t last = path.rfind('\\');
   if (last == 0 || last == std::string_view::npos) return;

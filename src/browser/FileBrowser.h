@@ -121,4 +121,9 @@ class FileBrowser {
   void ScanNames(std::string_view pattern, uint8_t attrMask, bool directories);
   void ReleaseEntries(bool describeRelease);
   static PString<67> CurrentDirectoryPath();  // ends in exactly one backslash
+  // The folder `path` names as DOS reaches it, ending in a backslash;
+  // `otherwise` when it reaches none.
+  PString<67> ReachedOr(std::string_view path, const PString<67>& otherwise);
+
+  bool rootHasParent_ = false;  // the last directory scan found ".."
 };

@@ -8,6 +8,7 @@ bool FileBrowser::Browse(std::string_view dir) {
   Path = dir;
   Path = dos::FExpand(Path);
   if (Path.empty() || Path.back() != '\\') Path += '\\';
+  if (Path.size() > dos::MaxFolderPath + 1) Path = ReachedOr(Path, Path);
   Rescan();
   Redraw(DrawAll);
 
@@ -188,11 +189,12 @@ bool FileBrowser::OpenCurrent() {
   return true;
 }
 
-// A directory whose full path would not fit is treated like one that cannot
-// be searched: the current directory is listed instead of a cut path, which
+// A directory whose full path would be too long is reached through a drive of
+// its own; where even that fails, it is treated like one that cannot be
+// searched: the current directory is listed instead of a cut path, which
 // could name some other place.
 void FileBrowser::EnterDirectory(std::string_view path) {
-  if (path.size() > Path.Capacity) Path = CurrentDirectoryPath();
+  if (path.size() > dos::MaxFolderPath + 1) Path = ReachedOr(path, CurrentDirectoryPath());
   else Path = path;
   Rescan();
   Redraw(DrawAll);

@@ -33,6 +33,11 @@ std::string UnpaddedName(const PaddedName& padded) {
   return name;
 }
 
+std::string HostParent(const std::string& hostPath) {
+  const std::size_t slash = hostPath.rfind('/');
+  return slash == 0 || slash == std::string::npos ? "/" : hostPath.substr(0, slash);
+}
+
 // The entry attributes a search mask lets through: read-only and archive
 // never keep an entry out; hidden, system and directory do unless asked for.
 bool AttrAllowed(uint8_t attr, uint8_t mask) {
@@ -44,7 +49,7 @@ bool AttrAllowed(uint8_t attr, uint8_t mask) {
 Dos::Dos() : private_(std::string(PrivateFileName.substr(PrivateFileName.rfind('\\') + 1))) {
   MapDrive('C', "/", DriveCLabel);
   char buffer[4096];
-  if (getcwd(buffer, sizeof buffer) != nullptr) ChangeDirectory(DosPathOf(buffer));
+  if (getcwd(buffer, sizeof buffer) != nullptr) EnterHostFolder(buffer);
 }
 
 Dos::~Dos() {
@@ -72,35 +77,12 @@ uint16_t Dos::CurrentDirectory(char drive, std::string& path) const {
 }
 
 uint16_t Dos::ChangeDirectory(std::string_view path) {
-  const DosPath full = Expand(path);
+  DosPath full = Expand(path);
+  full.Above = 0;  // a drive's current directory stays on the drive
   const FolderLookup folder = LookUpFolder(full);
   if (folder.Error != 0) return folder.Error;
   drives_[full.Drive - 'A'].CurrentDir = folder.DosParts;
   return 0;
-}
-
-std::string Dos::DosPathOf(std::string_view hostPath) {
-  DosPath path{'C', {}, false};
-  std::string host = "/";
-  std::size_t start = 0;
-  while (start < hostPath.size()) {
-    std::size_t end = hostPath.find('/', start);
-    if (end == std::string_view::npos) end = hostPath.size();
-    const std::string name(hostPath.substr(start, end - start));
-    start = end + 1;
-    if (name.empty() || name == ".") continue;
-    std::string dosName;
-    if (const DosFolder* folder = folders_.Get(host)) {
-      for (const DosDirEntry& entry : folder->Entries) {
-        if (entry.HostName == name) dosName = entry.DosName;
-      }
-    }
-    // A folder DOS cannot list still gets a name, the one it would have alone.
-    if (dosName.empty()) dosName = ShortNames({name}).front();
-    path.Parts.push_back(dosName);
-    host = JoinHostPath(host, name);
-  }
-  return path.Text();
 }
 
 DosPath Dos::Expand(std::string_view path) const {
@@ -117,6 +99,9 @@ Dos::FolderLookup Dos::LookUpFolder(const DosPath& path) {
     return result;
   }
   result.HostPath = drive->HostRoot;
+  if (drive->Substituted) {
+    for (int k = 0; k < path.Above; ++k) result.HostPath = HostParent(result.HostPath);
+  }
   for (const std::string& part : path.Parts) {
     const DosFolder* folder = HasWildcards(part) ? nullptr : folders_.Get(result.HostPath);
     const DosDirEntry* entry = folder != nullptr ? folder->Find(PadName(part)) : nullptr;
@@ -315,7 +300,8 @@ uint16_t Dos::FindFirst(std::string_view pattern, uint8_t attrMask, Found& found
         result.Matches.push_back(Found{name, attr, time, size});
       }
     };
-    if (!folderPath.Parts.empty()) {
+    // A substituted drive's root is a folder of drive C:, with its "." and "..".
+    if (!folderPath.Parts.empty() || drive->Substituted) {
       consider(".", DosDirectory, listing->Time, 0, PadName("."));
       consider("..", DosDirectory, listing->Time, 0, PadName(".."));
     }

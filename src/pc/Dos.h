@@ -41,13 +41,28 @@ class Dos {
   // Maps a drive letter to a host folder (its root) with an optional volume
   // label; the drive's current directory becomes its root.
   void MapDrive(char letter, std::string hostFolder, std::string_view label = {});
-  char CurrentDrive() const { return 'C'; }
+  char CurrentDrive() const { return currentDrive_; }
   // The current directory of a drive as "C:\ART"; InvalidDrive for a drive
   // that is not mapped.
   uint16_t CurrentDirectory(char drive, std::string& path) const;
   uint16_t ChangeDirectory(std::string_view path);
-  // The DOS name of a host folder or file on drive C:, "C:\HOME\LONGNA~1".
+
+  // A program can only work with folder paths of up to 64 characters (so
+  // that a name of 12 and a backslash still fit its 79). A folder farther
+  // down is reached through a substituted drive: the next free letter from
+  // D: is mapped to it, kept for the rest of the run, and the folder is that
+  // drive's root. Such a root lists "." and "..", and ".." above it leads to
+  // the host folder above, as the program walks up.
+  static constexpr std::size_t MaxFolderPath = 64;
+  // The DOS name of a host folder or file, "C:\HOME\LONGNA~1": on drive C:,
+  // the host's root, or through a substituted drive where that is too long.
   std::string DosPathOf(std::string_view hostPath);
+  // The folder a DOS path names, spelled as DosPathOf spells it (so at most
+  // MaxFolderPath characters while a letter is free); ".." above a
+  // substituted root climbs on the host. PathNotFound when it is no folder.
+  uint16_t ReachFolder(std::string_view path, std::string& reached);
+  // Makes a host folder the current drive and directory, as at start.
+  uint16_t EnterHostFolder(std::string_view hostPath);
   // The full form of a path on its drive: upper case, drive and current
   // directory supplied, "." and ".." resolved.
   DosPath Expand(std::string_view path) const;
@@ -86,6 +101,12 @@ class Dos {
     std::string HostRoot;  // empty: the drive is not mapped
     std::string Label;
     std::vector<std::string> CurrentDir;  // DOS names below the root
+    bool Substituted = false;             // a folder of drive C: reached as a root
+  };
+  // One host folder on the way down a host path, with its DOS name.
+  struct HostStep {
+    std::string HostPath;
+    std::string DosName;
   };
   struct FolderLookup {
     uint16_t Error = 0;
@@ -106,6 +127,12 @@ class Dos {
   };
 
   const Drive* MappedDrive(char letter) const;
+  std::vector<HostStep> StepsOf(std::string_view hostPath);
+  // The shortest DOS path of the folder at the end of `steps`, through a
+  // substituted drive when needed.
+  DosPath FolderPathOf(const std::vector<HostStep>& steps);
+  char SubstituteFor(const std::string& hostFolder) const;  // 0 when there is none
+  char Substitute(const std::string& hostFolder);           // 0 when no letter is free
   FolderLookup LookUpFolder(const DosPath& path);
   FileLookup LookUpFile(const DosPath& full);
   bool IsPrivateName(const DosPath& path) const;
@@ -117,6 +144,7 @@ class Dos {
   static constexpr std::size_t SearchesKept = 32;
 
   std::array<Drive, 26> drives_;
+  char currentDrive_ = 'C';
   DosFolderCache folders_;
   std::array<std::unique_ptr<DosOpenFile>, HandleCount> files_;
   std::map<uint32_t, Search> searches_;

@@ -22,7 +22,7 @@ std::string DosPath::Text() const {
 }
 
 DosPath DosPath::Parent() const {
-  DosPath parent{Drive, Parts, false};
+  DosPath parent{Drive, Parts, false, Above};
   if (!parent.Parts.empty()) parent.Parts.pop_back();
   return parent;
 }
@@ -45,6 +45,7 @@ DosPath ExpandPath(std::string_view path, char currentDrive,
     const std::string_view part = path.substr(start, end - start);
     if (part == "..") {
       if (!result.Parts.empty()) result.Parts.pop_back();
+      else ++result.Above;
     } else if (!part.empty() && part != ".") {
       result.Parts.push_back(DosUpperCase(part));
     }

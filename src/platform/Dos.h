@@ -92,6 +92,13 @@ DirStr GetDir(uint8_t drive = 0);
 // and ".." resolved, slashes as backslashes; a final backslash stays. The
 // names are only spelled out, not looked up.
 PathStr FExpand(std::string_view path);
+// The folder a path names, as a full path of at most MaxFolderPath
+// characters, without a final backslash but at a root: a folder farther down
+// is the root of a drive of its own, and ".." above such a root leads to the
+// folder above it. Empty when the path names no folder (or no drive letter is
+// left for it).
+constexpr std::size_t MaxFolderPath = 64;
+DirStr ReachFolder(std::string_view path);
 // Directory up to its last backslash, slash or colon; name; extension from
 // the name's last dot on. Each is cut to its length.
 void FSplit(std::string_view path, DirStr& dir, NameStr& name, ExtStr& ext);

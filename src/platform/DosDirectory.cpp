@@ -8,6 +8,8 @@
 namespace dos {
 namespace {
 
+static_assert(MaxFolderPath == pc::Dos::MaxFolderPath);
+
 uint16_t lastSearchError = 0;
 
 pc::Dos& Kernel() { return pc::Machine::Current().dos(); }
@@ -45,6 +47,12 @@ DirStr GetDir(uint8_t drive) {
 }
 
 PathStr FExpand(std::string_view path) { return PathStr(Kernel().Expand(path).Text()); }
+
+DirStr ReachFolder(std::string_view path) {
+  std::string reached;
+  if (Kernel().ReachFolder(path, reached) != 0 || reached.size() > MaxFolderPath) return {};
+  return DirStr(reached);
+}
 
 void FSplit(std::string_view path, DirStr& dir, NameStr& name, ExtStr& ext) {
   const std::size_t folderEnd = path.find_last_of("\\/:") + 1;  // 0 when there is none

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -278,24 +279,81 @@ TEST_F(WithFolders, SetMaskRescansTheSameDirectoryFromItsStart) {
   EXPECT_EQ(browser.LiveDescriptions, 0);
 }
 
-// A directory whose full path would pass 67 characters is not entered under
-// a cut name: the current directory is listed instead.
-TEST(LongPaths, ADirectoryTooDeepToNameListsTheCurrentDirectory) {
+// Eight levels of eight-letter folders, each holding a file: far deeper than
+// a program's 64-character folder paths reach from wherever the scratch
+// folder is.
+struct DeepFolders : testing::Test {
   ScratchFolder folder{ScratchFolder::Entered};
-  folder.Make({"AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA/BBBBBBBB/CCCCCCCC/"});
-  folder.Enter("AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA");
+  std::string deepest;
+  DeepFolders() {
+    std::string relative;
+    for (int level = 1; level <= 8; ++level) {
+      relative += "AAAAAAAA/";
+      folder.Write(relative + "L" + std::to_string(level) + ".TXT");
+    }
+    deepest = relative;
+  }
+  // The deepest of the levels whose DOS path still fits.
+  std::string LastLevelThatFits() const {
+    std::string relative;
+    for (std::size_t length = folder.DosPath("").size() + 9; length <= dos::MaxFolderPath;
+         length += 9) {
+      relative += "AAAAAAAA/";
+    }
+    return relative;
+  }
+  static std::vector<std::string> Drives(bool withD) {
+    if (withD) return {"<-= A =->", "<-= C =->", "<-= D =->"};
+    return {"<-= A =->", "<-= C =->"};
+  }
+  static std::vector<std::string> Rows(std::vector<std::string> names, bool withD) {
+    for (std::string& drive : Drives(withD)) names.push_back(drive);
+    return names;
+  }
+};
+
+// Entered from the list, a folder too deep to name becomes drive D:'s root;
+// its parent entry leads back, and drive D: stays listed.
+TEST_F(DeepFolders, AFolderTooDeepToNameIsEnteredAsADriveOfItsOwn) {
   TestPc pc;
+  const std::string fits = LastLevelThatFits();
+  ASSERT_FALSE(fits.empty());
+  const std::string here = folder.DosPath(fits) + "\\";
+  const std::string level = std::to_string(std::count(fits.begin(), fits.end(), '/'));
+  const std::string below = "L" + std::to_string(std::stoi(level) + 1) + ".TXT";
   ScriptedBrowser browser;
-  const std::string here = Here();
-  ASSERT_LE(here.size(), 67u);
-  ASSERT_GT(here.size() + 9 + 9, 67u) << here;
-  browser.Run({CmdDown, CmdOpen, CmdDown, CmdOpen});
+  browser.Run({CmdDown, CmdOpen, CmdOpen, CmdLast, CmdOpen});
   browser.Browse(here);
   const auto& d = browser.Drawings;
-  ASSERT_EQ(d.size(), 5u);
-  const bool oneLevelFits = here.size() + 9 <= 67;
-  EXPECT_EQ(d[2].Path, oneLevelFits ? here + "BBBBBBBB\\" : here);
-  EXPECT_EQ(d[4].Path, here);
+  ASSERT_EQ(d.size(), 6u);
+  EXPECT_EQ(d[0].Rows, Rows({ParentEntry, "AAAAAAAA", "L" + level + ".TXT"}, false));
+  EXPECT_EQ(d[2].Path, "D:\\");
+  EXPECT_EQ(d[2].Rows, Rows({ParentEntry, "AAAAAAAA", below}, true));
+  EXPECT_EQ(d[3].Path, here);
+  EXPECT_EQ(d[3].Rows, Rows({ParentEntry, "AAAAAAAA", "L" + level + ".TXT"}, true));
+  EXPECT_EQ(d[5].Path, "D:\\") << "the drive entry leads to the deep folder again";
+}
+
+// Started in a folder too deep to name, the list is that folder as drive D:,
+// and the parent entries walk up to drive C: however far that is.
+TEST_F(DeepFolders, AStartFolderTooDeepToNameWalksUpToDriveC) {
+  folder.Enter(deepest);
+  TestPc pc;
+  ScriptedBrowser browser;
+  const std::vector<uint16_t> ups(8, CmdOpen);
+  for (uint16_t cmd : ups) browser.Run({cmd});
+  browser.Browse(dos::GetDir(0).Str());
+  const auto& d = browser.Drawings;
+  ASSERT_EQ(d.size(), 9u);
+  EXPECT_EQ(d[0].Path, "D:\\");
+  EXPECT_EQ(d[0].Rows, Rows({ParentEntry, "L8.TXT"}, true));
+  for (std::size_t k = 1; k < d.size(); ++k) {
+    const std::string file = "L" + std::to_string(8 - k) + ".TXT";
+    EXPECT_EQ(d[k].Rows[0], ParentEntry) << d[k].Path;
+    EXPECT_LE(d[k].Path.size(), dos::MaxFolderPath + 1);
+    if (k < 8) EXPECT_NE(std::find(d[k].Rows.begin(), d[k].Rows.end(), file), d[k].Rows.end());
+  }
+  EXPECT_EQ(d.back().Path, folder.DosPath("") + "\\") << "eight levels up is the scratch folder";
 }
 
 }  // namespace

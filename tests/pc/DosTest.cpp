@@ -316,4 +316,98 @@ TEST(DosDriveC, OnlyMappedDrivesAnswer) {
   }
 }
 
+// Six levels of folders with long names, each FOLDER~1 to DOS, below a
+// scratch folder: a DOS path of more than 64 characters.
+class DosSubstitutedDrives : public ::testing::Test {
+ protected:
+  static std::string Levels(int count) {
+    std::string path;
+    for (int k = 0; k < count; ++k) path += (k > 0 ? "/" : "") + std::string("folder, long");
+    return path;
+  }
+  DosSubstitutedDrives() {
+    scratch.Write(deep + "/deep.ans", "deep");
+    scratch.Write(deep + "/sub/sub.ans", "sub");
+    scratch.Write(deep + "/" + Levels(7) + "/deepest.ans");
+  }
+  ScratchFolder scratch;
+  const std::string deep = Levels(6);
+  pc::Dos dos;
+};
+
+TEST_F(DosSubstitutedDrives, AFolderTooDeepToNameIsTheRootOfTheNextFreeDrive) {
+  dos.MapDrive('D', scratch.Path());  // taken: the next free letter is E:
+  const std::string root = dos.DosPathOf(scratch / deep);
+  EXPECT_EQ(root, "E:\\");
+  EXPECT_EQ(dos.DosPathOf(scratch / deep), "E:\\") << "the same folder, the same drive";
+  EXPECT_EQ(dos.DosPathOf(scratch / (deep + "/deep.ans")), "E:\\DEEP.ANS");
+  EXPECT_EQ(dos.DosPathOf(scratch / (deep + "/sub")), "E:\\SUB") << "below it, through it";
+  const std::string deepest = dos.DosPathOf(scratch / (deep + "/" + Levels(7)));
+  EXPECT_EQ(deepest, "F:\\") << "seven more levels do not fit below E:";
+  EXPECT_EQ(dos.DosPathOf(scratch.Path()).rfind("C:\\", 0), 0u) << "C: stays the host root";
+
+  uint16_t handle = 0;
+  ASSERT_EQ(dos.Open("E:\\SUB\\SUB.ANS", pc::Dos::OpenRead, handle), 0);
+  char text[4] = {};
+  uint32_t done = 0;
+  dos.Read(handle, text, 3, done);
+  EXPECT_EQ(std::string(text, done), "sub");
+  dos.Close(handle);
+
+  // Like a substituted drive on a real PC: the disk's label, "." and "..".
+  pc::Dos::Found found;
+  uint32_t search = 0;
+  ASSERT_EQ(dos.FindFirst("E:*", 0x08, found, search), 0);
+  EXPECT_EQ(found.Name, pc::Dos::DriveCLabel);
+  std::vector<std::string> names;
+  for (uint16_t error = dos.FindFirst("E:\\*.*", 0x37, found, search); error == 0;
+       error = dos.FindNext(search, found)) {
+    names.push_back(found.Name);
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "DEEP.ANS", "FOLDER~1", "SUB"}));
+}
+
+TEST_F(DosSubstitutedDrives, DotDotAboveTheRootLeadsToTheHostFolderAbove) {
+  ASSERT_EQ(dos.DosPathOf(scratch / deep), "D:\\");
+  std::string reached;
+  ASSERT_EQ(dos.ReachFolder("D:\\..", reached), 0);
+  const std::string parent = dos.DosPathOf(scratch / Levels(5));
+  EXPECT_EQ(reached, parent);
+  EXPECT_LE(reached.size(), pc::Dos::MaxFolderPath);
+  ASSERT_EQ(dos.ReachFolder("D:\\SUB\\..\\..", reached), 0);
+  EXPECT_EQ(reached, parent);
+  ASSERT_EQ(dos.ReachFolder("D:\\SUB", reached), 0);
+  EXPECT_EQ(reached, "D:\\SUB");
+  EXPECT_EQ(dos.ReachFolder("D:\\DEEP.ANS", reached), pc::Dos::PathNotFound);
+  EXPECT_EQ(dos.ReachFolder("D:\\NONE", reached), pc::Dos::PathNotFound);
+
+  // A drive's own current directory never leaves it.
+  ASSERT_EQ(dos.ChangeDirectory("D:\\..\\SUB"), 0);
+  std::string current;
+  dos.CurrentDirectory('D', current);
+  EXPECT_EQ(current, "D:\\SUB");
+  ASSERT_EQ(dos.ReachFolder("C:\\..", reached), 0);
+  EXPECT_EQ(reached, "C:\\") << "nothing is above the host root";
+}
+
+TEST_F(DosSubstitutedDrives, AStartFolderTooDeepToNameIsTheCurrentDrive) {
+  const std::string saved = std::filesystem::current_path();
+  std::filesystem::current_path(scratch / deep);
+  pc::Dos started;
+  std::filesystem::current_path(saved);
+  EXPECT_EQ(started.CurrentDrive(), 'D');
+  std::string path;
+  ASSERT_EQ(started.CurrentDirectory('D', path), 0);
+  EXPECT_EQ(path, "D:\\");
+  uint16_t handle = 0;
+  EXPECT_EQ(started.Open("DEEP.ANS", pc::Dos::OpenRead, handle), 0);
+}
+
+TEST_F(DosSubstitutedDrives, WhenEveryLetterIsTakenTheLongPathIsAllThereIs) {
+  for (char letter = 'D'; letter <= 'Z'; ++letter) dos.MapDrive(letter, scratch.Path());
+  const std::string path = dos.DosPathOf(scratch / deep);
+  EXPECT_GT(path.size(), pc::Dos::MaxFolderPath);
+  EXPECT_EQ(path.rfind("C:\\", 0), 0u);
+}
 }  // namespace
