@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -26,6 +27,18 @@ struct SortKey {
   }
   std::string_view View() const { return std::string_view(Bytes, Length); }
 };
+
+// What a view of the picked file takes from the heap beside the list (source
+// window, cell image, text window, saved screen), with room to spare.
+constexpr uint32_t ViewReserve = 4 * dos::MaxBlock;
+// Counts are 16-bit: the found names leave room for the drive and parent entries.
+constexpr uint16_t MostFoundNames = UINT16_MAX - 26 - 1;
+
+// A folder too large for the heap lists the names that fit, and the program
+// goes on.
+bool RoomForAnotherName(uint16_t entryCount) {
+  return entryCount < MostFoundNames && dos::MaxAvail() >= ViewReserve;
+}
 
 DirEntry* LastEntryFrom(DirEntry* entry) {
   while (entry->Next != nullptr) entry = entry->Next;
@@ -106,6 +119,7 @@ void FileBrowser::ScanNames(std::string_view pattern, uint8_t attrMask, bool dir
     // A root with ".." is a folder that DOS shows as a drive of its own.
     if (name == "..") rootHasParent_ = true;
     if (name == "." || name == "..") continue;
+    if (!RoomForAnotherName(EntryCount)) break;
     if (directories && (found.Attr & dos::Directory) == 0) continue;
     const std::size_t dot = name.rfind('.');
     const std::size_t split = dot == std::string_view::npos ? name.size() : dot;

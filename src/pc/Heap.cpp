@@ -1,18 +1,31 @@
 #include "pc/Heap.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace pc {
 
-Heap::Heap() = default;
+Heap::Heap(HostAllocation allocate)
+    : allocate_(allocate != nullptr ? allocate : std::malloc), reserve_(allocate_(ReserveSize)) {}
 
 Heap::~Heap() {
   for (const auto& [block, size] : blocks_) std::free(block);
+  std::free(reserve_);
+}
+
+uint32_t Heap::LargestFree() const {
+  return static_cast<uint32_t>(std::min<uint64_t>(limit_ > used_ ? limit_ - used_ : 0, UINT32_MAX));
 }
 
 void* Heap::Allocate(uint32_t size) {
   if (size == 0 || size > MaxBlock || size > LargestFree()) return nullptr;
-  void* block = std::malloc(size);
+  void* block = allocate_(size);
+  if (block == nullptr && reserve_ != nullptr) {
+    std::free(reserve_);
+    reserve_ = nullptr;
+    limit_ = std::min(limit_, used_ + ReserveSize);
+    block = allocate_(size);
+  }
   if (block == nullptr) return nullptr;
   blocks_.emplace(block, size);
   used_ += size;

@@ -96,7 +96,7 @@ long FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& 
 TEST_F(ConversionTest, WritesWhatConvertingCellByCellWrites) {
   std::mt19937 rng(1989);
   pc::Heap& heap = pc.Machine.heap();
-  const uint32_t limit = heap.Limit(), used = heap.Used();
+  const uint64_t limit = heap.Limit(), used = heap.Used();
   const int16_t modes[] = {ViewerSettings::Normal, 1, ViewerSettings::Ascii,
                            ViewerSettings::Negative, ViewerSettings::Grayscale};
   for (int i = 0; i < 3000; ++i) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "browser/ScriptedBrowser.h"
+#include "pc/Heap.h"
 #include "platform/Dos.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
@@ -265,6 +266,30 @@ TEST(LargeFolder, ListsFiveThousandFilesInOrder) {
     ASSERT_EQ(entry->Name.Str(), name);
   }
   EXPECT_EQ(expected, Files + 1);
+}
+
+// A heap that cannot hold every entry (the host refused memory) lists the
+// names that fit, with the drive entries after them, and keeps what a view
+// of one of them needs.
+TEST(LargeFolder, AHeapTooSmallForEveryNameListsTheNamesThatFit) {
+  ScratchFolder folder{ScratchFolder::Entered};
+  for (int i = 1; i <= 2000; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%05d.TXT", i);
+    folder.Write(name, "");
+  }
+  TestPc pc;
+  constexpr uint32_t ForAView = 4 * dos::MaxBlock;
+  pc.Machine.heap().SetLimit(pc.Machine.heap().Used() + ForAView + 20'000);
+  ScriptedBrowser browser;
+  browser.DriveMask = 1;
+  browser.Path = Here();
+  browser.Rescan();
+  EXPECT_GT(browser.EntryCount, 100);
+  EXPECT_LT(browser.EntryCount, 2002);
+  ExpectWellLinked(browser);
+  EXPECT_EQ(ListedNames(browser).back(), "<-= A =->");
+  EXPECT_GE(dos::MaxAvail(), ForAView - 3 * sizeof(DirEntry)) << "the last name, drive A, parent";
 }
 
 }  // namespace
