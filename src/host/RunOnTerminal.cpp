@@ -11,6 +11,7 @@
 #include "host/TerminalGuard.h"
 #include "host/TerminalHost.h"
 #include "pc/Clock.h"
+#include "pc/DosPrivateFolder.h"
 #include "pc/Machine.h"
 #include "pc/RunTimeError.h"
 
@@ -34,6 +35,11 @@ int RunOnTerminal(void (*program)()) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("tessera: standard input and output must be a terminal\n", stderr);
     return 1;
+  }
+  // Said before the terminal is taken: later every ANSI view would fail.
+  if (const std::string problem = pc::DosPrivateFolderProblem(); !problem.empty()) {
+    std::fprintf(stderr, "tessera: %s\n", problem.c_str());
+    return 2;
   }
   pc::RealClock clock;
   TerminalHost terminal(STDIN_FILENO, STDOUT_FILENO, clock,

@@ -1,6 +1,7 @@
 #include "pc/DosPrivateFolder.h"
 
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <array>
 #include <csignal>
@@ -42,13 +43,37 @@ int Register(const std::string& folder, const std::string& file) {
   return -1;
 }
 
-std::string TempRoot() {
-  const char* tmp = std::getenv("TMPDIR");
-  if (tmp != nullptr && tmp[0] == '/') return tmp;
-  return "/tmp";
+}  // namespace
+
+std::string FirstUsableTempFolder(const std::vector<std::string>& candidates) {
+  for (const std::string& folder : candidates) {
+    struct stat st {};
+    if (folder.empty() || folder[0] != '/') continue;  // relative: it would move with the run
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+    if (access(folder.c_str(), W_OK | X_OK) != 0) continue;
+    return folder;
+  }
+  return {};
 }
 
-}  // namespace
+std::vector<std::string> TempFolderCandidates() {
+  std::vector<std::string> candidates;
+  for (const char* name : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
+    if (const char* value = std::getenv(name); value != nullptr && value[0] != '\0') {
+      candidates.emplace_back(value);
+    }
+  }
+  candidates.emplace_back("/tmp");
+  return candidates;
+}
+
+std::string DosPrivateFolderProblem(const std::vector<std::string>& candidates) {
+  if (!FirstUsableTempFolder(candidates).empty()) return {};
+  std::string tried;
+  for (const std::string& folder : candidates) tried += (tried.empty() ? "" : ", ") + folder;
+  return "no folder for temporary files: none of " + tried +
+         " is a writable folder given by an absolute path";
+}
 
 DosPrivateFolder::DosPrivateFolder(std::string fileName) : fileName_(std::move(fileName)) {}
 
@@ -65,7 +90,9 @@ DosPrivateFolder::~DosPrivateFolder() {
 std::string DosPrivateFolder::FilePath(bool create) {
   if (folder_.empty()) {
     if (!create) return {};
-    std::string name = TempRoot() + "/tessera-XXXXXX";
+    const std::string root = FirstUsableTempFolder(TempFolderCandidates());
+    if (root.empty()) return {};
+    std::string name = root + "/tessera-XXXXXX";
     if (mkdtemp(name.data()) == nullptr) return {};
     folder_ = name;
     // Without a slot the folder is still removed with this object, only not

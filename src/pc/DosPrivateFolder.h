@@ -1,12 +1,24 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // A folder of this run's own, that only the user can enter, for the one
 // file the program names at a fixed place: a fixed name in a shared folder
-// could be taken over by anyone. It is made on first use (mkdtemp under
-// $TMPDIR or /tmp) and removed with its file when the object goes, at exit,
-// and, through RemoveDosPrivateFolders, from a signal handler.
+// could be taken over by anyone. It is made on first use (mkdtemp in the
+// first of $TMPDIR, $XDG_RUNTIME_DIR and /tmp that works) and removed with
+// its file when the object goes, at exit, and, through
+// RemoveDosPrivateFolders, from a signal handler.
 namespace pc {
+
+// Of the candidates in order, the first that is an absolute path to a folder
+// this user may make folders in; empty when there is none.
+std::string FirstUsableTempFolder(const std::vector<std::string>& candidates);
+// The candidates for the private folder: $TMPDIR, $XDG_RUNTIME_DIR, /tmp.
+std::vector<std::string> TempFolderCandidates();
+// Empty when a private folder can be made in one of the candidates; else one
+// line that says why not, for a program to say before it starts.
+std::string DosPrivateFolderProblem(
+    const std::vector<std::string>& candidates = TempFolderCandidates());
 
 class DosPrivateFolder {
  public:

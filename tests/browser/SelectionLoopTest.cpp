@@ -351,7 +351,9 @@ TEST_F(DeepFolders, AStartFolderTooDeepToNameWalksUpToDriveC) {
     const std::string file = "L" + std::to_string(8 - k) + ".TXT";
     EXPECT_EQ(d[k].Rows[0], ParentEntry) << d[k].Path;
     EXPECT_LE(d[k].Path.size(), dos::MaxFolderPath + 1);
-    if (k < 8) EXPECT_NE(std::find(d[k].Rows.begin(), d[k].Rows.end(), file), d[k].Rows.end());
+    if (k < 8) {
+      EXPECT_NE(std::find(d[k].Rows.begin(), d[k].Rows.end(), file), d[k].Rows.end());
+    }
   }
   EXPECT_EQ(d.back().Path, folder.DosPath("") + "\\") << "eight levels up is the scratch folder";
 }

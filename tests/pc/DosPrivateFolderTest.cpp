@@ -4,6 +4,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "pc/Dos.h"
 #include "pc/DosPrivateFolder.h"
@@ -90,6 +94,76 @@ TEST(DosPrivateFolder, GoesWhenTheProcessEnds) {
       },
       ::testing::ExitedWithCode(3), "");
   EXPECT_TRUE(std::filesystem::is_empty(tmp.Path()));
+}
+
+// Where the folder goes: the first candidate that is an absolute path to a
+// folder one may write in.
+TEST(DosPrivateFolderPlace, TheFirstCandidateThatWorks) {
+  ScratchFolder scratch;
+  scratch.Write("a file");
+  scratch.Folder("usable");
+  const std::string usable = scratch / "usable";
+  const struct {
+    std::vector<std::string> Candidates;
+    std::string Chosen;
+  } cases[] = {
+      {{usable}, usable},
+      {{"", usable}, usable},                        // set but empty
+      {{"relative/folder", usable}, usable},         // relative
+      {{scratch / "missing", usable}, usable},       // missing
+      {{scratch / "a file", usable}, usable},        // not a folder
+      {{scratch / "a file/below", usable}, usable},  // below a file
+      {{scratch / "missing", "relative"}, ""},       // none works
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(pc::FirstUsableTempFolder(row.Candidates), row.Chosen) << row.Candidates[0];
+  }
+  if (geteuid() != 0) {  // the superuser writes anywhere
+    scratch.Folder("locked");
+    chmod((scratch / "locked").c_str(), 0500);
+    EXPECT_EQ(pc::FirstUsableTempFolder({scratch / "locked", usable}), usable);
+  }
+}
+
+// TMPDIR, then XDG_RUNTIME_DIR, then /tmp; the one line said at start when
+// none works names them.
+// The variables as they were, back when the test ends.
+struct SavedEnvironment {
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  explicit SavedEnvironment(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      const char* value = std::getenv(name);
+      saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+    }
+  }
+  ~SavedEnvironment() {
+    for (const auto& [name, value] : saved) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
+  }
+};
+
+TEST(DosPrivateFolderPlace, FallsBackFromTmpdirToTheRuntimeFolderAndSaysWhenNoneWorks) {
+  const SavedEnvironment saved{"TMPDIR", "XDG_RUNTIME_DIR"};
+  ScratchFolder runtime;
+  setenv("TMPDIR", "not/absolute", 1);
+  setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+  EXPECT_EQ(pc::TempFolderCandidates(),
+            (std::vector<std::string>{"not/absolute", runtime.Path(), "/tmp"}));
+  EXPECT_EQ(pc::DosPrivateFolderProblem(), "");
+  {
+    pc::Dos dos;
+    uint16_t handle = 0;
+    ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);
+    EXPECT_EQ(dos.PrivateFolder().Folder().rfind(runtime.Path() + "/", 0), 0u);
+  }
+  unsetenv("XDG_RUNTIME_DIR");
+  unsetenv("TMPDIR");
+  EXPECT_EQ(pc::TempFolderCandidates(), (std::vector<std::string>{"/tmp"}));
+  EXPECT_EQ(pc::DosPrivateFolderProblem({"rel", "/none"}),
+            "no folder for temporary files: none of rel, /none is a writable folder given by an "
+            "absolute path");
 }
 
 }  // namespace
