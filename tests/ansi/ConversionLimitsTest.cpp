@@ -3,8 +3,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ansi/ConversionFixture.h"
+#include "pc/Dos.h"
 #include "pc/Heap.h"
 #include "pc/RunTimeError.h"
 
@@ -105,18 +107,17 @@ TEST_F(ConversionTest, StopsWithAWriteErrorOnAFullDiskAndClosesItsFiles) {
 
 TEST_F(ConversionTest, GivesUpWhenTheCellFileCannotBeMade) {
   folder.Write("ART.ANS", "art");
-  // The cell file's private folder is made at first use, under TMPDIR: under
-  // a parent that does not exist it cannot be made.
-  const char* previous = std::getenv("TMPDIR");
-  const std::string saved = previous != nullptr ? previous : "";
-  setenv("TMPDIR", (folder.Path() + "/missing").c_str(), 1);
+  // Every DOS handle but one is taken: the source opens, the cell file
+  // cannot be made.
+  pc::Dos& dos = pc.Machine.dos();
+  std::vector<uint16_t> taken;
+  for (uint16_t handle = 0; dos.Open("ART.ANS", pc::Dos::OpenRead, handle) == 0;)
+    taken.push_back(handle);
+  dos.Close(taken.back());
+  taken.pop_back();
   const uint32_t used = pc.Machine.heap().Used();
   const bool converted = ConvertAnsi("ART.ANS");
-  if (previous != nullptr) {
-    setenv("TMPDIR", saved.c_str(), 1);
-  } else {
-    unsetenv("TMPDIR");
-  }
+  for (uint16_t handle : taken) dos.Close(handle);
   EXPECT_FALSE(converted);
   EXPECT_EQ(pc.Machine.heap().Used(), used);  // the window went back
   EXPECT_EQ(PendingError(), 0);
