@@ -153,6 +153,24 @@ Dos::FileLookup Dos::LookUpFile(const DosPath& full) {
   return result;
 }
 
+std::string Dos::HostNameFor(std::string_view path) {
+  const DosPath full = Expand(path);
+  std::string name;
+  if (IsPrivateName(full)) {
+    name = private_.Folder().empty() ? "the cell file, for which no folder could be made"
+                                     : "the cell file in " + private_.Folder();
+  } else {
+    const FileLookup file = LookUpFile(full);
+    if (!file.HostPath.empty()) name = file.HostPath;
+    else if (file.Error == 0) name = JoinHostPath(file.HostFolder, Cp437ToHostName(file.DosName));
+    else name = full.Text();
+  }
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return name;
+}
+
 uint16_t Dos::AddHandle(int fd, uint8_t access, uint64_t size, uint16_t& handle) {
   for (uint16_t h = FirstHandle; h < HandleCount; ++h) {
     if (files_[h]) continue;

@@ -95,6 +95,10 @@ class Dos {
   uint16_t FindNext(uint32_t search, Found& found);
 
   const DosPrivateFolder& PrivateFolder() const { return private_; }
+  // How a person finds the file a DOS path names, for a message: its host
+  // path (or the DOS path where there is none), the private file by its
+  // folder; control characters shown as '?'.
+  std::string HostNameFor(std::string_view path);
 
  private:
   struct Drive {

@@ -30,12 +30,21 @@ void SetPendingError(uint16_t code) { bios::SetMemW(BiosSegment, PendingErrorOff
 uint16_t TestedScopes() { return bios::MemW(BiosSegment, TestedScopesOffset); }
 void SetTestedScopes(uint16_t depth) { bios::SetMemW(BiosSegment, TestedScopesOffset, depth); }
 
+// What failed, for the report when the pending error stops the program: an
+// operation ("writing") and the file's name, set with every pending code.
+// The report spells the name as the host does, only then: most failures are
+// tested and never reported.
+std::string_view pendingDoing;
+PathStr pendingFile;
+
 pc::Dos& Kernel() { return pc::Machine::Current().dos(); }
 
 [[noreturn]] void Stop() {
   const uint16_t code = PendingError();
   SetPendingError(0);
-  throw pc::RunTimeError(code);
+  throw pc::RunTimeError(code, std::string(pc::RunTimeErrorMeaning(code)) + " (" +
+                                   std::string(pendingDoing) + " " +
+                                   Kernel().HostNameFor(pendingFile) + ")");
 }
 
 // Before every file operation: false when it is skipped because an error is
@@ -46,16 +55,18 @@ bool MayRun() {
   return false;
 }
 
-void Fail(uint16_t code) {
+void Fail(uint16_t code, std::string_view doing, const File& f) {
   SetPendingError(code);
+  pendingDoing = doing;
+  pendingFile = f.Name;
   if (TestedScopes() == 0) Stop();
 }
 
 // MayRun, and the file must be open.
-bool MayRunOn(const File& f) {
+bool MayRunOn(const File& f, std::string_view doing) {
   if (!MayRun()) return false;
   if (f.Handle >= 0) return true;
-  Fail(FileNotOpen);
+  Fail(FileNotOpen, doing, f);
   return false;
 }
 
@@ -71,8 +82,8 @@ void CloseQuietly(File& f) {
   f.Handle = -1;
 }
 
-void Opened(File& f, uint16_t error, uint16_t handle, uint16_t recordSize) {
-  if (error != 0) return Fail(error);
+void Opened(File& f, uint16_t error, uint16_t handle, uint16_t recordSize, std::string_view doing) {
+  if (error != 0) return Fail(error, doing, f);
   f.Handle = handle;
   f.RecordSize = std::max<uint16_t>(recordSize, 1);
 }
@@ -80,10 +91,10 @@ void Opened(File& f, uint16_t error, uint16_t handle, uint16_t recordSize) {
 // Reads whole records; `done` counts them.
 void ReadRecords(File& f, void* buffer, uint16_t count, uint16_t& done) {
   done = 0;
-  if (!MayRunOn(f)) return;
+  if (!MayRunOn(f, "reading")) return;
   uint32_t bytes = 0;
   const uint16_t error = Kernel().Read(HandleOf(f), buffer, uint32_t{count} * f.RecordSize, bytes);
-  if (error != 0) return Fail(error);
+  if (error != 0) return Fail(error, "reading", f);
   done = static_cast<uint16_t>(bytes / f.RecordSize);
 }
 
@@ -102,7 +113,7 @@ void Reset(File& f, uint16_t recordSize) {
   CloseQuietly(f);
   uint16_t handle = 0;
   const uint16_t error = Kernel().Open(f.Name, FileMode, handle);
-  Opened(f, error, handle, recordSize);
+  Opened(f, error, handle, recordSize, "opening");
 }
 
 void Rewrite(File& f, uint16_t recordSize) {
@@ -110,25 +121,25 @@ void Rewrite(File& f, uint16_t recordSize) {
   CloseQuietly(f);
   uint16_t handle = 0;
   const uint16_t error = Kernel().Create(f.Name, handle);
-  Opened(f, error, handle, recordSize);
+  Opened(f, error, handle, recordSize, "creating");
 }
 
 int32_t FileSize(File& f) {
-  if (!MayRunOn(f)) return 0;
+  if (!MayRunOn(f, "sizing")) return 0;
   uint32_t size = 0;
   Kernel().Size(HandleOf(f), size);
   return static_cast<int32_t>(size / f.RecordSize);
 }
 
 int32_t FilePos(File& f) {
-  if (!MayRunOn(f)) return 0;
+  if (!MayRunOn(f, "positioning in")) return 0;
   uint32_t position = 0;
   Kernel().Position(HandleOf(f), position);
   return static_cast<int32_t>(position / f.RecordSize);
 }
 
 void Seek(File& f, int32_t record) {
-  if (!MayRunOn(f)) return;
+  if (!MayRunOn(f, "positioning in")) return;
   // DOS takes the position as an unsigned 32-bit number: a negative record
   // lands far beyond any end, where reads find nothing.
   Kernel().Seek(HandleOf(f), static_cast<uint32_t>(int64_t{record} * f.RecordSize));
@@ -137,7 +148,7 @@ void Seek(File& f, int32_t record) {
 void BlockRead(File& f, void* buffer, uint16_t count) {
   uint16_t done = 0;
   ReadRecords(f, buffer, count, done);
-  if (done < count && PendingError() == 0) Fail(ReadError);
+  if (done < count && PendingError() == 0) Fail(ReadError, "reading", f);
 }
 
 void BlockRead(File& f, void* buffer, uint16_t count, uint16_t& done) {
@@ -145,26 +156,27 @@ void BlockRead(File& f, void* buffer, uint16_t count, uint16_t& done) {
 }
 
 void BlockWrite(File& f, const void* buffer, uint16_t count) {
-  if (!MayRunOn(f)) return;
+  if (!MayRunOn(f, "writing")) return;
   const uint32_t bytes = uint32_t{count} * f.RecordSize;
   uint32_t written = 0;
   const uint16_t error = Kernel().Write(HandleOf(f), buffer, bytes, written);
-  if (error != 0) return Fail(WriteErrorOf(error));
-  if (written < bytes) Fail(WriteError);
+  if (error != 0) return Fail(WriteErrorOf(error), "writing", f);
+  if (written < bytes) Fail(WriteError, "writing", f);
 }
 
 void Read(File& f, void* record) { BlockRead(f, record, 1); }
 
 void Close(File& f) {
-  if (!MayRunOn(f)) return;
+  if (!MayRunOn(f, "closing")) return;
   const uint16_t error = Kernel().Close(HandleOf(f));
   f.Handle = -1;
-  if (error != 0) Fail(WriteErrorOf(error));
+  // What fails at a close is writing out what was still held back.
+  if (error != 0) Fail(WriteErrorOf(error), "writing", f);
 }
 
 void Erase(File& f) {
   if (!MayRun()) return;
-  if (const uint16_t error = Kernel().Delete(f.Name); error != 0) Fail(error);
+  if (const uint16_t error = Kernel().Delete(f.Name); error != 0) Fail(error, "erasing", f);
 }
 
 uint16_t IOResult() {

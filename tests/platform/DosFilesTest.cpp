@@ -28,13 +28,18 @@ class DosRecordFiles : public ::testing::Test {
   }
 
   // The code a run-time error stops the program with; 0 when it runs through.
-  static int StopCode(const std::function<void()>& run) {
+  static int StopCode(const std::function<void()>& run) { return Stop(run).Code; }
+  struct Stopped {
+    int Code = 0;
+    std::string Report;  // as the person reads it after the run
+  };
+  static Stopped Stop(const std::function<void()>& run) {
     try {
       run();
     } catch (const pc::RunTimeError& error) {
-      return error.Code;
+      return {error.Code, error.what()};
     }
-    return 0;
+    return {};
   }
 
   TestPc pc;
@@ -142,7 +147,9 @@ TEST_F(DosRecordFiles, AnUntestedFailureStopsTheProgram) {
     const char* What;
     std::function<void()> Run;
     int Code;
+    std::string Report;
   };
+  const std::string shortFile = scratch / "SHORT.BIN";
   const Case cases[] = {
       {"short block read",
        [] {
@@ -152,7 +159,7 @@ TEST_F(DosRecordFiles, AnUntestedFailureStopsTheProgram) {
          char b[4];
          dos::BlockRead(f, b, 2);
        },
-       100},
+       100, "Runtime error 100: the file ended before all was read (reading " + shortFile + ")"},
       {"read one past the end",
        [] {
          dos::File f;
@@ -162,7 +169,7 @@ TEST_F(DosRecordFiles, AnUntestedFailureStopsTheProgram) {
          char b;
          dos::Read(f, &b);
        },
-       100},
+       100, "Runtime error 100: the file ended before all was read (reading " + shortFile + ")"},
       {"close twice",
        [] {
          dos::File f;
@@ -171,28 +178,28 @@ TEST_F(DosRecordFiles, AnUntestedFailureStopsTheProgram) {
          dos::Close(f);
          dos::Close(f);
        },
-       103},
+       103, "Runtime error 103: the file is not open (closing " + shortFile + ")"},
       {"missing file",
        [] {
          dos::File f;
          dos::Assign(f, "D:\\NONE.BIN");
          dos::Reset(f, 1);
        },
-       2},
+       2, "Runtime error 2: the file was not found (opening " + scratch / "NONE.BIN" + ")"},
       {"missing folder",
        [] {
          dos::File f;
          dos::Assign(f, "D:\\NONE\\X.BIN");
          dos::Reset(f, 1);
        },
-       3},
+       3, "Runtime error 3: the folder was not found (opening D:\\NONE\\X.BIN)"},
       {"erase a missing file",
        [] {
          dos::File f;
          dos::Assign(f, "D:\\NONE.BIN");
          dos::Erase(f);
        },
-       2},
+       2, "Runtime error 2: the file was not found (erasing " + scratch / "NONE.BIN" + ")"},
       {"everything fine",
        [] {
          dos::File f;
@@ -202,9 +209,13 @@ TEST_F(DosRecordFiles, AnUntestedFailureStopsTheProgram) {
          dos::BlockRead(f, b, 3);
          dos::Close(f);
        },
-       0},
+       0, ""},
   };
-  for (const Case& row : cases) EXPECT_EQ(StopCode(row.Run), row.Code) << row.What;
+  for (const Case& row : cases) {
+    const Stopped stopped = Stop(row.Run);
+    EXPECT_EQ(stopped.Code, row.Code) << row.What;
+    EXPECT_EQ(stopped.Report, row.Report) << row.What;
+  }
   EXPECT_EQ(dos::IOResult(), 0);  // stopping took the code
 }
 
@@ -225,7 +236,7 @@ TEST_F(DosRecordFiles, APendingErrorSkipsWorkAndStopsAtTheNextCheck) {
   EXPECT_TRUE(scratch.Exists("MADE.BIN"));
 }
 
-TEST_F(DosRecordFiles, AFullDiskIs101) {
+TEST_F(DosRecordFiles, AFullDiskIs101AndSaysSo) {
   signal(SIGXFSZ, SIG_IGN);
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
@@ -234,16 +245,22 @@ TEST_F(DosRecordFiles, AFullDiskIs101) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
 
   // Cell by cell, as a conversion writes: the failure shows by the close.
-  const int code = StopCode([] {
-    dos::File f;
-    dos::Assign(f, "D:\\CELLS.TMP");
-    dos::Rewrite(f, 2);
-    for (int k = 0; k < 2'000; ++k) dos::BlockWrite(f, "ab", 1);
-    dos::Close(f);
-  });
+  const auto writeCells = [](std::string_view name) {
+    return [name] {
+      dos::File f;
+      dos::Assign(f, name);
+      dos::Rewrite(f, 2);
+      for (int k = 0; k < 2'000; ++k) dos::BlockWrite(f, "ab", 1);
+      dos::Close(f);
+    };
+  };
+  const int code = StopCode(writeCells("D:\\CELLS.TMP"));
+  const Stopped cellFile = Stop(writeCells("C:\\__ANSI__.TMP"));
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(code, 101);
+  EXPECT_EQ(cellFile.Report, "Runtime error 101: the disk is full (writing the cell file in " +
+                                 pc::Machine::Current().dos().PrivateFolder().Folder() + ")");
 }
 
 TEST_F(DosRecordFiles, EraseRemovesAClosedFile) {
