@@ -334,6 +334,29 @@ TEST_F(DeepFolders, AFolderTooDeepToNameIsEnteredAsADriveOfItsOwn) {
   EXPECT_EQ(d[5].Path, "D:\\") << "the drive entry leads to the deep folder again";
 }
 
+// A path of 65 to 67 characters, as the path editor takes one, is listed as
+// a drive of its own too: with its backslash it would not leave room for
+// a name.
+TEST_F(DeepFolders, APathGivenTooLongToWorkWithIsListedAsADriveOfItsOwn) {
+  TestPc pc;
+  const std::string fits = LastLevelThatFits();
+  const std::string here = folder.DosPath(fits);
+  const std::string name =
+      std::string("BBBBBBBB").substr(0, std::min<std::size_t>(8, 65 - here.size()));
+  folder.Write(fits + name + "/INSIDE.TXT");
+  const std::string given = here + "\\" + name;
+  ASSERT_GT(given.size(), dos::MaxFolderPath);
+  ASSERT_LE(given.size(), 67u);
+  ScriptedBrowser browser;
+  browser.Run({CmdOpen});
+  browser.Browse(given);
+  const auto& d = browser.Drawings;
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0].Path, "D:\\");
+  EXPECT_EQ(d[0].Rows, Rows({ParentEntry, "INSIDE.TXT"}, true));
+  EXPECT_EQ(d[1].Path, here + "\\");
+}
+
 // Started in a folder too deep to name, the list is that folder as drive D:,
 // and the parent entries walk up to drive C: however far that is.
 TEST_F(DeepFolders, AStartFolderTooDeepToNameWalksUpToDriveC) {
