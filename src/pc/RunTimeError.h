@@ -9,7 +9,7 @@ namespace pc {
 // 203 heap overflow, or the DOS error code of a failed file operation): it
 // unwinds to the host, which restores the terminal, reports the error with
 // its cause, "Runtime error 101: the disk is full (writing the cell file in
-// /tmp/tessera-x1y2z3)", and exits with N.
+// $TMPDIR/tessera-x1y2z3)", and exits with N.
 struct RunTimeError : std::runtime_error {
   // Without a cause the report says what the code means.
   explicit RunTimeError(int code, const std::string& cause = {});
