@@ -19,7 +19,7 @@ struct LargeFolder : testing::Test {
 
   void MakePieces(int count) {
     for (int n = 1; n <= count; ++n) {
-      char name[16], title[16];
+      char name[24], title[24];
       std::snprintf(name, sizeof name, "P%05d.ANS", n);
       std::snprintf(title, sizeof title, "Piece %d", n);
       folder.Write(name, std::string("\x1b[1;33m") + title + "\r\n\x1a" +
