@@ -1,7 +1,7 @@
 #!/bin/bash
 # Started in a folder whose path is 85 characters long (too long for a DOS
-# path), Tessera lists that folder as drive D:'s root with its pieces, and
-# the parent entry walks back up through the folders above it.
+# path), Tessera lists that folder as drive D:'s root with its pieces, opens
+# one, and the parent entry walks back up through the folders above it.
 . "$(dirname "$0")/harness.bash"
 
 e2e_prepare
@@ -30,6 +30,13 @@ keys M-d
 wait_until text 4 14 "D:\\"
 key_escape
 wait_for "DESCENT  ANS"
+
+# A piece of the deep folder opens, and Esc comes back to its list.
+keys Down Enter
+wait_until cells "$deep/descent.ans" 0 25
+key_escape
+wait_for "DESCENT  ANS"
+expect "text 16 5 DESCENT  ANS" "text 20 5 <-= D =->"
 
 # Up: the folder above lists the start folder among its own folders.
 keys Home Enter
