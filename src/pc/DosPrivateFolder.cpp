@@ -43,15 +43,18 @@ int Register(const std::string& folder, const std::string& file) {
   return -1;
 }
 
+bool IsUsableTempFolder(const std::string& folder) {
+  struct stat st {};
+  if (folder.empty() || folder[0] != '/') return false;  // relative: it would move with the run
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 }  // namespace
 
 std::string FirstUsableTempFolder(const std::vector<std::string>& candidates) {
   for (const std::string& folder : candidates) {
-    struct stat st {};
-    if (folder.empty() || folder[0] != '/') continue;  // relative: it would move with the run
-    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
-    if (access(folder.c_str(), W_OK | X_OK) != 0) continue;
-    return folder;
+    if (IsUsableTempFolder(folder)) return folder;
   }
   return {};
 }
@@ -90,11 +93,15 @@ DosPrivateFolder::~DosPrivateFolder() {
 std::string DosPrivateFolder::FilePath(bool create) {
   if (folder_.empty()) {
     if (!create) return {};
-    const std::string root = FirstUsableTempFolder(TempFolderCandidates());
-    if (root.empty()) return {};
-    std::string name = root + "/tessera-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) return {};
-    folder_ = name;
+    // A candidate that looks usable may still refuse (a full disk): the next one is tried.
+    for (const std::string& root : TempFolderCandidates()) {
+      std::string name = root + "/tessera-XXXXXX";
+      if (IsUsableTempFolder(root) && mkdtemp(name.data()) != nullptr) {
+        folder_ = name;
+        break;
+      }
+    }
+    if (folder_.empty()) return {};
     // Without a slot the folder is still removed with this object, only not
     // after a signal; eight machines at once is more than a run ever has.
     slot_ = Register(folder_, folder_ + "/" + fileName_);
