@@ -38,7 +38,7 @@ void SourceWindow::Close(uint16_t failure) {
   if (failure == 0) failure = dos::IOResult();
   dos::Close(file_);
   if (failure == 0) failure = dos::IOResult();
-  if (failure != 0) throw pc::RunTimeError(failure);
+  if (failure != 0) throw pc::RunTimeError(failure, dos::FailureCause(failure));
   if (buffer_ != nullptr) dos::FreeMem(buffer_, size_);
   buffer_ = nullptr;
 }

@@ -30,21 +30,20 @@ void SetPendingError(uint16_t code) { bios::SetMemW(BiosSegment, PendingErrorOff
 uint16_t TestedScopes() { return bios::MemW(BiosSegment, TestedScopesOffset); }
 void SetTestedScopes(uint16_t depth) { bios::SetMemW(BiosSegment, TestedScopesOffset, depth); }
 
-// What failed, for the report when the pending error stops the program: an
-// operation ("writing") and the file's name, set with every pending code.
-// The report spells the name as the host does, only then: most failures are
+// What failed, for the report when the error stops the program: the code,
+// the operation ("writing") and the file's name of the last failure. The
+// report spells the name as the host does, only then: most failures are
 // tested and never reported.
-std::string_view pendingDoing;
-PathStr pendingFile;
+uint16_t failedCode = 0;
+std::string_view failedDoing;
+PathStr failedFile;
 
 pc::Dos& Kernel() { return pc::Machine::Current().dos(); }
 
 [[noreturn]] void Stop() {
   const uint16_t code = PendingError();
   SetPendingError(0);
-  throw pc::RunTimeError(code, std::string(pc::RunTimeErrorMeaning(code)) + " (" +
-                                   std::string(pendingDoing) + " " +
-                                   Kernel().HostNameFor(pendingFile) + ")");
+  throw pc::RunTimeError(code, FailureCause(code));
 }
 
 // Before every file operation: false when it is skipped because an error is
@@ -57,8 +56,9 @@ bool MayRun() {
 
 void Fail(uint16_t code, std::string_view doing, const File& f) {
   SetPendingError(code);
-  pendingDoing = doing;
-  pendingFile = f.Name;
+  failedCode = code;
+  failedDoing = doing;
+  failedFile = f.Name;
   if (TestedScopes() == 0) Stop();
 }
 
@@ -99,6 +99,14 @@ void ReadRecords(File& f, void* buffer, uint16_t count, uint16_t& done) {
 }
 
 }  // namespace
+
+std::string FailureCause(uint16_t code) {
+  std::string cause(pc::RunTimeErrorMeaning(code));
+  if (code == failedCode) {
+    cause += " (" + std::string(failedDoing) + " " + Kernel().HostNameFor(failedFile) + ")";
+  }
+  return cause;
+}
 
 TestedIo::TestedIo() { SetTestedScopes(static_cast<uint16_t>(TestedScopes() + 1)); }
 TestedIo::~TestedIo() { SetTestedScopes(static_cast<uint16_t>(TestedScopes() - 1)); }

@@ -55,6 +55,11 @@ void Read(File& f, void* record);  // one record
 void Close(File& f);               // not open: 103
 void Erase(File& f);
 uint16_t IOResult();
+// What an error code means, with the operation and the file of the last
+// failure that had it: "the disk is full (writing the cell file in DIR)".
+// For the report of a run-time error the program raises itself after taking
+// the code with IOResult.
+std::string FailureCause(uint16_t code);
 
 // Directory search.
 struct SearchRec {

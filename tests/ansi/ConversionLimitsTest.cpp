@@ -97,6 +97,9 @@ TEST_F(ConversionTest, StopsWithAWriteErrorOnAFullDiskAndClosesItsFiles) {
       FAIL() << "no run-time error";
     } catch (const pc::RunTimeError& error) {
       EXPECT_EQ(error.Code, 101);
+      EXPECT_EQ(std::string(error.what()),
+                "Runtime error 101: the disk is full (writing the cell file in " +
+                    pc.Machine.dos().PrivateFolder().Folder() + ")");
     }
   }
   EXPECT_LT(interpreter.State().EndPos, 2 * 1024 * 1024);  // it stopped soon after the disk filled
