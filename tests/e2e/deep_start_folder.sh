@@ -20,7 +20,7 @@ mkdir -p "$deep"
 cp "$E2E_WORK/descent.ans" "$E2E_WORK/honey.ans" "$deep/"
 E2E_WORK=$deep
 e2e_launch 25
-wait_for "vIEw mODe"
+wait_for "HONEY    ANS"
 expect "text 15 5 $(printf '\u25b2\u25b2 UP DIR \u25b2\u25b2')" \
   "text 16 5 DESCENT  ANS" "text 16 25 Descent: sky to sea floor" "text 17 5 HONEY    ANS" \
   "text 20 5 <-= D =->"
