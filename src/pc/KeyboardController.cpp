@@ -1,7 +1,5 @@
 #include "pc/KeyboardController.h"
 
-#include <algorithm>
-
 #include "pc/Keys.h"
 
 namespace pc {
@@ -12,38 +10,86 @@ void KeyboardController::Queue(uint8_t byte) {
   queued_.push_back(byte);
 }
 
-void KeyboardController::Receive(const InputEvent& event, bool hostReportsReleases) {
-  const uint8_t make = event.ScanCode & ~scan::BreakBit;
+// A typematic repeat of a key the program has not taken yet is lost, as on
+// the real port: otherwise a key held during a slow paint would replay every
+// repeat after it was let go. A repeat is told from the same key pressed
+// again by the release between (where releases are reported) or, where they
+// are not, by coming in a later burst: a paste or keys sent together arrive
+// in one.
+bool KeyboardController::IsRepeat(const InputEvent& press, uint64_t burst) const {
+  const Waiting* before = waiting_.empty() ? (untaken_ ? &*untaken_ : nullptr) : &waiting_.back();
+  if (!before || before->Event.Type != InputEvent::Kind::KeyPress) return false;
+  if (before->Event.ScanCode != press.ScanCode || before->Event.BiosKey != press.BiosKey)
+    return false;
+  return releasesReported_ || before->Burst != burst;
+}
+
+void KeyboardController::Receive(const InputEvent& event, bool hostReportsReleases,
+                                 uint64_t burst) {
+  releasesReported_ = hostReportsReleases;
   switch (event.Type) {
     case InputEvent::Kind::KeyPress:
-      // A typematic repeat of a key whose make code the program has not read
-      // yet is lost, as on the real port: otherwise a key held during a slow
-      // paint would replay every repeat after it was let go.
-      if (std::find(queued_.begin(), queued_.end(), make) == queued_.end()) {
-        Queue(make);
-        if (!hostReportsReleases) Queue(make | scan::BreakBit);
-      }
-      bda_.SetByte(BiosDataArea::KeyboardFlags, event.ShiftFlags);
-      // Shift keys alone give no BIOS key; a full buffer drops the key.
-      if (event.BiosKey != 0) buffer_.Push(event.BiosKey);
+      if (waiting_.size() >= MaxWaiting || IsRepeat(event, burst)) return;
       break;
     case InputEvent::Kind::KeyRelease:
-      Queue(make | scan::BreakBit);
-      bda_.SetByte(BiosDataArea::KeyboardFlags, event.ShiftFlags);
+      // At most one release per press kept, so this bound is never reached
+      // by releases whose press is waiting.
+      if (waiting_.size() >= 2 * MaxWaiting) return;
       break;
-    default: break;
+    default: return;
   }
+  waiting_.push_back({event, burst});
+}
+
+// The next key goes on once the one before is taken: for a program that
+// reads the BIOS, its key out of the buffer, so that keys typed ahead of a
+// screen that flushes the buffer wait for it; for one that reads the port,
+// its bytes read, and room in the buffer.
+bool KeyboardController::Ready() {
+  if (!readsPort_) return !buffer_.Peek();
+  return queued_.empty() && !buffer_.Full();
+}
+
+bool KeyboardController::Feed() {
+  bool fed = false;
+  while (!waiting_.empty() && Ready()) {
+    const Waiting next = waiting_.front();
+    waiting_.pop_front();
+    Deliver(next.Event);
+    // A key with nothing for the BIOS to take is taken once handed to a
+    // program that reads the BIOS.
+    const bool takesReading = readsPort_ || next.Event.BiosKey != 0;
+    if (next.Event.Type == InputEvent::Kind::KeyPress && takesReading) untaken_ = next;
+    fed = true;
+  }
+  return fed;
+}
+
+void KeyboardController::Deliver(const InputEvent& event) {
+  const uint8_t make = event.ScanCode & ~scan::BreakBit;
+  if (event.Type == InputEvent::Kind::KeyPress) {
+    Queue(make);
+    if (!releasesReported_) Queue(make | scan::BreakBit);
+    // Shift keys alone give no BIOS key.
+    if (event.BiosKey != 0) buffer_.Push(event.BiosKey);
+  } else {
+    Queue(make | scan::BreakBit);
+    if (untaken_ && untaken_->Event.ScanCode == make) untaken_.reset();
+  }
+  bda_.SetByte(BiosDataArea::KeyboardFlags, event.ShiftFlags);
 }
 
 uint8_t KeyboardController::ReadData() {
   if (!queued_.empty()) {
     last_ = queued_.front();
     queued_.pop_front();
+    if (untaken_ && untaken_->Event.ScanCode == last_) untaken_.reset();
   }
   return last_;
 }
 
 void KeyboardController::KeyTaken() {
+  untaken_.reset();
   if (queued_.empty()) return;
   last_ = queued_.back();
   queued_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "pc/BiosDataArea.h"
 #include "pc/Host.h"
@@ -12,15 +13,28 @@ namespace pc {
 // key event puts its byte at port 60h, sets the flag byte at 0040:0017 and,
 // for a press, puts the BIOS key into the type-ahead buffer.
 //
-// Host input arrives in bursts, so bytes that arrive together are queued and
-// each read of port 60h moves on to the next one: a program polling the port
-// sees every key. Where the host reports no releases, each press is followed
-// by its break code, so the press is seen once and then counts as released.
+// Keys come from the host faster than a program takes them (a paste, keys
+// typed during a paint), so they wait here in order, as a real keyboard
+// holds its keys until the controller has been read, and go on one at a time
+// once the program has taken the one before: its bytes read from the port
+// when the program reads the port, its BIOS key out of the buffer (a full
+// buffer makes keys wait). Where the host reports no releases, each press is
+// followed by its break code, so the press is seen once and then counts as
+// released.
 class KeyboardController {
  public:
   explicit KeyboardController(BiosDataArea bda) : bda_(bda), buffer_(bda) {}
 
-  void Receive(const InputEvent& event, bool hostReportsReleases);
+  // Events of one burst (one read from the host) share a number.
+  void Receive(const InputEvent& event, bool hostReportsReleases, uint64_t burst);
+  // Hands waiting keys on while the program is ready for them; true when it
+  // handed on any.
+  bool Feed();
+
+  // Which way the program reads keys decides what "taken" means: bytes at the
+  // port go unread by a program that reads the BIOS (shift keys, releases).
+  void UsePort() { readsPort_ = true; }
+  void UseBios() { readsPort_ = false; }
   // Port 60h.
   uint8_t ReadData();
   // The BIOS took a key for the program: the bytes that brought it are
@@ -31,14 +45,29 @@ class KeyboardController {
   TypeAheadBuffer& Buffer() { return buffer_; }
 
   static constexpr size_t MaxQueued = 16;
+  // Enough for any paste a person makes; a flood beyond it loses presses
+  // (never the releases of presses kept) rather than grow without limit.
+  static constexpr size_t MaxWaiting = 4096;
 
  private:
+  struct Waiting {
+    InputEvent Event;
+    uint64_t Burst;
+  };
   void Queue(uint8_t byte);
+  bool Ready();
+  void Deliver(const InputEvent& event);
+  bool IsRepeat(const InputEvent& press, uint64_t burst) const;
 
   BiosDataArea bda_;
   TypeAheadBuffer buffer_;
   std::deque<uint8_t> queued_;
+  std::deque<Waiting> waiting_;
   uint8_t last_ = 0;
+  bool releasesReported_ = true;
+  bool readsPort_ = false;
+  // The press handed on last while the program has not taken it yet.
+  std::optional<Waiting> untaken_;
 };
 
 }  // namespace pc

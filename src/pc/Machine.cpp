@@ -10,6 +10,7 @@
 #include "pc/Heap.h"
 #include "pc/KeyboardController.h"
 #include "pc/Mouse.h"
+#include "pc/MouseQueue.h"
 #include "pc/Retrace.h"
 #include "pc/ScreenSnapshot.h"
 #include "pc/VideoBios.h"
@@ -65,6 +66,8 @@ struct Machine::State {
   bool pumped = false;
   uint64_t lastPumpMicros = 0;
   std::vector<InputEvent> events;
+  uint64_t bursts = 0;  // the reads from the host that brought input
+  MouseQueue mouseWaiting;
 
   // The last frame the host got, and the screen as the previous poll saw it.
   ScreenSnapshot shown;
@@ -106,23 +109,33 @@ struct Machine::State {
     if (DisplayChanged()) PresentNow();
   }
 
+  // Keys and mouse events wait until the program has taken the ones before;
+  // what the PC is handed is news to the program's loop.
+  void FeedInput() {
+    const bool keys = keyboard.Feed();
+    const bool mouseFed = mouseWaiting.Feed(mouse, Rows(), VideoBios::Columns);
+    if (keys || mouseFed) ++epoch;
+  }
+
   void Dispatch() {
     if (events.empty()) return;
     ++epoch;  // the program has something new to react to
+    ++bursts;
     for (const InputEvent& e : events) {
       switch (e.Type) {
         case InputEvent::Kind::KeyPress:
-        case InputEvent::Kind::KeyRelease: keyboard.Receive(e, host.ReportsReleases()); break;
-        case InputEvent::Kind::MouseMove:
-          mouse.MoveToCell(e.Column, e.Row, Rows(), VideoBios::Columns);
+        case InputEvent::Kind::KeyRelease:
+          keyboard.Receive(e, host.ReportsReleases(), bursts);
           break;
-        case InputEvent::Kind::MouseButtons: mouse.SetButtons(e.Buttons); break;
+        case InputEvent::Kind::MouseMove:
+        case InputEvent::Kind::MouseButtons: mouseWaiting.Receive(e); break;
         case InputEvent::Kind::Resize:
           shown.Forget();  // the host draws everything anew at the next frame
           break;
       }
     }
     events.clear();
+    FeedInput();
   }
 
   void Pump() {
@@ -215,6 +228,8 @@ void Machine::Intr(uint8_t vector, Registers& regs) {
       if (s.video.Interrupt(regs)) ++s.epoch;
       break;
     case 0x16:
+      s.keyboard.UseBios();
+      s.FeedInput();
       if (regs.AH() == 0x00) {
         ++s.epoch;
         std::optional<uint16_t> key = s.keyboard.Buffer().Pop();
@@ -227,6 +242,7 @@ void Machine::Intr(uint8_t vector, Registers& regs) {
           key = s.keyboard.Buffer().Pop();
         }
         s.keyboard.KeyTaken();
+        s.FeedInput();
         regs.AX = *key;
       } else if (regs.AH() == 0x01) {
         // A key already waiting is no reason to wait for input.
@@ -239,10 +255,16 @@ void Machine::Intr(uint8_t vector, Registers& regs) {
         }
       }
       break;
-    case 0x33:
-      if (regs.AX == 0x0003) s.OnPoll(PollMouse, false);
+    case 0x33: {
+      const bool read = regs.AX == 0x0003;
+      if (read) s.OnPoll(PollMouse, s.mouseWaiting.Waiting());
       if (s.mouse.Interrupt(regs, s.Rows(), VideoBios::Columns)) ++s.epoch;
+      if (read) {
+        s.mouseWaiting.Read();
+        s.FeedInput();
+      }
       break;
+    }
     default: break;
   }
 }
@@ -250,7 +272,14 @@ void Machine::Intr(uint8_t vector, Registers& regs) {
 uint8_t Machine::In(uint16_t port) {
   State& s = *state_;
   switch (port) {
-    case 0x60: s.OnPoll(PollPort60, s.keyboard.HasQueued()); return s.keyboard.ReadData();
+    case 0x60: {
+      s.keyboard.UsePort();
+      s.FeedInput();
+      s.OnPoll(PollPort60, s.keyboard.HasQueued());
+      const uint8_t data = s.keyboard.ReadData();
+      s.FeedInput();
+      return data;
+    }
     case 0x61: return s.port61;
     case 0x3DA: return s.ReadVideoStatus();
     default: return 0xFF;  // nothing answers
@@ -275,6 +304,9 @@ void Machine::Delay(uint64_t micros) {
     s.PresentIfChanged();
   if (micros == 0) return;
   ++s.epoch;
+  // The keyboard goes on receiving while the program waits: a key held
+  // through a slow paint then comes as the repeats it is, not as one burst.
+  s.PumpIfDue();
   s.clock.SleepUntil(now + micros);
 }
 

@@ -36,13 +36,17 @@ uint16_t TypeAheadBuffer::Next(uint16_t offset, const Bounds& b) {
 
 bool TypeAheadBuffer::Push(uint16_t key) {
   const Bounds b = ValidBounds();
-  Validate(b);
+  if (Full()) return false;
   const uint16_t tail = bda_.Word(B::BufferTail);
-  const uint16_t next = Next(tail, b);
-  if (next == bda_.Word(B::BufferHead)) return false;
   bda_.SetWord(tail, key);
-  bda_.SetWord(B::BufferTail, next);
+  bda_.SetWord(B::BufferTail, Next(tail, b));
   return true;
+}
+
+bool TypeAheadBuffer::Full() {
+  const Bounds b = ValidBounds();
+  Validate(b);
+  return Next(bda_.Word(B::BufferTail), b) == bda_.Word(B::BufferHead);
 }
 
 std::optional<uint16_t> TypeAheadBuffer::Peek() {

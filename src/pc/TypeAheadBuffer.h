@@ -21,6 +21,7 @@ class TypeAheadBuffer {
   // False when the ring is full and the key is dropped.
   bool Push(uint16_t key);
   std::optional<uint16_t> Peek();
+  bool Full();
   std::optional<uint16_t> Pop();
 
  private:

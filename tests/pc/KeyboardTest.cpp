@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "pc/KeyboardController.h"
 #include "pc/Keys.h"
 #include "support/TestPc.h"
 
@@ -49,13 +52,25 @@ TEST(TypeAhead, ReadWaitsForTheNextKey) {
   EXPECT_THROW(ReadKey(pc.Machine), host::ScriptExhausted);
 }
 
-TEST(TypeAhead, HoldsFifteenKeysAndDropsTheRest) {
+TEST(TypeAhead, KeysBeyondTheBufferWaitAndArriveInOrder) {
   TestPc pc;
-  const std::string typed = "abcdefghijklmnop";  // 16 keys into 15 places
-  pc.Host.TypeText(typed);
-  for (size_t i = 0; i < 15; ++i) EXPECT_EQ(ReadKey(pc.Machine) & 0xFF, typed[i]);
-  EXPECT_EQ(BdaWord(pc.Machine, 0x1A), BdaWord(pc.Machine, 0x1C));
+  std::string typed;
+  for (int i = 0; i < 40; ++i) typed += static_cast<char>('a' + i % 26);
+  pc.Host.TypeText(typed);  // a paste: one burst, more than the ring holds
+  for (char c : typed) EXPECT_EQ(ReadKey(pc.Machine) & 0xFF, c);
   EXPECT_THROW(ReadKey(pc.Machine), host::ScriptExhausted);
+}
+
+TEST(TypeAhead, AFloodBeyondTheBoundLosesOnlyItsNewestKeys) {
+  TestPc pc;
+  pc.Host.SetReportsReleases(false);
+  const size_t flood = pc::KeyboardController::MaxWaiting + 100;
+  for (size_t i = 0; i < flood; ++i) pc.Host.PressKey(*pc::KeyForCharacter(i % 2 ? 'x' : 'y'));
+  size_t taken = 0;
+  try {
+    for (;; ++taken) ReadKey(pc.Machine);
+  } catch (const host::ScriptExhausted&) {}
+  EXPECT_EQ(taken, pc::KeyboardController::MaxWaiting);
 }
 
 TEST(TypeAhead, HeadAndTailWrapAtTheEndOfTheRing) {
@@ -110,18 +125,60 @@ TEST(Port60, WithoutReleasesEachPressIsSeenOnceThenItsBreak) {
   EXPECT_EQ(pc.Clock.NowMicros(), 5000u);
 }
 
+// What a view does with the buffer on every poll.
+void FlushTypeAhead(pc::Machine& m) { SetBdaWord(m, 0x1C, BdaWord(m, 0x1A)); }
+
 TEST(Port60, RepeatsOfAKeyNotYetReadAreLost) {
   for (bool releases : {false, true}) {
     TestPc pc;
     pc.Host.SetReportsReleases(releases);
-    for (int repeat = 0; repeat < 10; ++repeat)
-      pc.Host.PressKey(pc::scan::Down);  // held while painting
-    pc.Host.ReleaseKey(pc::scan::Down);
-    pc.Host.TypeKey(pc::KeyEsc, 5000);
-    EXPECT_EQ(Port60(pc.Machine), 0x50);
-    EXPECT_EQ(Port60(pc.Machine), 0xD0);  // one step, however many repeats came
-    EXPECT_EQ(Port60(pc.Machine), 0x01);
+    // Held while a slow paint waits between cells: the repeats come apart.
+    for (uint64_t at = 0; at < 330000; at += 33000) pc.Host.PressKey(pc::scan::Down, 0, 0, at);
+    pc.Host.ReleaseKey(pc::scan::Down, 330000);
+    pc.Host.TypeKey(pc::KeyEsc, 400000);
+    std::vector<int> seen{Port60(pc.Machine)};
+    for (int cell = 0; cell < 100; ++cell) pc.Machine.Delay(4000);
+    while (seen.back() != 0x01) seen.push_back(Port60(pc.Machine));
+    // The one repeat that came while the key was still down after the
+    // program had read it is a step; the others are gone.
+    const std::vector<int> expected = releases ? std::vector<int>{0x50, 0x50, 0xD0, 0x01}
+                                               : std::vector<int>{0x50, 0xD0, 0x50, 0xD0, 0x01};
+    EXPECT_EQ(seen, expected) << "releases " << releases;
   }
+}
+
+TEST(Port60, KeysSentTogetherAreEachSeen) {
+  for (bool releases : {false, true}) {
+    TestPc pc;
+    pc.Host.SetReportsReleases(releases);
+    for (int i = 0; i < 10; ++i) pc.Host.TypeKey(pc::KeyDown);  // one burst
+    int downs = 0;
+    for (int poll = 0; poll < 40; ++poll) {
+      if (Port60(pc.Machine) == 0x50) ++downs;
+      FlushTypeAhead(pc.Machine);
+      pc.Machine.NoteActivity();  // a step of the view
+    }
+    EXPECT_EQ(downs, 10) << "releases " << releases;
+  }
+}
+
+TEST(Port60, KeysTypedAheadOfAViewWaitForIt) {
+  TestPc pc;
+  pc.Host.SetReportsReleases(false);
+  pc.Host.TypeKey(pc::KeyEnter);
+  pc.Host.TypeKey(pc::KeyDown);
+  EXPECT_EQ(ReadKey(pc.Machine), 0x1C0D);  // the main screen opens the view
+  EXPECT_EQ(Port60(pc.Machine), 0x50);
+}
+
+TEST(Port60, AFullBufferMakesKeysWait) {
+  TestPc pc;
+  pc.Host.SetReportsReleases(false);
+  pc.Host.TypeText("abcdefghijklmnopqrst");         // 20 keys; the ring holds 15
+  for (int i = 0; i < 29; ++i) Port60(pc.Machine);  // a port reader that never flushes
+  EXPECT_EQ(Port60(pc.Machine), 0x98);              // the break of the 15th, 'o'
+  FlushTypeAhead(pc.Machine);
+  EXPECT_EQ(Port60(pc.Machine), 0x19);  // 'p' comes once there is room
 }
 
 TEST(Port60, AKeyTakenThroughTheBiosLeavesOnlyTheLatestByte) {

@@ -60,6 +60,28 @@ TEST(MouseDriver, HostCellsBecomeDriverPixels) {
   EXPECT_EQ(pc.Host.LastFrame().PointerRow, 24);
 }
 
+TEST(MouseDriver, EachChangeOfTheButtonsIsSeenByARead) {
+  TestPc pc;
+  Mouse(pc.Machine, 0x0000);
+  for (int click = 0; click < 2; ++click) {  // two clicks in one burst, with moves between
+    pc.Host.MoveMouseTo(10, 3);
+    pc.Host.MoveMouseTo(static_cast<uint16_t>(20 + click), 5);
+    pc.Host.SetButtons(1);
+    pc.Host.SetButtons(0);
+  }
+  uint16_t seen[4][2];
+  for (auto& read : seen) {
+    const pc::Registers r = Mouse(pc.Machine, 0x0003);
+    read[0] = r.BX;
+    read[1] = r.CX;
+  }
+  const uint16_t expected[4][2] = {{1, 160}, {0, 160}, {1, 168}, {0, 168}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(seen[i][0], expected[i][0]) << "read " << i;
+    EXPECT_EQ(seen[i][1], expected[i][1]) << "read " << i;
+  }
+}
+
 TEST(MouseDriver, MoveToIsClampedToTheScreenOfTheRowsInUse) {
   struct Case {
     bool FiftyRows;
