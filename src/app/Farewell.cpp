@@ -1,17 +1,10 @@
 #include <cstring>
 
+#include "app/FarewellLines.h"
 #include "app/ViewerApp.h"
 #include "images/ExitScreenImage.h"
 #include "platform/Crt.h"
 #include "platform/MouseDriver.h"
-
-namespace {
-
-constexpr std::string_view TitleLine = "Tessera 1.0 - a viewer for ANSI art and ASCII text";
-constexpr std::string_view DedicationLine = "Dedicated to the artists of the text-mode scene\r\n";
-constexpr std::string_view ThanksLine = "Thanks for using my program!\r\n\r\n\r\n";
-
-}  // namespace
 
 void ViewerApp::Farewell() {
   Screen.RestoreCursor();

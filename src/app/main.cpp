@@ -1,6 +1,7 @@
+#include "app/FarewellLines.h"
 #include "app/ViewerApp.h"
 #include "host/RunOnTerminal.h"
 
 int main() {
-  return host::RunOnTerminal([] { static ViewerApp App; });
+  return host::RunOnTerminal([] { static ViewerApp App; }, FarewellText());
 }

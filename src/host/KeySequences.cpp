@@ -78,6 +78,7 @@ std::optional<NamedKey> LowerArrow(char final) {
 // Kitty's code points for keys that have no character (the private use
 // area), and the legacy control codes it keeps for four of them.
 constexpr int KittyCapsLock = 57358, KittyScrollLock = 57359, KittyNumLock = 57360;
+constexpr int KittyPause = 57362;
 constexpr int KittyKeypadZero = 57399, KittyKeypadNine = 57408;
 constexpr int KittyLeftShift = 57441, KittyRightShift = 57447;
 
@@ -114,6 +115,9 @@ std::optional<pc::KeyInfo> KittyFunctionalKey(int code, Modifiers modifiers) {
     case KittyCapsLock: return pc::KeyInfo{0x3A, 0, flags};
     case KittyScrollLock: return pc::KeyInfo{0x46, 0, flags};
     case KittyNumLock: return pc::KeyInfo{0x45, 0, flags};
+    // With Ctrl, Pause is Break, which the PC reports on the Scroll Lock key.
+    case KittyPause:
+      return pc::KeyInfo{static_cast<uint8_t>(modifiers.Ctrl ? 0x46 : 0x45), 0, flags};
     case KittyLeftShift: return pc::KeyInfo{0x2A, 0, flags};
     case KittyRightShift: return pc::KeyInfo{0x36, 0, flags};
     case 57442:

@@ -1,5 +1,6 @@
 #include "host/RunOnTerminal.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,7 +32,7 @@ void Finish(TerminalHost& terminal, const std::string& error) {
 
 }  // namespace
 
-int RunOnTerminal(void (*program)()) {
+int RunOnTerminal(void (*program)(), std::string_view farewell) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("tessera: standard input and output must be a terminal\n", stderr);
     return 1;
@@ -57,6 +58,9 @@ int RunOnTerminal(void (*program)()) {
     code = e.Code;
   } catch (const SignalReceived& e) {
     code = 128 + e.Signal;
+  } catch (const BreakPressed&) {
+    code = 128 + SIGINT;
+    terminal.WriteStandardOutput(farewell);
   } catch (...) {
     // Anything else is a fault: give the terminal back, then let it crash.
     Finish(terminal, "");

@@ -16,9 +16,14 @@
 namespace host {
 namespace {
 
-constexpr int TerminatingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int Resize = SIGWINCH;
+// Every signal whose default action ends the process: those that can come
+// from outside unwind the run; the faults of the process itself end it at
+// once.
+constexpr int TerminatingSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGPIPE,   SIGALRM,
+                                      SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
+constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
+// Watched only while the terminal is the program's.
+constexpr int ScreenSignals[] = {SIGWINCH, SIGTSTP};
 
 // Everything a signal handler touches is plain data set up beforehand.
 struct Guard {
@@ -31,7 +36,9 @@ struct Guard {
   std::atomic<bool> Restored{false};
   std::atomic<int> Pending{0};
   std::atomic<bool> Resized{false};
-  struct sigaction Previous[32] = {};
+  std::atomic<bool> Continued{false};
+  bool StopAllowed = true;  // false where the shell had stopping ignored
+  struct sigaction Previous[NSIG] = {};
 };
 Guard guard;
 
@@ -79,6 +86,38 @@ void Install(int signal, void (*handler)(int), int flags) {
   sigaction(signal, &action, &guard.Previous[signal]);
 }
 
+// Stops as any full-screen program does: the terminal is given back first,
+// so the shell's prompt lands on the person's own screen, then the default
+// action stops the process. The run takes the terminal back once continued.
+void OnStop(int) {
+  const int savedErrno = errno;
+  RestoreTerminal();
+  sigaction(SIGTSTP, &guard.Previous[SIGTSTP], nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, SIGTSTP);
+  raise(SIGTSTP);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);  // stops here until SIGCONT
+  // Also where the stop was never made: the kernel drops it for a process
+  // group that no shell watches.
+  guard.Continued = true;
+  Wake();
+  errno = savedErrno;
+}
+
+// Continued after any stop, also one that could not be caught (SIGSTOP).
+void OnContinue(int) {
+  const int savedErrno = errno;
+  guard.Continued = true;
+  Wake();
+  errno = savedErrno;
+}
+
+void InstallScreenSignals() {
+  Install(SIGWINCH, OnResize, SA_RESTART);
+  if (guard.StopAllowed) Install(SIGTSTP, OnStop, SA_RESTART);
+}
+
 void BlockSignals(bool block, sigset_t& old) {
   sigset_t all;
   sigfillset(&all);
@@ -94,6 +133,9 @@ void ArmTerminalGuard(int fd, const termios& saved, std::string_view leaveSequen
       fcntl(end, F_SETFD, FD_CLOEXEC);
     }
   }
+  struct sigaction stop {};
+  sigaction(SIGTSTP, nullptr, &stop);
+  guard.StopAllowed = stop.sa_handler != SIG_IGN;
   guard.Fd = fd;
   guard.Saved = saved;
   SetLeaveSequence(leaveSequence);
@@ -103,7 +145,31 @@ void ArmTerminalGuard(int fd, const termios& saved, std::string_view leaveSequen
   guard.Armed = true;
   for (int s : TerminatingSignals) Install(s, OnTerminatingSignal, SA_RESTART);
   for (int s : CrashSignals) Install(s, OnCrash, SA_RESTART | SA_NODEFER);
-  Install(SIGWINCH, OnResize, SA_RESTART);
+  InstallScreenSignals();
+  Install(SIGCONT, OnContinue, SA_RESTART);
+}
+
+bool ReclaimTerminal(const termios& raw, std::string_view enterSequence) {
+  if (!guard.Armed || guard.Pending != 0) return false;
+  if (tcsetattr(guard.Fd, TCSANOW, &raw) != 0) return false;
+  for (int s : CrashSignals) Install(s, OnCrash, SA_RESTART | SA_NODEFER);
+  InstallScreenSignals();
+  guard.Restored = false;
+  for (size_t written = 0; written < enterSequence.size();) {
+    const ssize_t n =
+        write(guard.Fd, enterSequence.data() + written, enterSequence.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void Suspend() {
+  if (!guard.StopAllowed || !guard.Armed) return;
+  RestoreTerminal();
+  raise(SIGTSTP);
+  guard.Continued = true;  // see OnStop
 }
 
 void SetLeaveSequence(std::string_view leaveSequence) {
@@ -124,12 +190,15 @@ void RestoreTerminal() {
   }
   tcsetattr(guard.Fd, TCSANOW, &guard.Saved);
   PutBack(CrashSignals, std::size(CrashSignals));
-  PutBack(&Resize, 1);
+  PutBack(ScreenSignals, std::size(ScreenSignals));
 }
 
 void DisarmTerminalGuard() {
   RestoreTerminal();
-  if (guard.Armed.exchange(false)) PutBack(TerminatingSignals, std::size(TerminatingSignals));
+  if (guard.Armed.exchange(false)) {
+    PutBack(TerminatingSignals, std::size(TerminatingSignals));
+    sigaction(SIGCONT, &guard.Previous[SIGCONT], nullptr);
+  }
 }
 
 bool TerminalRestored() { return guard.Restored; }
@@ -142,5 +211,6 @@ void DrainWake() {
 }
 
 bool TakeResize() { return guard.Resized.exchange(false); }
+bool TakeContinued() { return guard.Continued.exchange(false); }
 
 }  // namespace host

@@ -11,6 +11,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "host/JobKeys.h"
 #include "host/TerminalGuard.h"
 
 namespace host {
@@ -56,13 +57,13 @@ TerminalHost::~TerminalHost() { Leave(); }
 void TerminalHost::Enter() {
   if (tcgetattr(in_, &saved_) != 0)
     throw std::runtime_error(std::string("tcgetattr: ") + std::strerror(errno));
-  termios raw = saved_;
-  cfmakeraw(&raw);
+  raw_ = saved_;
+  cfmakeraw(&raw_);
   // Reads return at once with what is there: PollInput never blocks, and
   // WaitInput blocks in poll() instead.
-  raw.c_cc[VMIN] = 0;
-  raw.c_cc[VTIME] = 0;
-  if (tcsetattr(in_, TCSANOW, &raw) != 0)
+  raw_.c_cc[VMIN] = 0;
+  raw_.c_cc[VTIME] = 0;
+  if (tcsetattr(in_, TCSANOW, &raw_) != 0)
     throw std::runtime_error(std::string("tcsetattr: ") + std::strerror(errno));
   ArmTerminalGuard(out_, saved_, LeaveSequence);
   entered_ = true;
@@ -96,15 +97,48 @@ void TerminalHost::EnableKeyboardProtocol() {
   SetLeaveSequence(std::string(KeyboardProtocolOff) + std::string(LeaveSequence));
 }
 
-void TerminalHost::CheckSignals(std::vector<pc::InputEvent>& events) {
-  if (const int signal = PendingSignal()) throw SignalReceived{signal};
-  if (!TakeResize()) return;
+// Back from a stop: the modes the terminal lost, and the whole screen.
+void TerminalHost::Resume() {
+  std::string enter(EnterSequence);
+  if (keyboardProtocol_) enter += KeyboardProtocolOn;
+  if (!ReclaimTerminal(raw_, enter)) return;
+  resizeAskedFor_ = 0;
+  NoteResize();
+}
+
+void TerminalHost::NoteResize() {
   size_ = QuerySize(out_);
   renderer_.Invalidate();
   if (display_.Cells) Draw();
-  events.push_back({.Type = pc::InputEvent::Kind::Resize,
-                    .Column = static_cast<uint16_t>(size_.Columns),
-                    .Row = static_cast<uint16_t>(size_.Rows)});
+  resizes_.push_back({.Type = pc::InputEvent::Kind::Resize,
+                      .Column = static_cast<uint16_t>(size_.Columns),
+                      .Row = static_cast<uint16_t>(size_.Rows)});
+}
+
+void TerminalHost::CheckSignals(std::vector<pc::InputEvent>& events) {
+  if (const int signal = PendingSignal()) throw SignalReceived{signal};
+  if (TakeContinued()) Resume();
+  if (TakeResize()) NoteResize();
+  events.insert(events.end(), resizes_.begin(), resizes_.end());
+  resizes_.clear();
+}
+
+// Ctrl-C and Ctrl-Break end the run, Ctrl-Z suspends it; the PC sees
+// neither.
+void TerminalHost::TakeJobKeys(std::vector<pc::InputEvent>& events, size_t from) {
+  bool suspend = false;
+  size_t kept = from;
+  for (size_t i = from; i < events.size(); ++i) {
+    switch (JobKeyOf(events[i])) {
+      case JobKey::Interrupt: throw BreakPressed{};
+      case JobKey::Suspend: suspend = true; break;
+      case JobKey::None: events[kept++] = events[i]; break;
+    }
+  }
+  events.resize(kept);
+  if (!suspend) return;
+  Suspend();
+  CheckSignals(events);
 }
 
 void TerminalHost::ReadAvailable(std::vector<pc::InputEvent>& events) {
@@ -118,7 +152,9 @@ void TerminalHost::ReadAvailable(std::vector<pc::InputEvent>& events) {
       throw SignalReceived{SIGHUP};
     }
     if (n <= 0) break;
+    const size_t before = events.size();
     parser_.Feed(std::string_view(bytes, static_cast<size_t>(n)), clock_.NowMicros(), events);
+    TakeJobKeys(events, before);
     if (parser_.KeyboardProtocolAnswered() && !keyboardProtocol_) EnableKeyboardProtocol();
   }
 }
@@ -127,7 +163,9 @@ void TerminalHost::ReadAvailable(std::vector<pc::InputEvent>& events) {
 // blinking glyphs.
 void TerminalHost::Settle(std::vector<pc::InputEvent>& events) {
   const uint64_t now = clock_.NowMicros();
+  const size_t before = events.size();
   parser_.Expire(now, events);
+  TakeJobKeys(events, before);
   if (blinks_ && BlinkHiddenAt(now) != blinkHidden_) Draw();
 }
 
@@ -158,12 +196,17 @@ void TerminalHost::Draw() {
 }
 
 // One write per frame, finished even when a signal cuts into it, but never
-// after the terminal was given back.
+// after the terminal was given back. A terminal that takes no more ends the
+// run: a broken pipe as SIGPIPE would, anything else as a hang-up.
 void TerminalHost::Write(std::string_view bytes) const {
   while (!bytes.empty() && !TerminalRestored()) {
     const ssize_t n = write(out_, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
+    if (n <= 0) {
+      const int signal = n < 0 && errno == EPIPE ? SIGPIPE : SIGHUP;
+      RestoreTerminal();
+      throw SignalReceived{signal};
+    }
     bytes.remove_prefix(static_cast<size_t>(n));
   }
 }

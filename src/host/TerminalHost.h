@@ -12,6 +12,9 @@
 
 namespace host {
 
+// Thrown out of the host's calls when Ctrl-C or Ctrl-Break is pressed.
+struct BreakPressed {};
+
 // True when COLORTERM says the terminal takes 24-bit colour.
 bool WantsTrueColour(const char* colorterm);
 
@@ -44,6 +47,9 @@ class TerminalHost final : public pc::Host {
   void AskKeyboardProtocol();
   void EnableKeyboardProtocol();
   void CheckSignals(std::vector<pc::InputEvent>& events);
+  void Resume();
+  void NoteResize();
+  void TakeJobKeys(std::vector<pc::InputEvent>& events, size_t from);
   void ReadAvailable(std::vector<pc::InputEvent>& events);
   void Settle(std::vector<pc::InputEvent>& events);
   void Draw();
@@ -56,7 +62,7 @@ class TerminalHost final : public pc::Host {
   pc::Clock& clock_;
   ScreenRenderer renderer_;
   InputParser parser_;
-  termios saved_{};
+  termios saved_{}, raw_{};
   bool entered_ = false;
   bool keyboardProtocol_ = false;
   TerminalSize size_;
@@ -68,7 +74,8 @@ class TerminalHost final : public pc::Host {
   bool blinks_ = false;
   bool blinkHidden_ = false;
 
-  std::vector<pc::InputEvent> early_;  // what arrived while asking the terminal at the start
+  std::vector<pc::InputEvent> resizes_;  // noted, not yet handed out
+  std::vector<pc::InputEvent> early_;    // what arrived while asking the terminal at the start
   std::string standardOutput_;
 };
 

@@ -132,4 +132,4 @@ void Demo() {
 
 }  // namespace
 
-int main() { return host::RunOnTerminal(Demo); }
+int main() { return host::RunOnTerminal(Demo, ""); }
