@@ -1,18 +1,26 @@
 # The two commands a person needs: `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# A line per step; make's own directory chatter is left out. Errors still
+# come in full, as the compiler writes them.
+BUILD_TOOL = cmake --build $(BUILD) -j $(JOBS)
+QUIET = -- --no-print-directory -s
 
-.PHONY: run test build deps clean
+.PHONY: run test build configure deps clean
 
 deps:
 	@sh scripts/ensure-deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program: the tests are built by `make test`.
+run: configure
+	@$(BUILD_TOOL) --target tessera $(QUIET)
 	@cd samples && ../$(BUILD)/tessera
+
+build: configure
+	@$(BUILD_TOOL) $(QUIET)
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
