@@ -37,6 +37,15 @@ int RunOnTerminal(void (*program)(), std::string_view farewell) {
     std::fputs("tessera: standard input and output must be a terminal\n", stderr);
     return 1;
   }
+  // A terminal that cannot place the cursor cannot show a screen at all.
+  const char* term = std::getenv("TERM");
+  if (!term || !*term || std::string_view(term) == "dumb") {
+    std::fputs(
+        "tessera: this terminal cannot place the cursor (TERM is dumb or unset); "
+        "run it in a terminal emulator or the console\n",
+        stderr);
+    return 2;
+  }
   // Said before the terminal is taken: later every ANSI view would fail.
   if (const std::string problem = pc::DosPrivateFolderProblem(); !problem.empty()) {
     std::fprintf(stderr, "tessera: %s\n", problem.c_str());
