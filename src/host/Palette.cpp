@@ -45,6 +45,17 @@ int DistanceSquared(Rgb a, Rgb b) {
 
 Rgb VgaColour(uint8_t index) { return Vga[index & 0x0F]; }
 
+std::string AnsiColour(uint8_t index, bool background, bool brightForms) {
+  // The PC counts blue, green, red from the lowest bit; ANSI red, green, blue.
+  const int ansi = ((index & 1) << 2) | (index & 2) | ((index & 4) >> 2);
+  const bool bright = (index & 8) != 0;
+  if (background) {
+    return std::to_string((bright && brightForms ? 100 : 40) + ansi);
+  }
+  if (brightForms) return std::to_string((bright ? 90 : 30) + ansi);
+  return (bright ? "1;" : "22;") + std::to_string(30 + ansi);
+}
+
 uint8_t NearestXterm256(Rgb colour) {
   int best = 16;
   int bestDistance = DistanceSquared(colour, Xterm256(16));

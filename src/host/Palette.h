@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace host {
 
@@ -14,5 +15,11 @@ Rgb VgaColour(uint8_t index);
 // and the grey ramp) nearest to the given one. 0..15 are left out because
 // every terminal theme redefines them.
 uint8_t NearestXterm256(Rgb colour);
+
+// The SGR parameters of a PC colour on a terminal of the ANSI colours. With
+// their bright forms (SGR 90-97 and 100-107) every colour is exact; with
+// only eight, a bright foreground is the bold form and a bright background
+// its dark one.
+std::string AnsiColour(uint8_t index, bool background, bool brightForms);
 
 }  // namespace host

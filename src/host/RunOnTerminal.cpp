@@ -53,7 +53,7 @@ int RunOnTerminal(void (*program)(), std::string_view farewell) {
   }
   pc::RealClock clock;
   TerminalHost terminal(STDIN_FILENO, STDOUT_FILENO, clock,
-                        WantsTrueColour(std::getenv("COLORTERM")));
+                        DetectColourDepth(term, std::getenv("COLORTERM")));
   int code = 0;
   std::string error;
   try {

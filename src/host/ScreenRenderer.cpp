@@ -56,9 +56,13 @@ bool ScreenRenderer::PenFits(const DrawnCell& cell) const {
 
 void ScreenRenderer::AppendColour(std::string& sgr, bool background, uint8_t colour) const {
   if (!sgr.empty()) sgr += ';';
+  if (depth_ == ColourDepth::Eight || depth_ == ColourDepth::Sixteen) {
+    sgr += AnsiColour(colour, background, depth_ == ColourDepth::Sixteen);
+    return;
+  }
   sgr += background ? "48;" : "38;";
   const Rgb rgb = VgaColour(colour);
-  if (trueColour_) {
+  if (depth_ == ColourDepth::TrueColour) {
     sgr += "2;" + std::to_string(rgb.R) + ';' + std::to_string(rgb.G) + ';' + std::to_string(rgb.B);
   } else {
     sgr += "5;" + std::to_string(NearestXterm256(rgb));

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ColourDepth.h"
 #include "host/Picture.h"
 #include "host/ScrollFinder.h"
 
@@ -15,7 +16,10 @@ namespace host {
 // half a frame.
 class ScreenRenderer {
  public:
-  explicit ScreenRenderer(bool trueColour) : trueColour_(trueColour) {}
+  explicit ScreenRenderer(ColourDepth depth) : depth_(depth) {}
+  // 24-bit colour, or else the 256-colour palette.
+  explicit ScreenRenderer(bool trueColour)
+      : ScreenRenderer(trueColour ? ColourDepth::TrueColour : ColourDepth::Xterm256) {}
 
   // Forget what the terminal shows: the next frame clears it and draws
   // everything (after a resize, or when something else wrote to it).
@@ -33,7 +37,7 @@ class ScreenRenderer {
   void AppendColour(std::string& sgr, bool background, uint8_t colour) const;
   bool PenFits(const DrawnCell& cell) const;
 
-  bool trueColour_;
+  ColourDepth depth_;
   bool valid_ = false;
   int columns_ = 0, rows_ = 0, terminalColumns_ = 0;
   std::vector<DrawnCell> shown_;

@@ -43,14 +43,8 @@ TerminalSize QuerySize(int fd) {
 
 }  // namespace
 
-bool WantsTrueColour(const char* colorterm) {
-  if (!colorterm) return false;
-  const std::string_view value(colorterm);
-  return value == "truecolor" || value == "24bit";
-}
-
-TerminalHost::TerminalHost(int inFd, int outFd, pc::Clock& clock, bool trueColour)
-    : in_(inFd), out_(outFd), clock_(clock), renderer_(trueColour) {}
+TerminalHost::TerminalHost(int inFd, int outFd, pc::Clock& clock, ColourDepth depth)
+    : in_(inFd), out_(outFd), clock_(clock), renderer_(depth) {}
 
 TerminalHost::~TerminalHost() { Leave(); }
 

@@ -5,6 +5,7 @@
 
 #include <termios.h>
 
+#include "host/ColourDepth.h"
 #include "host/InputParser.h"
 #include "host/ScreenRenderer.h"
 #include "pc/Clock.h"
@@ -15,9 +16,6 @@ namespace host {
 // Thrown out of the host's calls when Ctrl-C or Ctrl-Break is pressed.
 struct BreakPressed {};
 
-// True when COLORTERM says the terminal takes 24-bit colour.
-bool WantsTrueColour(const char* colorterm);
-
 // The PC's screen and keyboard on this process's terminal: raw mode, the
 // alternate screen, mouse tracking and, where the terminal offers it, the
 // kitty keyboard protocol for real key releases. Waiting for input blocks in
@@ -25,7 +23,7 @@ bool WantsTrueColour(const char* colorterm);
 // deadline; it never spins.
 class TerminalHost final : public pc::Host {
  public:
-  TerminalHost(int inFd, int outFd, pc::Clock& clock, bool trueColour);
+  TerminalHost(int inFd, int outFd, pc::Clock& clock, ColourDepth depth);
   ~TerminalHost() override;
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;

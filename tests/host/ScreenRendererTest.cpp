@@ -1,3 +1,4 @@
+#include "host/Palette.h"
 #include "host/ScreenRenderer.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,27 @@ TEST(ScreenRenderer, FallsBackToTheNearest256Colours) {
   const std::string out = Render(renderer, screen);
   EXPECT_NE(out.find("\x1b[38;5;227;48;5;19m"), std::string::npos);
   EXPECT_EQ(out.find("38;2;"), std::string::npos);
+}
+
+TEST(ScreenRenderer, UsesTheAnsiColoursWhereTheTerminalHasNoMore) {
+  struct Case {
+    host::ColourDepth Depth;
+    uint8_t Attribute;
+    const char* Sgr;
+  };
+  using D = host::ColourDepth;
+  for (const Case& c :
+       {Case{D::Sixteen, 0x1E, "\x1b[93;44m"}, Case{D::Sixteen, 0x47, "\x1b[37;41m"},
+        Case{D::Eight, 0x1E, "\x1b[1;33;44m"}, Case{D::Eight, 0x06, "\x1b[22;33;40m"}}) {
+    host::ScreenRenderer renderer(c.Depth);
+    Screen screen(25, 'x', c.Attribute);
+    const std::string out = Render(renderer, screen);
+    EXPECT_NE(out.find(c.Sgr), std::string::npos) << int(c.Attribute);
+    EXPECT_EQ(out.find("38;"), std::string::npos);
+  }
+  // A bright background: exact with the bright forms, its dark form without.
+  EXPECT_EQ(host::AnsiColour(0x0C, true, true), "101");
+  EXPECT_EQ(host::AnsiColour(0x0C, true, false), "41");
 }
 
 TEST(ScreenRenderer, ShowsTheCursorOnlyWhereTheBiosHasIt) {

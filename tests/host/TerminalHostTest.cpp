@@ -74,7 +74,7 @@ double ThreadCpuMillis() {
 TEST(TerminalHost, TurnsOnRealReleasesWhenTheTerminalOffersThem) {
   Pty pty;
   pc::RealClock clock;
-  host::TerminalHost terminal(pty.Slave, pty.Slave, clock, true);
+  host::TerminalHost terminal(pty.Slave, pty.Slave, clock, host::ColourDepth::TrueColour);
   Start(pty, terminal, "\x1b[?0u\x1b[?62;22c");
   EXPECT_TRUE(terminal.ReportsReleases());
   EXPECT_NE(pty.Read("\x1b[>15u").find("\x1b[>15u"), std::string::npos);
@@ -100,7 +100,7 @@ TEST(TerminalHost, TurnsOnRealReleasesWhenTheTerminalOffersThem) {
 TEST(TerminalHost, WaitsWithoutSpinningAndDrawsOnlyChanges) {
   Pty pty;
   pc::RealClock clock;
-  host::TerminalHost terminal(pty.Slave, pty.Slave, clock, false);
+  host::TerminalHost terminal(pty.Slave, pty.Slave, clock, host::ColourDepth::Xterm256);
   Start(pty, terminal, "\x1b[?62;22c");
   EXPECT_FALSE(terminal.ReportsReleases());
 
@@ -138,12 +138,27 @@ TEST(TerminalHost, WaitsWithoutSpinningAndDrawsOnlyChanges) {
   EXPECT_THROW(terminal.WaitInput(UINT64_MAX, events), host::SignalReceived);
 }
 
-TEST(TerminalHost, UnderstandsColourTerm) {
-  EXPECT_TRUE(host::WantsTrueColour("truecolor"));
-  EXPECT_TRUE(host::WantsTrueColour("24bit"));
-  EXPECT_FALSE(host::WantsTrueColour("256"));
-  EXPECT_FALSE(host::WantsTrueColour(""));
-  EXPECT_FALSE(host::WantsTrueColour(nullptr));
+TEST(ColourDepth, ComesFromColorTermThenTerminfo) {
+  using D = host::ColourDepth;
+  struct Case {
+    int Colours;
+    bool Direct;
+    const char* ColorTerm;
+    D Expected;
+  };
+  for (const Case& c :
+       {Case{8, false, "truecolor", D::TrueColour}, Case{8, false, "24bit", D::TrueColour},
+        Case{256, true, nullptr, D::TrueColour}, Case{256, false, "256", D::Xterm256},
+        Case{16, false, "", D::Sixteen}, Case{8, false, nullptr, D::Eight},
+        Case{-1, false, nullptr, D::Eight}}) {
+    EXPECT_EQ(host::ColourDepthOf(c.Colours, c.Direct, c.ColorTerm), c.Expected)
+        << c.Colours << " colours, direct " << c.Direct;
+  }
+  // The entries themselves, as the system's terminfo has them.
+  EXPECT_EQ(host::DetectColourDepth("linux", nullptr), D::Eight);
+  EXPECT_EQ(host::DetectColourDepth("xterm-256color", nullptr), D::Xterm256);
+  EXPECT_EQ(host::DetectColourDepth("xterm-256color", "truecolor"), D::TrueColour);
+  EXPECT_EQ(host::DetectColourDepth("no-such-terminal", nullptr), D::Xterm256);
 }
 
 }  // namespace
