@@ -34,6 +34,14 @@ constexpr std::string_view KeyboardProtocolOn = "\x1b[>15u";
 constexpr std::string_view KeyboardProtocolOff = "\x1b[<u";
 
 constexpr int ScreenColumns = 80;
+// A terminal that grows on request does so at once; one that does not is
+// not waited for longer than a person notices.
+constexpr uint64_t GrowWaitMicros = 200'000;
+
+// xterm's window operation: resize the text area to rows x columns.
+std::string ResizeRequest(TerminalSize size) {
+  return "\x1b[8;" + std::to_string(size.Rows) + ';' + std::to_string(size.Columns) + 't';
+}
 
 TerminalSize QuerySize(int fd) {
   winsize ws{};
@@ -88,7 +96,51 @@ void TerminalHost::EnableKeyboardProtocol() {
   keyboardProtocol_ = true;
   parser_.SetReleasesReported(true);
   Write(KeyboardProtocolOn);
-  SetLeaveSequence(std::string(KeyboardProtocolOff) + std::string(LeaveSequence));
+  SetLeaveSequence(CurrentLeaveSequence());
+}
+
+// What undoes the host's changes to the terminal as they stand: the
+// keyboard mode first, the size the window had last.
+std::string TerminalHost::CurrentLeaveSequence() const {
+  std::string leave(keyboardProtocol_ ? KeyboardProtocolOff : "");
+  leave += LeaveSequence;
+  if (sizeBefore_) leave += ResizeRequest(*sizeBefore_);
+  return leave;
+}
+
+// Too small a window for the PC's screen is asked to grow (in both
+// directions only as far as needed), and given a moment to do it; the old
+// size comes back at the end.
+void TerminalHost::AskToGrow() {
+  resizeAskedFor_ = display_.Rows;
+  if (!sizeBefore_) {
+    sizeBefore_ = size_;
+    SetLeaveSequence(CurrentLeaveSequence());
+  }
+  Write(ResizeRequest(
+      {std::max(size_.Columns, ScreenColumns), std::max<int>(size_.Rows, display_.Rows)}));
+  const uint64_t until = clock_.NowMicros() + GrowWaitMicros;
+  while (TooSmall() && PendingSignal() == 0) {
+    const uint64_t now = clock_.NowMicros();
+    if (now >= until) break;
+    pollfd wake{WakeFd(), POLLIN, 0};
+    if (poll(&wake, 1, static_cast<int>((until - now + 999) / 1000)) > 0) DrainWake();
+    if (TakeResize()) {
+      size_ = QuerySize(out_);
+      renderer_.Invalidate();
+      QueueResize();
+    }
+  }
+}
+
+bool TerminalHost::TooSmall() const {
+  return size_.Columns < ScreenColumns || size_.Rows < display_.Rows;
+}
+
+void TerminalHost::QueueResize() {
+  resizes_.push_back({.Type = pc::InputEvent::Kind::Resize,
+                      .Column = static_cast<uint16_t>(size_.Columns),
+                      .Row = static_cast<uint16_t>(size_.Rows)});
 }
 
 // Back from a stop: the modes the terminal lost, and the whole screen.
@@ -104,9 +156,7 @@ void TerminalHost::NoteResize() {
   size_ = QuerySize(out_);
   renderer_.Invalidate();
   if (display_.Cells) Draw();
-  resizes_.push_back({.Type = pc::InputEvent::Kind::Resize,
-                      .Column = static_cast<uint16_t>(size_.Columns),
-                      .Row = static_cast<uint16_t>(size_.Rows)});
+  QueueResize();
 }
 
 void TerminalHost::CheckSignals(std::vector<pc::InputEvent>& events) {
@@ -175,16 +225,13 @@ void TerminalHost::Present(const pc::Display& display) {
 }
 
 void TerminalHost::Draw() {
+  // Ask once for each screen height; where the window does not grow, the
+  // notice says the rest.
+  if (TooSmall() && resizeAskedFor_ != display_.Rows) AskToGrow();
   blinkHidden_ = BlinkHiddenAt(clock_.NowMicros());
   const TerminalPicture picture = ComposePicture(display_, size_, blinkHidden_);
   blinks_ = picture.Blinks;
   std::string out;
-  const bool tooSmall = size_.Columns < ScreenColumns || size_.Rows < display_.Rows;
-  if (tooSmall && resizeAskedFor_ != display_.Rows) {
-    // Ask once; most terminals refuse, and the notice says the rest.
-    resizeAskedFor_ = display_.Rows;
-    out += "\x1b[8;" + std::to_string(display_.Rows) + ";80t";
-  }
   renderer_.Render(picture, out);
   if (!out.empty()) Write(out);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ class TerminalHost final : public pc::Host {
   void ReadAvailable(std::vector<pc::InputEvent>& events);
   void Settle(std::vector<pc::InputEvent>& events);
   void Draw();
+  bool TooSmall() const;
+  void AskToGrow();
+  void QueueResize();
+  std::string CurrentLeaveSequence() const;
   void Write(std::string_view bytes) const;
   uint64_t NextWake(uint64_t nowMicros, uint64_t deadlineMicros) const;
   // Blocks until the terminal or a signal has something, or the timeout.
@@ -64,7 +69,8 @@ class TerminalHost final : public pc::Host {
   bool entered_ = false;
   bool keyboardProtocol_ = false;
   TerminalSize size_;
-  int resizeAskedFor_ = 0;  // the rows last asked of a too small terminal
+  int resizeAskedFor_ = 0;                  // the rows last asked of a too small terminal
+  std::optional<TerminalSize> sizeBefore_;  // the window's size before it was asked to grow
 
   // The last frame, kept to redraw it for the blink and after a resize.
   pc::Display display_;

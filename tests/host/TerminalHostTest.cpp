@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -136,6 +137,48 @@ TEST(TerminalHost, WaitsWithoutSpinningAndDrawsOnlyChanges) {
   pty.Master = -1;
   events.clear();
   EXPECT_THROW(terminal.WaitInput(UINT64_MAX, events), host::SignalReceived);
+}
+
+// A window too small for the screen is asked to grow; the host waits for
+// it, draws the whole screen, and puts the old size back at the end. One
+// that does not grow shows the notice after a moment.
+TEST(TerminalHost, AsksASmallWindowToGrowAndPutsItBack) {
+  for (const bool grows : {true, false}) {
+    Pty pty;
+    winsize small{};
+    small.ws_col = 80;
+    small.ws_row = 24;
+    ASSERT_EQ(ioctl(pty.Master, TIOCSWINSZ, &small), 0);
+    pc::RealClock clock;
+    host::TerminalHost terminal(pty.Slave, pty.Slave, clock, host::ColourDepth::Xterm256);
+    Start(pty, terminal, "\x1b[?62;22c");
+
+    std::thread window([&] {
+      const std::string asked = pty.Read("\x1b[8;25;80t");
+      EXPECT_NE(asked.find("\x1b[8;25;80t"), std::string::npos);
+      if (!grows) return;
+      winsize grown = small;
+      grown.ws_row = 25;
+      ioctl(pty.Master, TIOCSWINSZ, &grown);
+      kill(getpid(), SIGWINCH);
+    });
+    std::vector<uint8_t> cells(25 * 160, 0);
+    for (size_t i = 0; i < cells.size(); i += 2) cells[i] = 'x', cells[i + 1] = 0x07;
+    pc::Display display;
+    display.Cells = cells.data();
+    const uint64_t before = clock.NowMicros();
+    terminal.Present(display);
+    window.join();
+    const uint64_t waited = clock.NowMicros() - before;
+    const std::string drawn = pty.Read("\x1b[?2026l");
+    EXPECT_EQ(drawn.find("needs a terminal") == std::string::npos, grows) << grows;
+    if (grows) EXPECT_LT(waited, 150'000u);
+    else EXPECT_GE(waited, 200'000u);
+
+    terminal.Leave();
+    const std::string left = pty.Read("\x1b[8;24;80t");
+    EXPECT_NE(left.find("\x1b[?1049l\x1b[8;24;80t"), std::string::npos) << grows;
+  }
 }
 
 TEST(ColourDepth, ComesFromColorTermThenTerminfo) {
