@@ -29,6 +29,8 @@ class InputParser {
   // With real releases every key event needs one, so keys the terminal
   // sends without a release (paste, the wheel) get one at once.
   void SetReleasesReported(bool reported) { releasesReported_ = reported; }
+  // Where the PC's screen starts in the terminal, for the mouse.
+  void SetScreenOrigin(int column, int row) { mouse_.SetOrigin(column, row); }
 
   // The terminal's answers to the start-up queries.
   bool KeyboardProtocolAnswered() const { return keyboardProtocolAnswered_; }

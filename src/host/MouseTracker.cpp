@@ -1,5 +1,7 @@
 #include "host/MouseTracker.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -38,8 +40,8 @@ Match MouseTracker::Take(const ControlSequence& s, std::vector<pc::InputEvent>& 
 
 void MouseTracker::Apply(int code, int column, int row, bool released,
                          std::vector<pc::InputEvent>& events, Wheel& wheel) {
-  column = column > 0 ? column - 1 : 0;
-  row = row > 0 ? row - 1 : 0;
+  column = std::max(column - 1 - originColumn_, 0);
+  row = std::max(row - 1 - originRow_, 0);
   if (!placed_ || column != column_ || row != row_) {
     placed_ = true;
     column_ = column;

@@ -17,6 +17,12 @@ class MouseTracker {
   // the cell changed and a MouseButtons when the buttons did, and tells
   // whether it was a turn of the wheel.
   Match Take(const ControlSequence& sequence, std::vector<pc::InputEvent>& events, Wheel& wheel);
+  // Where the PC's screen starts in the terminal (0-based); a report in the
+  // border counts at the screen's nearest edge.
+  void SetOrigin(int column, int row) {
+    originColumn_ = column;
+    originRow_ = row;
+  }
 
  private:
   void Apply(int code, int column, int row, bool released, std::vector<pc::InputEvent>& events,
@@ -24,6 +30,7 @@ class MouseTracker {
 
   bool placed_ = false;
   int column_ = 0, row_ = 0;
+  int originColumn_ = 0, originRow_ = 0;
   uint16_t buttons_ = 0;
 };
 

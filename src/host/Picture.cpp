@@ -63,7 +63,12 @@ TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal
 
   TerminalPicture picture;
   picture.TerminalColumns = terminal.Columns;
+  picture.TerminalRows = terminal.Rows;
   picture.Clipped = !fits;
+  if (fits) {
+    picture.OriginColumn = (terminal.Columns - ScreenColumns) / 2;
+    picture.OriginRow = (terminal.Rows - screenRows) / 2;
+  }
   picture.Columns = std::min(terminal.Columns, ScreenColumns);
   // A terminal with too few rows gives its last row to the notice; one with
   // enough rows but too few columns shows the notice below the screen.

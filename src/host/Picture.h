@@ -25,11 +25,12 @@ struct TerminalSize {
   int Columns = 80, Rows = 25;
 };
 
-// What the top-left part of the terminal should show: the PC's screen,
-// clipped to the terminal, and a line saying what size is needed when the
-// terminal is too small.
+// What the terminal should show: the PC's screen in the middle of a larger
+// terminal (the rest black), or clipped to a smaller one at its top left
+// with a line saying what size is needed.
 struct TerminalPicture {
-  int TerminalColumns = 80;
+  int TerminalColumns = 80, TerminalRows = 25;
+  int OriginColumn = 0, OriginRow = 0;  // where the picture's top left lies
   int Columns = 0, Rows = 0;
   std::vector<DrawnCell> Cells;  // Rows * Columns
   bool CursorShown = false;
@@ -37,6 +38,8 @@ struct TerminalPicture {
   bool Blinks = false;   // some visible glyph blinks: redraw on the blink timer
   bool Clipped = false;  // the terminal is smaller than the PC's screen
   const DrawnCell& At(int column, int row) const { return Cells[row * Columns + column]; }
+  // Some of the terminal lies outside the picture.
+  bool Bordered() const { return TerminalColumns > Columns || TerminalRows > Rows; }
 };
 
 // The blink cycle of the PC's text modes: a blinking glyph is shown for

@@ -18,12 +18,26 @@ constexpr int LongestRewrite = 4;
 
 }  // namespace
 
+// The border around a picture in a larger terminal is black whatever the
+// terminal's own background: terminals erase in the pen's background.
+std::string ScreenRenderer::ErasePen() const {
+  std::string sgr = "\x1b[0m";
+  if (!bordered_) return sgr;
+  std::string black;
+  AppendColour(black, true, 0);
+  return sgr + "\x1b[" + black + 'm';
+}
+
 void ScreenRenderer::Reset(const TerminalPicture& picture, std::string& body) {
-  body += "\x1b[0m\x1b[2J";
   valid_ = true;
   columns_ = picture.Columns;
   rows_ = picture.Rows;
   terminalColumns_ = picture.TerminalColumns;
+  terminalRows_ = picture.TerminalRows;
+  originColumn_ = picture.OriginColumn;
+  originRow_ = picture.OriginRow;
+  bordered_ = picture.Bordered();
+  body += ErasePen() + "\x1b[2J";
   shown_.assign(picture.Cells.size(), DrawnCell{});
   penForeground_ = penBackground_ = -1;
   cursorRow_ = cursorColumn_ = -1;
@@ -34,12 +48,12 @@ void ScreenRenderer::Reset(const TerminalPicture& picture, std::string& body) {
 // at its head (it moves up) or inserted there (it moves down), the region
 // back to the whole screen. The rows that enter are blank in whatever colour
 // the terminal picks, so they count as not drawn and the difference paints
-// them; the colours are reset first because a terminal that erases with the
-// pen's background would also paint the rows beyond the picture with it.
+// them; the pen is the border's first because a terminal that erases with
+// its background would also paint the rows beyond the picture with it.
 void ScreenRenderer::Move(const Scroll& scroll, std::string& body) {
-  body += "\x1b[0m\x1b[" + std::to_string(scroll.Top + 1) + ';' +
-          std::to_string(scroll.Bottom + 1) + 'r';
-  AppendCursorMove(body, -1, -1, scroll.Top, 0);
+  body += ErasePen() + "\x1b[" + std::to_string(scroll.Top + originRow_ + 1) + ';' +
+          std::to_string(scroll.Bottom + originRow_ + 1) + 'r';
+  AppendCursorMove(body, -1, -1, scroll.Top + originRow_, 0);
   const int lines = std::abs(scroll.Lines);
   body += "\x1b[" + (lines == 1 ? std::string() : std::to_string(lines)) +
           (scroll.Lines > 0 ? 'M' : 'L');
@@ -82,13 +96,20 @@ void ScreenRenderer::SetPen(const DrawnCell& cell, std::string& body) {
   if (!sgr.empty()) body += "\x1b[" + sgr + 'm';
 }
 
+void ScreenRenderer::AppendMove(std::string& body, int fromRow, int fromColumn, int toRow,
+                                int toColumn) const {
+  AppendCursorMove(body, fromRow < 0 ? -1 : fromRow + originRow_,
+                   fromColumn < 0 ? -1 : fromColumn + originColumn_, toRow + originRow_,
+                   toColumn + originColumn_);
+}
+
 // Brings the cursor to (row, column): by writing the few unchanged cells in
 // between again when that is shorter and needs no colour change, else by
 // the cheapest move.
 void ScreenRenderer::Reach(const TerminalPicture& picture, int row, int column, std::string& body) {
   if (cursorRow_ == row && cursorColumn_ == column) return;
   std::string move;
-  AppendCursorMove(move, cursorRow_, cursorColumn_, row, column);
+  AppendMove(move, cursorRow_, cursorColumn_, row, column);
   if (cursorRow_ == row && cursorColumn_ >= 0 && column > cursorColumn_ &&
       column - cursorColumn_ <= LongestRewrite) {
     std::string rewrite;
@@ -107,7 +128,8 @@ void ScreenRenderer::Reach(const TerminalPicture& picture, int row, int column, 
 void ScreenRenderer::Render(const TerminalPicture& picture, std::string& out) {
   std::string body;
   if (!valid_ || picture.Columns != columns_ || picture.Rows != rows_ ||
-      picture.TerminalColumns != terminalColumns_) {
+      picture.TerminalColumns != terminalColumns_ || picture.TerminalRows != terminalRows_ ||
+      picture.OriginColumn != originColumn_ || picture.OriginRow != originRow_) {
     Reset(picture, body);
   } else if (!picture.Clipped) {
     // A clipped picture is a stopgap until the terminal grows: only redrawn.
@@ -124,13 +146,13 @@ void ScreenRenderer::Render(const TerminalPicture& picture, std::string& out) {
       shown = cell;
       // At the terminal's right edge the cursor stays put or waits to wrap,
       // depending on the terminal: better not to guess.
-      if (++cursorColumn_ >= terminalColumns_) cursorColumn_ = -1;
+      if (++cursorColumn_ + originColumn_ >= terminalColumns_) cursorColumn_ = -1;
     }
   }
 
   if (picture.CursorShown) {
     if (cursorRow_ != picture.CursorRow || cursorColumn_ != picture.CursorColumn) {
-      AppendCursorMove(body, cursorRow_, cursorColumn_, picture.CursorRow, picture.CursorColumn);
+      AppendMove(body, cursorRow_, cursorColumn_, picture.CursorRow, picture.CursorColumn);
       cursorRow_ = picture.CursorRow;
       cursorColumn_ = picture.CursorColumn;
     }

@@ -33,13 +33,18 @@ class ScreenRenderer {
   void Reset(const TerminalPicture& picture, std::string& body);
   void Move(const Scroll& scroll, std::string& body);
   void Reach(const TerminalPicture& picture, int row, int column, std::string& body);
+  // A cursor move between picture positions (-1: not known).
+  void AppendMove(std::string& body, int fromRow, int fromColumn, int toRow, int toColumn) const;
   void SetPen(const DrawnCell& cell, std::string& body);
+  std::string ErasePen() const;
   void AppendColour(std::string& sgr, bool background, uint8_t colour) const;
   bool PenFits(const DrawnCell& cell) const;
 
   ColourDepth depth_;
   bool valid_ = false;
-  int columns_ = 0, rows_ = 0, terminalColumns_ = 0;
+  int columns_ = 0, rows_ = 0, terminalColumns_ = 0, terminalRows_ = 0;
+  int originColumn_ = 0, originRow_ = 0;
+  bool bordered_ = false;
   std::vector<DrawnCell> shown_;
   int penForeground_ = -1, penBackground_ = -1;  // -1: not known
   int cursorRow_ = -1, cursorColumn_ = -1;       // -1: not known

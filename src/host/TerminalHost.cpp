@@ -231,6 +231,7 @@ void TerminalHost::Draw() {
   blinkHidden_ = BlinkHiddenAt(clock_.NowMicros());
   const TerminalPicture picture = ComposePicture(display_, size_, blinkHidden_);
   blinks_ = picture.Blinks;
+  parser_.SetScreenOrigin(picture.OriginColumn, picture.OriginRow);
   std::string out;
   renderer_.Render(picture, out);
   if (!out.empty()) Write(out);

@@ -211,6 +211,19 @@ TEST(InputParser, TracksTheMouse) {
   EXPECT_EQ(feed("\x1b[<64;5;5M"), "P 48/4800/00 R 48/00");  // the wheel has no release of its own
 }
 
+// A screen centred in a larger terminal: cells count from its corner, and
+// the border around it counts as its nearest edge.
+TEST(InputParser, CountsTheMouseFromTheScreensOrigin) {
+  host::InputParser parser;
+  parser.SetScreenOrigin(10, 3);
+  std::vector<InputEvent> events;
+  parser.Feed("\x1b[<35;11;4M", 0, events);
+  EXPECT_EQ(Describe(events), "M 0,0");
+  events.clear();
+  parser.Feed("\x1b[<35;30;20M\x1b[<35;2;1M", 0, events);
+  EXPECT_EQ(Describe(events), "M 19,16 M 0,0");
+}
+
 TEST(InputParser, ReadsTheKittyKeyboardProtocol) {
   const KeyCase cases[] = {
       {"\x1b[97u", "P 1E/1E61/00"},

@@ -174,16 +174,17 @@ TEST(ScreenRenderer, ShowsTheCursorOnlyWhereTheBiosHasIt) {
   EXPECT_TRUE(terminal.Faults().empty()) << terminal.Faults().front();
 }
 
-// Whether the terminal shows the picture as a fresh renderer draws it.
+// Whether the terminal shows the picture as a fresh renderer draws it, the
+// border around it included.
 testing::AssertionResult Shows(const VirtualTerminal& terminal,
                                const host::TerminalPicture& picture, bool trueColour) {
   host::ScreenRenderer reference(trueColour);
-  VirtualTerminal expected(picture.TerminalColumns, picture.Rows);
+  VirtualTerminal expected(terminal.Columns(), terminal.Rows());
   std::string whole;
   reference.Render(picture, whole);
   expected.Write(whole);
-  for (int row = 0; row < picture.Rows; ++row) {
-    for (int column = 0; column < picture.Columns; ++column) {
+  for (int row = 0; row < terminal.Rows(); ++row) {
+    for (int column = 0; column < terminal.Columns(); ++column) {
       const auto& got = terminal.At(column, row);
       const auto& want = expected.At(column, row);
       if (got.Glyph != want.Glyph || got.Background != want.Background ||
@@ -195,23 +196,38 @@ testing::AssertionResult Shows(const VirtualTerminal& terminal,
       }
     }
   }
-  // Beyond the picture the terminal stays as cleared.
-  for (int row = 0; row < terminal.Rows(); ++row) {
-    for (int column = row < picture.Rows ? picture.Columns : 0; column < terminal.Columns();
-         ++column) {
-      if (terminal.At(column, row).Glyph != " " || !terminal.At(column, row).Background.empty()) {
-        return testing::AssertionFailure() << "beyond the picture at " << column << "," << row;
-      }
-    }
-  }
   if (terminal.CursorShown() != picture.CursorShown)
     return testing::AssertionFailure() << "cursor shown or hidden";
-  if (picture.CursorShown && (terminal.CursorRow() != picture.CursorRow ||
-                              terminal.CursorColumn() != picture.CursorColumn)) {
+  if (picture.CursorShown && (terminal.CursorRow() != expected.CursorRow() ||
+                              terminal.CursorColumn() != expected.CursorColumn())) {
     return testing::AssertionFailure()
            << "cursor at " << terminal.CursorColumn() << "," << terminal.CursorRow();
   }
   return testing::AssertionSuccess();
+}
+
+TEST(ScreenRenderer, CentresTheScreenInALargerTerminalOnBlack) {
+  host::ScreenRenderer renderer(true);
+  Screen screen(25, 'x', 0x1E);
+  screen.Display.CursorVisible = true;
+  screen.Display.CursorRow = 0;
+  screen.Display.CursorColumn = 0;
+  const host::TerminalPicture picture = host::ComposePicture(screen.Display, {100, 31}, false);
+  EXPECT_EQ(picture.OriginColumn, 10);
+  EXPECT_EQ(picture.OriginRow, 3);
+  VirtualTerminal terminal(100, 31);
+  std::string out;
+  renderer.Render(picture, out);
+  terminal.Write(out);
+  EXPECT_EQ(terminal.At(10, 3).Glyph, "x");
+  EXPECT_EQ(terminal.At(89, 27).Glyph, "x");
+  for (const auto& [column, row] : {std::pair{9, 3}, {90, 27}, {10, 2}, {89, 28}, {0, 0}}) {
+    EXPECT_EQ(terminal.At(column, row).Glyph, " ") << column << "," << row;
+    EXPECT_EQ(terminal.At(column, row).Background, "2;0;0;0") << column << "," << row;
+  }
+  EXPECT_EQ(terminal.CursorRow(), 3);
+  EXPECT_EQ(terminal.CursorColumn(), 10);
+  EXPECT_TRUE(terminal.Faults().empty()) << terminal.Faults().front();
 }
 
 // Random frames, each drawn over the last, must leave the terminal showing
@@ -276,12 +292,17 @@ TEST(ScreenRenderer, ScrollsTheTerminalWhenThePictureMoves) {
   const struct {
     const char* What;
     int Top, Bottom, Lines;
-    const char* Sequences;  // region and the lines deleted or inserted
+    // Region and the lines deleted or inserted: on a terminal of the
+    // screen's size, and in a larger one where the screen is centred.
+    const char* Sequences;
+    const char* CentredSequences;
   } cases[] = {
-      {"a line down", 0, 24, 1, "\x1b[1;25r\x1b[H\x1b[M\x1b[r"},
-      {"a line up", 0, 24, -1, "\x1b[1;25r\x1b[H\x1b[L\x1b[r"},
-      {"a band between fixed rows", 2, 21, 3, "\x1b[3;22r\x1b[3H\x1b[3M\x1b[r"},
-      {"a band down", 5, 24, -2, "\x1b[6;25r\x1b[6H\x1b[2L\x1b[r"},
+      {"a line down", 0, 24, 1, "\x1b[1;25r\x1b[H\x1b[M\x1b[r", "\x1b[3;27r\x1b[3H\x1b[M\x1b[r"},
+      {"a line up", 0, 24, -1, "\x1b[1;25r\x1b[H\x1b[L\x1b[r", "\x1b[3;27r\x1b[3H\x1b[L\x1b[r"},
+      {"a band between fixed rows", 2, 21, 3, "\x1b[3;22r\x1b[3H\x1b[3M\x1b[r",
+       "\x1b[5;24r\x1b[5H\x1b[3M\x1b[r"},
+      {"a band down", 5, 24, -2, "\x1b[6;25r\x1b[6H\x1b[2L\x1b[r",
+       "\x1b[8;27r\x1b[8H\x1b[2L\x1b[r"},
   };
   for (const auto& c : cases) {
     for (const host::TerminalSize size :
@@ -297,7 +318,7 @@ TEST(ScreenRenderer, ScrollsTheTerminalWhenThePictureMoves) {
       screen.Shift(c.Top, c.Bottom, c.Lines, random);
       const std::string moved = Render(renderer, screen, size);
       terminal.Write(moved);
-      EXPECT_NE(moved.find(c.Sequences), std::string::npos)
+      EXPECT_NE(moved.find(size.Rows == 25 ? c.Sequences : c.CentredSequences), std::string::npos)
           << c.What << ": " << testing::PrintToString(moved);
       const size_t rowsEntering = std::abs(c.Lines);
       EXPECT_LT(moved.size(), first.size() * (rowsEntering + 1) / 25) << c.What;
