@@ -29,7 +29,8 @@ void KeyboardController::Receive(const InputEvent& event, bool hostReportsReleas
   releasesReported_ = hostReportsReleases;
   switch (event.Type) {
     case InputEvent::Kind::KeyPress:
-      if (waiting_.size() >= MaxWaiting || IsRepeat(event, burst)) return;
+      if (waitingPresses_ >= MaxWaiting || IsRepeat(event, burst)) return;
+      ++waitingPresses_;
       break;
     case InputEvent::Kind::KeyRelease:
       // At most one release per press kept, so this bound is never reached
@@ -55,6 +56,7 @@ bool KeyboardController::Feed() {
   while (!waiting_.empty() && Ready()) {
     const Waiting next = waiting_.front();
     waiting_.pop_front();
+    if (next.Event.Type == InputEvent::Kind::KeyPress) --waitingPresses_;
     Deliver(next.Event);
     // A key with nothing for the BIOS to take is taken once handed to a
     // program that reads the BIOS.

@@ -45,8 +45,9 @@ class KeyboardController {
   TypeAheadBuffer& Buffer() { return buffer_; }
 
   static constexpr size_t MaxQueued = 16;
-  // Enough for any paste a person makes; a flood beyond it loses presses
-  // (never the releases of presses kept) rather than grow without limit.
+  // Presses waiting: enough for any paste a person makes; a flood beyond it
+  // loses presses (never the releases of presses kept) rather than grow
+  // without limit.
   static constexpr size_t MaxWaiting = 4096;
 
  private:
@@ -63,6 +64,7 @@ class KeyboardController {
   TypeAheadBuffer buffer_;
   std::deque<uint8_t> queued_;
   std::deque<Waiting> waiting_;
+  size_t waitingPresses_ = 0;
   uint8_t last_ = 0;
   bool releasesReported_ = true;
   bool readsPort_ = false;

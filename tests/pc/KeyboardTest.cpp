@@ -62,15 +62,17 @@ TEST(TypeAhead, KeysBeyondTheBufferWaitAndArriveInOrder) {
 }
 
 TEST(TypeAhead, AFloodBeyondTheBoundLosesOnlyItsNewestKeys) {
-  TestPc pc;
-  pc.Host.SetReportsReleases(false);
-  const size_t flood = pc::KeyboardController::MaxWaiting + 100;
-  for (size_t i = 0; i < flood; ++i) pc.Host.PressKey(*pc::KeyForCharacter(i % 2 ? 'x' : 'y'));
-  size_t taken = 0;
-  try {
-    for (;; ++taken) ReadKey(pc.Machine);
-  } catch (const host::ScriptExhausted&) {}
-  EXPECT_EQ(taken, pc::KeyboardController::MaxWaiting);
+  for (bool releases : {false, true}) {
+    TestPc pc;
+    pc.Host.SetReportsReleases(releases);
+    const size_t flood = pc::KeyboardController::MaxWaiting + 100;
+    for (size_t i = 0; i < flood; ++i) pc.Host.TypeKey(*pc::KeyForCharacter(i % 2 ? 'x' : 'y'));
+    size_t taken = 0;
+    try {
+      for (;; ++taken) ReadKey(pc.Machine);
+    } catch (const host::ScriptExhausted&) {}
+    EXPECT_EQ(taken, pc::KeyboardController::MaxWaiting) << "releases " << releases;
+  }
 }
 
 TEST(TypeAhead, HeadAndTailWrapAtTheEndOfTheRing) {
