@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "pc/ArchiveSniffer.h"
 #include "pc/DosNames.h"
 
 // Host folders as DOS sees them: every regular file and folder under its 8.3
@@ -28,8 +29,9 @@ struct DosDirEntry {
   std::string DosName;  // "ART.ANS"
   PaddedName Padded{};
   uint8_t Attr = 0;
-  uint32_t Size = 0;  // bytes, at most 7FFFFFFFh
-  uint32_t Time = 0;  // DOS packed date and time of the last change
+  uint32_t Size = 0;         // bytes, at most 7FFFFFFFh
+  uint32_t Time = 0;         // DOS packed date and time of the last change
+  bool ArchiveFile = false;  // a readable archive, which DOS lists as a folder
 };
 
 struct DosFolder {
@@ -40,6 +42,7 @@ struct DosFolder {
 
  private:
   friend class DosFolderCache;
+  friend class ArchiveTree;
   std::map<PaddedName, std::size_t> byName_;
 };
 
@@ -66,6 +69,7 @@ class DosFolderCache {
     DosFolder Folder;
   };
   std::unordered_map<std::string, Cached> folders_;
+  ArchiveSniffer archives_;
 };
 
 std::string JoinHostPath(const std::string& folder, const std::string& name);
