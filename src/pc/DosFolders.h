@@ -12,7 +12,8 @@
 // Host folders as DOS sees them: every regular file and folder under its 8.3
 // name, with a DOS attribute byte, size and time stamp. Other kinds of host
 // entries (devices, pipes, sockets, broken links) do not exist for DOS: a
-// pipe opened for reading would stop the program.
+// pipe opened for reading would stop the program. A file that holds an
+// archive is listed as a folder (ArchiveSniffer.h).
 namespace pc {
 
 enum : uint8_t {
