@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace pc {
 namespace {
@@ -33,6 +34,42 @@ class Utf8Names {
  private:
   locale_t previous_{};
 };
+
+// The first bytes of the formats read, and of programs, which may carry an
+// archive behind them. Most files a folder holds are none of these, and a
+// look at their start is much cheaper than setting libarchive on them.
+bool StartsLikeArchive(std::string_view head) {
+  static constexpr std::string_view Signatures[] = {"PK\3\4",
+                                                    "PK\5\6",
+                                                    "PK\7\x08",
+                                                    "PK00",
+                                                    "7z\xBC\xAF\x27\x1C",
+                                                    "Rar!\x1A\x07",
+                                                    "MSCF",
+                                                    "\x1F\x8B",
+                                                    "BZh",
+                                                    "\xFD"
+                                                    "7zXZ",
+                                                    "MZ"};
+  for (const std::string_view signature : Signatures) {
+    if (head.starts_with(signature)) return true;
+  }
+  const bool lha = head.size() > 6 && head.substr(2, 2) == "-l" && head[6] == '-';
+  const bool tar = head.size() > 262 && head.substr(257, 5) == "ustar";
+  return lha || tar;
+}
+
+std::string HeadOf(const ArchiveSource& source) {
+  constexpr std::size_t HeadSize = 512;
+  if (const auto& bytes = source.Bytes()) return bytes->substr(0, HeadSize);
+  std::string head(HeadSize, '\0');
+  ssize_t got;
+  do {
+    got = pread(source.Fd(), head.data(), HeadSize, 0);
+  } while (got < 0 && errno == EINTR);
+  head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  return head;
+}
 
 uint64_t SourceSize(const ArchiveSource& source) {
   if (source.Bytes()) return source.Bytes()->size();
@@ -208,6 +245,7 @@ bool ArchiveReader::IsTar() const {
 }
 
 bool IsReadableArchive(const ArchiveSource& source) {
+  if (!source || !StartsLikeArchive(HeadOf(source))) return false;
   ArchiveReader reader(source);
   if (!reader.Readable()) return false;
   ArchiveMember first;

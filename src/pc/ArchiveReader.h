@@ -73,9 +73,10 @@ class ArchiveReader {
   friend struct ArchiveCallbacks;
 };
 
-// True when a host file holds an archive ArchiveReader can read: its
-// format is recognised and its first header reads (an empty archive counts,
-// except a TAR of nothing, which any file of zeros would be).
+// True when the source holds an archive ArchiveReader can read: it starts
+// as one of its formats does (a TAR as the POSIX format has it), libarchive
+// recognises the format, and the first header reads (an empty archive
+// counts, except a TAR of nothing, which any file of zeros would be).
 bool IsReadableArchive(const ArchiveSource& source);
 
 }  // namespace pc
