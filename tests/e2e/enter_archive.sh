@@ -40,4 +40,21 @@ expect "text 18 5 TESSERA  ANS" "colours 15 4 74 17"
 keys Home Enter
 wait_for "DESCENT  ANS"
 expect "text 17 5 PACK     ZIP" "text 18 5 DESCENT  ANS"
+
+# The path editor takes a folder inside the pack: it starts on the folder
+# of the piece last viewed, the pack's root with its backslash, and a name
+# typed on leads into it.
+keys M-d
+wait_until text 4 14 "C:\\"
+keys Enter
+tm send-keys -t e2e -l 'art'
+wait_for "\\PACK.ZIP\\ART"
+keys Enter
+keys M-m
+wait_for "*.NFO"
+keys Down Down Down
+wait_until attrs 7 42 50 "D1"
+keys Enter
+wait_for "WELCOME  TXT"
+expect "text 15 25 DIRECTORY" "text 16 5 WELCOME  TXT"
 echo "ok: enter an archive"
