@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/ViewerApp.h"
 #include "host/ScriptedHost.h"
@@ -44,6 +45,17 @@ with zipfile.ZipFile(folder + "/PACK.ZIP", "w", zipfile.ZIP_DEFLATED) as pack:
         name = "ART%05d.ANS" % n
         open(folder + "/loose/" + name, "wb").write(art)
         pack.writestr(name, art)
+# A folder of 1,000 packs of 20 pieces each, and one of 1,000 files as large
+# that are no archives.
+with zipfile.ZipFile(folder + "/SMALL.ZIP", "w", zipfile.ZIP_DEFLATED) as pack:
+    for n in range(20):
+        pack.writestr("ART%05d.ANS" % n, open(folder + "/loose/ART%05d.ANS" % n, "rb").read())
+small = open(folder + "/SMALL.ZIP", "rb").read()
+os.makedirs(folder + "/packs")
+os.makedirs(folder + "/nopacks")
+for n in range(1000):
+    open(folder + "/packs/P%04d.ZIP" % n, "wb").write(small)
+    open(folder + "/nopacks/P%04d.ZIP" % n, "wb").write(bytes(random.randint(32, 126) for _ in range(64)) * (len(small) // 64))
 )PY";
 
 struct Fixture {
@@ -64,7 +76,8 @@ const Fixture& Pieces500() {
   return fixture;
 }
 
-// The program on a fresh machine, with the scan the list runs on entering.
+// The program on a fresh machine, with the scan the list runs on entering;
+// `least` entries are expected.
 struct Lister {
   pc::ManualClock Clock;
   host::ScriptedHost Host{Clock};
@@ -74,37 +87,48 @@ struct Lister {
     using FileBrowser::Rescan;
   } Program;
 
-  void Scan(const std::string& hostFolder) {
+  void Scan(const std::string& hostFolder, uint16_t least) {
     Program.Path = Machine.dos().DosPathOf(hostFolder) + "\\";
     Program.Rescan();
-    if (Program.EntryCount < Pieces) std::abort();
+    if (Program.EntryCount < least) std::abort();
   }
 };
 
 std::string FolderOf(bool pack) { return Pieces500().folder + (pack ? "/PACK.ZIP" : "/loose"); }
 
-void Cold(benchmark::State& state) {
-  const std::string folder = FolderOf(state.range(0) == 1);
+void ScanCold(benchmark::State& state, const std::string& folder, uint16_t least,
+              std::string_view mask = "*.ANS") {
   for (auto _ : state) {
     state.PauseTiming();
     auto lister = std::make_unique<Lister>();
+    lister->Program.Mask = mask;
     state.ResumeTiming();
-    lister->Scan(folder);
+    lister->Scan(folder, least);
     state.PauseTiming();
     lister.reset();
     state.ResumeTiming();
   }
 }
 
+void Cold(benchmark::State& state) { ScanCold(state, FolderOf(state.range(0) == 1), Pieces); }
+
 void Again(benchmark::State& state) {
   const std::string folder = FolderOf(state.range(0) == 1);
   Lister lister;
-  lister.Scan(folder);
-  for (auto _ : state) lister.Scan(folder);
+  lister.Scan(folder, Pieces);
+  for (auto _ : state) lister.Scan(folder, Pieces);
+}
+
+// A folder of 1,000 packs is listed without unpacking them: it costs about
+// what a folder of 1,000 files that are no archives costs, all of them
+// listed under the mask *.*.
+void FolderOfPacks(benchmark::State& state) {
+  ScanCold(state, Pieces500().folder + (state.range(0) == 1 ? "/packs" : "/nopacks"), 1000, "*.*");
 }
 
 BENCHMARK(Cold)->ArgName("pack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Again)->ArgName("pack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FolderOfPacks)->ArgName("packs")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

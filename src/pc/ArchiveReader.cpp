@@ -158,7 +158,7 @@ struct ArchiveCallbacks {
   }
 };
 
-ArchiveReader::ArchiveReader(ArchiveSource source) : source_(std::move(source)) {
+ArchiveReader::ArchiveReader(ArchiveSource source, Access access) : source_(std::move(source)) {
   if (!source_) return;
   const Utf8Names names;
   archive_ = archive_read_new();
@@ -181,7 +181,7 @@ ArchiveReader::ArchiveReader(ArchiveSource source) : source_(std::move(source)) 
   if (!source_.Bytes()) block_ = std::make_unique<uint8_t[]>(BlockSize);
   auto* state = new ArchiveCallbacks::State{this, SourceSize(source_)};
   archive_read_set_read_callback(archive_, ArchiveCallbacks::Read);
-  archive_read_set_seek_callback(archive_, ArchiveCallbacks::Seek);
+  if (access == Seeking) archive_read_set_seek_callback(archive_, ArchiveCallbacks::Seek);
   archive_read_set_skip_callback(archive_, ArchiveCallbacks::Skip);
   archive_read_set_close_callback(archive_, ArchiveCallbacks::Close);
   archive_read_set_callback_data(archive_, state);
@@ -246,7 +246,7 @@ bool ArchiveReader::IsTar() const {
 
 bool IsReadableArchive(const ArchiveSource& source) {
   if (!source || !StartsLikeArchive(HeadOf(source))) return false;
-  ArchiveReader reader(source);
+  ArchiveReader reader(source, ArchiveReader::InOrder);
   if (!reader.Readable()) return false;
   ArchiveMember first;
   if (reader.Next(first)) return true;

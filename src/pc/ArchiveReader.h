@@ -40,8 +40,11 @@ struct ArchiveMember {
 class ArchiveReader {
  public:
   // Nothing to read (`Readable` false) when the bytes are no archive of a
-  // format named above.
-  explicit ArchiveReader(ArchiveSource source);
+  // format named above. A reader `InOrder` never seeks: it reads a ZIP by its
+  // local headers from the start rather than by the directory at its end,
+  // which is all a first look needs.
+  enum Access { Seeking, InOrder };
+  explicit ArchiveReader(ArchiveSource source, Access access = Seeking);
   ~ArchiveReader();
   ArchiveReader(const ArchiveReader&) = delete;
   ArchiveReader& operator=(const ArchiveReader&) = delete;
