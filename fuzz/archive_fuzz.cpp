@@ -3,6 +3,10 @@
 // sized, positioned and read to its end, and writing into it is refused.
 // A read never gives more than the size DOS gave, and every folder listed
 // must be enterable by the name it was listed under.
+//
+// Run it with -malloc_limit_mb above -rss_limit_mb: the header of an LZMA
+// member may ask for a dictionary of gigabytes, which liblzma reserves at
+// once but only fills as far as the member unpacks, never past 64 MiB.
 #include <unistd.h>
 
 #include <cstdint>
