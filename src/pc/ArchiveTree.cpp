@@ -117,7 +117,10 @@ ArchiveTree::ArchiveTree(ArchiveSource source, std::string identity, int depth, 
   readable_ = true;
   Builder builder;
   ArchiveMember member;
-  while (reader.StreamPosition() <= StreamLimit && reader.Next(member)) {
+  // Past the listing limit nothing more is read: the headers could go on
+  // for as long as the file does.
+  while (builder.Listed < ListedLimit && reader.StreamPosition() <= StreamLimit &&
+         reader.Next(member)) {
     builder.Add(member, declaredSizes_.size());
     declaredSizes_.push_back(member.Size);
   }
