@@ -26,7 +26,8 @@ class ArchiveSniffer {
     }
   };
   struct Answer {
-    int64_t Size, ModifiedNanos, ChangedNanos;
+    off_t Size;
+    timespec Modified, Changed;
     bool Archive;
   };
   std::unordered_map<FileId, Answer, FileIdHash> answers_;
