@@ -9,6 +9,8 @@ command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
 command -v python3 >/dev/null 2>&1 || missing="$missing python3"
 [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
 [ -f /usr/include/term.h ] || missing="$missing libncurses-dev"
+[ -f /usr/include/archive.h ] || missing="$missing libarchive-dev"
+command -v 7z >/dev/null 2>&1 || missing="$missing p7zip-full"
 [ -z "$missing" ] && exit 0
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
   echo "Installing:$missing"

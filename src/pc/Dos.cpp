@@ -103,14 +103,17 @@ Dos::FolderLookup Dos::LookUpFolder(const DosPath& path) {
     for (int k = 0; k < path.Above; ++k) result.HostPath = HostParent(result.HostPath);
   }
   for (const std::string& part : path.Parts) {
-    const DosFolder* folder = HasWildcards(part) ? nullptr : folders_.Get(result.HostPath);
+    const DosFolder* folder = HasWildcards(part) ? nullptr : ListingOf(result, false);
     const DosDirEntry* entry = folder != nullptr ? folder->Find(PadName(part)) : nullptr;
     if (entry == nullptr || !(entry->Attr & DosDirectory)) {
       result.Error = PathNotFound;
       return result;
     }
     result.DosParts.push_back(entry->DosName);
-    result.HostPath = JoinHostPath(result.HostPath, entry->HostName);
+    if (!Enter(result, *entry)) {
+      result.Error = PathNotFound;
+      return result;
+    }
   }
   // Every other folder was just found in its parent's listing.
   struct stat st {};
@@ -118,6 +121,28 @@ Dos::FolderLookup Dos::LookUpFolder(const DosPath& path) {
     result.Error = PathNotFound;
   }
   return result;
+}
+
+bool Dos::Enter(FolderLookup& folder, const DosDirEntry& entry) {
+  if (folder.Archive) {
+    const ArchiveTree::Target target = folder.Archive->TargetOf(folder.ArchiveFolder, entry);
+    if (target.What == ArchiveTree::Target::Folder) {
+      folder.ArchiveFolder = target.Index;
+      return true;
+    }
+    folder.Archive = archives_.Nested(*folder.Archive, target.Index);
+  } else {
+    folder.HostPath = JoinHostPath(folder.HostPath, entry.HostName);
+    if (!entry.ArchiveFile) return true;
+    folder.Archive = archives_.OfHostFile(folder.HostPath);
+  }
+  folder.ArchiveFolder = ArchiveTree::Root;
+  return folder.Archive != nullptr;
+}
+
+const DosFolder* Dos::ListingOf(const FolderLookup& folder, bool reread) {
+  if (folder.Archive) return &folder.Archive->Folder(folder.ArchiveFolder);
+  return folders_.Get(folder.HostPath, reread);
 }
 
 bool Dos::IsPrivateName(const DosPath& path) const {
@@ -141,13 +166,18 @@ Dos::FileLookup Dos::LookUpFile(const DosPath& full) {
     return result;
   }
   result.HostFolder = folder.HostPath;
+  result.Archive = folder.Archive;
   const PaddedName name = PadName(full.Parts.back());
   result.DosName = UnpaddedName(name);
-  if (const DosFolder* listing = folders_.Get(folder.HostPath)) {
+  if (const DosFolder* listing = ListingOf(folder, false)) {
     if (const DosDirEntry* entry = listing->Find(name)) {
-      result.HostPath = JoinHostPath(folder.HostPath, entry->HostName);
       result.Attr = entry->Attr;
       result.DosName = entry->DosName;
+      if (folder.Archive) {
+        result.Member = folder.Archive->TargetOf(folder.ArchiveFolder, *entry).Index;
+      } else {
+        result.HostPath = JoinHostPath(folder.HostPath, entry->HostName);
+      }
     }
   }
   return result;
@@ -171,14 +201,13 @@ std::string Dos::HostNameFor(std::string_view path) {
   return name;
 }
 
-uint16_t Dos::AddHandle(int fd, uint8_t access, uint64_t size, uint16_t& handle) {
+uint16_t Dos::AddHandle(std::unique_ptr<DosOpenFile> file, uint16_t& handle) {
   for (uint16_t h = FirstHandle; h < HandleCount; ++h) {
     if (files_[h]) continue;
-    files_[h] = std::make_unique<DosOpenFile>(fd, access, size);
+    files_[h] = std::move(file);
     handle = h;
     return 0;
   }
-  ::close(fd);
   return TooManyOpenFiles;
 }
 
@@ -191,6 +220,7 @@ uint16_t Dos::Open(std::string_view path, uint8_t access, uint16_t& handle) {
   if (access > OpenReadWrite) return InvalidAccess;
   const FileLookup file = LookUpFile(Expand(path));
   if (file.Error != 0) return file.Error;
+  if (file.Archive) return OpenMember(file, access, handle);
   if (file.HostPath.empty()) return FileNotFound;
   if (file.Attr & DosDirectory) return AccessDenied;
   if (access != OpenRead && (file.Attr & DosReadOnly)) return AccessDenied;
@@ -203,12 +233,28 @@ uint16_t Dos::Open(std::string_view path, uint8_t access, uint16_t& handle) {
     ::close(fd);
     return AccessDenied;
   }
-  return AddHandle(fd, access, static_cast<uint64_t>(st.st_size), handle);
+  return AddHandle(std::make_unique<DosOpenFile>(fd, access, static_cast<uint64_t>(st.st_size)),
+                   handle);
+}
+
+uint16_t Dos::OpenMember(const FileLookup& file, uint8_t access, uint16_t& handle) {
+  if (file.Member == NoMember) return FileNotFound;
+  if (file.Attr & DosDirectory) return AccessDenied;
+  if (access != OpenRead) return WriteProtected;
+  std::shared_ptr<const std::string> bytes;
+  switch (file.Archive->Unpack(file.Member, bytes)) {
+    case ArchiveTree::Unpacked::Done: break;
+    // Too large to hold: as if it had gone since it was listed.
+    case ArchiveTree::Unpacked::TooLarge: return FileNotFound;
+    case ArchiveTree::Unpacked::Unreadable: return AccessDenied;
+  }
+  return AddHandle(std::make_unique<DosOpenFile>(std::move(bytes)), handle);
 }
 
 uint16_t Dos::Create(std::string_view path, uint16_t& handle) {
   const FileLookup file = LookUpFile(Expand(path));
   if (file.Error != 0) return file.Error;
+  if (file.Archive) return WriteProtected;
   std::string hostPath;
   if (file.Private) {
     hostPath = private_.FilePath(true);
@@ -229,7 +275,7 @@ uint16_t Dos::Create(std::string_view path, uint16_t& handle) {
     ::close(fd);
     return AccessDenied;
   }
-  return AddHandle(fd, OpenReadWrite, 0, handle);
+  return AddHandle(std::make_unique<DosOpenFile>(fd, OpenReadWrite, 0), handle);
 }
 
 uint16_t Dos::Close(uint16_t handle) {
@@ -276,6 +322,7 @@ uint16_t Dos::Size(uint16_t handle, uint32_t& size) const {
 uint16_t Dos::Delete(std::string_view path) {
   const FileLookup file = LookUpFile(Expand(path));
   if (file.Error != 0) return file.Error;
+  if (file.Archive) return file.Member == NoMember ? FileNotFound : WriteProtected;
   if (file.HostPath.empty()) return FileNotFound;
   if (file.Attr & (DosDirectory | DosReadOnly)) return AccessDenied;
   if (unlink(file.HostPath.c_str()) != 0) return DosErrorOf(errno);
@@ -310,7 +357,7 @@ uint16_t Dos::FindFirst(std::string_view pattern, uint8_t attrMask, Found& found
     const FolderLookup folder = LookUpFolder(folderPath);
     if (folder.Error != 0) return folder.Error;
     if (namePart.empty()) return FileNotFound;
-    const DosFolder* listing = folders_.Get(folder.HostPath, true);
+    const DosFolder* listing = ListingOf(folder, true);
     if (listing == nullptr) return PathNotFound;
     const auto consider = [&](const std::string& name, uint8_t attr, uint32_t time, uint32_t size,
                               const PaddedName& padded) {

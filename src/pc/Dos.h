@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/ArchiveTree.h"
+#include "pc/DosArchives.h"
 #include "pc/DosFolders.h"
 #include "pc/DosPaths.h"
 #include "pc/DosPrivateFolder.h"
@@ -20,11 +22,16 @@ class DosOpenFile;
 // start. Host names appear as 8.3 names (DosNames.h); a path given to DOS is
 // looked up name by name in those, so an alias leads back to its host file.
 // Each service answers with a DOS error code, 0 for success.
+//
+// A host file that holds an archive is a folder to DOS (DosArchives.h): its
+// members are found, opened and read like files, and nothing in it can be
+// written, as on a write-protected disk.
 class Dos {
  public:
   static constexpr uint16_t FileNotFound = 2, PathNotFound = 3, TooManyOpenFiles = 4,
                             AccessDenied = 5, InvalidHandle = 6, InvalidAccess = 12,
                             InvalidDrive = 15, NoMoreFiles = 18;
+  static constexpr uint16_t WriteProtected = 19;
   static constexpr uint16_t DiskFull = 39;  // what was written could not be stored
   static constexpr uint8_t OpenRead = 0, OpenWrite = 1, OpenReadWrite = 2;
 
@@ -114,8 +121,10 @@ class Dos {
   };
   struct FolderLookup {
     uint16_t Error = 0;
-    std::string HostPath;
-    std::vector<std::string> DosParts;  // the names as DOS spells them
+    std::string HostPath;                  // the folder, or the archive file it lies in
+    std::vector<std::string> DosParts;     // the names as DOS spells them
+    std::shared_ptr<ArchiveTree> Archive;  // set when the folder lies in an archive
+    std::size_t ArchiveFolder = ArchiveTree::Root;
   };
   struct FileLookup {
     uint16_t Error = 0;
@@ -123,8 +132,11 @@ class Dos {
     std::string HostFolder;
     std::string HostPath;  // empty when the file does not exist
     uint8_t Attr = 0;
-    std::string DosName;  // the last part, 8.3 form
+    std::string DosName;                   // the last part, 8.3 form
+    std::shared_ptr<ArchiveTree> Archive;  // set when the folder lies in an archive
+    std::size_t Member = NoMember;         // the member found there
   };
+  static constexpr std::size_t NoMember = SIZE_MAX;
   struct Search {
     std::vector<Found> Matches;
     std::size_t Next = 0;
@@ -138,9 +150,14 @@ class Dos {
   char SubstituteFor(const std::string& hostFolder) const;  // 0 when there is none
   char Substitute(const std::string& hostFolder);           // 0 when no letter is free
   FolderLookup LookUpFolder(const DosPath& path);
+  // Moves the lookup on into `entry`, a folder of its listing; false when
+  // it is an archive that cannot be read.
+  bool Enter(FolderLookup& folder, const DosDirEntry& entry);
+  const DosFolder* ListingOf(const FolderLookup& folder, bool reread);
+  uint16_t OpenMember(const FileLookup& file, uint8_t access, uint16_t& handle);
   FileLookup LookUpFile(const DosPath& full);
   bool IsPrivateName(const DosPath& path) const;
-  uint16_t AddHandle(int fd, uint8_t access, uint64_t size, uint16_t& handle);
+  uint16_t AddHandle(std::unique_ptr<DosOpenFile> file, uint16_t& handle);
   DosOpenFile* FileOf(uint16_t handle) const;
 
   static constexpr uint16_t FirstHandle = 5;  // 0 to 4 are the standard devices
@@ -150,6 +167,7 @@ class Dos {
   std::array<Drive, 26> drives_;
   char currentDrive_ = 'C';
   DosFolderCache folders_;
+  DosArchives archives_;
   std::array<std::unique_ptr<DosOpenFile>, HandleCount> files_;
   std::map<uint32_t, Search> searches_;
   uint32_t nextSearch_ = 1;

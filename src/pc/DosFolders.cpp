@@ -22,7 +22,7 @@ bool UserMayWrite(const struct stat& st) {
   return st.st_mode & S_IWOTH;
 }
 
-bool ReadFolder(const std::string& hostPath, DosFolder& folder) {
+bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives) {
   const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return false;
   DIR* dir = fdopendir(dirFd);
@@ -62,6 +62,9 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder) {
     entry.Padded = PadName(entry.DosName);
     if (S_ISDIR(st.st_mode)) {
       entry.Attr = DosDirectory;
+    } else if (archives.IsArchive(JoinHostPath(hostPath, names[k]), st)) {
+      entry.Attr = DosDirectory;
+      entry.ArchiveFile = true;
     } else {
       entry.Attr = DosArchive;
       if (!UserMayWrite(st)) entry.Attr |= DosReadOnly;
@@ -104,7 +107,7 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread) {
     return &found->second.Folder;
   }
   Cached fresh;
-  if (!ReadFolder(hostPath, fresh.Folder)) {
+  if (!ReadFolder(hostPath, fresh.Folder, archives_)) {
     folders_.erase(hostPath);
     return nullptr;
   }

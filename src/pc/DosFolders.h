@@ -6,12 +6,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "pc/ArchiveSniffer.h"
 #include "pc/DosNames.h"
 
 // Host folders as DOS sees them: every regular file and folder under its 8.3
 // name, with a DOS attribute byte, size and time stamp. Other kinds of host
 // entries (devices, pipes, sockets, broken links) do not exist for DOS: a
-// pipe opened for reading would stop the program.
+// pipe opened for reading would stop the program. A file that holds an
+// archive is listed as a folder (ArchiveSniffer.h).
 namespace pc {
 
 enum : uint8_t {
@@ -28,8 +30,9 @@ struct DosDirEntry {
   std::string DosName;  // "ART.ANS"
   PaddedName Padded{};
   uint8_t Attr = 0;
-  uint32_t Size = 0;  // bytes, at most 7FFFFFFFh
-  uint32_t Time = 0;  // DOS packed date and time of the last change
+  uint32_t Size = 0;         // bytes, at most 7FFFFFFFh
+  uint32_t Time = 0;         // DOS packed date and time of the last change
+  bool ArchiveFile = false;  // a readable archive, which DOS lists as a folder
 };
 
 struct DosFolder {
@@ -40,6 +43,7 @@ struct DosFolder {
 
  private:
   friend class DosFolderCache;
+  friend class ArchiveTree;
   std::map<PaddedName, std::size_t> byName_;
 };
 
@@ -66,6 +70,7 @@ class DosFolderCache {
     DosFolder Folder;
   };
   std::unordered_map<std::string, Cached> folders_;
+  ArchiveSniffer archives_;
 };
 
 std::string JoinHostPath(const std::string& folder, const std::string& name);

@@ -37,6 +37,9 @@ uint64_t WriteFully(int fd, const uint8_t* buffer, uint64_t count, uint64_t offs
 DosOpenFile::DosOpenFile(int fd, uint8_t access, uint64_t size)
     : fd_(fd), access_(access), size_(std::min(size, MaxSize)) {}
 
+DosOpenFile::DosOpenFile(std::shared_ptr<const std::string> bytes)
+    : fd_(-1), bytes_(std::move(bytes)), access_(Dos::OpenRead), size_(bytes_->size()) {}
+
 DosOpenFile::~DosOpenFile() {
   if (fd_ >= 0) Close();
 }
@@ -70,6 +73,12 @@ uint16_t DosOpenFile::Read(void* buffer, uint32_t count, uint32_t& done) {
   if (position_ >= size_) return 0;
   const uint64_t wanted = std::min<uint64_t>(count, size_ - position_);
   auto* out = static_cast<uint8_t*>(buffer);
+  if (bytes_) {
+    std::memcpy(out, bytes_->data() + position_, wanted);
+    done = static_cast<uint32_t>(wanted);
+    position_ += done;
+    return 0;
+  }
   if (wanted >= WindowSize) {
     // A large block goes straight to the caller; the window only has to be
     // on the disk first.
@@ -153,8 +162,9 @@ void DosOpenFile::Store(uint32_t offset, const uint8_t* bytes, uint32_t count) {
 
 bool DosOpenFile::Close() {
   Flush();
-  ::close(fd_);
+  if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  bytes_.reset();
   return !writeFailed_;
 }
 

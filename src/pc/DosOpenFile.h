@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // One file opened through DOS, with the file pointer DOS keeps for it and a
 // window of the file held in memory. Reads and writes inside the window cost
@@ -10,12 +11,16 @@
 // pointer leaves it and when the file is closed.
 //
 // A file must not be open twice at once: each handle has its own window.
+//
+// A member of an archive is open for reading only, over its unpacked bytes,
+// which need no window.
 namespace pc {
 
 class DosOpenFile {
  public:
   // `access` is one of Dos::OpenRead, OpenWrite, OpenReadWrite.
   DosOpenFile(int fd, uint8_t access, uint64_t size);
+  explicit DosOpenFile(std::shared_ptr<const std::string> bytes);
   ~DosOpenFile();
   DosOpenFile(const DosOpenFile&) = delete;
   DosOpenFile& operator=(const DosOpenFile&) = delete;
@@ -50,6 +55,7 @@ class DosOpenFile {
   void Store(uint32_t offset, const uint8_t* bytes, uint32_t count);
 
   int fd_;
+  std::shared_ptr<const std::string> bytes_;
   uint8_t access_;
   uint64_t size_;
   uint32_t position_ = 0;

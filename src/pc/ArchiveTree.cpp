@@ -1,0 +1,214 @@
+#include "pc/ArchiveTree.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
+
+#include "pc/DosNames.h"
+
+namespace pc {
+namespace {
+
+// Members whose names say they are archives are looked into; others stay
+// files without being unpacked to find out.
+constexpr std::array<std::string_view, 13> ArchiveExtensions = {
+    "ZIP", "7Z", "RAR", "LZH", "LHA", "CAB", "TAR", "TGZ", "TBZ", "TXZ", "GZ", "BZ2", "XZ"};
+static_assert(ArchiveExtensions.size() == 13);
+
+bool NamesArchive(std::string_view dosName) {
+  const std::size_t dot = dosName.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  const std::string_view ext = dosName.substr(dot + 1);
+  return std::find(ArchiveExtensions.begin(), ArchiveExtensions.end(), ext) !=
+         ArchiveExtensions.end();
+}
+
+// A member's path as names of folders and a last name. Either separator
+// counts: archives made on DOS use backslashes. Names that would climb out
+// of the archive or say nothing are dropped.
+std::vector<std::string> SplitMemberPath(std::string_view path) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view name = path.substr(start, end - start);
+    if (!name.empty() && name != "." && name != "..") names.emplace_back(name);
+    start = end + 1;
+  }
+  return names;
+}
+
+uint32_t ClampedSize(uint64_t size) {
+  return static_cast<uint32_t>(std::min<uint64_t>(size, INT32_MAX));
+}
+
+}  // namespace
+
+// The folders as the headers come, before they get their DOS names.
+struct ArchiveTree::Builder {
+  struct Pending {
+    std::string Name;
+    Target To;
+    uint64_t Size = 0;
+    int64_t Time = 0;
+  };
+  struct PendingFolder {
+    std::vector<Pending> Entries;  // in the order the archive first names them
+    std::unordered_map<std::string, std::size_t> ByName;
+  };
+  std::vector<PendingFolder> Folders{1};
+  std::size_t Listed = 0;
+
+  // The number of the entry of `name` in `folder`, made when new; SIZE_MAX
+  // past the limit.
+  std::size_t EntryFor(std::size_t folder, const std::string& name) {
+    PendingFolder& pending = Folders[folder];
+    if (const auto found = pending.ByName.find(name); found != pending.ByName.end())
+      return found->second;
+    if (Listed == ListedLimit) return SIZE_MAX;
+    ++Listed;
+    pending.ByName.emplace(name, pending.Entries.size());
+    pending.Entries.push_back(Pending{name, Target{Target::Member, SIZE_MAX}, 0, 0});
+    return pending.Entries.size() - 1;
+  }
+
+  // The entry of the folder of that name in `folder`; a file of the same
+  // name gives way to it. SIZE_MAX past the limit.
+  std::size_t FolderEntry(std::size_t folder, const std::string& name) {
+    const std::size_t k = EntryFor(folder, name);
+    if (k == SIZE_MAX || Folders[folder].Entries[k].To.What == Target::Folder) return k;
+    const std::size_t made = Folders.size();
+    Folders.emplace_back();
+    Folders[folder].Entries[k].To = Target{Target::Folder, made};
+    Folders[folder].Entries[k].Size = 0;
+    return k;
+  }
+
+  void Add(const ArchiveMember& member, std::size_t header) {
+    const std::vector<std::string> names = SplitMemberPath(member.Path);
+    if (names.empty()) return;
+    std::size_t folder = Root;
+    for (std::size_t k = 0; k + 1 < names.size(); ++k) {
+      const std::size_t entry = FolderEntry(folder, names[k]);
+      if (entry == SIZE_MAX) return;
+      folder = Folders[folder].Entries[entry].To.Index;
+    }
+    if (member.Folder) {
+      const std::size_t entry = FolderEntry(folder, names.back());
+      if (entry != SIZE_MAX) Folders[folder].Entries[entry].Time = member.Time;
+      return;
+    }
+    const std::size_t entry = EntryFor(folder, names.back());
+    // A folder keeps its name; a later copy of a file replaces the earlier
+    // one, as unpacking the archive would.
+    if (entry == SIZE_MAX || Folders[folder].Entries[entry].To.What == Target::Folder) return;
+    Folders[folder].Entries[entry] =
+        Pending{names.back(), Target{Target::Member, header}, member.Size, member.Time};
+  }
+};
+
+ArchiveTree::ArchiveTree(ArchiveSource source, std::string identity, int depth, uint32_t time,
+                         DosMemberCache& members)
+    : source_(std::move(source)), identity_(std::move(identity)), depth_(depth), members_(members) {
+  ArchiveReader reader(source_);
+  if (!reader.Readable()) return;
+  readable_ = true;
+  Builder builder;
+  ArchiveMember member;
+  // Past the listing limit nothing more is read: the headers could go on
+  // for as long as the file does.
+  while (builder.Listed < ListedLimit && reader.StreamPosition() <= StreamLimit &&
+         reader.Next(member)) {
+    builder.Add(member, declaredSizes_.size());
+    declaredSizes_.push_back(member.Size);
+  }
+
+  folders_.resize(builder.Folders.size());
+  for (std::size_t f = 0; f < folders_.size(); ++f) {
+    const std::vector<Builder::Pending>& pending = builder.Folders[f].Entries;
+    std::vector<std::string> names;
+    names.reserve(pending.size());
+    for (const Builder::Pending& entry : pending) names.push_back(entry.Name);
+    const std::vector<std::string> shortNames = ShortNames(names);
+    ArchiveFolder& folder = folders_[f];
+    folder.Listing.Time = time;
+    for (std::size_t k = 0; k < pending.size(); ++k) {
+      DosDirEntry entry;
+      entry.HostName = pending[k].Name;
+      entry.DosName = shortNames[k];
+      entry.Padded = PadName(entry.DosName);
+      const bool isFolder = pending[k].To.What == Target::Folder;
+      entry.Attr = isFolder ? DosDirectory : DosArchive;
+      if (pending[k].Name.front() == '.') entry.Attr |= DosHidden;
+      entry.Size = isFolder ? 0 : ClampedSize(pending[k].Size);
+      entry.Time = pending[k].Time != 0 ? PackDosTime(pending[k].Time) : time;
+      folder.Listing.byName_.emplace(entry.Padded, folder.Listing.Entries.size());
+      folder.Listing.Entries.push_back(std::move(entry));
+      folder.Targets.push_back(pending[k].To);
+    }
+  }
+  if (depth_ < DepthLimit) MarkNestedArchives();
+}
+
+ArchiveTree::~ArchiveTree() = default;
+
+void ArchiveTree::MarkNestedArchives() {
+  for (ArchiveFolder& folder : folders_) {
+    for (std::size_t k = 0; k < folder.Targets.size(); ++k) {
+      DosDirEntry& entry = folder.Listing.Entries[k];
+      Target& target = folder.Targets[k];
+      if (target.What != Target::Member || !NamesArchive(entry.DosName)) continue;
+      std::shared_ptr<const std::string> bytes;
+      if (Unpack(target.Index, bytes) != Unpacked::Done) continue;
+      if (!IsReadableArchive(ArchiveSource::OfBytes(bytes))) continue;
+      target.What = Target::NestedArchive;
+      entry.Attr = DosDirectory | (entry.Attr & DosHidden);
+      entry.Size = 0;
+    }
+  }
+}
+
+ArchiveTree::Target ArchiveTree::TargetOf(std::size_t folder, const DosDirEntry& entry) const {
+  const ArchiveFolder& listing = folders_[folder];
+  return listing.Targets[static_cast<std::size_t>(&entry - listing.Listing.Entries.data())];
+}
+
+std::string ArchiveTree::KeyOf(std::size_t member) const {
+  return identity_ + "#" + std::to_string(member);
+}
+
+ArchiveTree::Unpacked ArchiveTree::Unpack(std::size_t member,
+                                          std::shared_ptr<const std::string>& bytes) {
+  const std::string key = KeyOf(member);
+  bytes = members_.Find(key);
+  if (bytes) return Unpacked::Done;
+  if (member >= declaredSizes_.size()) return Unpacked::Unreadable;
+  if (declaredSizes_[member] > MemberLimit) return Unpacked::TooLarge;
+  if (!reader_ || readerNext_ > member) {
+    reader_ = std::make_unique<ArchiveReader>(source_);
+    readerNext_ = 0;
+  }
+  ArchiveMember header;
+  while (readerNext_ <= member) {
+    if (!reader_->Next(header)) {
+      reader_.reset();
+      return Unpacked::Unreadable;
+    }
+    ++readerNext_;
+  }
+  auto data = std::make_shared<std::string>();
+  const ArchiveReader::Data result = reader_->ReadData(*data, MemberLimit);
+  if (result != ArchiveReader::Data::Complete) {
+    // What failed may have left the stream anywhere; the next member starts
+    // over.
+    reader_.reset();
+    return result == ArchiveReader::Data::TooLarge ? Unpacked::TooLarge : Unpacked::Unreadable;
+  }
+  bytes = std::move(data);
+  members_.Keep(key, bytes);
+  return Unpacked::Done;
+}
+
+}  // namespace pc

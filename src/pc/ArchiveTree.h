@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pc/ArchiveReader.h"
+#include "pc/DosFolders.h"
+#include "pc/DosMemberCache.h"
+
+// An archive as DOS sees it: a tree of folders, each listed as a host folder
+// is, with 8.3 names and aliases, that leads to the members. The directory is
+// read once, when the archive is entered; a member is unpacked when it is
+// opened, into the member cache. A hostile archive is held to limits: what
+// a member may unpack to, how many entries are listed, how deep archives
+// nest, and how far a compressed stream is unpacked to find its headers.
+namespace pc {
+
+class ArchiveTree {
+ public:
+  static constexpr uint64_t MemberLimit = 64u << 20;
+  static constexpr std::size_t ListedLimit = 65536;
+  static constexpr int DepthLimit = 4;
+  static constexpr uint64_t StreamLimit = 1u << 30;
+
+  // What an entry of one of its listings leads to.
+  struct Target {
+    enum Kind : uint8_t { Folder, Member, NestedArchive } What = Folder;
+    std::size_t Index = 0;  // the folder's number, or the member's header number
+  };
+  enum class Unpacked { Done, TooLarge, Unreadable };
+
+  // `identity` names the archive in the member cache and changes with its
+  // contents; `depth` is 1 for an archive in a host folder; `time` is the
+  // archive file's own, for its root folder.
+  ArchiveTree(ArchiveSource source, std::string identity, int depth, uint32_t time,
+              DosMemberCache& members);
+  ~ArchiveTree();
+  ArchiveTree(const ArchiveTree&) = delete;
+  ArchiveTree& operator=(const ArchiveTree&) = delete;
+
+  bool Readable() const { return readable_; }
+  const std::string& Identity() const { return identity_; }
+  int Depth() const { return depth_; }
+
+  static constexpr std::size_t Root = 0;
+  const DosFolder& Folder(std::size_t folder) const { return folders_[folder].Listing; }
+  // `entry` is one of Folder(folder)'s entries.
+  Target TargetOf(std::size_t folder, const DosDirEntry& entry) const;
+
+  // The bytes of the member with that header number.
+  Unpacked Unpack(std::size_t member, std::shared_ptr<const std::string>& bytes);
+
+ private:
+  struct ArchiveFolder {
+    DosFolder Listing;
+    std::vector<Target> Targets;  // one per entry of the listing
+  };
+  struct Builder;
+
+  void MarkNestedArchives();
+  std::string KeyOf(std::size_t member) const;
+
+  ArchiveSource source_;
+  std::string identity_;
+  int depth_;
+  DosMemberCache& members_;
+  bool readable_ = false;
+  std::vector<ArchiveFolder> folders_;
+  std::vector<uint64_t> declaredSizes_;  // by header number
+  // A reader left where the last member was unpacked: the program opens
+  // members in the order they are listed, which is the archive's, so one
+  // pass serves a whole listing even where every skip means unpacking.
+  std::unique_ptr<ArchiveReader> reader_;
+  std::size_t readerNext_ = 0;  // the header number reader_ reads next
+};
+
+}  // namespace pc

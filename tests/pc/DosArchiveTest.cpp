@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "pc/Dos.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+// The archives are made by the tools people make them with, into a scratch
+// folder, once for all the tests here but the one that needs the two large
+// ones, which take a moment.
+const char* const MakeArchives = R"PY(
+import io, os, subprocess, sys, tarfile, warnings, zipfile
+warnings.simplefilter("ignore")  # the name given twice is meant
+os.chdir(sys.argv[1])
+
+def sauce(title):
+    record = b"SAUCE00" + title.ljust(35).encode() + b"author".ljust(20) + b"group".ljust(20)
+    return record + b"19960701" + bytes(128 - 7 - 35 - 20 - 20 - 8)
+
+def art(title, body=b"\x1b[1;31mred\x1b[0m\r\n"):
+    return body * 50 + b"\x1a" + sauce(title)
+
+def zip_of(path, members, method=zipfile.ZIP_DEFLATED):
+    with zipfile.ZipFile(path, "w", method) as z:
+        for name, data in members:
+            z.writestr(name, data)
+
+def zip_bytes(members):
+    buffer = io.BytesIO()
+    zip_of(buffer, members)
+    return buffer.getvalue()
+
+zip_of("PACK.ZIP", [
+    ("ACID.ANS", art("Acid title")),
+    ("long name.ans", b"long"),
+    ("sub/inner.txt", b"inner text"),
+    ("sub/deeper/", b""),
+    ("CAF_.ANS", b"cp437 name"),
+    ("caf\u00e9 2.ans", b"utf-8 name"),
+    ("INNER.ZIP", zip_bytes([("DEEP.ANS", art("Deep title"))])),
+    ("NOTZIP.ZIP", b"just text, not an archive at all"),
+    ("ACID.ANS", art("Acid again")),
+])
+# A name made on DOS: code page 437 bytes and no UTF-8 flag.
+data = open("PACK.ZIP", "rb").read().replace(b"CAF_.ANS", b"CAF\x82.ANS")
+open("PACK.ZIP", "wb").write(data)
+
+zipfile.ZipFile("EMPTY.ZIP", "w").close()
+stored = io.BytesIO()
+zip_of(stored, [("ACID.ANS", art("Cut short"))], zipfile.ZIP_STORED)
+open("TRUNC.ZIP", "wb").write(stored.getvalue()[:500])
+open("FAKE.ZIP", "w").write("PK is how this text starts, nothing more")
+open("ZEROS.BIN", "wb").write(bytes(4096))
+
+nested = zip_bytes([("L5.ZIP", zip_bytes([("BOTTOM.ANS", b"bottom")]))])
+for level in (4, 3, 2):
+    nested = zip_bytes([("L%d.ZIP" % level, nested)])
+open("L1.ZIP", "wb").write(nested)
+
+with tarfile.open("ART.TGZ", "w:gz") as t:
+    for name, data in (("pack/ONE.ANS", art("One")), ("pack/TWO.TXT", b"two")):
+        info = tarfile.TarInfo(name)
+        info.size = len(data)
+        t.addfile(info, io.BytesIO(data))
+
+open("SEVEN.ANS", "wb").write(art("Seven"))
+open("SECRET.ANS", "wb").write(b"secret")
+subprocess.run(["7z", "a", "-bd", "-t7z", "SEVEN.7Z", "SEVEN.ANS"], check=True,
+               stdout=subprocess.DEVNULL)
+subprocess.run(["7z", "a", "-bd", "-tzip", "-pPASSWORD", "LOCKED.ZIP", "SECRET.ANS"],
+               check=True, stdout=subprocess.DEVNULL)
+os.remove("SEVEN.ANS")
+os.remove("SECRET.ANS")
+
+if "hostile" in sys.argv:
+    # Over the size limit, and a bomb: 65 MiB of zeros pack into some 64 KiB.
+    zip_of("BOMB.ZIP", [("SMALL.ANS", b"small"), ("HUGE.ANS", bytes(65 << 20))])
+    with zipfile.ZipFile("MANY.ZIP", "w", zipfile.ZIP_STORED) as z:
+        for n in range(70000):
+            z.writestr("F%05d.TXT" % n, b"")
+)PY";
+
+// 50 lines of 16 bytes, the end-of-file mark and the metadata record.
+constexpr uint32_t ArtSize = 50 * 16 + 1 + 128;
+
+// Makes the archives in `folder`; `hostile` adds the two large ones.
+void MakeArchivesIn(const ScratchFolder& folder, bool hostile) {
+  const std::string command = "python3 - " + folder.Path() + (hostile ? " hostile" : "");
+  FILE* python = popen(command.c_str(), "w");
+  ASSERT_NE(python, nullptr);
+  fputs(MakeArchives, python);
+  ASSERT_EQ(pclose(python), 0) << "could not make the archives";
+}
+
+class DosArchives : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    scratch = new ScratchFolder;
+    MakeArchivesIn(*scratch, false);
+  }
+  static void TearDownTestSuite() {
+    delete scratch;
+    scratch = nullptr;
+  }
+
+  DosArchives() { dos.MapDrive('D', scratch->Path(), "SCRATCH"); }
+
+  // Every name a search finds with its attribute, in the order found.
+  std::string FindAll(std::string_view pattern, uint8_t mask, uint16_t* firstError = nullptr) {
+    pc::Dos::Found found;
+    uint32_t search = 0;
+    const uint16_t first = dos.FindFirst(pattern, mask, found, search);
+    if (firstError != nullptr) *firstError = first;
+    std::string all;
+    for (uint16_t error = first; error == 0; error = dos.FindNext(search, found)) {
+      char attr[4];
+      snprintf(attr, sizeof attr, "%02X", found.Attr);
+      all += (all.empty() ? "" : " ") + found.Name + ":" + attr;
+    }
+    return all;
+  }
+
+  // The whole member, or the error that kept it closed.
+  std::string ReadThrough(std::string_view path) {
+    uint16_t handle = 0;
+    if (const uint16_t error = dos.Open(path, pc::Dos::OpenRead, handle); error != 0)
+      return "error " + std::to_string(error);
+    uint32_t size = 0, done = 0;
+    dos.Size(handle, size);
+    std::string bytes(size, '\0');
+    dos.Read(handle, bytes.data(), size, done);
+    dos.Close(handle);
+    bytes.resize(done);
+    return bytes;
+  }
+
+  static ScratchFolder* scratch;
+  pc::Dos dos;
+};
+
+ScratchFolder* DosArchives::scratch = nullptr;
+
+TEST_F(DosArchives, ReadableArchivesAreFoldersAndOtherFilesStayFiles) {
+  EXPECT_EQ(FindAll("D:\\*.*", 0x37),
+            "ART.TGZ:10 EMPTY.ZIP:10 FAKE.ZIP:20 L1.ZIP:10 LOCKED.ZIP:10 PACK.ZIP:10 "
+            "SEVEN.7Z:10 TRUNC.ZIP:10 ZEROS.BIN:20");
+  EXPECT_EQ(ReadThrough("D:\\FAKE.ZIP"), "PK is how this text starts, nothing more");
+  EXPECT_EQ(ReadThrough("D:\\PACK.ZIP"), "error 5");  // a folder now
+}
+
+struct ListingCase {
+  const char* Pattern;
+  uint8_t Mask;
+  const char* Found;
+};
+
+// Members are listed in the archive's order; a name given twice is the
+// later copy, under the place of the first.
+const ListingCase ListingCases[] = {
+    {"D:\\PACK.ZIP\\*.*", 0x37,
+     ".:10 ..:10 ACID.ANS:20 LONGNA~1.ANS:20 SUB:10 CAF\x90.ANS:20 CAF\x90"
+     "2~1.ANS:20 "
+     "INNER.ZIP:10 NOTZIP.ZIP:20"},
+    {"D:\\PACK.ZIP\\*.ANS", 0x27,
+     "ACID.ANS:20 LONGNA~1.ANS:20 CAF\x90.ANS:20 CAF\x90"
+     "2~1.ANS:20"},
+    {"d:\\pack.zip\\sub\\*.*", 0x37, ".:10 ..:10 INNER.TXT:20 DEEPER:10"},
+    {"D:\\PACK.ZIP\\INNER.ZIP\\*.*", 0x37, ".:10 ..:10 DEEP.ANS:20"},
+    {"D:\\PACK.ZIP\\SUB\\..\\INNER.ZIP\\DEEP.ANS", 0x27, "DEEP.ANS:20"},
+    {"D:\\EMPTY.ZIP\\*.*", 0x37, ".:10 ..:10"},
+    {"D:\\ART.TGZ\\PACK\\*.*", 0x27, "ONE.ANS:20 TWO.TXT:20"},
+    {"D:\\SEVEN.7Z\\*.*", 0x27, "SEVEN.ANS:20"},
+    {"D:\\L1.ZIP\\L2.ZIP\\L3.ZIP\\*.*", 0x37, ".:10 ..:10 L4.ZIP:10"},
+    // Four archives deep, a fifth is a file.
+    {"D:\\L1.ZIP\\L2.ZIP\\L3.ZIP\\L4.ZIP\\*.*", 0x37, ".:10 ..:10 L5.ZIP:20"},
+};
+
+TEST_F(DosArchives, ListingTable) {
+  for (const ListingCase& row : ListingCases) {
+    EXPECT_EQ(FindAll(row.Pattern, row.Mask), row.Found) << row.Pattern;
+  }
+}
+
+TEST_F(DosArchives, MembersReadThroughTheUsualCalls) {
+  EXPECT_EQ(ReadThrough("D:\\PACK.ZIP\\SUB\\INNER.TXT"), "inner text");
+  EXPECT_EQ(ReadThrough("D:\\PACK.ZIP\\LONGNA~1.ANS"), "long");
+  EXPECT_EQ(ReadThrough("D:\\PACK.ZIP\\caf\x82.ans"), "cp437 name");
+  EXPECT_EQ(ReadThrough("D:\\PACK.ZIP\\NOTZIP.ZIP"), "just text, not an archive at all");
+  EXPECT_EQ(ReadThrough("D:\\ART.TGZ\\PACK\\TWO.TXT"), "two");
+  EXPECT_EQ(ReadThrough("D:\\L1.ZIP\\L2.ZIP\\L3.ZIP\\L4.ZIP\\L5.ZIP").substr(0, 2), "PK");
+
+  // The metadata record at the end, as the list reads it.
+  uint16_t handle = 0;
+  ASSERT_EQ(dos.Open("D:\\PACK.ZIP\\INNER.ZIP\\DEEP.ANS", pc::Dos::OpenRead, handle), 0);
+  uint32_t size = 0, done = 0;
+  dos.Size(handle, size);
+  ASSERT_EQ(size, ArtSize);
+  char title[18] = {};
+  dos.Seek(handle, size - 121);
+  dos.Read(handle, title, 10, done);
+  dos.Close(handle);
+  EXPECT_STREQ(title, "Deep title");
+  EXPECT_EQ(ReadThrough("D:\\PACK.ZIP\\ACID.ANS").substr(ArtSize - 121, 10), "Acid again");
+}
+
+TEST_F(DosArchives, TheCurrentDirectoryMayLieInAnArchive) {
+  ASSERT_EQ(dos.ChangeDirectory("D:\\PACK.ZIP\\SUB"), 0);
+  std::string path;
+  dos.CurrentDirectory('D', path);
+  EXPECT_EQ(path, "D:\\PACK.ZIP\\SUB");
+  EXPECT_EQ(ReadThrough("D:INNER.TXT"), "inner text");
+  EXPECT_EQ(FindAll("D:..\\..\\F*.*", 0x27), "FAKE.ZIP:20");
+}
+
+struct RefusalCase {
+  const char* Path;
+  uint8_t Access;
+  uint16_t Error;
+};
+
+const RefusalCase OpenRefusals[] = {
+    {"D:\\PACK.ZIP\\ACID.ANS", pc::Dos::OpenReadWrite, pc::Dos::WriteProtected},
+    {"D:\\PACK.ZIP\\ACID.ANS", pc::Dos::OpenWrite, pc::Dos::WriteProtected},
+    {"D:\\PACK.ZIP\\NOSUCH.ANS", pc::Dos::OpenRead, pc::Dos::FileNotFound},
+    {"D:\\PACK.ZIP\\SUB", pc::Dos::OpenRead, pc::Dos::AccessDenied},
+    {"D:\\PACK.ZIP\\NOSUCH\\A.ANS", pc::Dos::OpenRead, pc::Dos::PathNotFound},
+    {"D:\\FAKE.ZIP\\A.ANS", pc::Dos::OpenRead, pc::Dos::PathNotFound},
+};
+
+TEST_F(DosArchives, WhatCannotBeReadIsRefused) {
+  for (const RefusalCase& row : OpenRefusals) {
+    uint16_t handle = 0;
+    EXPECT_EQ(dos.Open(row.Path, row.Access, handle), row.Error) << row.Path;
+  }
+  uint16_t handle = 0;
+  EXPECT_EQ(dos.Create("D:\\PACK.ZIP\\NEW.ANS", handle), pc::Dos::WriteProtected);
+  EXPECT_EQ(dos.Delete("D:\\PACK.ZIP\\ACID.ANS"), pc::Dos::WriteProtected);
+  EXPECT_EQ(dos.Delete("D:\\PACK.ZIP\\NOSUCH.ANS"), pc::Dos::FileNotFound);
+}
+
+TEST_F(DosArchives, DamagedAndLockedMembersListButDoNotOpen) {
+  EXPECT_EQ(FindAll("D:\\TRUNC.ZIP\\*.*", 0x27), "ACID.ANS:20");
+  EXPECT_EQ(ReadThrough("D:\\TRUNC.ZIP\\ACID.ANS"), "error 5");
+  EXPECT_EQ(FindAll("D:\\LOCKED.ZIP\\*.*", 0x27), "SECRET.ANS:20");
+  EXPECT_EQ(ReadThrough("D:\\LOCKED.ZIP\\SECRET.ANS"), "error 5");
+}
+
+TEST(DosLargeArchives, AreHeldToTheLimits) {
+  ScratchFolder scratch;
+  MakeArchivesIn(scratch, true);
+  pc::Dos dos;
+  dos.MapDrive('D', scratch.Path());
+  uint16_t handle = 0;
+  EXPECT_EQ(dos.Open("D:\\BOMB.ZIP\\HUGE.ANS", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
+  EXPECT_EQ(dos.Open("D:\\BOMB.ZIP\\SMALL.ANS", pc::Dos::OpenRead, handle), 0);
+
+  pc::Dos::Found found;
+  uint32_t search = 0;
+  ASSERT_EQ(dos.FindFirst("D:\\BOMB.ZIP\\HUGE.ANS", 0x27, found, search), 0);
+  EXPECT_EQ(found.Size, 65u << 20);
+
+  std::size_t listed = 0;
+  std::string last;
+  for (uint16_t error = dos.FindFirst("D:\\MANY.ZIP\\*.TXT", 0x27, found, search); error == 0;
+       error = dos.FindNext(search, found)) {
+    ++listed;
+    last = found.Name;
+  }
+  EXPECT_EQ(listed, 65536u);
+  EXPECT_EQ(last, "F65535.TXT");
+}
+
+}  // namespace
