@@ -2,8 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ansi/CellRun.h"
-#include "platform/Dos.h"
+#include "ansi/CellWriter.h"
 
 // AttrFlags bits.
 enum : uint8_t { Bright = 1, Blink = 4 };
@@ -34,6 +33,5 @@ struct AnsiState {
   uint8_t AttrFlags = 0;
   ParamBuffer ParamText;
   int32_t ParamStart = 0;  // source position of the sequence's first parameter byte
-  dos::File Cells;         // the cell file being written
-  CellRun Run;             // the cells not written to it yet
+  CellWriter Cells;        // the cell file being written
 };

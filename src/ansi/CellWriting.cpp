@@ -7,13 +7,13 @@ uint8_t ClassicInterpreter::ComposeAttribute() const {
 }
 
 void ClassicInterpreter::PutCells(uint8_t ch, int32_t count) {
-  Ansi.Run.Put(Ansi.Cells, Ansi.CursorPos, ch, ComposeAttribute(), count);
+  Ansi.Cells.Put(Ansi.CursorPos, ch, ComposeAttribute(), count);
   Ansi.CursorPos += count;
   if (Ansi.CursorPos > Ansi.EndPos) Ansi.EndPos = Ansi.CursorPos;
 }
 
 void ClassicInterpreter::PutCells(std::span<const uint8_t> text) {
-  Ansi.Run.Put(Ansi.Cells, Ansi.CursorPos, text, ComposeAttribute());
+  Ansi.Cells.Put(Ansi.CursorPos, text, ComposeAttribute());
   Ansi.CursorPos += static_cast<int32_t>(text.size());
   if (Ansi.CursorPos > Ansi.EndPos) Ansi.EndPos = Ansi.CursorPos;
 }

@@ -15,8 +15,6 @@ constexpr int32_t TabWidth = 8;
 constexpr auto IsOrdinary = [](uint8_t b) {
   return b != Tab && b != CarriageReturn && b != EndOfText && b != Escape;
 };
-// How many cells the picture may grow between two looks for a failed write.
-constexpr int32_t CellsBetweenChecks = 1 << 16;
 
 }  // namespace
 
@@ -34,25 +32,12 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
   SourceWindow source(readBuffer_, readBufferSize_, readBufferBase_);
   if (!source.Open(sourcePath)) return {};
   Ansi = AnsiState{};
-  dos::Assign(Ansi.Cells, cellFile);
-  dos::Rewrite(Ansi.Cells, 2);
-  if (dos::IOResult() != 0) {
+  if (!Ansi.Cells.Create(cellFile)) {
     source.Close();
     return {};
   }
 
-  // Both files are closed whatever failed; then the first failure, a write
-  // to a full disk or a short read, stops the program.
-  const auto finish = [&](uint16_t failure) {
-    Ansi.Run.Flush(Ansi.Cells);
-    const uint16_t flushing = dos::IOResult();
-    dos::Close(Ansi.Cells);
-    const uint16_t closing = dos::IOResult();
-    source.Close(failure != 0 ? failure : flushing != 0 ? flushing : closing);
-  };
-
   const int32_t length = source.SourceLength;
-  int32_t nextCheck = CellsBetweenChecks;
   for (int32_t& pos = Ansi.SourcePos; length > 0; ++pos) {
     const uint8_t b = source.ByteAt(pos);
     if (b == EndOfText) break;
@@ -81,16 +66,12 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
       }
     }
     if (pos >= length - 1) break;
-    // Once a write has failed every later one is skipped, and a picture that
-    // keeps moving down would only count on towards the end of the 32-bit
-    // range: the conversion ends at the failure.
-    if (Ansi.EndPos >= nextCheck) {
-      nextCheck = Ansi.EndPos + CellsBetweenChecks;
-      if (const uint16_t failure = dos::IOResult(); failure != 0) finish(failure);
-    }
+    Ansi.Cells.CheckForFailure(Ansi.EndPos, source);
   }
   CompleteLastLine();
-  finish(dos::IOResult());
+  // The first failure, a write to a full disk or a short read, stops the
+  // program.
+  Ansi.Cells.Finish(source, dos::IOResult());
   return {.Converted = true, .CellCount = Ansi.EndPos, .LineWidth = LineWidth};
 }
 

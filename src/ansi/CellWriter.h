@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "ansi/CellRun.h"
+#include "platform/Dos.h"
+
+class SourceWindow;
+
+// The cell file while an interpreter writes it: cells by position, gathered
+// into runs. The writes are not tested one by one: a failure stays pending,
+// and a conversion checks for one now and then and at its end, where the
+// first failure stops the program.
+class CellWriter {
+ public:
+  // Creates the file, or empties an existing one; false when it cannot be
+  // made. Runs inside the caller's TestedIo scope.
+  bool Create(std::string_view name);
+
+  void Put(int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {
+    run_.Put(file_, pos, ch, attr, count);
+  }
+  void Put(int32_t pos, std::span<const uint8_t> text, uint8_t attr) {
+    run_.Put(file_, pos, text, attr);
+  }
+
+  // Starts the file again from no cells.
+  void Empty();
+
+  // Once a write has failed every later one is skipped, and a picture that
+  // keeps growing would only count on towards the end of its range: each
+  // time the picture has grown by a good many cells since the last look,
+  // a failure ends the conversion there, through Finish.
+  void CheckForFailure(int32_t cellCount, SourceWindow& source) {
+    if (cellCount < nextCheck_) return;
+    nextCheck_ = cellCount + CellsBetweenChecks;
+    if (const uint16_t failure = dos::IOResult(); failure != 0) Finish(source, failure);
+  }
+
+  // Both files are closed whatever failed; then the first failure, `failure`
+  // or one of the closing steps', stops the program.
+  void Finish(SourceWindow& source, uint16_t failure);
+
+ private:
+  static constexpr int32_t CellsBetweenChecks = 1 << 16;
+
+  dos::File file_;
+  CellRun run_;
+  int32_t nextCheck_ = CellsBetweenChecks;
+};
