@@ -1,19 +1,13 @@
 #include "recognize/Recognizer.h"
 
-#include <cstring>
 #include <new>
 
 #include "recognize/OpenForReading.h"
+#include "recognize/SauceFields.h"
 #include "recognize/SauceInfo.h"
 
 namespace {
 
-// The metadata record fills the last 128 bytes of a file; positions are
-// counted back from the file's end.
-constexpr int32_t RecordSize = 128;
-constexpr int32_t TitleBack = 121;
-constexpr uint16_t TitleLength = 35;
-constexpr uint16_t AuthorLength = 20;
 constexpr std::size_t ShownTitleLength = 29;
 
 bool NamesArtFile(std::string_view name) {
@@ -37,24 +31,20 @@ void* Recognizer::Describe(std::string_view fullName) {
 
   SauceInfo* info = nullptr;
   const int32_t size = dos::FileSize(file);
-  if (size >= RecordSize) {
-    char id[5];
+  if (size >= sauce::RecordSize) {
+    uint8_t record[sauce::RecordSize];
     uint16_t got = 0;
-    dos::Seek(file, size - RecordSize);
-    dos::BlockRead(file, id, sizeof id, got);
-    if (got == sizeof id && std::memcmp(id, "SAUCE", sizeof id) == 0) {
-      char fields[TitleLength + AuthorLength] = {};
-      dos::Seek(file, size - TitleBack);
-      dos::BlockRead(file, fields, TitleLength);
-      dos::BlockRead(file, fields + TitleLength, AuthorLength);
-      // A file that shrank since it was opened reads short; the error is
-      // taken here so that the close below still runs.
-      if (dos::IOResult() == 0) {
-        info = new (dos::GetMem(sizeof(SauceInfo))) SauceInfo;
-        info->Title = std::string_view(fields, TitleLength);
-        info->Title.Truncate(ShownTitleLength);
-        info->Author = std::string_view(fields + TitleLength, AuthorLength);
-      }
+    dos::Seek(file, size - sauce::RecordSize);
+    // A file that shrank since it was opened reads short and has no record.
+    dos::BlockRead(file, record, sizeof record, got);
+    if (got == sizeof record && sauce::IsRecord(record)) {
+      const auto field = [&record](int32_t at, int32_t length) {
+        return std::string_view(reinterpret_cast<const char*>(record) + at, length);
+      };
+      info = new (dos::GetMem(sizeof(SauceInfo))) SauceInfo;
+      info->Title = field(sauce::TitleAt, sauce::TitleLength);
+      info->Title.Truncate(ShownTitleLength);
+      info->Author = field(sauce::AuthorAt, sauce::AuthorLength);
     }
   }
   dos::IOResult();
