@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <string>
 
+#include "pc/VgaPalette.h"
+
 namespace host {
 
-struct Rgb {
-  uint8_t R = 0, G = 0, B = 0;
-};
+using pc::Rgb;
 
 // The sixteen colours of the PC's text modes, as its video DAC shows them.
 Rgb VgaColour(uint8_t index);
