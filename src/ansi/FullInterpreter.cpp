@@ -1,0 +1,145 @@
+#include "ansi/FullInterpreter.h"
+
+#include <algorithm>
+
+#include "ansi/CellWriter.h"
+#include "ansi/EscapeSequence.h"
+#include "ansi/GridCanvas.h"
+#include "ansi/Rendition.h"
+#include "ansi/SauceHints.h"
+#include "ansi/SourceWindow.h"
+
+namespace {
+
+constexpr uint8_t Tab = 9;
+constexpr uint8_t LineFeed = 10;
+constexpr uint8_t CarriageReturn = 13;
+constexpr uint8_t EndOfText = 26;  // Ctrl-Z: what follows is no longer the picture
+constexpr uint8_t Escape = 27;
+constexpr int32_t TabWidth = 8;
+
+// The bytes the interpreter gives a meaning; every other byte is a cell.
+constexpr auto IsOrdinary = [](uint8_t b) {
+  return b != Tab && b != LineFeed && b != CarriageReturn && b != EndOfText && b != Escape;
+};
+
+// One conversion: the source, the canvas and the colours.
+class FullConversion {
+ public:
+  FullConversion(SourceWindow& source, CellWriter& cells, const SauceHints& hints, int16_t viewMode,
+                 bool extendedColors)
+      : source_(source),
+        cells_(cells),
+        canvas_(cells, hints.Width, Rendition{}.ErasedAttribute(viewMode, extendedColors)),
+        end_(hints.TextEnd),
+        viewMode_(viewMode),
+        extendedColors_(extendedColors) {}
+
+  void Run() {
+    for (int32_t pos = 0; pos < end_;) {
+      const uint8_t b = source_.ByteAt(pos);
+      if (b == EndOfText) break;
+      switch (b) {
+        case Tab: {
+          const int32_t column = canvas_.Column;
+          canvas_.WriteBlanks(TabWidth - column % TabWidth, Attribute());
+          ++pos;
+          break;
+        }
+        case LineFeed: canvas_.NextRow(), ++pos; break;
+        case CarriageReturn: canvas_.MoveTo(canvas_.Row, 0), ++pos; break;
+        case Escape: {
+          EscapeSequence seq;
+          pos = ReadEscapeSequence(source_, pos, end_, seq);
+          Act(seq);
+          break;
+        }
+        default: {
+          std::span<const uint8_t> text = source_.BytesFrom(pos);
+          text = text.first(std::min<std::size_t>(text.size(), end_ - pos));
+          text = text.first(std::find_if_not(text.begin(), text.end(), IsOrdinary) - text.begin());
+          canvas_.Write(text, Attribute());
+          pos += static_cast<int32_t>(text.size());
+          break;
+        }
+      }
+      cells_.CheckForFailure(canvas_.CellCount(), source_);
+    }
+  }
+
+  int32_t CellCount() const { return canvas_.CellCount(); }
+  bool BrightBackgrounds = false;
+
+ private:
+  uint8_t Attribute() const { return pen_.Attribute(viewMode_, extendedColors_); }
+  uint8_t Erased() const { return pen_.ErasedAttribute(viewMode_, extendedColors_); }
+
+  void Act(const EscapeSequence& seq) {
+    switch (seq.Type) {
+      case EscapeSequence::SaveCursor: canvas_.SaveCursor(); return;
+      case EscapeSequence::RestoreCursor: canvas_.RestoreCursor(); return;
+      case EscapeSequence::Dropped: return;
+      case EscapeSequence::Control: break;
+    }
+    if (seq.Private != 0) {
+      // Only the switch between blinking and bright backgrounds matters
+      // to a picture.
+      if (seq.Private == '?' && seq.Count == 1 && seq.Values[0] == 33) {
+        if (seq.Final == 'h') BrightBackgrounds = true;
+        if (seq.Final == 'l') BrightBackgrounds = false;
+      }
+      return;
+    }
+    const int32_t n = std::max(seq.Param(0, 1), 1);
+    switch (seq.Final) {
+      case 'A': canvas_.MoveBy(-n, 0); break;
+      case 'B': canvas_.MoveBy(n, 0); break;
+      case 'C': canvas_.MoveBy(0, n); break;
+      case 'D': canvas_.MoveBy(0, -n); break;
+      case 'H':
+      case 'f':
+        canvas_.MoveTo(std::max(seq.Param(0, 1), 1) - 1, std::max(seq.Param(1, 1), 1) - 1);
+        break;
+      case 's': canvas_.SaveCursor(); break;
+      case 'u': canvas_.RestoreCursor(); break;
+      case 'J': canvas_.EraseInCanvas(seq.Param(0, 0), Erased()); break;
+      case 'K': canvas_.EraseInRow(seq.Param(0, 0), Erased()); break;
+      case 'm': pen_.Select(seq); break;
+      case 't': pen_.SelectTrueColour(seq); break;
+    }
+  }
+
+  SourceWindow& source_;
+  CellWriter& cells_;
+  GridCanvas canvas_;
+  Rendition pen_;
+  int32_t end_;
+  int16_t viewMode_;
+  bool extendedColors_;
+};
+
+}  // namespace
+
+Conversion FullInterpreter::Convert(std::string_view sourcePath, int16_t viewMode,
+                                    bool extendedColors, std::string_view cellFile) {
+  // The reads and writes are not tested one by one: a failure stays pending
+  // until the end, where it stops the program.
+  dos::TestedIo tested;
+  SourceWindow source(readBuffer_, readBufferSize_, readBufferBase_);
+  if (!source.Open(sourcePath)) return {};
+  CellWriter cells;
+  if (!cells.Create(cellFile)) {
+    source.Close();
+    return {};
+  }
+  const SauceHints hints = ReadSauceHints(source);
+  FullConversion conversion(source, cells, hints, viewMode, extendedColors);
+  conversion.BrightBackgrounds = hints.BrightBackgrounds;
+  conversion.Run();
+  const Conversion result{.Converted = true,
+                          .CellCount = conversion.CellCount(),
+                          .LineWidth = hints.Width,
+                          .BrightBackgrounds = conversion.BrightBackgrounds};
+  cells.Finish(source, dos::IOResult());
+  return result;
+}

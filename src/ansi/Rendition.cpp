@@ -1,0 +1,122 @@
+#include "ansi/Rendition.h"
+
+#include <algorithm>
+
+#include "ansi/AnsiState.h"
+#include "ansi/AttributeComposition.h"
+#include "ansi/EscapeSequence.h"
+#include "pc/VgaPalette.h"
+
+namespace {
+
+// SGR colours are in ANSI order (red first); the PC's order has blue first.
+constexpr uint8_t PcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+static_assert(sizeof PcColour == 8);
+
+uint8_t NearestVgaColour(pc::Rgb colour) {
+  const auto& palette = pc::VgaPalette;
+  return static_cast<uint8_t>(std::min_element(palette.begin(), palette.end(),
+                                               [colour](pc::Rgb a, pc::Rgb b) {
+                                                 return pc::DistanceSquared(a, colour) <
+                                                        pc::DistanceSquared(b, colour);
+                                               }) -
+                              palette.begin());
+}
+
+// A colour of the 256-colour palette: the first sixteen are the PC's own.
+uint8_t Colour256(int32_t index) {
+  if (index < 16) return static_cast<uint8_t>(PcColour[index & 7] | (index & 8));
+  return NearestVgaColour(pc::Xterm256Colour(std::min<int32_t>(index, 255)));
+}
+
+uint8_t ColourRgb(int32_t r, int32_t g, int32_t b) {
+  const auto channel = [](int32_t v) { return static_cast<uint8_t>(std::min<int32_t>(v, 255)); };
+  return NearestVgaColour({channel(r), channel(g), channel(b)});
+}
+
+// The bright form of a colour is bit 3 of the foreground, and bit 7 of the
+// attribute for the background: blinking or a bright background, as the
+// screen is set.
+uint8_t Compose(uint8_t foreground, uint8_t background, bool blink, int16_t viewMode,
+                bool extendedColors) {
+  const uint8_t flags =
+      ((foreground & 8) != 0 ? Bright : 0) | ((background & 8) != 0 || blink ? Blink : 0);
+  return ComposeAttribute(foreground & 7, background & 7, flags, viewMode, extendedColors);
+}
+
+}  // namespace
+
+void Rendition::Reset() { *this = Rendition{}; }
+
+void Rendition::Select(const EscapeSequence& seq) {
+  if (seq.Count == 0) Reset();
+  for (int i = 0; i < seq.Count; ++i) {
+    const int32_t p = seq.Param(i, 0);
+    if (p >= 30 && p <= 37) {
+      foreground_ = PcColour[p - 30];
+    } else if (p >= 40 && p <= 47) {
+      background_ = PcColour[p - 40];
+    } else if (p >= 90 && p <= 97) {
+      foreground_ = PcColour[p - 90] | 8;
+    } else if (p >= 100 && p <= 107) {
+      background_ = PcColour[p - 100] | 8;
+    } else if (p == 38 || p == 48) {
+      i = SelectExtendedColour(seq, i);
+    } else {
+      switch (p) {
+        case 0: Reset(); break;
+        case 1: bold_ = true; break;
+        case 2:
+        case 22: bold_ = false; break;
+        case 5:
+        case 6: blink_ = true; break;
+        case 25: blink_ = false; break;
+        case 7: reverse_ = true; break;
+        case 27: reverse_ = false; break;
+        case 39: foreground_ = 7; break;
+        case 49: background_ = 0; break;
+      }
+    }
+  }
+}
+
+int Rendition::SelectExtendedColour(const EscapeSequence& seq, int index) {
+  uint8_t& target = seq.Values[index] == 38 ? foreground_ : background_;
+  // Joined by ':', the colour is the parameter's own sub-parameters; the
+  // 2 form may carry a colour space before red, green and blue.
+  int last = index;
+  while (last + 1 < seq.Count && seq.SubParameter[last + 1]) ++last;
+  const bool joined = last > index;
+  const int32_t form = seq.Param(index + 1, -1);
+  if (form == 5) {
+    if (index + 2 < seq.Count) target = Colour256(seq.Param(index + 2, 0));
+    return joined ? last : index + 2;
+  }
+  if (form == 2) {
+    const int first = joined && last - index == 5 ? index + 3 : index + 2;
+    if (first + 2 < seq.Count) {
+      target = ColourRgb(seq.Param(first, 0), seq.Param(first + 1, 0), seq.Param(first + 2, 0));
+    }
+    return joined ? last : index + 4;
+  }
+  return joined ? last : index + 1;
+}
+
+void Rendition::SelectTrueColour(const EscapeSequence& seq) {
+  if (seq.Count != 4) return;
+  const uint8_t colour = ColourRgb(seq.Param(1, 0), seq.Param(2, 0), seq.Param(3, 0));
+  switch (seq.Param(0, 0)) {
+    case 0: background_ = colour; break;
+    case 1: foreground_ = colour; break;
+  }
+}
+
+uint8_t Rendition::Attribute(int16_t viewMode, bool extendedColors) const {
+  const uint8_t foreground = foreground_ | (bold_ ? 8 : 0);
+  if (reverse_) return Compose(background_, foreground, blink_, viewMode, extendedColors);
+  return Compose(foreground, background_, blink_, viewMode, extendedColors);
+}
+
+uint8_t Rendition::ErasedAttribute(int16_t viewMode, bool extendedColors) const {
+  return Compose(0, background_, false, viewMode, extendedColors);
+}

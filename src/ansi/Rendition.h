@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+
+struct EscapeSequence;
+
+// The colours text is drawn in, as graphic rendition sequences set them:
+// sixteen foreground and sixteen background colours in the PC's order, the
+// bright form of each being its value plus 8.
+class Rendition {
+ public:
+  // "m": the parameters in their order.
+  void Select(const EscapeSequence& seq);
+  // "t" with 0 or 1 and red, green, blue: the background or foreground.
+  void SelectTrueColour(const EscapeSequence& seq);
+
+  // The attribute byte of a cell drawn now, under the user's colour treatment.
+  uint8_t Attribute(int16_t viewMode, bool extendedColors) const;
+  // The attribute of an erased cell: a blank in the current background.
+  uint8_t ErasedAttribute(int16_t viewMode, bool extendedColors) const;
+
+ private:
+  void Reset();
+  // A 38 or 48 at `index` with its colour: 5;n or 2;r;g;b, or the same
+  // joined by ':'. Gives the index of its last parameter.
+  int SelectExtendedColour(const EscapeSequence& seq, int index);
+
+  uint8_t foreground_ = 7;  // light grey on black, as terminals start
+  uint8_t background_ = 0;
+  bool bold_ = false;
+  bool blink_ = false;
+  bool reverse_ = false;
+};

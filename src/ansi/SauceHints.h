@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+class SourceWindow;
+
+// What a picture's metadata record says about how to draw it.
+struct SauceHints {
+  int32_t TextEnd = 0;  // where the picture ends: its record, or the comments before it
+  int16_t Width = 80;   // columns
+  bool BrightBackgrounds = false;
+};
+
+// Widths beyond this are not believed.
+constexpr int16_t MaxPictureWidth = 1024;
+
+// The hints of the open source; a picture without a record ends at the end
+// of the file and is 80 columns wide.
+SauceHints ReadSauceHints(SourceWindow& source);
