@@ -41,8 +41,11 @@ class FullConversion {
       if (b == EndOfText) break;
       switch (b) {
         case Tab: {
+          // The next stop, or the end of the row in a picture whose width
+          // is no multiple of the stops.
           const int32_t column = canvas_.Column;
-          canvas_.WriteBlanks(TabWidth - column % TabWidth, Attribute());
+          canvas_.WriteBlanks(std::min(TabWidth - column % TabWidth, canvas_.Width - column),
+                              Attribute());
           ++pos;
           break;
         }

@@ -38,6 +38,7 @@ void GridCanvas::MoveTo(int64_t row, int64_t column) {
 }
 
 void GridCanvas::EraseInRow(int32_t which, uint8_t attr) {
+  if (which < 0 || which > 2) return;
   Reach(Row);
   const int32_t start = Row * Width;
   switch (which) {

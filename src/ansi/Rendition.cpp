@@ -29,9 +29,12 @@ uint8_t Colour256(int32_t index) {
   return NearestVgaColour(pc::Xterm256Colour(std::min<int32_t>(index, 255)));
 }
 
-uint8_t ColourRgb(int32_t r, int32_t g, int32_t b) {
-  const auto channel = [](int32_t v) { return static_cast<uint8_t>(std::min<int32_t>(v, 255)); };
-  return NearestVgaColour({channel(r), channel(g), channel(b)});
+// Red, green and blue from the parameter `first` on.
+uint8_t ColourRgb(const EscapeSequence& seq, int first) {
+  const auto channel = [&seq](int index) {
+    return static_cast<uint8_t>(std::min<int32_t>(seq.Param(index, 0), 255));
+  };
+  return NearestVgaColour({channel(first), channel(first + 1), channel(first + 2)});
 }
 
 // The bright form of a colour is bit 3 of the foreground, and bit 7 of the
@@ -82,29 +85,31 @@ void Rendition::Select(const EscapeSequence& seq) {
 
 int Rendition::SelectExtendedColour(const EscapeSequence& seq, int index) {
   uint8_t& target = seq.Values[index] == 38 ? foreground_ : background_;
-  // Joined by ':', the colour is the parameter's own sub-parameters; the
-  // 2 form may carry a colour space before red, green and blue.
   int last = index;
   while (last + 1 < seq.Count && seq.SubParameter[last + 1]) ++last;
-  const bool joined = last > index;
   const int32_t form = seq.Param(index + 1, -1);
+  if (last > index) {
+    // Joined by ':', the colour is in the parameter's own sub-parameters;
+    // the 2 form may carry a colour space before red, green and blue.
+    const int first = last - index >= 5 ? index + 3 : index + 2;
+    if (form == 5 && last >= index + 2) target = Colour256(seq.Param(index + 2, 0));
+    if (form == 2 && first + 2 <= last) target = ColourRgb(seq, first);
+    return last;
+  }
   if (form == 5) {
     if (index + 2 < seq.Count) target = Colour256(seq.Param(index + 2, 0));
-    return joined ? last : index + 2;
+    return index + 2;
   }
   if (form == 2) {
-    const int first = joined && last - index == 5 ? index + 3 : index + 2;
-    if (first + 2 < seq.Count) {
-      target = ColourRgb(seq.Param(first, 0), seq.Param(first + 1, 0), seq.Param(first + 2, 0));
-    }
-    return joined ? last : index + 4;
+    if (index + 4 < seq.Count) target = ColourRgb(seq, index + 2);
+    return index + 4;
   }
-  return joined ? last : index + 1;
+  return index;
 }
 
 void Rendition::SelectTrueColour(const EscapeSequence& seq) {
   if (seq.Count != 4) return;
-  const uint8_t colour = ColourRgb(seq.Param(1, 0), seq.Param(2, 0), seq.Param(3, 0));
+  const uint8_t colour = ColourRgb(seq, 1);
   switch (seq.Param(0, 0)) {
     case 0: background_ = colour; break;
     case 1: foreground_ = colour; break;

@@ -21,7 +21,7 @@ class Rendition {
  private:
   void Reset();
   // A 38 or 48 at `index` with its colour: 5;n or 2;r;g;b, or the same
-  // joined by ':'. Gives the index of its last parameter.
+  // joined by ':'. Gives the index of the last parameter it used.
   int SelectExtendedColour(const EscapeSequence& seq, int index);
 
   uint8_t foreground_ = 7;  // light grey on black, as terminals start
