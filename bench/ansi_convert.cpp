@@ -1,7 +1,8 @@
 // How fast a picture becomes the cell file: a synthetic picture of about
 // 10 MB (colour changes, cursor moves forward and back, tabs, line breaks)
-// and a file of mostly plain text, each beside iconv turning the same file
-// from code page 437 into UTF-8, which reads and writes every byte once.
+// and a file of mostly plain text, each through the classic and the full
+// interpreter, beside iconv turning the same file from code page 437 into
+// UTF-8, which reads and writes every byte once.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "ansi/ClassicInterpreter.h"
+#include "ansi/FullInterpreter.h"
 #include "host/ScriptedHost.h"
 #include "pc/Clock.h"
 #include "pc/Machine.h"
@@ -117,17 +119,18 @@ struct Bench {
   host::ScriptedHost host{clock};
   std::unique_ptr<pc::Machine> machine;
   ViewerSettings settings;
-  ClassicInterpreter interpreter;
+  ClassicInterpreter classic;
+  FullInterpreter full;
 };
 
 Bench* bench = nullptr;
 
-void Convert(benchmark::State& state, const char* name) {
+void Convert(benchmark::State& state, Interpreter Bench::*interpreter, const char* name) {
   const auto bytes = static_cast<int64_t>(std::filesystem::file_size(name));
   int64_t cells = 0;
   for (auto _ : state) {
     const Conversion conversion =
-        bench->interpreter.ConvertAnsi(name, bench->settings, CellFileName);
+        (bench->*interpreter).ConvertAnsi(name, bench->settings, CellFileName);
     if (!conversion.Converted) state.SkipWithError("the conversion failed");
     cells += conversion.CellCount;
   }
@@ -167,13 +170,21 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Bench fixture;
   bench = &fixture;
-  benchmark::RegisterBenchmark("ConvertAnsi/picture", Convert, "ART.ANS")
+  Interpreter Bench::*const classic = &Bench::classic;
+  Interpreter Bench::*const full = &Bench::full;
+  benchmark::RegisterBenchmark("ConvertAnsi/picture", Convert, classic, "ART.ANS")
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("Full/picture", Convert, full, "ART.ANS")
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
   benchmark::RegisterBenchmark("iconv/picture", Iconv, "ART.ANS")
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
-  benchmark::RegisterBenchmark("ConvertAnsi/plain text", Convert, "TEXT.ANS")
+  benchmark::RegisterBenchmark("ConvertAnsi/plain text", Convert, classic, "TEXT.ANS")
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("Full/plain text", Convert, full, "TEXT.ANS")
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
   benchmark::RegisterBenchmark("iconv/plain text", Iconv, "TEXT.ANS")

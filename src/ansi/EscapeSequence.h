@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 class SourceWindow;
 
@@ -26,7 +27,9 @@ struct EscapeSequence {
 };
 
 // Reads the sequence whose escape byte is at `pos`, looking no further than
-// `end`, and gives the position after it. A byte that cannot continue a
+// `end`, and gives the position after it. `held` are the bytes from `pos`
+// on that the window holds, up to `end`. A byte that cannot continue a
 // control sequence breaks it off: the sequence is dropped and reading goes on
 // at that byte. A sequence cut off by `end` is dropped.
-int32_t ReadEscapeSequence(SourceWindow& source, int32_t pos, int32_t end, EscapeSequence& seq);
+int32_t ReadEscapeSequence(SourceWindow& source, int32_t pos, int32_t end,
+                           std::span<const uint8_t> held, EscapeSequence& seq);

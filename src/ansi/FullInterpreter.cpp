@@ -19,8 +19,10 @@ constexpr uint8_t Escape = 27;
 constexpr int32_t TabWidth = 8;
 
 // The bytes the interpreter gives a meaning; every other byte is a cell.
+// They are all control codes, which most bytes of a picture are not.
 constexpr auto IsOrdinary = [](uint8_t b) {
-  return b != Tab && b != LineFeed && b != CarriageReturn && b != EndOfText && b != Escape;
+  return b >= ' ' ||
+         (b != Tab && b != LineFeed && b != CarriageReturn && b != EndOfText && b != Escape);
 };
 
 // One conversion: the source, the canvas and the colours.
@@ -33,11 +35,16 @@ class FullConversion {
         canvas_(cells, hints.Width, Rendition{}.ErasedAttribute(viewMode, extendedColors)),
         end_(hints.TextEnd),
         viewMode_(viewMode),
-        extendedColors_(extendedColors) {}
+        extendedColors_(extendedColors) {
+    Recompose();
+  }
 
   void Run() {
     for (int32_t pos = 0; pos < end_;) {
-      const uint8_t b = source_.ByteAt(pos);
+      // The bytes the window holds from here on, up to the end of the text.
+      std::span<const uint8_t> held = source_.BytesFrom(pos);
+      held = held.first(std::min<std::size_t>(held.size(), end_ - pos));
+      const uint8_t b = held.front();
       if (b == EndOfText) break;
       switch (b) {
         case Tab: {
@@ -50,31 +57,41 @@ class FullConversion {
           break;
         }
         case LineFeed: canvas_.NextRow(), ++pos; break;
-        case CarriageReturn: canvas_.MoveTo(canvas_.Row, 0), ++pos; break;
+        case CarriageReturn:
+          // Most often a line ends in both: taken in one step.
+          if (held.size() > 1 && held[1] == LineFeed) {
+            canvas_.NextRow(), pos += 2;
+          } else {
+            canvas_.MoveTo(canvas_.Row, 0), ++pos;
+          }
+          break;
         case Escape: {
           EscapeSequence seq;
-          pos = ReadEscapeSequence(source_, pos, end_, seq);
+          pos = ReadEscapeSequence(source_, pos, end_, held, seq);
           Act(seq);
           break;
         }
         default: {
-          std::span<const uint8_t> text = source_.BytesFrom(pos);
-          text = text.first(std::min<std::size_t>(text.size(), end_ - pos));
-          text = text.first(std::find_if_not(text.begin(), text.end(), IsOrdinary) - text.begin());
+          // A run of ordinary bytes becomes cells in one go.
+          const auto text =
+              held.first(std::find_if_not(held.begin(), held.end(), IsOrdinary) - held.begin());
           canvas_.Write(text, Attribute());
           pos += static_cast<int32_t>(text.size());
           break;
         }
       }
-      cells_.CheckForFailure(canvas_.CellCount(), source_);
+      cells_.CheckForFailure(canvas_.End(), source_);
     }
+    canvas_.Complete();
   }
 
-  int32_t CellCount() const { return canvas_.CellCount(); }
+  int32_t CellCount() const { return canvas_.End(); }
   bool BrightBackgrounds = false;
 
  private:
-  uint8_t Attribute() const { return pen_.Attribute(viewMode_, extendedColors_); }
+  // Composed once per change of colours rather than once per run of text.
+  uint8_t Attribute() const { return attr_; }
+  void Recompose() { attr_ = pen_.Attribute(viewMode_, extendedColors_); }
   uint8_t Erased() const { return pen_.ErasedAttribute(viewMode_, extendedColors_); }
 
   void Act(const EscapeSequence& seq) {
@@ -107,8 +124,8 @@ class FullConversion {
       case 'u': canvas_.RestoreCursor(); break;
       case 'J': canvas_.EraseInCanvas(seq.Param(0, 0), Erased()); break;
       case 'K': canvas_.EraseInRow(seq.Param(0, 0), Erased()); break;
-      case 'm': pen_.Select(seq); break;
-      case 't': pen_.SelectTrueColour(seq); break;
+      case 'm': pen_.Select(seq), Recompose(); break;
+      case 't': pen_.SelectTrueColour(seq), Recompose(); break;
     }
   }
 
@@ -119,6 +136,7 @@ class FullConversion {
   int32_t end_;
   int16_t viewMode_;
   bool extendedColors_;
+  uint8_t attr_ = 0;
 };
 
 }  // namespace

@@ -4,17 +4,25 @@
 
 #include "ansi/CellWriter.h"
 
-void GridCanvas::Reach(int32_t row) {
-  if (row < Rows) return;
-  cells_.Put(CellCount(), ' ', blank_, (row + 1 - Rows) * Width);
-  Rows = row + 1;
+void GridCanvas::Reach(int32_t pos) {
+  if (pos <= end_) return;
+  cells_.Put(end_, ' ', blank_, pos - end_);
+  end_ = pos;
+}
+
+void GridCanvas::Put(int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {
+  Reach(pos);
+  cells_.Put(pos, ch, attr, count);
+  end_ = std::max(end_, pos + count);
 }
 
 void GridCanvas::Write(std::span<const uint8_t> text, uint8_t attr) {
   while (!text.empty()) {
-    Reach(Row);
+    const int32_t pos = CursorPos();
     const auto n = std::min<std::size_t>(text.size(), Width - Column);
-    cells_.Put(Row * Width + Column, text.first(n), attr);
+    Reach(pos);
+    cells_.Put(pos, text.first(n), attr);
+    end_ = std::max(end_, pos + static_cast<int32_t>(n));
     text = text.subspan(n);
     Column += static_cast<int32_t>(n);
     if (Column == Width) NextRow();
@@ -23,9 +31,8 @@ void GridCanvas::Write(std::span<const uint8_t> text, uint8_t attr) {
 
 void GridCanvas::WriteBlanks(int32_t count, uint8_t attr) {
   while (count > 0) {
-    Reach(Row);
     const int32_t n = std::min(count, Width - Column);
-    cells_.Put(Row * Width + Column, ' ', attr, n);
+    Put(CursorPos(), ' ', attr, n);
     count -= n;
     Column += n;
     if (Column == Width) NextRow();
@@ -38,25 +45,25 @@ void GridCanvas::MoveTo(int64_t row, int64_t column) {
 }
 
 void GridCanvas::EraseInRow(int32_t which, uint8_t attr) {
-  if (which < 0 || which > 2) return;
-  Reach(Row);
   const int32_t start = Row * Width;
   switch (which) {
-    case 0: cells_.Put(start + Column, ' ', attr, Width - Column); break;
-    case 1: cells_.Put(start, ' ', attr, Column + 1); break;
-    case 2: cells_.Put(start, ' ', attr, Width); break;
+    case 0: Put(start + Column, ' ', attr, Width - Column); break;
+    case 1: Put(start, ' ', attr, Column + 1); break;
+    case 2: Put(start, ' ', attr, Width); break;
   }
 }
 
 void GridCanvas::EraseInCanvas(int32_t which, uint8_t attr) {
   switch (which) {
-    case 0:
+    case 0: {
       EraseInRow(0, attr);
-      cells_.Put((Row + 1) * Width, ' ', attr, (Rows - Row - 1) * Width);
+      const int32_t below = (Row + 1) * Width;
+      Put(below, ' ', attr, std::max(RowEnd() - below, 0));
       break;
+    }
     case 1:
       EraseInRow(1, attr);
-      cells_.Put(0, ' ', attr, Row * Width);
+      Put(0, ' ', attr, Row * Width);
       break;
     case 2: Clear(); break;
   }
@@ -64,5 +71,5 @@ void GridCanvas::EraseInCanvas(int32_t which, uint8_t attr) {
 
 void GridCanvas::Clear() {
   cells_.Empty();
-  Rows = Row = Column = 0;
+  end_ = Row = Column = 0;
 }

@@ -8,9 +8,9 @@ class CellWriter;
 
 // The picture as a grid of rows of Width cells, kept in the cell file: a
 // cursor with a row and a column, text written at it, erasing. The canvas
-// holds whole rows only, and grows downward, with blank rows, up to the row
-// something is written on, so that every cell below its end has been
-// written. Rows and columns count from 0; the cursor never leaves the
+// grows downward as it is written, with blanks in the gaps, so that every
+// cell below its end has been written; Complete then makes its last row
+// whole. Rows and columns count from 0; the cursor never leaves the
 // canvas's width or its row bound.
 class GridCanvas {
  public:
@@ -34,19 +34,26 @@ class GridCanvas {
   void EraseInRow(int32_t which, uint8_t attr);
   void EraseInCanvas(int32_t which, uint8_t attr);
 
-  int32_t CellCount() const { return Rows * Width; }
+  // Fills the last row up with blanks.
+  void Complete() { Reach(RowEnd()); }
+  // The cells written so far.
+  int32_t End() const { return end_; }
 
   const int16_t Width;
   int32_t Row = 0, Column = 0;
-  int32_t Rows = 0;  // in the cell file
 
  private:
-  // Makes the canvas reach row `row`.
-  void Reach(int32_t row);
+  int32_t CursorPos() const { return Row * Width + Column; }
+  // One past the last cell of the row the canvas ends in.
+  int32_t RowEnd() const { return (end_ + Width - 1) / Width * Width; }
+  // Makes the canvas reach cell `pos`: blanks up to it.
+  void Reach(int32_t pos);
+  void Put(int32_t pos, uint8_t ch, uint8_t attr, int32_t count);
   // Empties the canvas and homes the cursor.
   void Clear();
 
   CellWriter& cells_;
   uint8_t blank_;
+  int32_t end_ = 0;
   int32_t savedRow_ = 0, savedColumn_ = 0;
 };
