@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Renders every ANSI piece of the shared corpus twice with ansilove, an
+independent renderer: the original file, and the cells one of our
+interpreters made of it (as a bare image of 2-byte cells), then counts the
+8x16 character cells whose pixels differ.
+
+    scripts/compare-with-ansilove.py [full|classic] [--cells] [PIECE...]
+
+Needs a build (build/ansi_cells), ansilove and Pillow; skips without them or
+without the corpus (../shared/corpus from the project's root). --cells lists
+the first differing cells of each piece, with the cell bytes on both sides.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CORPUS = os.environ.get("CORPUS", os.path.join(ROOT, "..", "shared", "corpus"))
+TOOL = os.environ.get("ANSI_CELLS", os.path.join(ROOT, "build", "ansi_cells"))
+CELL_W, CELL_H = 8, 16
+
+
+def skip(why):
+    print(f"skipped: {why}")
+    sys.exit(0)
+
+
+try:
+    from PIL import Image
+except ImportError:
+    skip("Pillow is not installed (apt-get install python3-pil)")
+if shutil.which("ansilove") is None:
+    skip("ansilove is not installed (apt-get install ansilove)")
+if not os.path.isdir(CORPUS):
+    skip(f"no corpus at {CORPUS}")
+if not os.access(TOOL, os.X_OK):
+    skip(f"no {TOOL}: build first")
+
+
+def is_ansi(path):
+    """The program's own rule: ESC [ within the first 1000 bytes."""
+    with open(path, "rb") as f:
+        return b"\x1b[" in f.read(1000)
+
+
+def pieces():
+    for folder, _, files in os.walk(CORPUS):
+        for name in sorted(files):
+            path = os.path.join(folder, name)
+            if name.endswith((".md", ".tsv")) or not is_ansi(path):
+                continue
+            yield os.path.relpath(path, CORPUS), path
+
+
+def render(args, work):
+    out = os.path.join(work, "out.png")
+    if os.path.exists(out):
+        os.remove(out)
+    subprocess.run(["ansilove", "-q", *args, "-o", out], cwd=work, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+    return Image.open(out).convert("RGB")
+
+
+def differing_cells(ours, theirs):
+    """Cells (column, row) whose 8x16 pixels differ; where one picture is
+    taller or wider, its extra cells differ from nothing."""
+    width = max(ours.width, theirs.width) // CELL_W
+    height = max(ours.height, theirs.height) // CELL_H
+    a, b = ours.load(), theirs.load()
+    differ = []
+    for row in range(height):
+        for col in range(width):
+            x0, y0 = col * CELL_W, row * CELL_H
+            inside_a = x0 + CELL_W <= ours.width and y0 + CELL_H <= ours.height
+            inside_b = x0 + CELL_W <= theirs.width and y0 + CELL_H <= theirs.height
+            if inside_a != inside_b:
+                differ.append((col, row))
+                continue
+            if not inside_a:
+                continue
+            if any(a[x, y] != b[x, y] for y in range(y0, y0 + CELL_H)
+                   for x in range(x0, x0 + CELL_W)):
+                differ.append((col, row))
+    return differ, width * height
+
+
+def main():
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    mode = args.pop(0) if args and args[0] in ("full", "classic") else "full"
+    show_cells = "--cells" in sys.argv
+    chosen = set(args)
+    total_pieces = total_differ = 0
+    print(f"{'piece':60} {'width':>5} {'rows':>11} {'cells':>7} {'differ':>7}")
+    with tempfile.TemporaryDirectory() as work:
+        for name, path in pieces():
+            if chosen and name not in chosen:
+                continue
+            shutil.copyfile(path, os.path.join(work, "IN.ANS"))
+            info = subprocess.run([TOOL, mode, "IN.ANS", "cells.bin"], cwd=work, check=True,
+                                  capture_output=True, text=True, timeout=120).stdout.split()
+            width, count, bright = int(info[0]), int(info[1]), info[2] == "1"
+            ice = ["-i"] if bright else []
+            theirs = render(["-S", *ice, "IN.ANS"], work)
+            if count == 0:
+                ours = Image.new("RGB", (width * CELL_W, 0))
+            else:
+                ours = render(["-t", "bin", "-c", str(width), *ice, "cells.bin"], work)
+            differ, cells = differing_cells(ours, theirs)
+            total_pieces += 1
+            total_differ += bool(differ)
+            rows = f"{ours.height // CELL_H}/{theirs.height // CELL_H}"
+            print(f"{name:60} {width:5} {rows:>11} {cells:7} {len(differ):7}")
+            if show_cells and differ:
+                with open(os.path.join(work, "cells.bin"), "rb") as f:
+                    data = f.read()
+                for col, row in differ[:8]:
+                    at = (row * width + col) * 2
+                    cell = data[at:at + 2].hex() if at + 2 <= len(data) else "--"
+                    print(f"    column {col + 1} row {row + 1}: ours {cell}")
+    print(f"{total_differ} of {total_pieces} pieces differ in at least one cell")
+
+
+main()

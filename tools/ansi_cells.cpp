@@ -1,0 +1,65 @@
+// Converts one picture of the current directory into cells, headless, and
+// writes them to a host file as a bare image of 2-byte cells: what the view
+// would page. Prints the line width, the cell count and whether the picture
+// asks for bright backgrounds. For comparing the interpreters with other
+// renderers.
+//
+//   ansi_cells classic|full PICTURE.ANS cells.bin
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "ansi/FullInterpreter.h"
+#include "app/ViewerApp.h"
+#include "host/ScriptedHost.h"
+#include "pc/Clock.h"
+#include "pc/Machine.h"
+
+namespace {
+
+std::vector<uint8_t> ReadCellFile(int32_t count) {
+  std::vector<uint8_t> cells(static_cast<std::size_t>(count) * 2);
+  dos::File file;
+  dos::Assign(file, ViewerApp::CellFileName);
+  dos::Reset(file, 2);
+  for (int32_t done = 0; done < count;) {
+    const auto chunk = static_cast<uint16_t>(std::min<int32_t>(count - done, 30000));
+    dos::BlockRead(file, cells.data() + done * 2, chunk);
+    done += chunk;
+  }
+  dos::Close(file);
+  return cells;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4 || (std::strcmp(argv[1], "classic") != 0 && std::strcmp(argv[1], "full") != 0)) {
+    std::fprintf(stderr, "usage: ansi_cells classic|full PICTURE.ANS cells.bin\n");
+    return 2;
+  }
+  pc::ManualClock clock;
+  host::ScriptedHost host{clock};
+  pc::Machine machine{host, clock};
+  ViewerApp app{ViewerApp::ForTesting{}};
+  Conversion done;
+  if (std::strcmp(argv[1], "full") == 0) {
+    FullInterpreter full;
+    done = full.Convert(argv[2], app.ViewMode, app.ExtendedColors, ViewerApp::CellFileName);
+  } else {
+    done.Converted = app.ConvertAnsi(argv[2]);
+    done.CellCount = app.ContentLength;
+    done.LineWidth = app.LineWidth;
+  }
+  if (!done.Converted) {
+    std::fprintf(stderr, "ansi_cells: %s cannot be converted\n", argv[2]);
+    return 1;
+  }
+  const std::vector<uint8_t> cells = ReadCellFile(done.CellCount);
+  std::ofstream(argv[3], std::ios::binary)
+      .write(reinterpret_cast<const char*>(cells.data()),
+             static_cast<std::streamsize>(cells.size()));
+  std::printf("%d %d %d\n", done.LineWidth, done.CellCount, done.BrightBackgrounds ? 1 : 0);
+  return 0;
+}
