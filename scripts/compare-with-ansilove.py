@@ -102,6 +102,17 @@ def main():
                                   capture_output=True, text=True, timeout=120).stdout.split()
             width, count, bright = int(info[0]), int(info[1]), info[2] == "1"
             ice = ["-i"] if bright else []
+            if not bright:
+                # ansilove draws blinking text of an ANSI file as if it did
+                # not blink, but takes bit 7 of a bare cell image for a bright
+                # background even without -i: the still picture of a cell that
+                # blinks is the cell without the bit.
+                cells_path = os.path.join(work, "cells.bin")
+                with open(cells_path, "rb") as f:
+                    data = bytearray(f.read())
+                data[1::2] = bytes(a & 0x7F for a in data[1::2])
+                with open(cells_path, "wb") as f:
+                    f.write(data)
             theirs = render(["-S", *ice, "IN.ANS"], work)
             if count == 0:
                 ours = Image.new("RGB", (width * CELL_W, 0))
