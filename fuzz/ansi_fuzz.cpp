@@ -1,7 +1,8 @@
 // Arbitrary bytes as a picked art file: detection, the description of its
-// metadata record and the conversion into the cell file, on the virtual PC.
-// After every conversion the cell file must hold exactly the cells it counts
-// and the cursor must lie within them. The last byte of the input also sets
+// metadata record and the conversion into the cell file by both
+// interpreters, on the virtual PC. After every conversion the cell file must
+// hold exactly the cells it counts, in whole lines, and the classic cursor
+// must lie within them. The last byte of the input also sets
 // how much heap is free, so that small source windows and their reloads are
 // explored too; files may not grow beyond a few megabytes, which stands for
 // a full disk.
@@ -16,6 +17,8 @@
 #include <string>
 
 #include "ansi/ClassicInterpreter.h"
+#include "ansi/FullInterpreter.h"
+#include "ansi/SauceHints.h"
 #include "host/ScriptedHost.h"
 #include "pc/Clock.h"
 #include "pc/Heap.h"
@@ -27,7 +30,7 @@ namespace {
 
 constexpr rlim_t DiskRoom = 4 << 20;
 
-// A program run: the virtual PC, recognition and the interpreter.
+// A program run: the virtual PC, recognition and the interpreters.
 struct Run {
   pc::ManualClock clock;
   host::ScriptedHost host{clock};
@@ -35,6 +38,7 @@ struct Run {
   ViewerSettings settings;
   Recognizer recognizer;
   ClassicInterpreter interpreter;
+  FullInterpreter full;
 };
 
 void Require(bool holds) {
@@ -48,6 +52,23 @@ int32_t CellFileRecords() {
   const int32_t records = dos::FileSize(cells);
   dos::Close(cells);
   return records;
+}
+
+// Runs one step of a program run with `room` bytes of heap free; a full disk
+// or an exhausted heap ends the program cleanly, and the next step starts a
+// new one.
+template <typename Step>
+void RunStep(Run*& run, uint32_t room, Step step) {
+  if (run == nullptr) run = new Run;
+  pc::Heap& heap = run->machine.heap();
+  heap.SetLimit(heap.Used() + room);
+  try {
+    step(*run);
+  } catch (const pc::RunTimeError& error) {
+    Require(error.Code == 101 || error.Code == 203);
+    delete run;
+    run = nullptr;
+  }
 }
 
 }  // namespace
@@ -67,31 +88,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // Kept alive to the end of the process: a program run ends with the
   // input that stopped it, never at exit.
   static Run* run = nullptr;
-  if (run == nullptr) run = new Run;
-  pc::Heap& heap = run->machine.heap();
   std::ofstream("FUZZ.ANS", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  heap.SetLimit(heap.Used() + (size > 0 && data[size - 1] < 64 ? 1 + data[size - 1] * 64u
-                                                               : pc::Heap::DefaultLimit));
+  const uint32_t room =
+      size > 0 && data[size - 1] < 64 ? 1 + data[size - 1] * 64u : pc::Heap::DefaultLimit;
 
-  Conversion conversion;
-  try {
+  RunStep(run, room, [](Run& r) {
     bool isAnsi = false;
-    Require(run->recognizer.DetectAnsi("FUZZ.ANS", isAnsi));
-    run->recognizer.FreeDescription(run->recognizer.Describe("FUZZ.ANS"));
-    conversion = run->interpreter.ConvertAnsi("FUZZ.ANS", run->settings, CellFileName);
+    Require(r.recognizer.DetectAnsi("FUZZ.ANS", isAnsi));
+    r.recognizer.FreeDescription(r.recognizer.Describe("FUZZ.ANS"));
+    const Conversion conversion = r.interpreter.ConvertAnsi("FUZZ.ANS", r.settings, CellFileName);
     Require(conversion.Converted);
-  } catch (const pc::RunTimeError& error) {
-    // A full disk or an exhausted heap ends the program cleanly; the next
-    // input starts a new one.
-    Require(error.Code == 101 || error.Code == 203);
-    delete run;
-    run = nullptr;
-    return 0;
-  }
-  const AnsiState& state = run->interpreter.State();
-  Require(0 <= state.CursorPos && state.CursorPos <= state.EndPos);
-  Require(conversion.CellCount == state.EndPos && conversion.CellCount % conversion.LineWidth == 0);
-  Require(CellFileRecords() == conversion.CellCount);
+    const AnsiState& state = r.interpreter.State();
+    Require(0 <= state.CursorPos && state.CursorPos <= state.EndPos);
+    Require(conversion.CellCount == state.EndPos &&
+            conversion.CellCount % conversion.LineWidth == 0);
+    Require(CellFileRecords() == conversion.CellCount);
+  });
+  RunStep(run, room, [](Run& r) {
+    const Conversion conversion = r.full.ConvertAnsi("FUZZ.ANS", r.settings, CellFileName);
+    Require(conversion.Converted && conversion.LineWidth > 0 &&
+            conversion.LineWidth <= MaxPictureWidth);
+    Require(conversion.CellCount % conversion.LineWidth == 0);
+    Require(CellFileRecords() == conversion.CellCount);
+  });
   return 0;
 }

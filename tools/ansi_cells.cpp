@@ -10,8 +10,8 @@
 #include <fstream>
 #include <vector>
 
+#include "ansi/ClassicInterpreter.h"
 #include "ansi/FullInterpreter.h"
-#include "app/ViewerApp.h"
 #include "host/ScriptedHost.h"
 #include "pc/Clock.h"
 #include "pc/Machine.h"
@@ -21,7 +21,7 @@ namespace {
 std::vector<uint8_t> ReadCellFile(int32_t count) {
   std::vector<uint8_t> cells(static_cast<std::size_t>(count) * 2);
   dos::File file;
-  dos::Assign(file, ViewerApp::CellFileName);
+  dos::Assign(file, CellFileName);
   dos::Reset(file, 2);
   for (int32_t done = 0; done < count;) {
     const auto chunk = static_cast<uint16_t>(std::min<int32_t>(count - done, 30000));
@@ -42,16 +42,11 @@ int main(int argc, char** argv) {
   pc::ManualClock clock;
   host::ScriptedHost host{clock};
   pc::Machine machine{host, clock};
-  ViewerApp app{ViewerApp::ForTesting{}};
-  Conversion done;
-  if (std::strcmp(argv[1], "full") == 0) {
-    FullInterpreter full;
-    done = full.Convert(argv[2], app.ViewMode, app.ExtendedColors, ViewerApp::CellFileName);
-  } else {
-    done.Converted = app.ConvertAnsi(argv[2]);
-    done.CellCount = app.ContentLength;
-    done.LineWidth = app.LineWidth;
-  }
+  ClassicInterpreter classic;
+  FullInterpreter full;
+  Interpreter& interpreter = std::strcmp(argv[1], "full") == 0 ? static_cast<Interpreter&>(full)
+                                                               : static_cast<Interpreter&>(classic);
+  const Conversion done = interpreter.ConvertAnsi(argv[2], ViewerSettings{}, CellFileName);
   if (!done.Converted) {
     std::fprintf(stderr, "ansi_cells: %s cannot be converted\n", argv[2]);
     return 1;

@@ -141,8 +141,8 @@ class FullConversion {
 
 }  // namespace
 
-Conversion FullInterpreter::Convert(std::string_view sourcePath, int16_t viewMode,
-                                    bool extendedColors, std::string_view cellFile) {
+Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
+                                        std::string_view cellFile) {
   // The reads and writes are not tested one by one: a failure stays pending
   // until the end, where it stops the program.
   dos::TestedIo tested;
@@ -154,7 +154,7 @@ Conversion FullInterpreter::Convert(std::string_view sourcePath, int16_t viewMod
     return {};
   }
   const SauceHints hints = ReadSauceHints(source);
-  FullConversion conversion(source, cells, hints, viewMode, extendedColors);
+  FullConversion conversion(source, cells, hints, settings.ViewMode, settings.ExtendedColors);
   conversion.BrightBackgrounds = hints.BrightBackgrounds;
   conversion.Run();
   const Conversion result{.Converted = true,

@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ansi/Conversion.h"
+#include "ansi/Interpreter.h"
 
 // The interpreter of the whole vocabulary ANSI art is drawn with: a grid
 // canvas with cursor positioning, erasing, save and restore, every colour
 // form, and the width and colour hints of the picture's metadata record. It
 // writes the same cell file as the classic interpreter.
-class FullInterpreter {
+class FullInterpreter : public Interpreter {
  public:
   FullInterpreter() = default;
   FullInterpreter(const FullInterpreter&) = delete;
@@ -17,8 +17,8 @@ class FullInterpreter {
   // Interprets the picture at `sourcePath` into `cellFile`. A failed file
   // operation stops the program with a run-time error at the end, as in
   // every conversion.
-  Conversion Convert(std::string_view sourcePath, int16_t viewMode, bool extendedColors,
-                     std::string_view cellFile);
+  Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
+                         std::string_view cellFile) override;
 
  private:
   // The source window's buffer fields.

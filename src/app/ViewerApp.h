@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ansi/ClassicInterpreter.h"
+#include "ansi/FullInterpreter.h"
 #include "browser/FileBrowser.h"
 #include "mainscreen/MainScreen.h"
 #include "platform/ScreenServices.h"
@@ -39,10 +40,14 @@ class ViewerApp : public FileBrowser {
   ViewerSettings Settings;
   Recognizer Recognition;
   ClassicInterpreter Classic;
-  FileView View{Screen, Settings, Classic};
+  FullInterpreter Full;
+  FileView View{Screen, Settings, ChosenInterpreter()};
   MainScreen Main{Screen, Settings, *this};
 
  private:
+  // The reading of ANSI art the person chose: the environment's
+  // TESSERA_ANSI, "classic" (also when unset) or "full".
+  Interpreter& ChosenInterpreter();
   void SetDefaults();
   void RunLoop();
 };

@@ -11,8 +11,7 @@ class FullConversionTest : public ConversionTest {
  protected:
   void ConvertFull(std::string_view bytes) {
     folder.Write("ART.ANS", bytes);
-    result =
-        interpreter.Convert("ART.ANS", app.ViewMode, app.ExtendedColors, ViewerApp::CellFileName);
+    result = full.ConvertAnsi("ART.ANS", settings, CellFileName);
     ASSERT_TRUE(result.Converted);
     ReadCells();
     ASSERT_EQ(CellCount(), result.CellCount);
@@ -30,7 +29,7 @@ class FullConversionTest : public ConversionTest {
     return rows;
   }
 
-  FullInterpreter interpreter;
+  FullInterpreter full;
   Conversion result;
 };
 

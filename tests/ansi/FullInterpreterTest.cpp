@@ -165,7 +165,7 @@ TEST_F(FullConversionTest, MakesNoCellsOfNothing) {
 }
 
 TEST_F(FullConversionTest, MakesNoCellFileWhenTheSourceCannotBeOpened) {
-  EXPECT_FALSE(interpreter.Convert("MISSING.ANS", 0, false, ViewerApp::CellFileName).Converted);
+  EXPECT_FALSE(full.ConvertAnsi("MISSING.ANS", settings, CellFileName).Converted);
 }
 
 }  // namespace

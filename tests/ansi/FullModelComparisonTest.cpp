@@ -78,22 +78,24 @@ TEST_F(FullConversionTest, WritesWhatTheSimpleModelWrites) {
   std::mt19937 rng(2024);
   pc::Heap& heap = pc.Machine.heap();
   const uint32_t limit = heap.Limit(), used = heap.Used();
-  const int16_t modes[] = {ViewerApp::Normal, ViewerApp::Ascii, ViewerApp::Negative};
+  const int16_t modes[] = {ViewerSettings::Normal, ViewerSettings::Ascii, ViewerSettings::Negative};
   for (int i = 0; i < 3000; ++i) {
     const std::string picture = RandomFullPicture(rng);
-    app.ViewMode = i % 4 == 0 ? modes[rng() % std::size(modes)] : int16_t{ViewerApp::Normal};
+    settings.ViewMode =
+        i % 4 == 0 ? modes[rng() % std::size(modes)] : int16_t{ViewerSettings::Normal};
     // Every other picture goes through a window of a few bytes, so that its
     // sequences and its record straddle window edges.
     heap.SetLimit(i % 2 == 0 ? limit : used + 3 + rng() % 40);
     ConvertFull(picture);
-    const FullCellModel model(picture, app.ViewMode);
+    const FullCellModel model(picture, settings.ViewMode);
     ASSERT_EQ(result.LineWidth, model.Width) << Shown(picture);
     ASSERT_EQ(result.BrightBackgrounds, model.BrightBackgrounds) << Shown(picture);
     const auto [mine, its] =
         std::mismatch(cells.begin(), cells.end(), model.Cells.begin(), model.Cells.end());
     ASSERT_TRUE(mine == cells.end() && its == model.Cells.end())
         << "picture " << i << ", byte " << (mine - cells.begin()) << " of " << cells.size()
-        << " and " << model.Cells.size() << ": " << Shown(picture) << "\nmode " << app.ViewMode;
+        << " and " << model.Cells.size() << ": " << Shown(picture) << "\nmode "
+        << settings.ViewMode;
   }
   heap.SetLimit(limit);
 }
