@@ -125,12 +125,11 @@ struct Bench {
 
 Bench* bench = nullptr;
 
-void Convert(benchmark::State& state, Interpreter Bench::*interpreter, const char* name) {
+void Convert(benchmark::State& state, Interpreter* interpreter, const char* name) {
   const auto bytes = static_cast<int64_t>(std::filesystem::file_size(name));
   int64_t cells = 0;
   for (auto _ : state) {
-    const Conversion conversion =
-        (bench->*interpreter).ConvertAnsi(name, bench->settings, CellFileName);
+    const Conversion conversion = interpreter->ConvertAnsi(name, bench->settings, CellFileName);
     if (!conversion.Converted) state.SkipWithError("the conversion failed");
     cells += conversion.CellCount;
   }
@@ -170,8 +169,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Bench fixture;
   bench = &fixture;
-  Interpreter Bench::*const classic = &Bench::classic;
-  Interpreter Bench::*const full = &Bench::full;
+  Interpreter* const classic = &fixture.classic;
+  Interpreter* const full = &fixture.full;
   benchmark::RegisterBenchmark("ConvertAnsi/picture", Convert, classic, "ART.ANS")
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
