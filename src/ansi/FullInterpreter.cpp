@@ -17,6 +17,11 @@ constexpr uint8_t CarriageReturn = 13;
 constexpr uint8_t EndOfText = 26;  // Ctrl-Z: what follows is no longer the picture
 constexpr uint8_t Escape = 27;
 constexpr int32_t TabWidth = 8;
+// How many cells a picture may write: enough for a whole screen redrawn a
+// few times over for every byte of it, and a canvas of some size whatever
+// its length.
+constexpr int64_t CellsPerByte = 4096;
+constexpr int64_t CellsOfAnyPicture = 1 << 20;
 
 // The bytes the interpreter gives a meaning; every other byte is a cell.
 // They are all control codes, which most bytes of a picture are not.
@@ -32,7 +37,8 @@ class FullConversion {
                  bool extendedColors)
       : source_(source),
         cells_(cells),
-        canvas_(cells, hints.Width, Rendition{}.ErasedAttribute(viewMode, extendedColors)),
+        canvas_(cells, hints.Width, Rendition{}.ErasedAttribute(viewMode, extendedColors),
+                CellsOfAnyPicture + CellsPerByte * hints.TextEnd),
         end_(hints.TextEnd),
         viewMode_(viewMode),
         extendedColors_(extendedColors) {
@@ -80,6 +86,7 @@ class FullConversion {
           break;
         }
       }
+      if (canvas_.Exhausted) break;
       cells_.CheckForFailure(canvas_.End(), source_);
     }
     canvas_.Complete();

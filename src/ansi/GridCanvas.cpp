@@ -4,29 +4,21 @@
 
 #include "ansi/CellWriter.h"
 
-void GridCanvas::Reach(int32_t pos) {
-  if (pos <= end_) return;
-  cells_.Put(end_, ' ', blank_, pos - end_);
-  end_ = pos;
+bool GridCanvas::Spend(int32_t pos, int32_t count) {
+  const int64_t cells = int64_t{std::max(pos - end_, 0)} + count;
+  if (cells > budget_) {
+    Exhausted = true;
+    return false;
+  }
+  budget_ -= cells;
+  return true;
 }
 
 void GridCanvas::Put(int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {
+  if (!Spend(pos, count)) return;
   Reach(pos);
   cells_.Put(pos, ch, attr, count);
   end_ = std::max(end_, pos + count);
-}
-
-void GridCanvas::Write(std::span<const uint8_t> text, uint8_t attr) {
-  while (!text.empty()) {
-    const int32_t pos = CursorPos();
-    const auto n = std::min<std::size_t>(text.size(), Width - Column);
-    Reach(pos);
-    cells_.Put(pos, text.first(n), attr);
-    end_ = std::max(end_, pos + static_cast<int32_t>(n));
-    text = text.subspan(n);
-    Column += static_cast<int32_t>(n);
-    if (Column == Width) NextRow();
-  }
 }
 
 void GridCanvas::WriteBlanks(int32_t count, uint8_t attr) {
@@ -37,11 +29,6 @@ void GridCanvas::WriteBlanks(int32_t count, uint8_t attr) {
     Column += n;
     if (Column == Width) NextRow();
   }
-}
-
-void GridCanvas::MoveTo(int64_t row, int64_t column) {
-  Row = static_cast<int32_t>(std::clamp<int64_t>(row, 0, MaxRows - 1));
-  Column = static_cast<int32_t>(std::clamp<int64_t>(column, 0, Width - 1));
 }
 
 void GridCanvas::EraseInRow(int32_t which, uint8_t attr) {

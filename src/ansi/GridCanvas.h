@@ -1,10 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
 #include "ansi/CellFileLimits.h"
-
-class CellWriter;
+#include "ansi/CellWriter.h"
 
 // The picture as a grid of rows of Width cells, kept in the cell file: a
 // cursor with a row and a column, text written at it, erasing. The canvas
@@ -12,13 +12,18 @@ class CellWriter;
 // cell below its end has been written; Complete then makes its last row
 // whole. Rows and columns count from 0; the cursor never leaves the
 // canvas's width or its row bound.
+//
+// A few bytes can ask for a great deal of writing (move far down and write,
+// erase the whole canvas, again and again), so the canvas writes no more
+// blanks and erased cells than its budget; a write beyond it is dropped and
+// the canvas is exhausted.
 class GridCanvas {
  public:
   static constexpr int32_t MaxRows = MaxCellFileLines;
 
   // `blank` is the attribute of the cells the canvas grows by.
-  GridCanvas(CellWriter& cells, int16_t width, uint8_t blank)
-      : Width(width), cells_(cells), blank_(blank) {}
+  GridCanvas(CellWriter& cells, int16_t width, uint8_t blank, int64_t budget)
+      : Width(width), cells_(cells), blank_(blank), budget_(budget) {}
 
   // Cells from the cursor on, wrapping to the next row past the last column.
   void Write(std::span<const uint8_t> text, uint8_t attr);
@@ -34,18 +39,22 @@ class GridCanvas {
   void EraseInRow(int32_t which, uint8_t attr);
   void EraseInCanvas(int32_t which, uint8_t attr);
 
-  // Fills the last row up with blanks.
+  // Fills the last row up with blanks, whatever the budget.
   void Complete() { Reach(RowEnd()); }
   // The cells written so far.
   int32_t End() const { return end_; }
 
   const int16_t Width;
   int32_t Row = 0, Column = 0;
+  bool Exhausted = false;
 
  private:
   int32_t CursorPos() const { return Row * Width + Column; }
   // One past the last cell of the row the canvas ends in.
   int32_t RowEnd() const { return (end_ + Width - 1) / Width * Width; }
+  // Takes what writing `count` cells at `pos` costs from the budget, the
+  // blanks up to `pos` included; false when the budget is short.
+  bool Spend(int32_t pos, int32_t count);
   // Makes the canvas reach cell `pos`: blanks up to it.
   void Reach(int32_t pos);
   void Put(int32_t pos, uint8_t ch, uint8_t attr, int32_t count);
@@ -54,6 +63,35 @@ class GridCanvas {
 
   CellWriter& cells_;
   uint8_t blank_;
+  int64_t budget_;
   int32_t end_ = 0;
   int32_t savedRow_ = 0, savedColumn_ = 0;
 };
+
+// Inline: the interpreter calls these for every run of text and every move.
+inline void GridCanvas::Reach(int32_t pos) {
+  if (pos <= end_) return;
+  cells_.Put(end_, ' ', blank_, pos - end_);
+  end_ = pos;
+}
+
+inline void GridCanvas::Write(std::span<const uint8_t> text, uint8_t attr) {
+  while (!text.empty()) {
+    const int32_t pos = CursorPos();
+    const auto n = std::min<std::size_t>(text.size(), Width - Column);
+    // Text costs nothing: it writes no more cells than it has bytes. The
+    // blanks before it do.
+    if (pos > end_ && !Spend(pos, 0)) return;
+    Reach(pos);
+    cells_.Put(pos, text.first(n), attr);
+    end_ = std::max(end_, pos + static_cast<int32_t>(n));
+    text = text.subspan(n);
+    Column += static_cast<int32_t>(n);
+    if (Column == Width) NextRow();
+  }
+}
+
+inline void GridCanvas::MoveTo(int64_t row, int64_t column) {
+  Row = static_cast<int32_t>(std::clamp<int64_t>(row, 0, MaxRows - 1));
+  Column = static_cast<int32_t>(std::clamp<int64_t>(column, 0, Width - 1));
+}

@@ -155,6 +155,22 @@ TEST_F(FullConversionTest, SwitchesToBrightBackgroundsAndBack) {
   EXPECT_FALSE(result.BrightBackgrounds);
 }
 
+TEST_F(FullConversionTest, EndsAPictureThatAsksForFarMoreWritingThanItsSize) {
+  // Far down at once: the row bound would allow it, the budget does not.
+  ConvertFull("X\x1b[99999999BY");
+  EXPECT_EQ(Rows(), (RowTexts{"X"}));
+
+  // Erasing a tall canvas again and again: the picture ends before the Z.
+  std::string erasing = "\x1b[500BX";
+  for (int i = 0; i < 200; ++i) erasing += "\x1b[H\x1b[J";
+  ConvertFull(erasing + "\x1b[HZ");
+  EXPECT_EQ(CellCount(), 501 * 80);
+  EXPECT_EQ(Text()[0], ' ');
+  // A few erases are fine.
+  ConvertFull("\x1b[500BX\x1b[H\x1b[J\x1b[H\x1b[JZ");
+  EXPECT_EQ(Text()[0], 'Z');
+}
+
 TEST_F(FullConversionTest, MakesNoCellsOfNothing) {
   for (const char* input : {"", "\x1b[0m", "\x1b[5B",
                             "\x1a"
