@@ -17,16 +17,18 @@ pc::InputEvent KeyEvent(pc::InputEvent::Kind kind, const pc::KeyInfo& key) {
 void InputParser::Feed(std::string_view bytes, uint64_t nowMicros,
                        std::vector<pc::InputEvent>& events) {
   Expire(nowMicros, events);
+  const size_t waiting = pending_.size();
   pending_.append(bytes);
-  Drain(false, events);
-  if (!pending_.empty()) deadline_ = nowMicros + EscapeTimeoutMicros;
+  // The time is the oldest waiting byte's: a sequence trickling in byte by
+  // byte must not hold its start back for longer.
+  if (Drain(false, events) >= waiting) deadline_ = nowMicros + EscapeTimeoutMicros;
 }
 
 void InputParser::Expire(uint64_t nowMicros, std::vector<pc::InputEvent>& events) {
   if (!pending_.empty() && nowMicros >= deadline_) Drain(true, events);
 }
 
-void InputParser::Drain(bool settle, std::vector<pc::InputEvent>& events) {
+size_t InputParser::Drain(bool settle, std::vector<pc::InputEvent>& events) {
   size_t position = 0;
   while (position < pending_.size()) {
     const size_t taken = ParseOne(std::string_view(pending_).substr(position), settle, events);
@@ -34,6 +36,7 @@ void InputParser::Drain(bool settle, std::vector<pc::InputEvent>& events) {
     position += taken;
   }
   pending_.erase(0, position);
+  return position;
 }
 
 size_t InputParser::ParseOne(std::string_view bytes, bool settle,

@@ -25,6 +25,8 @@ class InputParser {
   void Expire(uint64_t nowMicros, std::vector<pc::InputEvent>& events);
   // When a waiting sequence times out; UINT64_MAX when nothing waits.
   uint64_t DeadlineMicros() const { return pending_.empty() ? UINT64_MAX : deadline_; }
+  // How many of the bytes fed last wait for the rest of their sequence.
+  size_t PendingBytes() const { return pending_.size(); }
 
   // With real releases every key event needs one, so keys the terminal
   // sends without a release (paste, the wheel) get one at once.
@@ -37,7 +39,8 @@ class InputParser {
   bool DeviceAttributesAnswered() const { return deviceAttributesAnswered_; }
 
  private:
-  void Drain(bool settle, std::vector<pc::InputEvent>& events);
+  // Returns how many bytes it took.
+  size_t Drain(bool settle, std::vector<pc::InputEvent>& events);
   // How many bytes the front of `bytes` takes; 0 while it waits for more.
   size_t ParseOne(std::string_view bytes, bool settle, std::vector<pc::InputEvent>& events);
   size_t ParseEscape(std::string_view bytes, bool settle, std::vector<pc::InputEvent>& events);

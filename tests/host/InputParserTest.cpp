@@ -182,6 +182,16 @@ TEST(InputParser, EscapeWaitsForTheRestOfItsSequence) {
   parser.Feed("\xc3", 400'000, events);
   parser.Feed("\xa9", 400'001, events);
   EXPECT_EQ(Describe(events), "P 00/0082/00");
+
+  // A sequence trickling in keeps the deadline of its first byte: the
+  // bytes are settled once that byte's time is up.
+  events.clear();
+  parser.Feed("\x1b[", 500'000, events);
+  parser.Feed("1", 500'000 + timeout / 2, events);
+  EXPECT_EQ(parser.DeadlineMicros(), 500'000 + timeout);
+  parser.Expire(500'000 + timeout, events);
+  EXPECT_EQ(Describe(events), "P 1A/1A00/08 P 02/0231/00");
+  EXPECT_EQ(parser.DeadlineMicros(), UINT64_MAX);
 }
 
 TEST(InputParser, TracksTheMouse) {
