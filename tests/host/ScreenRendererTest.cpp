@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "PictureShown.h"
 #include "VirtualTerminal.h"
 #include "host/Cp437.h"
 
@@ -174,36 +175,12 @@ TEST(ScreenRenderer, ShowsTheCursorOnlyWhereTheBiosHasIt) {
   EXPECT_TRUE(terminal.Faults().empty()) << terminal.Faults().front();
 }
 
-// Whether the terminal shows the picture as a fresh renderer draws it, the
-// border around it included.
+// Whether the terminal shows the picture as a fresh renderer draws it.
 testing::AssertionResult Shows(const VirtualTerminal& terminal,
                                const host::TerminalPicture& picture, bool trueColour) {
-  host::ScreenRenderer reference(trueColour);
-  VirtualTerminal expected(terminal.Columns(), terminal.Rows());
-  std::string whole;
-  reference.Render(picture, whole);
-  expected.Write(whole);
-  for (int row = 0; row < terminal.Rows(); ++row) {
-    for (int column = 0; column < terminal.Columns(); ++column) {
-      const auto& got = terminal.At(column, row);
-      const auto& want = expected.At(column, row);
-      if (got.Glyph != want.Glyph || got.Background != want.Background ||
-          (want.Glyph != " " && got.Foreground != want.Foreground)) {
-        return testing::AssertionFailure()
-               << "at " << column << "," << row << ": '" << got.Glyph << "' " << got.Foreground
-               << "/" << got.Background << " instead of '" << want.Glyph << "' " << want.Foreground
-               << "/" << want.Background;
-      }
-    }
-  }
-  if (terminal.CursorShown() != picture.CursorShown)
-    return testing::AssertionFailure() << "cursor shown or hidden";
-  if (picture.CursorShown && (terminal.CursorRow() != expected.CursorRow() ||
-                              terminal.CursorColumn() != expected.CursorColumn())) {
-    return testing::AssertionFailure()
-           << "cursor at " << terminal.CursorColumn() << "," << terminal.CursorRow();
-  }
-  return testing::AssertionSuccess();
+  const std::string difference = PictureDifference(terminal, picture, trueColour);
+  if (difference.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << difference;
 }
 
 TEST(ScreenRenderer, CentresTheScreenInALargerTerminalOnBlack) {
