@@ -11,6 +11,12 @@ command -v python3 >/dev/null 2>&1 || missing="$missing python3"
 [ -f /usr/include/term.h ] || missing="$missing libncurses-dev"
 [ -f /usr/include/archive.h ] || missing="$missing libarchive-dev"
 command -v 7z >/dev/null 2>&1 || missing="$missing p7zip-full"
+# The fuzzers need clang's fuzzer runtime, which Debian ships apart from clang.
+if command -v clang++ >/dev/null 2>&1 &&
+  ! echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |
+  clang++ -x c++ -fsanitize=fuzzer -o /dev/null - 2>/dev/null; then
+  missing="$missing libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev"
+fi
 [ -z "$missing" ] && exit 0
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
   echo "Installing:$missing"
