@@ -22,8 +22,12 @@ cmake --build "$build" -j "$jobs" --target "${fuzzers[@]}"
 declare -A runs
 mkdir -p "$build/artifacts"
 for fuzzer in "${fuzzers[@]}"; do
-  options=(-max_total_time="$seconds" -timeout=25 -print_final_stats=1
-    -artifact_prefix="$build/artifacts/$fuzzer-")
+  # A fuzzer that limits the size of the files it writes stands for a full
+  # disk that way: the failed write is its business, not a fault. The runs
+  # are short, and faults that need many frames or chunks need long inputs
+  # from the start.
+  options=(-max_total_time="$seconds" -timeout=25 -handle_xfsz=0 -len_control=0
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$fuzzer-")
   [ -f "fuzz/$fuzzer.dict" ] && options+=(-dict="$(pwd)/fuzz/$fuzzer.dict")
   mkdir -p "$build/corpus/$fuzzer"
   "$build/$fuzzer" "${options[@]}" "$build/corpus/$fuzzer" >"$build/$fuzzer.log" 2>&1 &
