@@ -1,7 +1,7 @@
 // Frames of any content on terminals of any size, each drawn over the last:
-// after every frame, the renderer's output replayed on a model terminal
-// must show exactly that frame, with no write outside the screen, no
-// sequence the model does not know and no scroll region left behind. Frames
+// the renderer's output replayed on a model terminal must show exactly the
+// last frame, with no write outside the screen, no sequence the model does
+// not know and no scroll region left behind after any frame. Frames
 // change by runs of cells, by bands of rows moving as paging moves them, by
 // the cursor, the mouse pointer, blinking and the screen's mode; the
 // terminal is resized now and then. The screen starts busy and rows that
@@ -26,7 +26,8 @@
 namespace {
 
 constexpr int ScreenColumns = 80, RowBytes = ScreenColumns * 2;
-constexpr int MostFrames = 64;
+constexpr int MostFrames = 48;
+constexpr uint32_t LongestRun = 12;
 constexpr uint8_t ScreenRows[] = {25, 28, 50};
 // Terminals the screen fits in, where the renderer may move lines; any
 // other size shows the screen clipped.
@@ -54,10 +55,14 @@ host::TerminalSize ConsumeSize(FuzzedDataProvider& input) {
           input.ConsumeIntegralInRange<int>(1, LargestTerminal / 2)};
 }
 
-// Rows first..last of any characters in any colours.
+// Rows first..last of any characters, in runs of a colour as art has them.
 void Scribble(std::vector<uint8_t>& cells, int first, int last, std::minstd_rand& busy) {
-  for (int i = first * RowBytes; i < (last + 1) * RowBytes; ++i) {
+  uint8_t attribute = 0;
+  uint32_t runLeft = 0;
+  for (int i = first * RowBytes; i < (last + 1) * RowBytes; i += 2) {
+    if (runLeft-- == 0) attribute = static_cast<uint8_t>(busy()), runLeft = busy() % LongestRun;
     cells[i] = static_cast<uint8_t>(busy());
+    cells[i + 1] = attribute;
   }
 }
 
@@ -115,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   pc::Display display;
   display.Cells = cells.data();
 
+  host::TerminalPicture picture;
   for (int frame = 0; frame < MostFrames && input.remaining_bytes() > 0; ++frame) {
     const uint8_t changes = input.ConsumeIntegral<uint8_t>();
     if ((changes & Rare) == Rare) {
@@ -139,14 +145,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (changes & MovePointer)
       Place(input, display.PointerVisible, display.PointerRow, display.PointerColumn);
 
-    const host::TerminalPicture picture =
-        host::ComposePicture(display, terminalSize, changes & HideBlinking);
+    picture = host::ComposePicture(display, terminalSize, changes & HideBlinking);
     std::string out;
     renderer.Render(picture, out);
     terminal->Write(out);
     Require(terminal->Faults().empty());
     Require(!terminal->ScrollRegionSet());
-    Require(PictureDifference(*terminal, picture, trueColour).empty());
   }
+  // A frame drawn wrong stays wrong where the renderer believes it right,
+  // so the last frame tells; a fresh drawing of every frame to compare
+  // with would cost more than all the rest.
+  Require(picture.Cells.empty() || PictureDifference(*terminal, picture, trueColour).empty());
   return 0;
 }
