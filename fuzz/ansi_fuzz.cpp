@@ -29,6 +29,8 @@
 namespace {
 
 constexpr rlim_t DiskRoom = 4 << 20;
+// What a DOS PC had free: more than any conversion needs.
+constexpr uint32_t PlentyOfHeap = 600 * 1024;
 
 // A program run: the virtual PC, recognition and the interpreters.
 struct Run {
@@ -90,8 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static Run* run = nullptr;
   std::ofstream("FUZZ.ANS", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  const uint32_t room =
-      size > 0 && data[size - 1] < 64 ? 1 + data[size - 1] * 64u : pc::Heap::DefaultLimit;
+  const uint32_t room = size > 0 && data[size - 1] < 64 ? 1 + data[size - 1] * 64u : PlentyOfHeap;
 
   RunStep(run, room, [](Run& r) {
     bool isAnsi = false;
