@@ -9,7 +9,7 @@ chmod +x "$E2E_TMP/linux"
 E2E_RUN_AS=$E2E_TMP/linux
 e2e_launch 25
 wait_for "vIEw mODe"
-expect "colours 15 4 74 17"
+wait_until attrs 15 4 74 "17"
 e2e_capture
 ! grep -qE '\[([0-9;]*;)?[34]8;[25];' "$E2E_SCREEN" || fail "256-colour or 24-bit codes on TERM=linux"
 keys C-c
