@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -38,6 +39,42 @@ constexpr uint16_t MostFoundNames = UINT16_MAX - 26 - 1;
 // goes on.
 bool RoomForAnotherName(uint16_t entryCount) {
   return entryCount < MostFoundNames && dos::MaxAvail() >= ViewReserve;
+}
+
+bool KeyBefore(const DirEntry& a, const DirEntry& b) {
+  return SortKey(a).View() < SortKey(b).View();
+}
+
+// Two sorted chains as one. An entry of the right chain goes before an equal
+// one of the left: an insertion sort that puts each entry in front of the
+// first one not smaller leaves equal keys in the reverse of the found order,
+// and the list keeps exactly that order.
+DirEntry* Merged(DirEntry* left, DirEntry* right) {
+  DirEntry* first = nullptr;
+  DirEntry** tail = &first;
+  while (left != nullptr && right != nullptr) {
+    DirEntry*& taken = KeyBefore(*left, *right) ? left : right;
+    *tail = taken;
+    tail = &taken->Next;
+    taken = taken->Next;
+  }
+  *tail = left != nullptr ? left : right;
+  return first;
+}
+
+// Takes `count` entries from `rest` on (count >= 1), following Next, and gives
+// them back as a chain sorted by key that ends in nullptr; `rest` moves on to
+// the entry after them. The depth is log2 of count.
+DirEntry* SortedTake(DirEntry*& rest, std::size_t count) {
+  if (count == 1) {
+    DirEntry* const one = rest;
+    rest = rest->Next;
+    one->Next = nullptr;
+    return one;
+  }
+  DirEntry* const left = SortedTake(rest, count / 2);
+  DirEntry* const right = SortedTake(rest, count - count / 2);
+  return Merged(left, right);
 }
 
 DirEntry* LastEntryFrom(DirEntry* entry) {
@@ -88,28 +125,24 @@ void FileBrowser::SortRun(DirEntry* first, DirEntry* last) {
   if (Options == 0) Options = 1;
   if ((Options & 1) == 0) return;
 
-  // The run's neighbours stay in place; the run is re-found through them
-  // because its first entry changes as entries are relinked in front of it.
   DirEntry* const before = first->Prev;
   DirEntry* const after = last->Next;
-  DirEntry* sortedEnd = first;
-  while (sortedEnd->Next != after) {
-    DirEntry* entry = sortedEnd->Next;
-    const SortKey key(*entry);
-    DirEntry* place = before != nullptr ? before->Next : Head;
-    while (place != entry && SortKey(*place).View() < key.View()) place = place->Next;
-    if (place == entry) {
-      sortedEnd = entry;
-      continue;
-    }
-    sortedEnd->Next = entry->Next;
-    if (entry->Next != nullptr) entry->Next->Prev = sortedEnd;
-    entry->Prev = place->Prev;
-    entry->Next = place;
-    if (place->Prev != nullptr) place->Prev->Next = entry;
-    else Head = entry;
-    place->Prev = entry;
+  std::size_t count = 1;
+  for (const DirEntry* entry = first; entry != last; entry = entry->Next) ++count;
+  DirEntry* rest = first;
+  DirEntry* const sorted = SortedTake(rest, count);
+
+  // The sorted chain is linked forward only; its backward links and its two
+  // ends are set as it goes back between the run's neighbours.
+  DirEntry* previous = before;
+  for (DirEntry* entry = sorted; entry != nullptr; entry = entry->Next) {
+    entry->Prev = previous;
+    previous = entry;
   }
+  previous->Next = after;
+  if (after != nullptr) after->Prev = previous;
+  if (before != nullptr) before->Next = sorted;
+  else Head = sorted;
 }
 
 void FileBrowser::ScanNames(std::string_view pattern, uint8_t attrMask, bool directories) {

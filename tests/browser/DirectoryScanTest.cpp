@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "browser/ListChecks.h"
 #include "browser/ScriptedBrowser.h"
 #include "pc/Heap.h"
 #include "platform/Dos.h"
@@ -18,28 +19,6 @@ namespace {
 const std::string ParentEntry = "\x1E\x1E UP DIR \x1E\x1E";
 
 std::string Here() { return dos::GetDir(0).Str() + "\\"; }
-
-// Every entry of the list from Head on, in order.
-std::vector<std::string> ListedNames(const ScriptedBrowser& browser) {
-  std::vector<std::string> names;
-  for (const DirEntry* entry = browser.Head; entry != nullptr; entry = entry->Next)
-    names.push_back(entry->Name + entry->Ext);
-  return names;
-}
-
-// The browser's list checked link by link, both ways.
-void ExpectWellLinked(const ScriptedBrowser& browser) {
-  ASSERT_NE(browser.Head, nullptr);
-  EXPECT_EQ(browser.Head->Prev, nullptr);
-  uint16_t count = 0;
-  for (const DirEntry* entry = browser.Head; entry != nullptr; entry = entry->Next) {
-    ++count;
-    if (entry->Next != nullptr) {
-      EXPECT_EQ(entry->Next->Prev, entry);
-    }
-  }
-  EXPECT_EQ(count, browser.EntryCount);
-}
 
 struct Listing : testing::Test {
   ScratchFolder folder{ScratchFolder::Entered};
