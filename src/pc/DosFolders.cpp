@@ -16,10 +16,35 @@ int64_t Nanos(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.
 
 // The write permission that applies to this user; the attribute shows what
 // the file's owner allows, not what a superuser could force.
-bool UserMayWrite(const struct stat& st) {
-  if (st.st_uid == geteuid()) return st.st_mode & S_IWUSR;
-  if (st.st_gid == getegid()) return st.st_mode & S_IWGRP;
-  return st.st_mode & S_IWOTH;
+struct Owner {
+  uid_t User;
+  gid_t Group;
+  static Owner OfThisProcess() { return {geteuid(), getegid()}; }
+  bool MayWrite(const struct stat& st) const {
+    if (st.st_uid == User) return st.st_mode & S_IWUSR;
+    if (st.st_gid == Group) return st.st_mode & S_IWGRP;
+    return st.st_mode & S_IWOTH;
+  }
+};
+
+// What a search reports of an entry of the folder at `hostPath` besides its
+// name; a readable archive is listed as a folder.
+void TakeFacts(DosDirEntry& entry, const std::string& hostPath, const struct stat& st,
+               const Owner& self, ArchiveSniffer& archives) {
+  entry.Size = 0;
+  entry.ArchiveFile = false;
+  if (S_ISDIR(st.st_mode)) {
+    entry.Attr = DosDirectory;
+  } else if (archives.IsArchive(JoinHostPath(hostPath, entry.HostName), st)) {
+    entry.Attr = DosDirectory;
+    entry.ArchiveFile = true;
+  } else {
+    entry.Attr = DosArchive;
+    if (!self.MayWrite(st)) entry.Attr |= DosReadOnly;
+    entry.Size = static_cast<uint32_t>(std::min<int64_t>(st.st_size, INT32_MAX));
+  }
+  if (entry.HostName.front() == '.') entry.Attr |= DosHidden;
+  entry.Time = PackDosTime(st.st_mtim.tv_sec);
 }
 
 bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives) {
@@ -52,29 +77,53 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
 
+  const Owner owner = Owner::OfThisProcess();
   folder.Entries.clear();
   folder.Entries.reserve(names.size());
   for (const std::size_t k : order) {
-    const struct stat& st = stats[k];
     DosDirEntry entry;
     entry.HostName = names[k];
     entry.DosName = shortNames[k];
     entry.Padded = PadName(entry.DosName);
-    if (S_ISDIR(st.st_mode)) {
-      entry.Attr = DosDirectory;
-    } else if (archives.IsArchive(JoinHostPath(hostPath, names[k]), st)) {
-      entry.Attr = DosDirectory;
-      entry.ArchiveFile = true;
-    } else {
-      entry.Attr = DosArchive;
-      if (!UserMayWrite(st)) entry.Attr |= DosReadOnly;
-      entry.Size = static_cast<uint32_t>(std::min<int64_t>(st.st_size, INT32_MAX));
-    }
-    if (names[k].front() == '.') entry.Attr |= DosHidden;
-    entry.Time = PackDosTime(st.st_mtim.tv_sec);
+    TakeFacts(entry, hostPath, stats[k], owner, archives);
     folder.Entries.push_back(std::move(entry));
   }
   return true;
+}
+
+// A listing whose names are known to be current gets its sizes, times and
+// attributes anew; false when an entry is gone or changed kind, so that the
+// folder must be read whole.
+bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives) {
+  const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return false;
+  struct stat self {};
+  bool current = fstat(dirFd, &self) == 0;
+  folder.Time = current ? PackDosTime(self.st_mtim.tv_sec) : 0;
+  const Owner owner = Owner::OfThisProcess();
+  for (DosDirEntry& entry : folder.Entries) {
+    struct stat st {};
+    const bool wasFolder = (entry.Attr & DosDirectory) != 0 && !entry.ArchiveFile;
+    if (!current || fstatat(dirFd, entry.HostName.c_str(), &st, 0) != 0 ||
+        S_ISDIR(st.st_mode) != wasFolder || (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))) {
+      current = false;
+      break;
+    }
+    TakeFacts(entry, hostPath, st, owner, archives);
+  }
+  close(dirFd);
+  return current;
+}
+
+// File systems stamp changes with a clock of limited resolution: a change
+// within the same tick as the one before leaves the stamps as they were. A
+// listing read when the folder's stamps were already older than any tick
+// shows every name the stamps stand for.
+bool StampsSettled(const struct stat& st) {
+  constexpr int64_t Tick = 2'000'000'000;  // the coarsest stamps, a FAT disk's 2 s
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return Nanos(now) - std::max(Nanos(st.st_mtim), Nanos(st.st_ctim)) > Tick;
 }
 
 }  // namespace
@@ -101,12 +150,17 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread) {
     return nullptr;
   }
   const auto found = folders_.find(hostPath);
-  if (found != folders_.end() && !reread && found->second.Device == st.st_dev &&
+  if (found != folders_.end() && found->second.Device == st.st_dev &&
       found->second.Inode == st.st_ino && found->second.ChangedNanos == Nanos(st.st_ctim) &&
       found->second.ModifiedNanos == Nanos(st.st_mtim)) {
-    return &found->second.Folder;
+    Cached& cached = found->second;
+    // Reading a large folder again is mostly naming its entries; when the
+    // stamps prove the names unchanged, only the facts are read again.
+    if (!reread || (cached.NamesSettled && RefreshFacts(hostPath, cached.Folder, archives_)))
+      return &cached.Folder;
   }
   Cached fresh;
+  fresh.NamesSettled = StampsSettled(st);
   if (!ReadFolder(hostPath, fresh.Folder, archives_)) {
     folders_.erase(hostPath);
     return nullptr;

@@ -58,7 +58,8 @@ class DosFolderCache {
  public:
   // The listing of a host folder, or nullptr when it cannot be read. With
   // `reread` it is read now even when unchanged, as a directory search
-  // does: time stamps are too coarse to see every change.
+  // does: time stamps are too coarse to see every change, and sizes and
+  // attributes change without them.
   const DosFolder* Get(const std::string& hostPath, bool reread = false);
   void Forget(const std::string& hostPath);
 
@@ -67,6 +68,7 @@ class DosFolderCache {
     dev_t Device = 0;
     ino_t Inode = 0;
     int64_t ChangedNanos = 0, ModifiedNanos = 0;
+    bool NamesSettled = false;  // the stamps were past a tick old when the names were read
     DosFolder Folder;
   };
   std::unordered_map<std::string, Cached> folders_;
