@@ -4,11 +4,6 @@
 // interpreter, beside iconv turning the same file from code page 437 into
 // UTF-8, which reads and writes every byte once.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,34 +11,20 @@
 #include <memory>
 #include <string>
 
+#include "BenchPc.h"
+#include "Dice.h"
+#include "RunProgram.h"
 #include "ansi/ClassicInterpreter.h"
 #include "ansi/FullInterpreter.h"
-#include "host/ScriptedHost.h"
-#include "pc/Clock.h"
-#include "pc/Machine.h"
-
-extern char** environ;
 
 namespace {
 
 constexpr std::size_t PictureSize = 10u << 20;
 
-// A small deterministic generator, so every run measures the same bytes.
-class Dice {
- public:
-  uint32_t Roll(uint32_t sides) {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<uint32_t>(state_ >> 33) % sides;
-  }
-
- private:
-  uint64_t state_ = 0x1234567;
-};
-
 std::string Number(uint32_t n) { return std::to_string(n); }
 
 std::string SyntheticArt(std::size_t size) {
-  Dice dice;
+  Dice dice(0x1234567);
   std::string art;
   art.reserve(size + 256);
   int column = 0;
@@ -81,7 +62,7 @@ std::string SyntheticArt(std::size_t size) {
 }
 
 std::string PlainText(std::size_t size) {
-  Dice dice;
+  Dice dice(0x1234567);
   std::string text;
   text.reserve(size + 128);
   while (text.size() < size) {
@@ -96,28 +77,14 @@ std::string PlainText(std::size_t size) {
   return text;
 }
 
-// The virtual PC, the interpreter and the two source files in a scratch
-// folder that is the current directory.
+// The interpreters and the two source files in the scratch folder.
 struct Bench {
-  Bench() : previous(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "benchXXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    std::filesystem::current_path(folder);
+  Bench() {
     std::ofstream("ART.ANS", std::ios::binary) << SyntheticArt(PictureSize);
     std::ofstream("TEXT.ANS", std::ios::binary) << PlainText(PictureSize);
-    machine = std::make_unique<pc::Machine>(host, clock);
-  }
-  ~Bench() {
-    machine.reset();
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder);
   }
 
-  std::filesystem::path previous;
-  std::string folder;
-  pc::ManualClock clock;
-  host::ScriptedHost host{clock};
-  std::unique_ptr<pc::Machine> machine;
+  BenchPc pc;
   ViewerSettings settings;
   ClassicInterpreter classic;
   FullInterpreter full;
@@ -140,26 +107,12 @@ void Convert(benchmark::State& state, Interpreter* interpreter, const char* name
 
 void Iconv(benchmark::State& state, const char* name) {
   const auto bytes = static_cast<int64_t>(std::filesystem::file_size(name));
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>("iconv"),
-                  const_cast<char*>("-f"),
-                  const_cast<char*>("CP437"),
-                  const_cast<char*>("-t"),
-                  const_cast<char*>("UTF-8"),
-                  const_cast<char*>(name),
-                  nullptr};
   for (auto _ : state) {
-    pid_t child = 0;
-    int status = 0;
-    if (posix_spawnp(&child, "iconv", &actions, nullptr, argv, environ) != 0 ||
-        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!RunProgram({"iconv", "-f", "CP437", "-t", "UTF-8", name})) {
       state.SkipWithError("iconv did not run");
       break;
     }
   }
-  posix_spawn_file_actions_destroy(&actions);
   state.SetBytesProcessed(bytes * state.iterations());
 }
 

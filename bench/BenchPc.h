@@ -1,0 +1,35 @@
+#pragma once
+// A benchmark's own scratch folder, the current directory while it lives,
+// and the virtual PC started there: made before the benchmarks run, removed
+// with all it holds when they are done.
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/ScriptedHost.h"
+#include "pc/Clock.h"
+#include "pc/Machine.h"
+
+struct BenchPc {
+  BenchPc() : previous(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "benchXXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    std::filesystem::current_path(folder);
+    machine = std::make_unique<pc::Machine>(host, clock);
+  }
+  ~BenchPc() {
+    machine.reset();
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+  }
+  BenchPc(const BenchPc&) = delete;
+  BenchPc& operator=(const BenchPc&) = delete;
+
+  std::filesystem::path previous;
+  std::string folder;
+  pc::ManualClock clock;
+  host::ScriptedHost host{clock};
+  std::unique_ptr<pc::Machine> machine;
+};
