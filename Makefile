@@ -1,4 +1,5 @@
-# The two commands a person needs: `make run` and `make test`.
+# The two commands a person needs: `make run` and `make test`; `make bench`
+# measures, in an optimised build of its own.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # A line per step; make's own directory chatter is left out. Errors still
@@ -6,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_TOOL = cmake --build $(BUILD) -j $(JOBS)
 QUIET = -- --no-print-directory -s
 
-.PHONY: run test build configure deps clean
+.PHONY: run test bench build configure deps clean
 
 deps:
 	@sh scripts/ensure-deps.sh
@@ -25,5 +26,10 @@ build: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+bench: deps
+	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTESSERA_BENCH=ON >/dev/null
+	@cmake --build $(BUILD)-bench -j $(JOBS)
+	@status=0; for source in bench/*.cpp; do ./$(BUILD)-bench/$$(basename $$source .cpp) || status=1; done; exit $$status
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-bench

@@ -12,23 +12,27 @@
 #include "pc/Clock.h"
 #include "pc/Machine.h"
 
-struct BenchPc {
-  BenchPc() : previous(std::filesystem::current_path()) {
+struct BenchFolder {
+  BenchFolder() : previous(std::filesystem::current_path()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "benchXXXXXX").string();
     folder = mkdtemp(pattern.data());
     std::filesystem::current_path(folder);
-    machine = std::make_unique<pc::Machine>(host, clock);
   }
-  ~BenchPc() {
-    machine.reset();
+  ~BenchFolder() {
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
   }
-  BenchPc(const BenchPc&) = delete;
-  BenchPc& operator=(const BenchPc&) = delete;
+  BenchFolder(const BenchFolder&) = delete;
+  BenchFolder& operator=(const BenchFolder&) = delete;
 
   std::filesystem::path previous;
   std::string folder;
+};
+
+struct BenchPc {
+  BenchPc() : machine(std::make_unique<pc::Machine>(host, clock)) {}
+
+  BenchFolder scratch;
   pc::ManualClock clock;
   host::ScriptedHost host{clock};
   std::unique_ptr<pc::Machine> machine;

@@ -1,25 +1,33 @@
 #pragma once
 // A benchmark's figure alone says little on a shared machine: what counts is
 // how it compares with a reference measured in the same run. This reporter
-// prints the usual table and, at the end, each ratio of two runs with both
+// prints the usual table and, at the end, each ratio of two figures with both
 // inputs, from the minimum and from the median of the repetitions, against
-// the most the ratio may be.
+// the bounds the ratio must keep.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class RatioReport : public benchmark::ConsoleReporter {
  public:
-  // Quantity is "time" (real seconds per iteration) or a counter's name.
-  struct Ratio {
-    std::string Numerator;
-    std::string Denominator;
-    double Most = 0;
+  // One figure of a run: "time" is real seconds per iteration, anything
+  // else names one of the run's counters. A side without a run stands for
+  // a fixed figure, such as the exact time or a figure recorded earlier.
+  struct Side {
+    std::string Run;
     std::string Quantity = "time";
+    double Fixed = 0;
+  };
+  struct Ratio {
+    Side Top;
+    Side Bottom;
+    double Most = 1;
+    double Least = 0;
   };
 
   explicit RatioReport(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
@@ -41,7 +49,7 @@ class RatioReport : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
   }
 
-  // True when every ratio was measured and, by its minimum, within its most.
+  // True when every ratio was measured and, by its minimum, within bounds.
   bool AllWithin() const { return allWithin_; }
 
  private:
@@ -51,8 +59,9 @@ class RatioReport : public benchmark::ConsoleReporter {
     bool Measured = false;
   };
 
-  Figures FiguresOf(const std::string& name, const std::string& quantity) const {
-    const auto found = samples_.find({name, quantity});
+  Figures FiguresOf(const Side& side) const {
+    if (side.Run.empty()) return {side.Fixed, side.Fixed, true};
+    const auto found = samples_.find({side.Run, side.Quantity});
     if (found == samples_.end() || found->second.empty()) return {};
     std::vector<double> values = found->second;
     std::sort(values.begin(), values.end());
@@ -62,18 +71,22 @@ class RatioReport : public benchmark::ConsoleReporter {
     return {values.front(), median, true};
   }
 
+  static std::string Named(const Side& side) {
+    if (side.Run.empty()) return side.Quantity;
+    return side.Quantity == "time" ? side.Run : side.Run + " (" + side.Quantity + ")";
+  }
+
   static std::string Shown(double value, const std::string& quantity) {
     char text[32];
     if (quantity == "time") std::snprintf(text, sizeof text, "%.2f ms", value * 1e3);
-    else std::snprintf(text, sizeof text, "%.0f", value);
+    else std::snprintf(text, sizeof text, "%.6g", value);
     return text;
   }
 
   void PrintRatio(const Ratio& ratio) {
-    const Figures top = FiguresOf(ratio.Numerator, ratio.Quantity);
-    const Figures bottom = FiguresOf(ratio.Denominator, ratio.Quantity);
-    const std::string what = ratio.Quantity == "time" ? "" : " (" + ratio.Quantity + ")";
-    std::printf("  %s / %s%s:", ratio.Numerator.c_str(), ratio.Denominator.c_str(), what.c_str());
+    const Figures top = FiguresOf(ratio.Top);
+    const Figures bottom = FiguresOf(ratio.Bottom);
+    std::printf("  %s / %s:", Named(ratio.Top).c_str(), Named(ratio.Bottom).c_str());
     if (!top.Measured || !bottom.Measured || bottom.Min == 0 || bottom.Median == 0) {
       std::printf(" not measured\n");
       allWithin_ = false;
@@ -81,13 +94,14 @@ class RatioReport : public benchmark::ConsoleReporter {
     }
     const double atMin = top.Min / bottom.Min;
     const double atMedian = top.Median / bottom.Median;
-    const bool within = atMin <= ratio.Most;
+    const bool within = atMin <= ratio.Most && atMin >= ratio.Least;
     allWithin_ = allWithin_ && within;
-    std::printf("\n    min %s / %s = %.3f, median %s / %s = %.3f; at most %.2f: %s\n",
-                Shown(top.Min, ratio.Quantity).c_str(), Shown(bottom.Min, ratio.Quantity).c_str(),
-                atMin, Shown(top.Median, ratio.Quantity).c_str(),
-                Shown(bottom.Median, ratio.Quantity).c_str(), atMedian, ratio.Most,
-                within ? "ok" : "OVER");
+    const std::string& topUnit = ratio.Top.Quantity;
+    const std::string& bottomUnit = ratio.Bottom.Run.empty() ? topUnit : ratio.Bottom.Quantity;
+    std::printf("\n    min %s / %s = %.3f, median %s / %s = %.3f; %.2f to %.2f: %s\n",
+                Shown(top.Min, topUnit).c_str(), Shown(bottom.Min, bottomUnit).c_str(), atMin,
+                Shown(top.Median, topUnit).c_str(), Shown(bottom.Median, bottomUnit).c_str(),
+                atMedian, ratio.Least, ratio.Most, within ? "ok" : "OUT");
   }
 
   std::vector<Ratio> ratios_;

@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
   Register(benchmark::RegisterBenchmark("list/5000 pieces", ListFolder, "SMALL", SmallFolder));
   Register(benchmark::RegisterBenchmark("list/20000 pieces", ListFolder, "LARGE", LargeFolder));
   Register(benchmark::RegisterBenchmark("script/20000 pieces", RunScript, "LARGE"));
-  RatioReport report({{"list/20000 pieces", "script/20000 pieces", 0.5},
-                      {"list/20000 pieces", "list/5000 pieces", 5.0}});
+  RatioReport report({{{"list/20000 pieces"}, {"script/20000 pieces"}, 0.5},
+                      {{"list/20000 pieces"}, {"list/5000 pieces"}, 5.0}});
   benchmark::RunSpecifiedBenchmarks(&report);
   benchmark::Shutdown();
   return report.AllWithin() ? 0 : 1;

@@ -17,6 +17,9 @@ if command -v clang++ >/dev/null 2>&1 &&
   clang++ -x c++ -fsanitize=fuzzer -o /dev/null - 2>/dev/null; then
   missing="$missing libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev"
 fi
+# The benchmarks, and the programs they measure Tessera beside.
+[ -f /usr/include/benchmark/benchmark.h ] || missing="$missing libbenchmark-dev"
+command -v less >/dev/null 2>&1 || missing="$missing less"
 [ -z "$missing" ] && exit 0
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
   echo "Installing:$missing"

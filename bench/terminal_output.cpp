@@ -1,0 +1,224 @@
+// What Tessera asks of a terminal and of the machine, measured on a
+// pseudo-terminal of 80 x 25 with three real pieces of art: the bytes one
+// LineDown and one PageDown write (beside what `less -R` writes for a page of
+// the same piece in UTF-8), the processor time while nothing happens, the
+// resident memory while a piece is shown, and how close the emulated modem
+// line keeps to its exact pace. Without the corpus there is nothing to show.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BenchPc.h"
+#include "PtySession.h"
+#include "RatioReport.h"
+#include "RunProgram.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+const std::filesystem::path Corpus =
+    std::filesystem::path(TESSERA_BENCH_SOURCES) / "../../shared/corpus";
+
+// The bytes a key wrote to the terminal when this bench was written, and
+// what `less -R` wrote for a page, so that a change that makes them grow by
+// more than a quarter shows.
+struct Recorded {
+  double LineDown = 0, PageDown = 0, LessPageDown = 1;
+};
+
+struct Piece {
+  const char* Name;
+  const char* Path;  // in the corpus
+  Recorded Bytes;
+};
+// Tall pieces with metadata records, several pages each, and a text of many
+// pages, which the view pages as text.
+const Piece Pieces[] = {
+    {"LD-AF1", "bricas+image-textmode/LD-AF1.ANS", {400.375, 13155, 1944}},
+    {"RA-ROUTE", "bricas+image-textmode/RA-ROUTE.ANS", {946.125, 21132, 1921}},
+    {"AN-D2", "chung-leong+react-ansi-animation/AN-D2.ANS", {376.75, 12117, 1741.5}},
+    {"CDI-NFO", "AmigaTextFiles+demo/CDI.NFO", {158.875, 1739.5, 2082}}};
+const Piece& Shown = Pieces[2];
+
+constexpr const char* Down = "\x1b[B";
+constexpr const char* PageDown = "\x1b[6~";
+constexpr int LineDowns = 8;
+constexpr int PageDowns = 2;  // every piece has three pages at least
+constexpr uint16_t PacedSpeed = 2400;
+constexpr double PageCells = 80 * 25;
+
+// A folder per piece holding only the piece, so that it is the list's second
+// entry after the parent, and its UTF-8 copy for `less`.
+std::string FolderOf(const Piece& piece) { return std::string(piece.Name); }
+
+// A page of cells none of which is blank, so that the last cell of the
+// paced first page shows on the terminal as the paint ends.
+const Piece Filled = {"FILLED", "", {}};
+
+bool PrepareFolders() {
+  std::filesystem::create_directories(FolderOf(Filled));
+  std::ofstream filled(FolderOf(Filled) + "/PIECE.ANS", std::ios::binary);
+  for (int row = 0; row < 30; ++row)
+    filled << "\x1b[3" << row % 8 << "m" << std::string(80, static_cast<char>('A' + row % 26));
+  for (const Piece& piece : Pieces) {
+    const std::filesystem::path source = Corpus / piece.Path;
+    if (!std::filesystem::exists(source)) return false;
+    std::filesystem::create_directories(FolderOf(piece));
+    std::filesystem::create_symlink(std::filesystem::absolute(source),
+                                    FolderOf(piece) + "/PIECE.ANS");
+    const std::string copy = FolderOf(piece) + "/piece.utf8";
+    if (!RunProgram({"iconv", "-f", "CP437", "-t", "UTF-8", source.string()}, copy.c_str()))
+      return false;
+  }
+  return true;
+}
+
+const milliseconds Quiet(150);
+const milliseconds StartQuiet(400);
+const milliseconds Most(20'000);
+
+// Tessera started in the piece's folder with the piece open in the view.
+struct Viewing {
+  explicit Viewing(const Piece& piece, const char* before = "")
+      : session({TESSERA_BINARY}, FolderOf(piece)) {
+    session.Settle(StartQuiet, Most);
+    if (*before != '\0') {
+      session.Type(before);
+      session.Settle(StartQuiet, Most);
+    }
+    session.Type(Down);
+    session.Settle(Quiet, Most);
+    session.Type("\r");
+  }
+  ~Viewing() {
+    session.Type("\x1b");
+    session.Settle(StartQuiet, Most);
+    session.Type("\x1bx\r");
+  }
+
+  PtySession session;
+};
+
+// The bytes each of `presses` of `key` writes, on average.
+double BytesPerKey(PtySession& session, const char* key, int presses) {
+  std::size_t bytes = 0;
+  for (int k = 0; k < presses; ++k) {
+    session.Type(key);
+    bytes += session.Settle(Quiet, Most).Bytes;
+  }
+  return static_cast<double>(bytes) / presses;
+}
+
+void TesseraKeys(benchmark::State& state, const Piece& piece, const char* key, int presses) {
+  for (auto _ : state) {
+    Viewing view(piece);
+    view.session.Settle(StartQuiet, Most);
+    state.counters["bytes per key"] = BytesPerKey(view.session, key, presses);
+  }
+}
+
+void LessPages(benchmark::State& state, const Piece& piece) {
+  for (auto _ : state) {
+    PtySession less({"less", "-R", "piece.utf8"}, FolderOf(piece));
+    less.Settle(StartQuiet, Most);
+    state.counters["bytes per key"] = BytesPerKey(less, " ", PageDowns);
+    less.Type("q");
+  }
+}
+
+// Processor time over a stretch of nothing happening: first on the list,
+// then with a piece shown.
+void Idle(benchmark::State& state) {
+  const milliseconds stretch(1500);
+  for (auto _ : state) {
+    PtySession session({TESSERA_BINARY}, FolderOf(Shown));
+    session.Settle(StartQuiet, Most);
+    double used = -session.ProcessorSeconds();
+    session.Settle(stretch, stretch);
+    used += session.ProcessorSeconds();
+    session.Type(Down);
+    session.Settle(Quiet, Most);
+    session.Type("\r");
+    session.Settle(StartQuiet, Most);
+    used -= session.ProcessorSeconds();
+    session.Settle(stretch, stretch);
+    used += session.ProcessorSeconds();
+    state.counters["processor seconds"] = used;
+    state.counters["idle seconds"] = 2 * std::chrono::duration<double>(stretch).count();
+    session.Type("\x1b");
+    session.Settle(StartQuiet, Most);
+    session.Type("\x1bx\r");
+  }
+}
+
+void Resident(benchmark::State& state) {
+  for (auto _ : state) {
+    Viewing view(Shown);
+    view.session.Settle(StartQuiet, Most);
+    state.counters["resident bytes"] = view.session.ResidentBytes();
+  }
+}
+
+// The first page at 2400 bit/s: Alt-P opens the Speed menu on Off, the next
+// item is 2400. The paint's output starts with the cleared screen and ends
+// with the page's last cell.
+void PacedPage(benchmark::State& state) {
+  for (auto _ : state) {
+    Viewing view(Filled, "\x1bp\x1b[B\r");
+    const PtySession::Output page = view.session.Settle(milliseconds(500), Most);
+    state.counters["page seconds"] = page.Seconds();
+  }
+}
+
+void Register(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  BenchFolder scratch;
+  if (!PrepareFolders()) {
+    std::printf("No corpus at %s: nothing to measure.\n", Corpus.c_str());
+    return 0;
+  }
+  std::vector<RatioReport::Ratio> ratios;
+  for (const Piece& piece : Pieces) {
+    const std::string name = piece.Name;
+    Register(benchmark::RegisterBenchmark(("tessera/LineDown/" + name).c_str(), TesseraKeys, piece,
+                                          Down, LineDowns));
+    Register(benchmark::RegisterBenchmark(("tessera/PageDown/" + name).c_str(), TesseraKeys, piece,
+                                          PageDown, PageDowns));
+    Register(benchmark::RegisterBenchmark(("less/PageDown/" + name).c_str(), LessPages, piece));
+    ratios.push_back({{"tessera/LineDown/" + name, "bytes per key"},
+                      {"", "recorded bytes", piece.Bytes.LineDown},
+                      1.25});
+    ratios.push_back({{"tessera/PageDown/" + name, "bytes per key"},
+                      {"", "recorded bytes", piece.Bytes.PageDown},
+                      1.25});
+    ratios.push_back({{"tessera/PageDown/" + name, "bytes per key"},
+                      {"less/PageDown/" + name, "bytes per key"},
+                      1.25 * piece.Bytes.PageDown / piece.Bytes.LessPageDown});
+  }
+  Register(benchmark::RegisterBenchmark("tessera/idle", Idle));
+  Register(benchmark::RegisterBenchmark("tessera/resident", Resident));
+  Register(benchmark::RegisterBenchmark("tessera/paced page", PacedPage));
+  ratios.push_back({{"tessera/idle", "processor seconds"}, {"tessera/idle", "idle seconds"}, 0.01});
+  ratios.push_back({{"tessera/resident", "resident bytes"}, {"", "4 MiB", 4 << 20}, 1.5});
+  ratios.push_back({{"tessera/paced page", "page seconds"},
+                    {"", "exact seconds", PageCells * 8 / PacedSpeed},
+                    1.01,
+                    0.99});
+  RatioReport report(ratios);
+  benchmark::RunSpecifiedBenchmarks(&report);
+  benchmark::Shutdown();
+  return report.AllWithin() ? 0 : 1;
+}
