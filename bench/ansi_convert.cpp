@@ -1,18 +1,26 @@
 // How fast a picture becomes the cell file: a synthetic picture of about
-// 10 MB (colour changes, cursor moves forward and back, tabs, line breaks)
-// and a file of mostly plain text, each through the classic and the full
-// interpreter, beside iconv turning the same file from code page 437 into
-// UTF-8, which reads and writes every byte once.
+// 10 MB (colour changes, cursor moves forward and back, tabs, line breaks),
+// a file of mostly plain text and 10 MB of real art (the corpus's pieces one
+// after the other, each up to its end-of-text mark, so without its metadata
+// record), each through the classic and the full interpreter, beside iconv
+// turning the same file from code page 437 into UTF-8, which reads and
+// writes every byte once.
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchPc.h"
+#include "Corpus.h"
 #include "Dice.h"
+#include "RatioReport.h"
 #include "RunProgram.h"
 #include "ansi/ClassicInterpreter.h"
 #include "ansi/FullInterpreter.h"
@@ -77,13 +85,39 @@ std::string PlainText(std::size_t size) {
   return text;
 }
 
-// The interpreters and the two source files in the scratch folder.
+// The ANSI pieces of the corpus, each cut at its first end-of-text mark
+// (where the interpreter stops), repeated to `size`; empty without the corpus.
+std::string RealArt(std::size_t size) {
+  std::string pieces;
+  if (!std::filesystem::is_directory(Corpus)) return pieces;
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Corpus)) {
+    std::string extension = entry.path().extension().string();
+    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (entry.is_regular_file() && extension == ".ANS") paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  for (const auto& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    std::string piece((std::istreambuf_iterator<char>(in)), {});
+    pieces += piece.substr(0, piece.find('\x1a'));
+  }
+  std::string art;
+  while (!pieces.empty() && art.size() < size) art += pieces;
+  return art.substr(0, size);
+}
+
+// The interpreters and the source files in the scratch folder.
 struct Bench {
   Bench() {
     std::ofstream("ART.ANS", std::ios::binary) << SyntheticArt(PictureSize);
     std::ofstream("TEXT.ANS", std::ios::binary) << PlainText(PictureSize);
+    const std::string real = RealArt(PictureSize);
+    HasRealArt = !real.empty();
+    if (HasRealArt) std::ofstream("REAL.ANS", std::ios::binary) << real;
   }
 
+  bool HasRealArt = false;
   BenchPc pc;
   ViewerSettings settings;
   ClassicInterpreter classic;
@@ -122,27 +156,28 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Bench fixture;
   bench = &fixture;
-  Interpreter* const classic = &fixture.classic;
-  Interpreter* const full = &fixture.full;
-  benchmark::RegisterBenchmark("ConvertAnsi/picture", Convert, classic, "ART.ANS")
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RegisterBenchmark("Full/picture", Convert, full, "ART.ANS")
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RegisterBenchmark("iconv/picture", Iconv, "ART.ANS")
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RegisterBenchmark("ConvertAnsi/plain text", Convert, classic, "TEXT.ANS")
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RegisterBenchmark("Full/plain text", Convert, full, "TEXT.ANS")
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RegisterBenchmark("iconv/plain text", Iconv, "TEXT.ANS")
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RunSpecifiedBenchmarks();
+  struct Input {
+    const char* Name;
+    const char* File;
+  };
+  std::vector<Input> inputs = {{"picture", "ART.ANS"}, {"plain text", "TEXT.ANS"}};
+  if (fixture.HasRealArt) inputs.push_back({"real art", "REAL.ANS"});
+  else std::printf("No corpus at %s: no real art to measure.\n", Corpus.c_str());
+  std::vector<RatioReport::Ratio> ratios;
+  for (const Input& input : inputs) {
+    const std::string classic = std::string("ConvertAnsi/") + input.Name;
+    const std::string full = std::string("Full/") + input.Name;
+    const std::string iconv = std::string("iconv/") + input.Name;
+    for (auto* benchmark :
+         {benchmark::RegisterBenchmark(classic.c_str(), Convert, &fixture.classic, input.File),
+          benchmark::RegisterBenchmark(full.c_str(), Convert, &fixture.full, input.File),
+          benchmark::RegisterBenchmark(iconv.c_str(), Iconv, input.File)})
+      benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+    ratios.push_back({{classic}, {iconv}, 1.0});
+    ratios.push_back({{full}, {iconv}, 1.0});
+  }
+  RatioReport report(ratios);
+  benchmark::RunSpecifiedBenchmarks(&report);
   benchmark::Shutdown();
-  return 0;
+  return report.AllWithin() ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchPc.h"
+#include "Corpus.h"
 #include "PtySession.h"
 #include "RatioReport.h"
 #include "RunProgram.h"
@@ -22,9 +23,6 @@
 namespace {
 
 using std::chrono::milliseconds;
-
-const std::filesystem::path Corpus =
-    std::filesystem::path(TESSERA_BENCH_SOURCES) / "../../shared/corpus";
 
 // The bytes a key wrote to the terminal when this bench was written, and
 // what `less -R` wrote for a page, so that a change that makes them grow by
