@@ -32,6 +32,5 @@ struct AnsiState {
   uint8_t Background = 0;
   uint8_t AttrFlags = 0;
   ParamBuffer ParamText;
-  int32_t ParamStart = 0;  // source position of the sequence's first parameter byte
-  CellWriter Cells;        // the cell file being written
+  CellWriter Cells;  // the cell file being written
 };

@@ -32,7 +32,6 @@ class ClassicInterpreter : public Interpreter {
   void PutBlanks(int32_t count);  // fill blanks: colours 0, flags as they stand
   void InterpretEscape(SourceWindow& source);
   void MoveByCount(uint8_t direction);
-  void SelectRendition(SourceWindow& source);
   void CompleteLastLine();
 
   AnsiState Ansi;

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+
+#include "ansi/AnsiState.h"
+
+// What the parameters of a rendition sequence do, taken byte by byte as they
+// are collected. Each run of digits takes effect in its order, ";" and the
+// final byte ending a run: "0" resets, "1" and "5" add brightness and
+// blinking, "3x" and "4x" set the colours, and any other run does nothing.
+// Folding the runs into their combined effect spares reading the parameters
+// a second time once the final byte shows the sequence to be a rendition.
+class RenditionFold {
+ public:
+  void Take(uint8_t parameterByte) {
+    if (parameterByte == ';') {
+      EndRun();
+    } else {
+      if (length_ < 2) digits_[length_] = parameterByte;
+      if (length_ < 3) ++length_;  // three digits or thirty do nothing alike
+    }
+  }
+
+  // Once the sequence has ended.
+  void ApplyTo(AnsiState& ansi) {
+    EndRun();
+    if (reset_) {
+      ansi.AttrFlags = 0;
+      ansi.Foreground = 7;
+      ansi.Background = 0;
+    }
+    ansi.AttrFlags |= flags_;
+    if (foreground_ >= 0) ansi.Foreground = static_cast<uint8_t>(foreground_);
+    if (background_ >= 0) ansi.Background = static_cast<uint8_t>(background_);
+  }
+
+ private:
+  // SGR colour digits are in ANSI order (red first); the PC's order has blue
+  // first, so red and blue trade places. 8 and 9 pass through.
+  static constexpr uint8_t PcColour[10] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 9};
+  static_assert(sizeof PcColour == 10);
+
+  void EndRun() {
+    if (length_ == 1) {
+      if (digits_[0] == '0') {
+        // What came before in the sequence no longer counts.
+        reset_ = true;
+        flags_ = 0;
+        foreground_ = background_ = -1;
+      } else if (digits_[0] == '1') {
+        flags_ |= Bright;
+      } else if (digits_[0] == '5') {
+        flags_ |= Blink;
+      }
+    } else if (length_ == 2 && digits_[0] == '3') {
+      foreground_ = PcColour[digits_[1] - '0'];
+    } else if (length_ == 2 && digits_[0] == '4') {
+      background_ = PcColour[digits_[1] - '0'];
+    }
+    length_ = 0;
+  }
+
+  uint8_t digits_[2] = {};
+  uint8_t length_ = 0;  // of the run so far; 3 stands for any longer
+  bool reset_ = false;
+  uint8_t flags_ = 0;
+  int16_t foreground_ = -1, background_ = -1;  // -1: as the state has it
+};
