@@ -12,7 +12,9 @@
 // fraction of the cost per cell.
 class CellRun {
  public:
-  static constexpr int32_t Capacity = 4096;  // cells
+  // A full run is as large as the DOS file's own window, so that it goes to
+  // the disk in one write instead of being copied into that window first.
+  static constexpr int32_t Capacity = 16384;  // cells
 
   // `count` equal cells from cell `pos` on.
   void Put(dos::File& file, int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {

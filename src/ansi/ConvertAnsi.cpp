@@ -38,8 +38,20 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
   }
 
   const int32_t length = source.SourceLength;
+  // The window's bytes from position `seenFrom` to `seenTo`, held in locals:
+  // fetched again only when the position leaves them, and after an escape
+  // sequence, which reads the source itself and may move the window.
+  const uint8_t* seen = nullptr;
+  int32_t seenFrom = 0, seenTo = 0;
   for (int32_t& pos = Ansi.SourcePos; length > 0; ++pos) {
-    const uint8_t b = source.ByteAt(pos);
+    if (pos < seenFrom || pos >= seenTo) {
+      // Within the file: the loop ends before the position reaches its end.
+      const std::span<const uint8_t> bytes = source.BytesFrom(pos);
+      seen = bytes.data();
+      seenFrom = pos;
+      seenTo = pos + static_cast<int32_t>(bytes.size());
+    }
+    const uint8_t b = seen[pos - seenFrom];
     if (b == EndOfText) break;
     switch (b) {
       case Tab: PutCells(' ', TabWidth - (CursorColumn() - 1) % TabWidth); break;
@@ -54,14 +66,17 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
         }
         break;
       }
-      case Escape: InterpretEscape(source); break;
+      case Escape:
+        InterpretEscape(source);
+        seenTo = seenFrom;
+        break;
       default: {
         // A run of ordinary bytes becomes cells in one go, all in the same
         // colours, exactly as byte by byte.
-        std::span<const uint8_t> text = source.BytesFrom(pos);
-        text = text.first(std::find_if_not(text.begin(), text.end(), IsOrdinary) - text.begin());
-        PutCells(text);
-        pos += static_cast<int32_t>(text.size()) - 1;
+        const uint8_t* const from = seen + (pos - seenFrom);
+        const uint8_t* const to = std::find_if_not(from, seen + (seenTo - seenFrom), IsOrdinary);
+        PutCells(std::span<const uint8_t>(from, to));
+        pos += static_cast<int32_t>(to - from) - 1;
         break;
       }
     }

@@ -1,4 +1,4 @@
-#include <charconv>
+#include <cstdint>
 
 #include "ansi/ClassicInterpreter.h"
 #include "ansi/RenditionFold.h"
@@ -12,12 +12,12 @@ bool IsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
 // beyond 32-bit range; otherwise the low 16 bits, taken as signed.
 int16_t MovementCount(std::string_view text) {
   if (text.empty()) return 1;
+  int64_t value = 0;
   for (const char c : text) {
     if (c == ';') return 1;
+    value = value * 10 + (c - '0');
+    if (value > INT32_MAX) return 1;
   }
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return 1;
   return static_cast<int16_t>(static_cast<uint16_t>(value));
 }
 
