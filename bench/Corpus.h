@@ -1,7 +1,35 @@
 #pragma once
 // The real-world art beside the project: benchmarks measure on it when it is
 // there and say so when it is not; nothing of it is copied into the project.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 inline const std::filesystem::path Corpus =
     std::filesystem::path(TESSERA_BENCH_SOURCES) / "../../shared/corpus";
+
+// The ANSI pieces of the corpus, each cut at its first end-of-text mark
+// (where the interpreter stops), repeated to `size`; empty without the corpus.
+inline std::string RealArt(std::size_t size) {
+  std::string pieces;
+  if (!std::filesystem::is_directory(Corpus)) return pieces;
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Corpus)) {
+    std::string extension = entry.path().extension().string();
+    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (entry.is_regular_file() && extension == ".ANS") paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  for (const auto& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    std::string piece((std::istreambuf_iterator<char>(in)), {});
+    pieces += piece.substr(0, piece.find('\x1a'));
+  }
+  std::string art;
+  while (!pieces.empty() && art.size() < size) art += pieces;
+  return art.substr(0, size);
+}

@@ -85,28 +85,6 @@ std::string PlainText(std::size_t size) {
   return text;
 }
 
-// The ANSI pieces of the corpus, each cut at its first end-of-text mark
-// (where the interpreter stops), repeated to `size`; empty without the corpus.
-std::string RealArt(std::size_t size) {
-  std::string pieces;
-  if (!std::filesystem::is_directory(Corpus)) return pieces;
-  std::vector<std::filesystem::path> paths;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(Corpus)) {
-    std::string extension = entry.path().extension().string();
-    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (entry.is_regular_file() && extension == ".ANS") paths.push_back(entry.path());
-  }
-  std::sort(paths.begin(), paths.end());
-  for (const auto& path : paths) {
-    std::ifstream in(path, std::ios::binary);
-    std::string piece((std::istreambuf_iterator<char>(in)), {});
-    pieces += piece.substr(0, piece.find('\x1a'));
-  }
-  std::string art;
-  while (!pieces.empty() && art.size() < size) art += pieces;
-  return art.substr(0, size);
-}
-
 // The interpreters and the source files in the scratch folder.
 struct Bench {
   Bench() {

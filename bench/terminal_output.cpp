@@ -3,7 +3,9 @@
 // LineDown and one PageDown write (beside what `less -R` writes for a page of
 // the same piece in UTF-8), the processor time while nothing happens, the
 // resident memory while a piece is shown, and how close the emulated modem
-// line keeps to its exact pace. Without the corpus there is nothing to show.
+// line keeps to its exact pace; and the time from Enter to the first page of
+// a 5 MB piece beside less opening its UTF-8 copy. Without the corpus there
+// is nothing to show.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -60,7 +62,16 @@ std::string FolderOf(const Piece& piece) { return std::string(piece.Name); }
 // paced first page shows on the terminal as the paint ends.
 const Piece Filled = {"FILLED", "", {}};
 
+// Real art of 5 MB, the corpus's pieces one after the other.
+const Piece Large = {"LARGE", "", {}};
+constexpr std::size_t LargeSize = 5u << 20;
+
 bool PrepareFolders() {
+  std::filesystem::create_directories(FolderOf(Large));
+  std::ofstream(FolderOf(Large) + "/PIECE.ANS", std::ios::binary) << RealArt(LargeSize);
+  if (!RunProgram({"iconv", "-f", "CP437", "-t", "UTF-8", FolderOf(Large) + "/PIECE.ANS"},
+                  (FolderOf(Large) + "/piece.utf8").c_str()))
+    return false;
   std::filesystem::create_directories(FolderOf(Filled));
   std::ofstream filled(FolderOf(Filled) + "/PIECE.ANS", std::ios::binary);
   for (int row = 0; row < 30; ++row)
@@ -175,6 +186,36 @@ void PacedPage(benchmark::State& state) {
   }
 }
 
+double SecondsSince(PtySession::Clock::time_point start, const PtySession::Output& output) {
+  return std::chrono::duration<double>(output.Last - start).count();
+}
+
+// From Enter on the piece in the list to the last byte of its first page.
+void TesseraFirstPage(benchmark::State& state) {
+  for (auto _ : state) {
+    PtySession session({TESSERA_BINARY}, FolderOf(Large));
+    session.Settle(StartQuiet, Most);
+    session.Type(Down);
+    session.Settle(Quiet, Most);
+    const PtySession::Clock::time_point enter = PtySession::Clock::now();
+    session.Type("\r");
+    state.counters["seconds"] = SecondsSince(enter, session.Settle(StartQuiet, Most));
+    session.Type("\x1b");
+    session.Settle(StartQuiet, Most);
+    session.Type("\x1bx\r");
+  }
+}
+
+// From starting less on the UTF-8 copy to the last byte of its first page.
+void LessFirstPage(benchmark::State& state) {
+  for (auto _ : state) {
+    const PtySession::Clock::time_point start = PtySession::Clock::now();
+    PtySession less({"less", "-R", "piece.utf8"}, FolderOf(Large));
+    state.counters["seconds"] = SecondsSince(start, less.Settle(StartQuiet, Most));
+    less.Type("q");
+  }
+}
+
 void Register(benchmark::internal::Benchmark* benchmark) {
   benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 }
@@ -206,6 +247,10 @@ int main(int argc, char** argv) {
                       {"less/PageDown/" + name, "bytes per key"},
                       1.25 * piece.Bytes.PageDown / piece.Bytes.LessPageDown});
   }
+  Register(benchmark::RegisterBenchmark("tessera/first page of 5 MB", TesseraFirstPage));
+  Register(benchmark::RegisterBenchmark("less/first page of 5 MB", LessFirstPage));
+  ratios.push_back(
+      {{"tessera/first page of 5 MB", "seconds"}, {"less/first page of 5 MB", "seconds"}, 2.0});
   Register(benchmark::RegisterBenchmark("tessera/idle", Idle));
   Register(benchmark::RegisterBenchmark("tessera/resident", Resident));
   Register(benchmark::RegisterBenchmark("tessera/paced page", PacedPage));
