@@ -12,9 +12,10 @@
 // fraction of the cost per cell.
 class CellRun {
  public:
-  // A full run is as large as the DOS file's own window, so that it goes to
-  // the disk in one write instead of being copied into that window first.
-  static constexpr int32_t Capacity = 16384;  // cells
+  // Well below the DOS file's own window (32 KB): a write as large as that
+  // window goes past it and drops it, and a picture's next step back would
+  // read it from the disk again.
+  static constexpr int32_t Capacity = 4096;  // cells
 
   // `count` equal cells from cell `pos` on.
   void Put(dos::File& file, int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {
