@@ -12,9 +12,11 @@ constexpr uint8_t Escape = 27;
 constexpr int32_t TabWidth = 8;
 
 // The bytes the interpreter gives a meaning; every other byte is a cell.
+// All of them are control codes, so that most bytes take one comparison.
 constexpr auto IsOrdinary = [](uint8_t b) {
-  return b != Tab && b != CarriageReturn && b != EndOfText && b != Escape;
+  return b > Escape || (b != Tab && b != CarriageReturn && b != EndOfText && b != Escape);
 };
+static_assert(Tab < Escape && CarriageReturn < Escape && EndOfText < Escape);
 
 }  // namespace
 
