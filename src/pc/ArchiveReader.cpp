@@ -15,6 +15,7 @@ namespace pc {
 namespace {
 
 constexpr std::size_t BlockSize = 64 * 1024;
+constexpr std::string_view SevenZipSignature = "7z\xBC\xAF\x27\x1C";
 
 // libarchive spells names in the charset of the thread's locale. Under a UTF-8
 // locale every name it can convert arrives as UTF-8, whatever the process's
@@ -43,7 +44,7 @@ bool StartsLikeArchive(std::string_view head) {
                                                     "PK\5\6",
                                                     "PK\7\x08",
                                                     "PK00",
-                                                    "7z\xBC\xAF\x27\x1C",
+                                                    SevenZipSignature,
                                                     "Rar!\x1A\x07",
                                                     "MSCF",
                                                     "\x1F\x8B",
@@ -245,8 +246,13 @@ bool ArchiveReader::IsTar() const {
 }
 
 bool IsReadableArchive(const ArchiveSource& source) {
-  if (!source || !StartsLikeArchive(HeadOf(source))) return false;
-  ArchiveReader reader(source, ArchiveReader::InOrder);
+  if (!source) return false;
+  const std::string head = HeadOf(source);
+  if (!StartsLikeArchive(head)) return false;
+  // A 7z keeps its headers at its end, packed as soon as it holds more than
+  // one member: libarchive must seek there even to name the first one.
+  const bool headersAtEnd = std::string_view(head).starts_with(SevenZipSignature);
+  ArchiveReader reader(source, headersAtEnd ? ArchiveReader::Seeking : ArchiveReader::InOrder);
   if (!reader.Readable()) return false;
   ArchiveMember first;
   if (reader.Next(first)) return true;

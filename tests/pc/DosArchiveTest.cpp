@@ -68,13 +68,16 @@ with tarfile.open("ART.TGZ", "w:gz") as t:
         info.size = len(data)
         t.addfile(info, io.BytesIO(data))
 
+# Two members, so that 7z packs its headers at the end.
 open("SEVEN.ANS", "wb").write(art("Seven"))
+open("SEVEN2.ANS", "wb").write(art("Seven too"))
 open("SECRET.ANS", "wb").write(b"secret")
-subprocess.run(["7z", "a", "-bd", "-t7z", "SEVEN.7Z", "SEVEN.ANS"], check=True,
+subprocess.run(["7z", "a", "-bd", "-t7z", "SEVEN.7Z", "SEVEN.ANS", "SEVEN2.ANS"], check=True,
                stdout=subprocess.DEVNULL)
 subprocess.run(["7z", "a", "-bd", "-tzip", "-pPASSWORD", "LOCKED.ZIP", "SECRET.ANS"],
                check=True, stdout=subprocess.DEVNULL)
 os.remove("SEVEN.ANS")
+os.remove("SEVEN2.ANS")
 os.remove("SECRET.ANS")
 
 if "hostile" in sys.argv:
@@ -174,7 +177,7 @@ const ListingCase ListingCases[] = {
     {"D:\\PACK.ZIP\\SUB\\..\\INNER.ZIP\\DEEP.ANS", 0x27, "DEEP.ANS:20"},
     {"D:\\EMPTY.ZIP\\*.*", 0x37, ".:10 ..:10"},
     {"D:\\ART.TGZ\\PACK\\*.*", 0x27, "ONE.ANS:20 TWO.TXT:20"},
-    {"D:\\SEVEN.7Z\\*.*", 0x27, "SEVEN.ANS:20"},
+    {"D:\\SEVEN.7Z\\*.*", 0x27, "SEVEN.ANS:20 SEVEN2.ANS:20"},
     {"D:\\L1.ZIP\\L2.ZIP\\L3.ZIP\\*.*", 0x37, ".:10 ..:10 L4.ZIP:10"},
     // Four archives deep, a fifth is a file.
     {"D:\\L1.ZIP\\L2.ZIP\\L3.ZIP\\L4.ZIP\\*.*", 0x37, ".:10 ..:10 L5.ZIP:20"},
@@ -192,6 +195,7 @@ TEST_F(DosArchives, MembersReadThroughTheUsualCalls) {
   EXPECT_EQ(ReadThrough("D:\\PACK.ZIP\\caf\x82.ans"), "cp437 name");
   EXPECT_EQ(ReadThrough("D:\\PACK.ZIP\\NOTZIP.ZIP"), "just text, not an archive at all");
   EXPECT_EQ(ReadThrough("D:\\ART.TGZ\\PACK\\TWO.TXT"), "two");
+  EXPECT_EQ(ReadThrough("D:\\SEVEN.7Z\\SEVEN2.ANS").size(), ArtSize);
   EXPECT_EQ(ReadThrough("D:\\L1.ZIP\\L2.ZIP\\L3.ZIP\\L4.ZIP\\L5.ZIP").substr(0, 2), "PK");
 
   // The metadata record at the end, as the list reads it.
