@@ -43,6 +43,13 @@ int Register(const std::string& folder, const std::string& file) {
   return -1;
 }
 
+// Still the folder this run made: a folder of that name made by someone else
+// after ours went is no place for the file.
+bool IsOwnFolder(const std::string& folder) {
+  struct stat st {};
+  return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid();
+}
+
 bool IsUsableTempFolder(const std::string& folder) {
   struct stat st {};
   if (folder.empty() || folder[0] != '/') return false;  // relative: it would move with the run
@@ -91,6 +98,14 @@ DosPrivateFolder::~DosPrivateFolder() {
 }
 
 std::string DosPrivateFolder::FilePath(bool create) {
+  // A cleaner of temporary folders may take the folder from a run that sat
+  // idle for days: a new one is made, and whatever has the old name now is
+  // left alone.
+  if (create && !folder_.empty() && !IsOwnFolder(folder_)) {
+    if (slot_ >= 0) slots[slot_].InUse = 0;
+    slot_ = -1;
+    folder_.clear();
+  }
   if (folder_.empty()) {
     if (!create) return {};
     // A candidate that looks usable may still refuse (a full disk): the next one is tried.

@@ -63,6 +63,25 @@ TEST(DosPrivateFolder, EveryMachineHasItsOwn) {
   EXPECT_NE(first.PrivateFolder().Folder(), second.PrivateFolder().Folder());
 }
 
+TEST(DosPrivateFolder, IsMadeAgainWhenTakenAwayDuringTheRun) {
+  std::string second;
+  {
+    pc::Dos dos;
+    uint16_t handle = 0;
+    ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);
+    ASSERT_EQ(dos.Close(handle), 0);
+    const std::string first = dos.PrivateFolder().Folder();
+    std::filesystem::remove_all(first);
+
+    EXPECT_EQ(dos.Open("C:\\__ANSI__.TMP", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
+    ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);
+    ASSERT_EQ(dos.Close(handle), 0);
+    second = dos.PrivateFolder().Folder();
+    EXPECT_TRUE(Exists(second + "/__ANSI__.TMP"));
+  }
+  EXPECT_FALSE(Exists(second));
+}
+
 // A run that ends without destroying its machine: through exit, or from a
 // signal handler, which is how a host that catches signals removes it.
 TEST(DosPrivateFolder, GoesWhenTheProcessEnds) {
