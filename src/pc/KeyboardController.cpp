@@ -27,6 +27,7 @@ bool KeyboardController::IsRepeat(const InputEvent& press, uint64_t burst) const
 void KeyboardController::Receive(const InputEvent& event, bool hostReportsReleases,
                                  uint64_t burst) {
   releasesReported_ = hostReportsReleases;
+  lastBurst_ = burst;
   switch (event.Type) {
     case InputEvent::Kind::KeyPress:
       if (waitingPresses_ >= MaxWaiting || IsRepeat(event, burst)) return;
@@ -82,12 +83,29 @@ void KeyboardController::Deliver(const InputEvent& event) {
 }
 
 uint8_t KeyboardController::ReadData() {
+  portReadBurst_ = lastBurst_;
   if (!queued_.empty()) {
     last_ = queued_.front();
     queued_.pop_front();
     if (untaken_ && untaken_->Event.ScanCode == last_) untaken_.reset();
   }
   return last_;
+}
+
+// On a real PC a key typed while a program polls the port goes into the
+// type-ahead buffer at once, and a program that reads the port flushes that
+// buffer as it goes. Keys that came in while the port was being read, and are
+// still waiting here, were typed for that program: a program that reads the
+// BIOS next must not find them (Esc with more keys behind it in one burst
+// would otherwise leave a view and move the list).
+void KeyboardController::UseBios() {
+  if (readsPort_ && portReadBurst_) {
+    while (!waiting_.empty() && waiting_.front().Burst <= *portReadBurst_) {
+      if (waiting_.front().Event.Type == InputEvent::Kind::KeyPress) --waitingPresses_;
+      waiting_.pop_front();
+    }
+  }
+  readsPort_ = false;
 }
 
 void KeyboardController::KeyTaken() {

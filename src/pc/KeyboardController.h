@@ -34,7 +34,7 @@ class KeyboardController {
   // Which way the program reads keys decides what "taken" means: bytes at the
   // port go unread by a program that reads the BIOS (shift keys, releases).
   void UsePort() { readsPort_ = true; }
-  void UseBios() { readsPort_ = false; }
+  void UseBios();
   // Port 60h.
   uint8_t ReadData();
   // The BIOS took a key for the program: the bytes that brought it are
@@ -68,6 +68,9 @@ class KeyboardController {
   uint8_t last_ = 0;
   bool releasesReported_ = true;
   bool readsPort_ = false;
+  uint64_t lastBurst_ = 0;
+  // The newest burst that had come in when the program last read the port.
+  std::optional<uint64_t> portReadBurst_;
   // The press handed on last while the program has not taken it yet.
   std::optional<Waiting> untaken_;
 };

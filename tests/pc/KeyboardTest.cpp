@@ -173,6 +173,20 @@ TEST(Port60, KeysTypedAheadOfAViewWaitForIt) {
   EXPECT_EQ(Port60(pc.Machine), 0x50);
 }
 
+TEST(Port60, KeysSentWithTheKeyThatEndsAViewNeverReachTheMainScreen) {
+  for (bool releases : {false, true}) {
+    TestPc pc;
+    pc.Host.SetReportsReleases(releases);
+    pc.Host.TypeKey(pc::KeyEsc);
+    for (int i = 0; i < 3; ++i) pc.Host.TypeKey(pc::KeyDown);  // one burst with the Esc
+    EXPECT_EQ(Port60(pc.Machine), 0x01) << "releases " << releases;
+    FlushTypeAhead(pc.Machine);
+    EXPECT_FALSE(KeyWaiting(pc.Machine).has_value()) << "releases " << releases;
+    pc.Host.TypeKey(pc::KeyDown);  // typed once the main screen is back
+    EXPECT_EQ(ReadKey(pc.Machine), 0x5000) << "releases " << releases;
+  }
+}
+
 TEST(Port60, AFullBufferMakesKeysWait) {
   TestPc pc;
   pc.Host.SetReportsReleases(false);
