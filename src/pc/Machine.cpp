@@ -233,6 +233,9 @@ void Machine::Intr(uint8_t vector, Registers& regs) {
       if (regs.AH() == 0x00) {
         ++s.epoch;
         std::optional<uint16_t> key = s.keyboard.Buffer().Pop();
+        // A program that waits here for a key is not watching the mouse: a
+        // click meanwhile must not reach whatever reads the mouse next.
+        const bool waited = !key;
         if (!key) {
           s.Pump();
           key = s.keyboard.Buffer().Pop();
@@ -241,6 +244,7 @@ void Machine::Intr(uint8_t vector, Registers& regs) {
           s.WaitForInput();
           key = s.keyboard.Buffer().Pop();
         }
+        if (waited) s.mouseWaiting.Drain(s.mouse, s.Rows(), VideoBios::Columns);
         s.keyboard.KeyTaken();
         s.FeedInput();
         regs.AX = *key;

@@ -30,4 +30,12 @@ bool MouseQueue::Feed(Mouse& mouse, int rows, int columns) {
   return fed;
 }
 
+void MouseQueue::Drain(Mouse& mouse, int rows, int columns) {
+  while (!waiting_.empty()) {
+    read_ = true;
+    Feed(mouse, rows, columns);
+  }
+  read_ = true;
+}
+
 }  // namespace pc

@@ -20,6 +20,10 @@ class MouseQueue {
   // Hands what may go on to the driver; true when it did.
   bool Feed(Mouse& mouse, int rows, int columns);
   bool Waiting() const { return !waiting_.empty(); }
+  // The program waited for a key and read no mouse meanwhile: everything
+  // that came in goes to the driver, which keeps only where it ended, as a
+  // real driver does for a program that does not look.
+  void Drain(Mouse& mouse, int rows, int columns);
 
   static constexpr size_t MaxWaiting = 4096;
 

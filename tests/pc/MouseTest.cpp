@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "pc/Keys.h"
 #include "support/TestPc.h"
 
 namespace {
@@ -80,6 +81,22 @@ TEST(MouseDriver, EachChangeOfTheButtonsIsSeenByARead) {
     EXPECT_EQ(seen[i][0], expected[i][0]) << "read " << i;
     EXPECT_EQ(seen[i][1], expected[i][1]) << "read " << i;
   }
+}
+
+TEST(MouseDriver, AClickWhileTheProgramWaitsForAKeyIsNotHeldForLater) {
+  TestPc pc;
+  Mouse(pc.Machine, 0x0000);
+  pc.Host.MoveMouseTo(20, 5);
+  pc.Host.SetButtons(1);
+  pc.Host.SetButtons(0);
+  pc.Host.TypeKey(pc::KeyEsc);
+  pc::Registers key;
+  key.AX = 0x0000;
+  pc.Machine.Intr(0x16, key);  // waits, as an editor that reads only keys does
+  EXPECT_EQ(key.AX, 0x011B);
+  const pc::Registers after = Mouse(pc.Machine, 0x0003);
+  EXPECT_EQ(after.BX, 0);    // the click is gone
+  EXPECT_EQ(after.CX, 160);  // and the pointer is where it was left
 }
 
 TEST(MouseDriver, MoveToIsClampedToTheScreenOfTheRowsInUse) {
