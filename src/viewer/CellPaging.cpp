@@ -10,6 +10,18 @@ constexpr uint16_t CellBytes = 2;
 constexpr uint8_t BlackFill = 0x00;
 constexpr uint8_t ScrollUp = 0, ScrollDown = 1;
 
+// A picture narrower than the screen leaves the rest of each row it shows
+// black, as the screen around the picture is.
+void BlankRowEnds(uint8_t* screen, int32_t rows, uint16_t shown) {
+  for (int32_t row = 0; row < rows; ++row) {
+    for (uint16_t column = shown; column < FileView::ScreenColumns; ++column) {
+      uint8_t* cell = screen + (row * FileView::ScreenColumns + column) * CellBytes;
+      cell[0] = ' ';
+      cell[1] = BlackFill;
+    }
+  }
+}
+
 // A page, and a page and a line, are 16-bit products of screen quantities,
 // widened afterwards.
 int32_t PageCells(int16_t lineWidth, int16_t screenRows) {
@@ -30,48 +42,68 @@ void FileView::FetchCells(int32_t pos, uint16_t count, uint8_t* dest) {
   }
 }
 
+uint16_t FileView::ShownColumns() const {
+  return static_cast<uint16_t>(std::clamp<int32_t>(LineWidth - LeftColumn, 0, ScreenColumns));
+}
+
+// A picture as wide as the screen is one run of cells for the whole page;
+// any other width takes a run per line.
+void FileView::FetchShownRows(int32_t pos, int32_t rows, uint8_t* dest, uint16_t destColumns) {
+  const uint16_t shown = ShownColumns();
+  if (shown == LineWidth && destColumns == LineWidth) {
+    FetchCells(pos, static_cast<uint16_t>(rows * LineWidth), dest);
+    return;
+  }
+  for (int32_t row = 0; row < rows; ++row)
+    FetchCells(pos + row * LineWidth + LeftColumn, shown, dest + row * destColumns * CellBytes);
+}
+
 // The emulated line: the cells are fetched at once, and only their stores
-// onto the screen are paced, each after its wait.
-void FileView::PaintCellsPaced(int32_t pos, uint16_t count, uint16_t firstScreenCell) {
+// onto the screen are paced, each after its wait. What a narrow picture
+// leaves of a row is already black and costs no time on the line.
+void FileView::PaintCellsPaced(int32_t pos, int32_t rows, uint16_t firstRow) {
+  const uint16_t shown = ShownColumns();
+  const auto count = static_cast<uint16_t>(rows * shown);
   if (count == 0) return;
   const uint16_t blockSize = static_cast<uint16_t>(count * CellBytes);
   auto* block = static_cast<uint8_t*>(dos::GetMem(blockSize));
-  FetchCells(pos, count, block);
+  FetchShownRows(pos, rows, block, shown);
   Pacer.Start(settings_.Speed);
   for (uint16_t i = 0; i < count; ++i) {
     Pacer.WaitBeforeCell();
-    std::memcpy(screen_.VideoMemory + (firstScreenCell + i) * CellBytes, block + i * CellBytes,
-                CellBytes);
+    const int screenCell = (firstRow + i / shown) * ScreenColumns + i % shown;
+    std::memcpy(screen_.VideoMemory + screenCell * CellBytes, block + i * CellBytes, CellBytes);
   }
   dos::FreeMem(block, blockSize);
 }
 
 void FileView::PaintCells(int32_t pos, PaintMode mode) {
   const int32_t rows = std::min<int32_t>(ScreenRows, ContentLength / LineWidth);
-  const uint16_t pageCells = static_cast<uint16_t>(LineWidth * rows);
   const auto lastRow = static_cast<uint8_t>(ScreenRows - 1);
 
   if (settings_.Speed == 0) {
     // Line moves repaint the whole page too: the copy starts with the
     // retrace, so the page changes at once.
     screen_.WaitRetrace();
-    FetchCells(pos, pageCells, screen_.VideoMemory);
+    FetchShownRows(pos, rows, screen_.VideoMemory, ScreenColumns);
+    BlankRowEnds(screen_.VideoMemory, rows, ShownColumns());
     return;
   }
   switch (mode) {
     case WholePage:
       crt::SetTextAttr(0);
       crt::ClrScr();
-      PaintCellsPaced(pos, pageCells, 0);
+      PaintCellsPaced(pos, rows, 0);
       break;
     case NewTopLine:
       ScrollWindow(0, 0, 79, lastRow, 1, BlackFill, ScrollDown);
-      PaintCellsPaced(pos, static_cast<uint16_t>(LineWidth), 0);
+      PaintCellsPaced(pos, 1, 0);
       break;
     case NewBottomLine: {
       ScrollWindow(0, 0, 79, lastRow, 1, BlackFill, ScrollUp);
-      const auto bottomLine = static_cast<uint16_t>((rows - 1) * LineWidth);
-      PaintCellsPaced(pos + bottomLine, static_cast<uint16_t>(LineWidth), bottomLine);
+      if (rows == 0) break;
+      const auto bottomRow = static_cast<uint16_t>(rows - 1);
+      PaintCellsPaced(pos + bottomRow * LineWidth, 1, bottomRow);
       break;
     }
     default: break;

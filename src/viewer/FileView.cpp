@@ -33,6 +33,8 @@ void FileView::RunViewKeys() {
       case ViewPageUp: PageUp(); break;
       case ViewHome: GoHome(); break;
       case ViewEnd: GoEnd(); break;
+      case ViewPanLeft: PanLeft(); break;
+      case ViewPanRight: PanRight(); break;
       default: break;
     }
     screen_.PollMouse();

@@ -41,6 +41,10 @@ class FileView {
   void CellPageDown();
   void CellGoHome();
   void CellGoEnd();
+  // A picture wider than the screen shows 80 of its columns; these move them
+  // by a step, and do nothing for a picture no wider than the screen.
+  void PanLeft();
+  void PanRight();
   uint8_t TextByteAt(int32_t pos);
   int32_t NextLineStart(int32_t pos);
   int32_t PrevLineStart(int32_t pos);
@@ -64,7 +68,13 @@ class FileView {
   // Copies count cells of the image from position pos into dest, from
   // CellBuffer when the image is held there, else from CellFile.
   void FetchCells(int32_t pos, uint16_t count, uint8_t* dest);
-  void PaintCellsPaced(int32_t pos, uint16_t count, uint16_t firstScreenCell);
+  // The image columns a screen row shows: from LeftColumn on, no more than
+  // the screen is wide.
+  uint16_t ShownColumns() const;
+  // Copies the shown cells of `rows` image lines, the first starting at
+  // image cell pos, into dest, one line every `destColumns` cells.
+  void FetchShownRows(int32_t pos, int32_t rows, uint8_t* dest, uint16_t destColumns);
+  void PaintCellsPaced(int32_t pos, int32_t rows, uint16_t firstRow);
   // The text line start so many lines after, or before, a line start.
   int32_t LineStartAfter(int32_t pos, int32_t lines);
   int32_t LineStartBefore(int32_t pos, int32_t lines);
@@ -80,6 +90,8 @@ class FileView {
   int32_t TopPos = 0;
   int32_t LastTopPos = 0;
   int16_t LineWidth = 80;
+  static constexpr int16_t ScreenColumns = 80;  // in every row count
+  int16_t LeftColumn = 0;  // the image column shown in the screen's first column
   int16_t ScreenRows = 0;
   int32_t BottomPos = 0;
   uint8_t* ReadBuffer = nullptr;

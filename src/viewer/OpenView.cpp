@@ -7,10 +7,6 @@
 #include "viewer/FileView.h"
 #include "viewer/ViewCommands.h"
 
-namespace {
-constexpr int32_t CellLineWidth = 80;
-}  // namespace
-
 void FileView::OpenView(std::string_view path) {
   const dos::PathStr name = path;
   TopPos = 0;
@@ -18,6 +14,7 @@ void FileView::OpenView(std::string_view path) {
   ChooseBackground();
   screen_.HideCursor();
   TopPos = 0;
+  LeftColumn = 0;
   if (IsAnsi) {
     // The screen stays blank while the art is converted.
     screen_.SetColors(15, 0);
@@ -128,7 +125,7 @@ void FileView::OpenTextView(std::string_view path) {
 // the first key seen, which the key loop then sees too.
 void FileView::AutoScrollCells() {
   while (ReadViewKey() != ViewNone) {}
-  const int32_t wholeLines = ContentLength / CellLineWidth;
+  const int32_t wholeLines = ContentLength / LineWidth;
   for (int32_t step = 0; step < wholeLines - ScreenRows; ++step) {
     if ((AutoScrollStop = ReadViewKey()) != ViewNone) return;
     LineDown();

@@ -30,5 +30,10 @@ uint8_t FileView::ReadViewKey() {
   bios::SetMemW(0x0000, TypeAheadTail, bios::MemW(0x0000, TypeAheadHead));
 
   if (settings_.ScrollDelay != 0) crt::Delay(static_cast<uint16_t>(settings_.ScrollDelay));
-  return ViewCommandFor(scanCode);
+  // Left and Right mean something only to a picture wider than the screen;
+  // anywhere else they stay keys the view does not know, which, for one,
+  // do not stop the auto-scroll.
+  const uint8_t command = ViewCommandFor(scanCode);
+  if (command == ViewNone && IsAnsi && LineWidth > ScreenColumns) return PanCommandFor(scanCode);
+  return command;
 }

@@ -1,6 +1,7 @@
 #include "viewer/ViewCommands.h"
 
 #include <array>
+#include <span>
 
 namespace {
 
@@ -21,10 +22,21 @@ constexpr std::array<ScanCommand, 7> ViewKeyTable{{
 }};
 static_assert(ViewKeyTable.size() == 7, "one entry per key of the view");
 
-}  // namespace
+// Make codes of the keys that pan a picture wider than the screen.
+constexpr std::array<ScanCommand, 2> PanKeyTable{{
+    {0x4B, ViewPanLeft},
+    {0x4D, ViewPanRight},
+}};
+static_assert(PanKeyTable.size() == 2, "one entry per pan key");
 
-uint8_t ViewCommandFor(uint8_t scanCode) {
-  for (const ScanCommand& entry : ViewKeyTable)
+uint8_t CommandIn(std::span<const ScanCommand> table, uint8_t scanCode) {
+  for (const ScanCommand& entry : table)
     if (entry.ScanCode == scanCode) return entry.Command;
   return ViewNone;
 }
+
+}  // namespace
+
+uint8_t ViewCommandFor(uint8_t scanCode) { return CommandIn(ViewKeyTable, scanCode); }
+
+uint8_t PanCommandFor(uint8_t scanCode) { return CommandIn(PanKeyTable, scanCode); }

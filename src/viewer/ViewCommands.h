@@ -8,6 +8,8 @@ enum : uint8_t {
   ViewExit = 9,
   ViewLineDown = 20,
   ViewLineUp = 21,
+  ViewPanLeft = 22,
+  ViewPanRight = 23,
   ViewPageDown = 24,
   ViewPageUp = 25,
   ViewHome = 26,
@@ -17,3 +19,7 @@ enum : uint8_t {
 // The command for a byte read from the keyboard controller. Only make codes
 // match: a break code, or the E0h prefix of a grey key, is ViewNone.
 uint8_t ViewCommandFor(uint8_t scanCode);
+
+// The command for a byte of the arrow keys that move a wide picture
+// sideways, Left and Right; ViewNone for any other.
+uint8_t PanCommandFor(uint8_t scanCode);

@@ -47,6 +47,19 @@ struct CellView : ::testing::Test {
     if (view.CellFile.Handle != -1) dos::Close(view.CellFile);
   }
   void TearDown() override { Close(); }
+  // D down, U up, N PgDn, P PgUp, H Home, E End, L left, R right.
+  void Step(char key) {
+    switch (key) {
+      case 'D': view.LineDown(); break;
+      case 'U': view.LineUp(); break;
+      case 'N': view.PageDown(); break;
+      case 'P': view.PageUp(); break;
+      case 'H': view.GoHome(); break;
+      case 'E': view.GoEnd(); break;
+      case 'L': view.PanLeft(); break;
+      case 'R': view.PanRight(); break;
+    }
+  }
   static void Scribble() { std::memset(bios::RealPtr(0xB800, 0), Marker, 8000); }
   static bool Untouched(int screenCell) {
     return Screen()[screenCell * 2] == Marker && Screen()[screenCell * 2 + 1] == Marker;
@@ -67,7 +80,7 @@ TEST_F(CellView, NavigationStopsAtEveryBound) {
   struct Case {
     const char* what;
     int32_t cells;
-    std::string keys;  // D down, U up, N PgDn, P PgUp, H Home, E End
+    std::string keys;  // as Step takes them
     std::vector<int32_t> topAfterEach;
   };
   const std::string twentySixUps(26, 'U');
@@ -104,14 +117,7 @@ TEST_F(CellView, NavigationStopsAtEveryBound) {
           std::string(c.what) + ", key " + std::to_string(k) + " '" + c.keys[k] + "'";
       const int32_t before = view.TopPos;
       Scribble();
-      switch (c.keys[k]) {
-        case 'D': view.LineDown(); break;
-        case 'U': view.LineUp(); break;
-        case 'N': view.PageDown(); break;
-        case 'P': view.PageUp(); break;
-        case 'H': view.GoHome(); break;
-        case 'E': view.GoEnd(); break;
-      }
+      Step(c.keys[k]);
       ASSERT_EQ(view.TopPos, c.topAfterEach[k]) << where;
       if (view.TopPos == before) {
         for (int i = 0; i < view.ScreenRows * 80; ++i)
@@ -245,6 +251,110 @@ INSTANTIATE_TEST_SUITE_P(
                       PacedPaint{4800, NewBottomLine}, PacedPaint{9600, NewTopLine},
                       PacedPaint{14400, NewBottomLine}, PacedPaint{28800, WholePage}),
     PacedPaintName);
+
+// A picture of another width than the screen's: each row shows one of its
+// lines from LeftColumn on, and a narrow one leaves the rest of the row
+// black. The image's cells carry their positions, so every screen cell tells
+// which image cell it shows.
+struct WidePicture : CellView {
+  void OpenWide(int16_t width, int32_t lines, int16_t rows = 25) {
+    view.LineWidth = width;
+    Open(width * lines, rows);
+  }
+  void ExpectWindowAt(int32_t top, int16_t left, const std::string& where) const {
+    const int32_t rows = std::min<int32_t>(view.ScreenRows, view.ContentLength / view.LineWidth);
+    const int shown = std::min(80, view.LineWidth - left);
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < 80; ++column) {
+        const int i = row * 80 + column;
+        if (column < shown) {
+          // The positions wrap at 15 bits in the image's cells.
+          ASSERT_EQ(ImagePosOnScreen(i), (top + row * view.LineWidth + left + column) & 0x7FFF)
+              << where << ", row " << row << " column " << column;
+        } else {
+          ASSERT_EQ(Screen()[i * 2], ' ') << where << ", row " << row << " column " << column;
+          ASSERT_EQ(Screen()[i * 2 + 1], 0x00) << where << ", row " << row << " column " << column;
+        }
+      }
+    }
+    for (int i = rows * 80; i < view.ScreenRows * 80; ++i)
+      ASSERT_TRUE(Untouched(i)) << where << ", screen cell " << i;
+  }
+};
+
+TEST_F(WidePicture, RowsShowLinesOfThePicturesWidthAndPanByEightColumns) {
+  struct Case {
+    const char* what;
+    int16_t width;
+    int32_t lines;
+    std::string keys;  // as Step takes them
+    std::vector<int32_t> topAfterEach;
+    std::vector<int16_t> leftAfterEach;
+  };
+  const Case cases[] = {
+      {"narrow, no pan", 40, 30, "RDLEH", {0, 40, 40, 200, 0}, {0, 0, 0, 0, 0}},
+      {"just wider than the screen", 84, 10, "RRLL", {0, 0, 0, 0}, {4, 4, 0, 0}},
+      {"132 columns to the last and back",
+       132,
+       60,
+       "RRRRRRRRDELLLLLLLH",
+       {0, 0, 0, 0, 0, 0, 0, 0, 132, 35 * 132, 4620, 4620, 4620, 4620, 4620, 4620, 4620, 0},
+       {8, 16, 24, 32, 40, 48, 52, 52, 52, 52, 44, 36, 28, 20, 12, 4, 0, 0}},
+      {"160 columns, paged from the cell file",
+       160,
+       300,
+       "RNRELP",
+       {0, 2000 * 2, 4000, 275 * 160, 44000, 275 * 160 - 4000},
+       {8, 8, 16, 16, 8, 8}},
+  };
+  for (const Case& c : cases) {
+    OpenWide(c.width, c.lines);
+    view.TopPos = view.LeftColumn = 0;
+    Scribble();
+    view.PaintCells(0, WholePage);
+    ExpectWindowAt(0, 0, std::string(c.what) + ", first page");
+    for (size_t k = 0; k < c.keys.size(); ++k) {
+      const std::string where =
+          std::string(c.what) + ", key " + std::to_string(k) + " '" + c.keys[k] + "'";
+      const int32_t topBefore = view.TopPos;
+      const int16_t leftBefore = view.LeftColumn;
+      Scribble();
+      Step(c.keys[k]);
+      ASSERT_EQ(view.TopPos, c.topAfterEach[k]) << where;
+      ASSERT_EQ(view.LeftColumn, c.leftAfterEach[k]) << where;
+      if (view.TopPos == topBefore && view.LeftColumn == leftBefore) {
+        for (int i = 0; i < view.ScreenRows * 80; ++i)
+          ASSERT_TRUE(Untouched(i)) << where << ": painted without a move";
+      } else {
+        ExpectWindowAt(view.TopPos, view.LeftColumn, where);
+      }
+    }
+    Close();
+  }
+}
+
+// At the line's speed a pan repaints the page cell by cell, and only the
+// cells the picture shows take time: a narrow picture's rows are paced for
+// its own width.
+TEST_F(WidePicture, EmulatedPaintsPaceOnlyTheShownCells) {
+  struct Case {
+    int16_t width;
+    char step;  // R a pan, D a line down
+    uint64_t pacedCells;
+  };
+  for (const Case c : {Case{132, 'R', 2000}, Case{160, 'D', 80}, Case{40, 'D', 40}}) {
+    OpenWide(c.width, 40);
+    view.TopPos = view.LeftColumn = 0;
+    view.PaintCells(0, WholePage);
+    settings.Speed = 2400;
+    const uint64_t start = pc.Clock.NowMicros();
+    c.step == 'R' ? view.PanRight() : view.LineDown();
+    EXPECT_EQ(pc.Clock.NowMicros() - start, c.pacedCells * 8'000'000 / 2400) << c.width;
+    ExpectWindowAt(view.TopPos, view.LeftColumn, "width " + std::to_string(c.width));
+    settings.Speed = 0;
+    Close();
+  }
+}
 
 TEST_F(CellView, AutoScrollWaitsForTheKeysToBeUpThenStopsAtTheLastLine) {
   Open(80 * 40);

@@ -3,6 +3,8 @@
 
 #include "ViewTestSupport.h"
 #include "app/ViewerApp.h"
+#include "platform/Crt.h"
+#include "viewer/ViewCommands.h"
 
 namespace {
 
@@ -21,6 +23,16 @@ struct FileViewTest : ::testing::Test {
   void ScriptEsc(uint64_t pressAt, uint64_t releaseAt) {
     pc.Host.PressKey(ScanEsc, 0x1B, 0, pressAt);
     pc.Host.ReleaseKey(ScanEsc, releaseAt);
+  }
+  // What the view reads while the key is held down; the key is let go after.
+  uint8_t ReadWithKeyDown(uint8_t scanCode) {
+    pc.Host.PressKey(scanCode, 0, 0, pc.Clock.NowMicros() + Ms);
+    crt::Delay(2);
+    const uint8_t command = app.View.ReadViewKey();
+    pc.Host.ReleaseKey(scanCode, pc.Clock.NowMicros() + Ms);
+    crt::Delay(2);
+    EXPECT_EQ(app.View.ReadViewKey(), ViewNone) << "the break code";
+    return command;
   }
   void ViewText(std::string_view bytes) {
     app.View.IsAnsi = false;
@@ -206,6 +218,24 @@ TEST_F(FileViewTest, ReadViewKeyAcknowledgesTheKeyAndEmptiesTheBiosBuffers) {
   EXPECT_EQ(bios::MemW(0x40, 0x17), 0);
   EXPECT_EQ(bios::MemW(0x40, 0x1A), bios::MemW(0x40, 0x1C));
   EXPECT_EQ(bios::PortIn(0x61), control) << "the acknowledge bit is taken back";
+}
+
+// Only a picture wider than the screen has columns to pan to; anywhere
+// else Left and Right are no keys of the view and stop no auto-scroll.
+TEST_F(FileViewTest, LeftAndRightAreKeysOnlyOfAPictureWiderThanTheScreen) {
+  struct Case {
+    bool ansi;
+    int16_t width;
+    uint8_t left, right;
+  };
+  for (const Case c :
+       {Case{true, 80, ViewNone, ViewNone}, Case{true, 40, ViewNone, ViewNone},
+        Case{false, 132, ViewNone, ViewNone}, Case{true, 132, ViewPanLeft, ViewPanRight}}) {
+    app.View.IsAnsi = c.ansi;
+    app.View.LineWidth = c.width;
+    EXPECT_EQ(ReadWithKeyDown(0x4B), c.left) << c.width;
+    EXPECT_EQ(ReadWithKeyDown(0x4D), c.right) << c.width;
+  }
 }
 
 }  // namespace

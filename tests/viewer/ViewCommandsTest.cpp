@@ -20,4 +20,11 @@ TEST(ViewCommands, OnlyTheMakeCodesOfSevenKeysAreCommands) {
   }
 }
 
+TEST(ViewCommands, LeftAndRightAreThePanCommands) {
+  for (int code = 0; code < 256; ++code) {
+    const uint8_t expected = code == 0x4B ? ViewPanLeft : code == 0x4D ? ViewPanRight : ViewNone;
+    EXPECT_EQ(PanCommandFor(static_cast<uint8_t>(code)), expected) << "scan code " << code;
+  }
+}
+
 }  // namespace
