@@ -42,6 +42,7 @@ class FullConversion {
         end_(hints.TextEnd),
         viewMode_(viewMode),
         extendedColors_(extendedColors) {
+    BrightBackgrounds = hints.BrightBackgrounds;
     Recompose();
   }
 
@@ -146,6 +147,16 @@ class FullConversion {
   uint8_t attr_ = 0;
 };
 
+Conversion ConvertPicture(SourceWindow& source, CellWriter& cells, const SauceHints& hints,
+                          int16_t viewMode, bool extendedColors) {
+  FullConversion conversion(source, cells, hints, viewMode, extendedColors);
+  conversion.Run();
+  return {.Converted = true,
+          .CellCount = conversion.CellCount(),
+          .LineWidth = hints.Width,
+          .BrightBackgrounds = conversion.BrightBackgrounds};
+}
+
 }  // namespace
 
 Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
@@ -161,13 +172,18 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
     return {};
   }
   const SauceHints hints = ReadSauceHints(source);
-  FullConversion conversion(source, cells, hints, settings.ViewMode, settings.ExtendedColors);
-  conversion.BrightBackgrounds = hints.BrightBackgrounds;
-  conversion.Run();
-  const Conversion result{.Converted = true,
-                          .CellCount = conversion.CellCount(),
-                          .LineWidth = hints.Width,
-                          .BrightBackgrounds = conversion.BrightBackgrounds};
+  // A piece in bright backgrounds is composed as with extended colours on,
+  // whatever the menu says. Only the grey view composes bit 7 by that
+  // setting, and whether a piece ends in bright backgrounds is known only at
+  // its end: the grey view of a piece that switched converts once more, as
+  // the piece turned out to ask.
+  const bool extended = settings.ExtendedColors || hints.BrightBackgrounds;
+  Conversion result = ConvertPicture(source, cells, hints, settings.ViewMode, extended);
+  if (settings.ViewMode == ViewerSettings::Grayscale && !settings.ExtendedColors &&
+      result.BrightBackgrounds != extended) {
+    cells.Empty();
+    result = ConvertPicture(source, cells, hints, settings.ViewMode, result.BrightBackgrounds);
+  }
   cells.Finish(source, dos::IOResult());
   return result;
 }

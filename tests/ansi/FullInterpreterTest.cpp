@@ -155,6 +155,31 @@ TEST_F(FullConversionTest, SwitchesToBrightBackgroundsAndBack) {
   EXPECT_FALSE(result.BrightBackgrounds);
 }
 
+// A piece in bright backgrounds composes as with extended colours on, which
+// only the grey view tells apart: a bright black background is dark grey
+// there, where a blinking one is black. A switch after the first cells
+// counts for them too.
+TEST_F(FullConversionTest, TheGreyViewOfAPieceInBrightBackgroundsHasExtendedColours) {
+  settings.ViewMode = ViewerSettings::Grayscale;
+  struct Case {
+    std::string picture;
+    uint8_t attr;
+  };
+  const Case cases[] = {
+      {"\x1b[100mAB", 0x07},
+      {"\x1b[?33h\x1b[100mAB", 0x87},
+      {"\x1b[100mAB" + CharacterSauce(1, 80, 1), 0x87},
+      {"\x1b[100mA\x1b[?33hB", 0x87},
+      {"\x1b[100mA\x1b[?33lB" + CharacterSauce(1, 80, 1), 0x07},
+  };
+  for (const Case& c : cases) {
+    ConvertFull(c.picture);
+    EXPECT_EQ(AttrAt(0), c.attr) << c.picture;
+    EXPECT_EQ(AttrAt(1), c.attr) << c.picture;
+    EXPECT_FALSE(settings.ExtendedColors);
+  }
+}
+
 TEST_F(FullConversionTest, EndsAPictureThatAsksForFarMoreWritingThanItsSize) {
   // Far down at once: the row bound would allow it, the budget does not.
   ConvertFull("X\x1b[99999999BY");

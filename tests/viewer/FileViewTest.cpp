@@ -109,6 +109,26 @@ TEST_F(FileViewTest, ScreenSizeAndBackgroundFollowTheSettings) {
   }
 }
 
+// A piece that asks for bright backgrounds gets them for its view alone:
+// the menu's setting stays as it was, and the next piece blinks again.
+TEST_F(FileViewTest, APieceInBrightBackgroundsShowsThemWithoutChangingTheSetting) {
+  FileView fullView{app.Screen, app.Settings, app.Full};
+  fullView.IsAnsi = true;
+  for (const auto& [picture, blinks] :
+       {std::pair{"\x1b[?33h\x1b[5mX\r\n", false}, std::pair{"\x1b[5mX\r\n", true}}) {
+    const uint64_t now = pc.Clock.NowMicros();
+    ScriptEsc(now + 100 * Ms, now + 200 * Ms);
+    const size_t framesBefore = pc.Host.Frames().size();
+    fullView.ViewFile(folder.DosFile("ART.ANS", picture));
+    bool blinkSeen = true;
+    for (size_t f = framesBefore; f < pc.Host.Frames().size(); ++f)
+      if (pc.Host.Frames()[f].AtMicros < now + 100 * Ms)
+        blinkSeen = pc.Host.Frames()[f].BlinkEnabled;
+    EXPECT_EQ(blinkSeen, blinks) << picture;
+    EXPECT_FALSE(app.Settings.ExtendedColors);
+  }
+}
+
 TEST_F(FileViewTest, TheEightByFourteenFontClearsAllTwentyEightRows) {
   // Video memory below the main screen still holds an earlier 50-row view.
   std::fill(bios::RealPtr(0xB800, 4000), bios::RealPtr(0xB800, 8000), 'Z');
