@@ -95,6 +95,7 @@ wait_gone() {
 }
 
 # Polls until a screen.py check passes: wait_until text ROW COL EXPECTED ...
+# (cells: compare, bin: compare-bin, lines: compare-text)
 wait_until() {
   local what=$1; shift
   [ -z "${E2E_TRACE:-}" ] || echo "[$E2E_NAME] wait_until $what $*" >&2
@@ -105,10 +106,12 @@ wait_until() {
       text) python3 "$E2E_HERE/screen.py" text "$E2E_SCREEN" "$1" "$2" "$3" >/dev/null && return 0 ;;
       attrs) python3 "$E2E_HERE/screen.py" colours "$E2E_SCREEN" "$@" >/dev/null && return 0 ;;
       cells) python3 "$E2E_HERE/screen.py" compare "$E2E_SCREEN" "$@" >/dev/null && return 0 ;;
+      bin) python3 "$E2E_HERE/screen.py" compare-bin "$E2E_SCREEN" "$@" >/dev/null && return 0 ;;
       lines) python3 "$E2E_HERE/screen.py" compare-text "$E2E_SCREEN" "$@" >/dev/null && return 0 ;;
     esac
     if [ $SECONDS -ge $deadline ]; then
       [ "$what" = cells ] && python3 "$E2E_HERE/screen.py" compare "$E2E_SCREEN" "$@" >&2
+      [ "$what" = bin ] && python3 "$E2E_HERE/screen.py" compare-bin "$E2E_SCREEN" "$@" >&2
       [ "$what" = lines ] && python3 "$E2E_HERE/screen.py" compare-text "$E2E_SCREEN" "$@" >&2
       fail "timed out waiting for $what $*"
     fi

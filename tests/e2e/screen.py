@@ -10,6 +10,10 @@ Commands, each on a capture file:
   compare FILE ANS TOPLINE ROWS [normal|grayscale|ascii|negative] [extended]
                                    screen rows 1..ROWS against the file's cells
                                    from line TOPLINE (0-based); lists differences
+  compare-bin FILE BIN ROWS [bright]
+                                   screen rows 1..ROWS against a .BIN image of
+                                   80 cells a row; "bright" when bit 7 is a
+                                   bright background rather than blinking
   compare-text FILE TXT TOPLINE ROWS
                                    screen rows 1..ROWS against the text file's
                                    lines from TOPLINE: tabs expanded, cut at 80,
@@ -153,10 +157,21 @@ def shows_colour(cell, wanted):
 def compare(rows, data, topline, count, mode, extended):
     image = cells.interpret(data, mode, extended)
     bright_backgrounds = extended or mode in (cells.NEGATIVE, cells.GRAYSCALE)
+    return differences(rows, image[topline * 80:], count, bright_backgrounds)
+
+
+def compare_bin(rows, data, count, bright_backgrounds):
+    image = [(data[i], data[i + 1]) for i in range(0, len(data) - 1, 2)]
+    return differences(rows, image, count, bright_backgrounds)
+
+
+def differences(rows, image, count, bright_backgrounds):
+    """Screen rows 1..count against image cells, 80 to a row; past the
+    image's end the screen must be blank."""
     problems = []
     for r in range(count):
         for c in range(80):
-            i = (topline + r) * 80 + c
+            i = r * 80 + c
             wanted = image[i] if i < len(image) else (0x20, 0x00)
             shown = rows[r][c] if r < len(rows) else (0x20, 0x07)
             if not same_cell(shown, wanted, bright_backgrounds):
@@ -262,6 +277,10 @@ def main(argv):
         extended = len(argv) > 7 and argv[7] == 'extended'
         with open(ans, 'rb') as f:
             return report(compare(rows, f.read(), topline, count, mode, extended))
+    elif cmd == 'compare-bin':
+        with open(argv[3], 'rb') as f:
+            return report(compare_bin(rows, f.read(), int(argv[4]),
+                                      len(argv) > 5 and argv[5] == 'bright'))
     elif cmd == 'compare-text':
         txt, topline, count = argv[3], int(argv[4]), int(argv[5])
         with open(txt, 'rb') as f:
