@@ -47,10 +47,16 @@ class FullConversion {
   }
 
   void Run() {
+    // The bytes the window holds from pos on, up to the end of the text.
+    // They are asked for again only once used up: nothing but a sequence
+    // read on past them moves the window, and that uses them all.
+    std::span<const uint8_t> held;
     for (int32_t pos = 0; pos < end_;) {
-      // The bytes the window holds from here on, up to the end of the text.
-      std::span<const uint8_t> held = source_.BytesFrom(pos);
-      held = held.first(std::min<std::size_t>(held.size(), end_ - pos));
+      if (held.empty()) {
+        held = source_.BytesFrom(pos);
+        held = held.first(std::min<std::size_t>(held.size(), end_ - pos));
+      }
+      const int32_t from = pos;
       const uint8_t b = held.front();
       if (b == EndOfText) break;
       switch (b) {
@@ -87,6 +93,8 @@ class FullConversion {
           break;
         }
       }
+      const auto used = static_cast<std::size_t>(pos - from);
+      held = used < held.size() ? held.subspan(used) : std::span<const uint8_t>{};
       if (canvas_.Exhausted) break;
       cells_.CheckForFailure(canvas_.End(), source_);
     }
