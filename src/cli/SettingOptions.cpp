@@ -1,0 +1,166 @@
+#include "cli/SettingOptions.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
+namespace cli {
+namespace {
+
+bool SameWord(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+// The value whose word is given, from a table of (word, value) pairs.
+template <typename T, std::size_t N>
+bool Choose(std::string_view word, const std::array<std::pair<std::string_view, T>, N>& choices,
+            std::optional<T>& setting) {
+  for (const auto& [name, value] : choices) {
+    if (SameWord(word, name)) {
+      setting = value;
+      return true;
+    }
+  }
+  return false;
+}
+
+constexpr std::array<std::pair<std::string_view, int16_t>, 3> RowChoices = {{
+    {"25", 25},
+    {"28", 28},
+    {"50", 50},
+}};
+
+constexpr std::array<std::pair<std::string_view, ViewModeChoice>, 4> ModeChoices = {{
+    {"normal", ViewModeChoice::Normal},
+    {"grayscale", ViewModeChoice::Grayscale},
+    {"ascii", ViewModeChoice::Ascii},
+    {"negative", ViewModeChoice::Negative},
+}};
+
+constexpr std::array<std::pair<std::string_view, bool>, 6> SwitchChoices = {{
+    {"yes", true},
+    {"no", false},
+    {"on", true},
+    {"off", false},
+    {"true", true},
+    {"false", false},
+}};
+
+// The line speeds of the Speed menu.
+constexpr std::array<std::pair<std::string_view, uint16_t>, 7> SpeedChoices = {{
+    {"off", 0},
+    {"2400", 2400},
+    {"4800", 4800},
+    {"9600", 9600},
+    {"14400", 14400},
+    {"28800", 28800},
+    {"33600", 33600},
+}};
+
+constexpr std::array<std::pair<std::string_view, ScrollChoice>, 4> ScrollChoices = {{
+    {"off", ScrollChoice::Off},
+    {"fast", ScrollChoice::Fast},
+    {"medium", ScrollChoice::Medium},
+    {"slow", ScrollChoice::Slow},
+}};
+
+constexpr std::array<std::pair<std::string_view, InterpreterChoice>, 2> InterpreterChoices = {{
+    {"classic", InterpreterChoice::Classic},
+    {"full", InterpreterChoice::Full},
+}};
+
+constexpr std::array<std::pair<std::string_view, print::OutputFormat>, 2> FormatChoices = {{
+    {"utf8", print::OutputFormat::Utf8},
+    {"bin", print::OutputFormat::Bin},
+}};
+
+constexpr std::array<std::pair<std::string_view, print::ColourDepth>, 3> ColourChoices = {{
+    {"24bit", print::ColourDepth::TrueColour},
+    {"256", print::ColourDepth::Xterm256},
+    {"16", print::ColourDepth::Ansi16},
+}};
+
+// The file mask holds 20 characters, and DOS matches names in its own
+// character set: printable ASCII without the path separators.
+constexpr std::size_t LongestMask = 20;
+
+bool ApplyMask(std::string_view value, StartSettings& settings) {
+  if (value.empty() || value.size() > LongestMask) return false;
+  for (const char c : value) {
+    if (c <= ' ' || c > '~' || c == '\\' || c == '/' || c == ':') return false;
+  }
+  settings.Mask = std::string(value);
+  return true;
+}
+
+constexpr std::array<SettingOption, 9> Options = {{
+    {"rows",
+     "25|28|50",
+     "rows of the view screen (25)",
+     false,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, RowChoices, s.Rows); }},
+    {"mode",
+     "normal|grayscale|ascii|negative",
+     "colours of ANSI art (normal)",
+     false,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, ModeChoices, s.Mode); }},
+    {"extended",
+     "",
+     "bright backgrounds instead of blinking",
+     false,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.Extended); }},
+    {"speed",
+     "off|2400|4800|9600|14400|28800|33600",
+     "emulated modem line, bit/s (off)",
+     false,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, SpeedChoices, s.Speed); }},
+    {"auto-scroll",
+     "off|fast|medium|slow",
+     "scroll to the end by itself, at this pace (off)",
+     false,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, ScrollChoices, s.AutoScroll); }},
+    {"mask", "PATTERN", "files the list shows (*.ans)", false,
+     "a file mask of up to 20 characters, no path", ApplyMask},
+    {"ansi",
+     "classic|full",
+     "the interpreter of ANSI art (classic)",
+     false,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, InterpreterChoices, s.Ansi); }},
+    {"format",
+     "utf8|bin",
+     "--print: glyphs and colours, or raw cells (utf8)",
+     true,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, FormatChoices, s.Format); }},
+    {"colors",
+     "24bit|256|16",
+     "--print: colour depth (the terminal's, else 24bit)",
+     true,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, ColourChoices, s.Colors); }},
+}};
+static_assert(Options.size() == 9);
+
+}  // namespace
+
+std::span<const SettingOption> SettingOptions() { return Options; }
+
+const SettingOption* FindSettingOption(std::string_view name) {
+  const auto found = std::ranges::find(Options, name, &SettingOption::Name);
+  return found == Options.end() ? nullptr : &*found;
+}
+
+std::string_view AcceptedValues(const SettingOption& option) {
+  if (option.IsSwitch()) return "yes or no";
+  return option.Expected.empty() ? option.Values : option.Expected;
+}
+
+}  // namespace cli

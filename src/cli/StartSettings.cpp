@@ -1,0 +1,25 @@
+#include "cli/StartSettings.h"
+
+namespace cli {
+namespace {
+
+template <typename T>
+void Take(std::optional<T>& mine, const std::optional<T>& theirs) {
+  if (theirs) mine = theirs;
+}
+
+}  // namespace
+
+void StartSettings::Overlay(const StartSettings& over) {
+  Take(Rows, over.Rows);
+  Take(Mode, over.Mode);
+  Take(Extended, over.Extended);
+  Take(Speed, over.Speed);
+  Take(AutoScroll, over.AutoScroll);
+  Take(Mask, over.Mask);
+  Take(Ansi, over.Ansi);
+  Take(Format, over.Format);
+  Take(Colors, over.Colors);
+}
+
+}  // namespace cli

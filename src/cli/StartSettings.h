@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "print/PrintFormat.h"
+
+// The start values a person chose on the command line or in the settings
+// file. A setting left unset keeps the program's own default, so with
+// nothing chosen Tessera starts exactly as it always has.
+namespace cli {
+
+enum class ViewModeChoice { Normal, Grayscale, Ascii, Negative };
+enum class ScrollChoice { Off, Fast, Medium, Slow };
+enum class InterpreterChoice { Classic, Full };
+
+struct StartSettings {
+  std::optional<int16_t> Rows;  // 25, 28 or 50
+  std::optional<ViewModeChoice> Mode;
+  std::optional<bool> Extended;
+  std::optional<uint16_t> Speed;  // 0 off, else bits per second
+  std::optional<ScrollChoice> AutoScroll;
+  std::optional<std::string> Mask;
+  std::optional<InterpreterChoice> Ansi;
+  std::optional<print::OutputFormat> Format;
+  std::optional<print::ColourDepth> Colors;
+
+  // Every setting that over has replaces this one's.
+  void Overlay(const StartSettings& over);
+  bool operator==(const StartSettings&) const = default;
+};
+
+}  // namespace cli

@@ -1,0 +1,17 @@
+#pragma once
+
+// What --print writes, chosen on the command line or in the settings file.
+namespace print {
+
+enum class OutputFormat {
+  Utf8,  // rows of glyphs with colour sequences, for terminals and pagers
+  Bin,   // the raw 2-byte cells, for tools that read cell images
+};
+
+enum class ColourDepth {
+  TrueColour,  // the exact VGA palette
+  Xterm256,    // the nearest colours of the fixed 256-colour palette
+  Ansi16,      // the terminal's own sixteen colours
+};
+
+}  // namespace print

@@ -1,0 +1,77 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cli/SettingsFile.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+using cli::StartSettings;
+
+TEST(SettingsFile, ReadsKeysValuesAndComments) {
+  const auto parsed = cli::ParseSettingsText(
+      "\xEF\xBB\xBF# my settings\n"
+      "\n"
+      "rows = 50\r\n"
+      "  mode=grayscale   # the evening look\n"
+      "extended = yes\n"
+      "speed = 9600\n"
+      "auto-scroll = medium\n"
+      "mask = *#1.ans\n"
+      "ansi = classic\n"
+      "format = bin\n"
+      "colors = 256\n"
+      "extended = no",
+      "f");
+  ASSERT_EQ(parsed.Error, "");
+  StartSettings expected;
+  expected.Rows = 50;
+  expected.Mode = cli::ViewModeChoice::Grayscale;
+  expected.Extended = false;
+  expected.Speed = 9600;
+  expected.AutoScroll = cli::ScrollChoice::Medium;
+  expected.Mask = "*#1.ans";
+  expected.Ansi = cli::InterpreterChoice::Classic;
+  expected.Format = print::OutputFormat::Bin;
+  expected.Colors = print::ColourDepth::Xterm256;
+  EXPECT_EQ(parsed.Settings, expected);
+}
+
+TEST(SettingsFile, NamesFileLineAndFault) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"rows = 50\nrows 50\n", "my.conf:2: expected key = value, found 'rows 50'"},
+      {"# c\n\nlines = 50\n", "my.conf:3: unknown setting 'lines'"},
+      {"print = yes\n", "my.conf:1: unknown setting 'print'"},
+      {"rows = 24", "my.conf:1: bad value '24' for rows (25|28|50)"},
+      {"extended = maybe", "my.conf:1: bad value 'maybe' for extended (yes or no)"},
+      {"mode =\n", "my.conf:1: no value for mode"},
+      {" = 50\n", "my.conf:1: no key before '='"},
+  };
+  for (const auto& [text, message] : cases)
+    EXPECT_EQ(cli::ParseSettingsText(text, "my.conf").Error, message) << text;
+}
+
+TEST(SettingsFile, LivesInTheConfigFolder) {
+  EXPECT_EQ(cli::DefaultSettingsPath("/x/cfg", "/home/a"), "/x/cfg/tessera/tessera.conf");
+  EXPECT_EQ(cli::DefaultSettingsPath(nullptr, "/home/a"), "/home/a/.config/tessera/tessera.conf");
+  EXPECT_EQ(cli::DefaultSettingsPath("", "/home/a"), "/home/a/.config/tessera/tessera.conf");
+  EXPECT_EQ(cli::DefaultSettingsPath("relative", "/home/a"),
+            "/home/a/.config/tessera/tessera.conf");
+  EXPECT_EQ(cli::DefaultSettingsPath(nullptr, nullptr), "");
+}
+
+TEST(SettingsFile, MissingIsAnErrorOnlyWhenAskedFor) {
+  ScratchFolder folder;
+  EXPECT_EQ(cli::ReadSettingsFile(folder / "none.conf", false).Error, "");
+  EXPECT_EQ(
+      cli::ReadSettingsFile(folder / "none.conf", true).Error,
+      "cannot read settings file '" + (folder / "none.conf") + "': No such file or directory");
+  EXPECT_NE(cli::ReadSettingsFile(folder.Path(), false).Error, "");  // a folder
+  folder.Write("t.conf", "mode = ascii\n");
+  const auto read = cli::ReadSettingsFile(folder / "t.conf", true);
+  EXPECT_EQ(read.Error, "");
+  EXPECT_EQ(read.Settings.Mode, cli::ViewModeChoice::Ascii);
+}
+
+}  // namespace
