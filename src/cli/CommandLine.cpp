@@ -23,7 +23,7 @@ struct ControlOption {
 constexpr ControlOption ControlOptions[] = {
     {"help", "", "show this and end", Control::Help},
     {"version", "", "show the name and version and end", Control::Version},
-    {"print", "", "interpret each FILE to standard output; no terminal needed", Control::Print},
+    {"print", "", "each FILE interpreted, to standard output", Control::Print},
     {"settings", "FILE", "read the settings from FILE instead", Control::Settings},
     {"no-settings", "", "read no settings file", Control::NoSettings},
 };

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "print/OutputBuffer.h"
+#include "print/PrintFormat.h"
+
+namespace print {
+
+// What printing needs of the program: its verdict on a file and its reading
+// of ANSI art, exactly as the view would have them.
+class PieceReader {
+ public:
+  // Hands on whole rows of 2-byte cells, width cells to a row.
+  using RowSink = std::function<void(std::span<const uint8_t> rows, int width)>;
+
+  virtual ~PieceReader() = default;
+  // Whether the file is ANSI art; an error text when it cannot be read.
+  virtual std::string Recognize(const std::string& path, bool& isAnsi) = 0;
+  // Interprets the art into rows, in order; brightBackgrounds says what
+  // attribute bit 7 means for it. An error text when that failed.
+  virtual std::string Interpret(const std::string& path, bool& brightBackgrounds,
+                                const RowSink& rows) = 0;
+};
+
+struct PrintChoices {
+  OutputFormat Format = OutputFormat::Utf8;
+  ColourDepth Depth = ColourDepth::TrueColour;
+};
+
+// Prints each file in turn to out; a file that cannot be read is named on
+// errors and the others still print. 0 when every file printed, else 1.
+int PrintFiles(std::span<const std::string> paths, const PrintChoices& choices, PieceReader& reader,
+               OutputBuffer& out, std::FILE* errors);
+
+}  // namespace print
