@@ -17,6 +17,7 @@ E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tessera-e2e.XXXXXX")
 E2E_SOCKET=$E2E_TMP/tmux.socket   # a server of our own, gone with the folder
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 E2E_SCREEN=$E2E_TMP/screen.txt
+E2E_CONFIG=$E2E_TMP/config
 export LC_ALL=C.UTF-8
 
 e2e_cleanup() {
@@ -51,18 +52,23 @@ e2e_prepare() {
   chmod 700 "$E2E_TMP/tmp"
 }
 
+# Arguments after the height go to tessera. Its settings file is the one in
+# E2E_CONFIG (tessera/tessera.conf there), never the person's own.
 e2e_launch() {
   local rows=${1:-25}
+  shift || true
+  local arguments=""
+  [ $# -eq 0 ] || arguments=$(printf ' %q' "$@")
   cat > "$E2E_TMP/run.sh" <<RUN
 stty -g > "$E2E_TMP/stty.before"
 cd "$E2E_WORK"
-sh -c 'echo \$\$ > "$E2E_TMP/pid"; exec \$0 "\$1"' "${E2E_RUN_AS:-env}" "$E2E_BIN"
+sh -c 'echo \$\$ > "$E2E_TMP/pid"; exec \$0 "\$@"' "${E2E_RUN_AS:-env}" "$E2E_BIN"$arguments
 echo "[tessera exit \$?]"
 stty -g > "$E2E_TMP/stty.after"
 exec sleep 600
 RUN
   tm -f /dev/null new-session -d -s e2e -x 80 -y "$rows" \
-    -e TMPDIR="$E2E_TMP/tmp" -e COLORTERM=truecolor -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
+    -e TMPDIR="$E2E_TMP/tmp" -e XDG_CONFIG_HOME="$E2E_CONFIG" -e COLORTERM=truecolor -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
     "sh $E2E_TMP/run.sh"
   tm set-option -t e2e status off >/dev/null
   tm resize-window -t e2e -x 80 -y "$rows" 2>/dev/null || true
