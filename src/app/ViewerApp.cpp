@@ -1,5 +1,10 @@
 #include "app/ViewerApp.h"
 
+#include <filesystem>
+
+#include "app/ApplyStartSettings.h"
+#include "pc/Dos.h"
+#include "pc/Machine.h"
 #include "platform/Bios.h"
 #include "platform/Dos.h"
 
@@ -13,12 +18,24 @@ constexpr uint16_t ListRows = 9;
 constexpr uint16_t BiosDataSegment = 0x40;
 constexpr uint16_t KeyboardFlags = 0x17;
 
+// The DOS name of a host file, the one the list would show for it.
+dos::PathStr DosPathOfHostFile(std::string_view hostPath) {
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(hostPath, ignored);
+  return pc::Machine::Current().dos().DosPathOf(absolute.string());
+}
+
 }  // namespace
 
-ViewerApp::ViewerApp() : FileBrowser(SortedByName, StartMask, ListRows) {
+ViewerApp::ViewerApp() : ViewerApp(cli::StartSettings{}, {}) {}
+
+ViewerApp::ViewerApp(const cli::StartSettings& start, std::string_view openFirst)
+    : FileBrowser(SortedByName, StartMask, ListRows) {
   SetDefaults();
+  ApplyStartSettings(start, Settings);
+  SetMask(Settings.FileMask);
   PrepareScreen();
-  RunLoop();
+  RunLoop(openFirst);
   // The shell should not inherit a held Alt or a lock key switched on here.
   bios::SetMemW(BiosDataSegment, KeyboardFlags, 0);
   Farewell();
@@ -43,12 +60,19 @@ void ViewerApp::DrawList(uint16_t mode) { Main.DrawList(mode); }
 
 void ViewerApp::GetCommand(uint16_t& cmd, int32_t& arg) { Main.GetCommand(cmd, arg); }
 
-void ViewerApp::RunLoop() {
+void ViewerApp::RunLoop(std::string_view openFirst) {
+  bool opening = !openFirst.empty();
   do {
-    if (!Browse(Settings.CurrentDir)) continue;
     PString<79> path;
-    uint16_t attr = 0;
-    NextPicked(path, attr);
+    if (opening) {
+      // As if picked from its folder's list: the view first, then that list.
+      opening = false;
+      path = DosPathOfHostFile(openFirst);
+    } else {
+      if (!Browse(Settings.CurrentDir)) continue;
+      uint16_t attr = 0;
+      NextPicked(path, attr);
+    }
     if (path.empty() || path.back() == '\\') continue;  // a directory or drive, not a file
     dos::DirStr dir;
     dos::NameStr name;

@@ -5,6 +5,7 @@
 #include "ansi/ClassicInterpreter.h"
 #include "ansi/FullInterpreter.h"
 #include "browser/FileBrowser.h"
+#include "cli/StartSettings.h"
 #include "mainscreen/MainScreen.h"
 #include "platform/ScreenServices.h"
 #include "platform/ViewerSettings.h"
@@ -19,6 +20,9 @@
 class ViewerApp : public FileBrowser {
  public:
   ViewerApp();  // runs the program from start-up to the farewell
+  // The same with the start values chosen on the command line, and with a
+  // file (a host path) opened in the view before the first list.
+  ViewerApp(const cli::StartSettings& start, std::string_view openFirst);
 
   // A way in for tests: the settings get their start values and the browser
   // part is constructed, and nothing else runs.
@@ -49,5 +53,5 @@ class ViewerApp : public FileBrowser {
   // TESSERA_ANSI, "classic" (also when unset) or "full".
   Interpreter& ChosenInterpreter();
   void SetDefaults();
-  void RunLoop();
+  void RunLoop(std::string_view openFirst);
 };

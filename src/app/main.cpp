@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,15 +29,29 @@ int Written(int status) {
 }
 
 // DOS takes the process's working directory as its current directory, so
-// the folder to start in is entered before the virtual PC is made.
-bool EnterStartFolder(const cli::StartUp& start) {
+// the folder to start in is entered before the virtual PC is made. A file
+// to open first is named in that folder as the working directory is (links
+// and dots resolved), its own name as it is listed.
+bool EnterStartFolder(const cli::StartUp& start, std::string& openFirst) {
   if (start.Line.Paths.empty()) return true;
-  std::filesystem::path folder = start.Line.Paths.front();
+  std::filesystem::path folder = std::filesystem::absolute(start.Line.Paths.front());
+  const std::filesystem::path name = folder.filename();
   if (start.Start == cli::PathKind::File) folder = folder.parent_path();
-  if (folder.empty() || chdir(folder.c_str()) == 0) return true;
-  std::fprintf(stderr, "tessera: cannot enter '%s': %s\n", folder.c_str(), std::strerror(errno));
+  std::error_code error;
+  folder = std::filesystem::canonical(folder, error);
+  if (!error && chdir(folder.c_str()) == 0) {
+    if (start.Start == cli::PathKind::File) openFirst = (folder / name).string();
+    return true;
+  }
+  std::fprintf(stderr, "tessera: cannot enter '%s': %s\n", start.Line.Paths.front().c_str(),
+               error ? error.message().c_str() : std::strerror(errno));
   return false;
 }
+
+// What the command line asked of the run; the program runs behind a plain
+// function, so it finds it here.
+const cli::StartSettings* StartSettings = nullptr;
+std::string OpenFirst;
 
 }  // namespace
 
@@ -49,6 +64,8 @@ int main(int argc, char** argv) {
     std::fputs(start.Output.c_str(), stdout);
     return Written(*start.Exit);
   }
-  if (!EnterStartFolder(start)) return UsageError;
-  return host::RunOnTerminal([] { static ViewerApp App; }, FarewellText());
+  if (!EnterStartFolder(start, OpenFirst)) return UsageError;
+  StartSettings = &start.Line.Settings;
+  return host::RunOnTerminal([] { static ViewerApp App(*StartSettings, OpenFirst); },
+                             FarewellText());
 }
