@@ -9,10 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ApplyStartSettings.h"
 #include "app/FarewellLines.h"
+#include "app/PrintReader.h"
 #include "app/ViewerApp.h"
 #include "cli/StartUp.h"
 #include "host/RunOnTerminal.h"
+#include "pc/Clock.h"
+#include "pc/Machine.h"
+#include "print/DefaultColourDepth.h"
+#include "print/NoScreen.h"
+#include "print/PrintToStandardOutput.h"
 
 namespace {
 
@@ -48,6 +55,22 @@ bool EnterStartFolder(const cli::StartUp& start, std::string& openFirst) {
   return false;
 }
 
+// Each file interpreted on a virtual PC of its own that has no screen: the
+// terminal, if there is one, is never touched.
+int Print(const cli::CommandLine& line) {
+  ViewerSettings settings;
+  ApplyStartSettings(line.Settings, settings);
+  print::PrintChoices choices;
+  choices.Format = line.Settings.Format.value_or(print::OutputFormat::Utf8);
+  choices.Depth = line.Settings.Colors.value_or(print::DefaultColourDepth(
+      isatty(STDOUT_FILENO) == 1, std::getenv("COLORTERM"), std::getenv("TERM")));
+  pc::RealClock clock;
+  print::NoScreen screen;
+  pc::Machine machine(screen, clock);
+  PrintReader reader(settings);
+  return print::PrintToStandardOutput(line.Paths, choices, reader);
+}
+
 // What the command line asked of the run; the program runs behind a plain
 // function, so it finds it here.
 const cli::StartSettings* StartSettings = nullptr;
@@ -64,6 +87,7 @@ int main(int argc, char** argv) {
     std::fputs(start.Output.c_str(), stdout);
     return Written(*start.Exit);
   }
+  if (start.Line.What == cli::Action::Print) return Print(start.Line);
   if (!EnterStartFolder(start, OpenFirst)) return UsageError;
   StartSettings = &start.Line.Settings;
   return host::RunOnTerminal([] { static ViewerApp App(*StartSettings, OpenFirst); },

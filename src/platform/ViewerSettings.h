@@ -19,4 +19,11 @@ struct ViewerSettings {
   int16_t ScrollDelay = 0;  // milliseconds the view waits at every key poll
   PString<20> FileMask;
   PString<67> CurrentDir;
+
+  // Whether ANSI art shows attribute bit 7 as a bright background rather
+  // than blinking: by choice, or because the negative and grey modes keep
+  // their colours there.
+  bool BrightBackgrounds() const {
+    return ExtendedColors || ViewMode == Negative || ViewMode == Grayscale;
+  }
 };

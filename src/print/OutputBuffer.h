@@ -8,14 +8,15 @@ namespace print {
 
 // Bytes on their way out, handed on in large pieces: printing writes a
 // picture's rows here and the buffer passes them on whenever it fills, so
-// output costs one write per block rather than one per cell or row.
+// output costs one write per block rather than one per cell or row. What is
+// held when it goes is dropped: delivering may fail, and a destructor must
+// not, so the owner flushes at the end.
 class OutputBuffer {
  public:
   static constexpr std::size_t DefaultCapacity = 1 << 18;
 
   explicit OutputBuffer(std::function<void(std::string_view)> deliver,
                         std::size_t capacity = DefaultCapacity);
-  ~OutputBuffer() { Flush(); }
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 

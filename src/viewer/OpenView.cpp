@@ -63,10 +63,7 @@ void FileView::SwitchScreenSize() {
 // bit 7, and text never blinks.
 void FileView::ChooseBackground() {
   if (IsAnsi) {
-    screen_.SetBlink(!settings_.ExtendedColors);
-    if (settings_.ViewMode == ViewerSettings::Negative ||
-        settings_.ViewMode == ViewerSettings::Grayscale)
-      screen_.SetBlink(false);
+    screen_.SetBlink(!settings_.BrightBackgrounds());
   } else {
     screen_.SetBlink(false);
   }

@@ -26,6 +26,7 @@ std::string Printed(const std::vector<uint8_t>& row, ColourDepth depth, bool bri
   {
     print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; }, 64);
     print::RowPrinter(depth, bright).PrintRow(row, buffer);
+    buffer.Flush();
   }
   return out;
 }

@@ -15,6 +15,7 @@ std::string Printed(std::string_view text, print::OutputFormat format, std::size
     for (std::size_t at = 0; at < text.size(); at += pieceSize)
       printer.Print({bytes + at, std::min(pieceSize, text.size() - at)});
     printer.Finish();
+    buffer.Flush();
   }
   return out;
 }

@@ -1,0 +1,77 @@
+#include "app/PrintReader.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "cli/StartPath.h"
+#include "pc/Dos.h"
+#include "pc/Machine.h"
+#include "pc/RunTimeError.h"
+
+namespace {
+
+constexpr char FolderDrive = 'D';
+// Whole rows of cells are read back at a time, about this many bytes.
+constexpr uint32_t CellBlockBytes = 1 << 20;
+
+std::string CannotRead(const std::string& path, const std::string& why) {
+  return "cannot read '" + path + "': " + why;
+}
+
+}  // namespace
+
+std::string PrintReader::DosPathOf(const std::string& hostPath) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(hostPath, error);
+  const std::filesystem::path folder =
+      std::filesystem::weakly_canonical(absolute.parent_path(), error);
+  pc::Dos& dos = pc::Machine::Current().dos();
+  dos.MapDrive(FolderDrive, folder.string());
+  const std::string onDriveC = dos.DosPathOf((folder / absolute.filename()).string());
+  return std::string(1, FolderDrive) + ":" + onDriveC.substr(onDriveC.rfind('\\'));
+}
+
+std::string PrintReader::Recognize(const std::string& path, bool& isAnsi) {
+  const cli::CheckedPath checked = cli::CheckPath(path);
+  if (!checked.Error.empty()) return checked.Error;
+  if (checked.Kind != cli::PathKind::File) return CannotRead(path, "a folder");
+  if (!recognition_.DetectAnsi(DosPathOf(path), isAnsi)) return CannotRead(path, "refused");
+  return {};
+}
+
+std::string PrintReader::Interpret(const std::string& path, bool& brightBackgrounds,
+                                   const RowSink& rows) {
+  try {
+    const Conversion conversion = classic_.ConvertAnsi(DosPathOf(path), settings_, CellFileName);
+    if (!conversion.Converted) return CannotRead(path, "refused");
+    brightBackgrounds = conversion.BrightBackgrounds || settings_.BrightBackgrounds();
+    const std::string error = SendCells(conversion.CellCount, conversion.LineWidth, rows);
+    return error.empty() ? error : CannotRead(path, error);
+  } catch (const pc::RunTimeError& e) {
+    return CannotRead(path, e.what());
+  }
+}
+
+// The cell file read back in blocks of whole rows, then erased.
+std::string PrintReader::SendCells(int32_t cellCount, int16_t lineWidth, const RowSink& rows) {
+  pc::Dos& dos = pc::Machine::Current().dos();
+  uint16_t handle = 0;
+  if (dos.Open(CellFileName, pc::Dos::OpenRead, handle) != 0) return "no cells";
+  const uint32_t rowBytes = 2u * static_cast<uint32_t>(lineWidth);
+  std::vector<uint8_t> block(std::max(rowBytes, CellBlockBytes / rowBytes * rowBytes));
+  uint32_t left = 2u * static_cast<uint32_t>(cellCount);
+  std::string error;
+  while (left > 0 && error.empty()) {
+    uint32_t got = 0;
+    const auto want = std::min<uint32_t>(left, static_cast<uint32_t>(block.size()));
+    if (dos.Read(handle, block.data(), want, got) != 0 || got != want) {
+      error = "the cells could not be read back";
+    } else {
+      rows(std::span(block).first(got), lineWidth);
+      left -= got;
+    }
+  }
+  dos.Close(handle);
+  dos.Delete(CellFileName);
+  return error;
+}

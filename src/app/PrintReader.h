@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "ansi/ClassicInterpreter.h"
+#include "platform/ViewerSettings.h"
+#include "print/PrintFiles.h"
+#include "recognize/Recognizer.h"
+
+// Pieces for printing, recognised and interpreted exactly as the view does
+// it, on the current virtual PC, which needs no screen for that.
+class PrintReader : public print::PieceReader {
+ public:
+  explicit PrintReader(const ViewerSettings& settings) : settings_(settings) {}
+
+  std::string Recognize(const std::string& path, bool& isAnsi) override;
+  std::string Interpret(const std::string& path, bool& brightBackgrounds,
+                        const RowSink& rows) override;
+
+ private:
+  // The file's DOS name on a drive of its folder's own, so that a folder of
+  // any depth is in reach.
+  std::string DosPathOf(const std::string& hostPath);
+  std::string SendCells(int32_t cellCount, int16_t lineWidth, const RowSink& rows);
+
+  ViewerSettings settings_;
+  Recognizer recognition_;
+  ClassicInterpreter classic_;
+};
