@@ -16,6 +16,7 @@ class VirtualTerminal {
   struct Cell {
     std::string Glyph = " ";
     std::string Foreground, Background;  // the SGR parameters last set
+    bool Blinking = false;               // SGR 5, until 25 or a reset
   };
 
   VirtualTerminal(int columns, int rows)
@@ -61,7 +62,7 @@ class VirtualTerminal {
       Fault("write outside the screen at " + std::to_string(column_) + "," + std::to_string(row_));
       return;
     }
-    cells_[row_ * columns_ + column_] = {std::move(glyph), foreground_, background_};
+    cells_[row_ * columns_ + column_] = {std::move(glyph), foreground_, background_, blinking_};
     if (column_ < columns_ - 1) ++column_;  // autowrap off: the last column keeps the cursor
   }
 
@@ -154,10 +155,20 @@ class VirtualTerminal {
   void Colours(const std::string& p) {
     if (p == "0") {
       foreground_ = background_ = "";
+      blinking_ = false;
       return;
     }
-    // "38;2;r;g;b;48;5;n": split at each 38/48 introducer.
+    // "5;38;2;r;g;b;48;5;n": blinking first, then split at each 38/48
+    // introducer.
     size_t at = 0;
+    for (const auto& [blink, on] : {std::pair{"5", true}, std::pair{"25", false}}) {
+      const std::string_view flag = blink;
+      if (p.compare(0, flag.size(), flag) == 0 &&
+          (p.size() == flag.size() || p[flag.size()] == ';')) {
+        blinking_ = on;
+        at = std::min(p.size(), flag.size() + 1);
+      }
+    }
     while (at < p.size()) {
       const bool background = p.compare(at, 3, "48;") == 0;
       size_t next = at + 3;
@@ -178,6 +189,7 @@ class VirtualTerminal {
   int row_ = 0, column_ = 0;
   int top_ = 0, bottom_;  // the scroll region, 0-based and inclusive
   std::string foreground_, background_;
+  bool blinking_ = false;
   bool cursorShown_ = true;
   std::vector<std::string> faults_;
 };
