@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "host/Cp437.h"
 #include "host/Palette.h"
 
 namespace print {
@@ -42,6 +41,11 @@ char* Put(char* at, const void* bytes, std::size_t length) {
   return at + length;
 }
 
+// A colour's parameters copied whole, a fixed size the compiler copies in
+// one move, the position moved by their length: the row's room allows for
+// the bytes beyond.
+constexpr std::size_t SequenceSlack = 16;
+
 }  // namespace
 
 RowPrinter::RowPrinter(ColourDepth depth, bool brightBackgrounds)
@@ -54,12 +58,10 @@ RowPrinter::RowPrinter(ColourDepth depth, bool brightBackgrounds)
     fill(foreground_[colour], ColourParameters(depth, false, colour));
     fill(background_[colour], ColourParameters(depth, true, colour));
   }
-  for (int character = 0; character < 256; ++character)
-    fill(glyphs_[character], host::Cp437Glyph(static_cast<uint8_t>(character)));
 }
 
 std::size_t RowPrinter::LongestRow(std::size_t cells) {
-  return cells * (LongestChange + LongestGlyph) + RowEnd.size();
+  return cells * (LongestChange + LongestGlyph) + SequenceSlack + GlyphTable::Slack + RowEnd.size();
 }
 
 // One SGR sequence with whatever differs between the two pens.
@@ -73,13 +75,15 @@ char* RowPrinter::Change(Pen& pen, const Pen& wanted, char* at) const {
   if (wanted.Foreground >= 0 && wanted.Foreground != pen.Foreground) {
     separate();
     const Sequence& sequence = foreground_[wanted.Foreground];
-    at = Put(at, sequence.Bytes, sequence.Length);
+    std::memcpy(at, sequence.Bytes, sizeof sequence.Bytes);
+    at += sequence.Length;
     pen.Foreground = wanted.Foreground;
   }
   if (wanted.Background != pen.Background) {
     separate();
     const Sequence& sequence = background_[wanted.Background];
-    at = Put(at, sequence.Bytes, sequence.Length);
+    std::memcpy(at, sequence.Bytes, sizeof sequence.Bytes);
+    at += sequence.Length;
     pen.Background = wanted.Background;
   }
   pen.Blinking = wanted.Blinking;
@@ -120,8 +124,7 @@ void RowPrinter::PrintRow(std::span<const uint8_t> cells, OutputBuffer& out) con
         penAttribute = attribute;
       }
     }
-    const Sequence& glyph = glyphs_[character];
-    at = Put(at, glyph.Bytes, glyph.Length);
+    at = glyphs_.Put(at, character);
   }
   at = Put(at, RowEnd.data(), RowEnd.size());
   out.Commit(at);

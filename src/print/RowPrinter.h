@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <span>
 
+#include "print/GlyphTable.h"
 #include "print/OutputBuffer.h"
 #include "print/PrintFormat.h"
 
@@ -36,7 +37,7 @@ class RowPrinter {
 
   bool brightBackgrounds_;
   Sequence foreground_[16], background_[16];
-  Sequence glyphs_[256];
+  GlyphTable glyphs_;
 };
 
 }  // namespace print

@@ -4,8 +4,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "host/Cp437.h"
-
 namespace print {
 namespace {
 
@@ -31,15 +29,10 @@ void TextPrinter::Print(std::span<const uint8_t> bytes) {
 }
 
 void TextPrinter::PrintGlyphs(std::span<const uint8_t> bytes) {
-  char* at = out_.Reserve(bytes.size() * TextLayout::MostCellsPerByte * LongestGlyph);
+  char* at =
+      out_.Reserve(bytes.size() * TextLayout::MostCellsPerByte * LongestGlyph + GlyphTable::Slack);
   layout_.Feed(
-      bytes,
-      [&](uint8_t character) {
-        const std::string_view glyph = host::Cp437Glyph(character);
-        std::memcpy(at, glyph.data(), glyph.size());
-        at += glyph.size();
-      },
-      [&] { *at++ = '\n'; });
+      bytes, [&](uint8_t character) { at = glyphs_.Put(at, character); }, [&] { *at++ = '\n'; });
   out_.Commit(at);
 }
 

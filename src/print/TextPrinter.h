@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <span>
 
+#include "print/GlyphTable.h"
 #include "print/OutputBuffer.h"
 #include "print/PrintFormat.h"
 #include "print/TextLayout.h"
@@ -27,6 +28,7 @@ class TextPrinter {
   OutputFormat format_;
   OutputBuffer& out_;
   TextLayout layout_;
+  GlyphTable glyphs_;
   int cellColumn_ = 0;
 };
 

@@ -1,0 +1,111 @@
+// How fast --print turns a piece of about 10 MB into UTF-8 rows with their
+// colours, beside iconv on the same file: the whole way (recognition, the
+// interpreter and its cell file, the rows), the rows alone from cells in
+// memory, and a plain text, which prints straight from the file.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SyntheticPieces.h"
+#include "app/PrintReader.h"
+#include "pc/Clock.h"
+#include "pc/Machine.h"
+#include "print/NoScreen.h"
+#include "print/RowPrinter.h"
+
+namespace {
+
+// The virtual PC without a screen, as --print has it, and the two pieces in
+// a scratch folder; the output goes nowhere.
+struct Bench {
+  Bench() : previous(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "benchXXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    std::filesystem::current_path(folder);
+    std::ofstream("ART.ANS", std::ios::binary) << synthetic::SyntheticArt(synthetic::PictureSize);
+    std::ofstream("TEXT.TXT", std::ios::binary) << synthetic::PlainText(synthetic::PictureSize);
+    machine = std::make_unique<pc::Machine>(screen, clock);
+    nowhere = open("/dev/null", O_WRONLY);
+  }
+  ~Bench() {
+    close(nowhere);
+    machine.reset();
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+  }
+
+  void Write(std::string_view bytes) const {
+    if (write(nowhere, bytes.data(), bytes.size()) < 0) std::perror("write");
+  }
+
+  std::filesystem::path previous;
+  std::string folder;
+  pc::ManualClock clock;
+  print::NoScreen screen;
+  std::unique_ptr<pc::Machine> machine;
+  PrintReader reader{ViewerSettings{}};
+  int nowhere = -1;
+};
+
+Bench* bench = nullptr;
+
+void Print(benchmark::State& state, const char* name) {
+  const auto bytes = static_cast<int64_t>(std::filesystem::file_size(name));
+  const std::vector<std::string> paths = {name};
+  print::OutputBuffer out([](std::string_view bytes) { bench->Write(bytes); });
+  for (auto _ : state) {
+    if (print::PrintFiles(paths, {}, bench->reader, out, stderr) != 0)
+      state.SkipWithError("the piece did not print");
+  }
+  state.SetBytesProcessed(bytes * state.iterations());
+}
+
+void PrintRows(benchmark::State& state) {
+  std::vector<uint8_t> cells;
+  int width = 80;
+  bool bright = false;
+  bench->reader.Interpret("ART.ANS", bright, [&](std::span<const uint8_t> rows, int rowWidth) {
+    cells.insert(cells.end(), rows.begin(), rows.end());
+    width = rowWidth;
+  });
+  const print::RowPrinter printer(print::ColourDepth::TrueColour, bright);
+  print::OutputBuffer out([](std::string_view bytes) { bench->Write(bytes); });
+  const std::size_t rowBytes = 2 * static_cast<std::size_t>(width);
+  for (auto _ : state) {
+    for (std::size_t at = 0; at + rowBytes <= cells.size(); at += rowBytes)
+      printer.PrintRow(std::span(cells).subspan(at, rowBytes), out);
+    out.Flush();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(cells.size()) * state.iterations());
+  state.counters["cells/s"] = benchmark::Counter(static_cast<double>(cells.size() / 2),
+                                                 benchmark::Counter::kIsIterationInvariantRate);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Bench fixture;
+  bench = &fixture;
+  for (const auto& [label, name] : {std::pair{"picture", "ART.ANS"}, {"plain text", "TEXT.TXT"}}) {
+    benchmark::RegisterBenchmark((std::string("print/") + label).c_str(), Print, name)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark((std::string("iconv/") + label).c_str(), synthetic::Iconv, name)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  benchmark::RegisterBenchmark("print rows from cells/picture", PrintRows)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
