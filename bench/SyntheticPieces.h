@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 extern char** environ;
@@ -110,5 +111,29 @@ inline void Iconv(benchmark::State& state, const char* name) {
   posix_spawn_file_actions_destroy(&actions);
   state.SetBytesProcessed(bytes * state.iterations());
 }
+
+// A scratch folder holding the two pieces, ART.ANS and TEXT.ANS, the
+// current directory while it lives, so that a machine made after it finds
+// them by their plain names.
+class PieceFolder {
+ public:
+  PieceFolder() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "benchXXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    std::filesystem::current_path(folder_);
+    std::ofstream("ART.ANS", std::ios::binary) << SyntheticArt(PictureSize);
+    std::ofstream("TEXT.ANS", std::ios::binary) << PlainText(PictureSize);
+  }
+  ~PieceFolder() {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+  PieceFolder(const PieceFolder&) = delete;
+  PieceFolder& operator=(const PieceFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+  std::string folder_;
+};
 
 }  // namespace synthetic

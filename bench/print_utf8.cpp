@@ -8,8 +8,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,36 +20,22 @@
 
 namespace {
 
-// The virtual PC without a screen, as --print has it, and the two pieces in
-// a scratch folder; the output goes nowhere.
+// The virtual PC without a screen, as --print has it, in the pieces'
+// folder; the output goes nowhere.
 struct Bench {
-  Bench() : previous(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "benchXXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    std::filesystem::current_path(folder);
-    std::ofstream("ART.ANS", std::ios::binary) << synthetic::SyntheticArt(synthetic::PictureSize);
-    std::ofstream("TEXT.TXT", std::ios::binary) << synthetic::PlainText(synthetic::PictureSize);
-    machine = std::make_unique<pc::Machine>(screen, clock);
-    nowhere = open("/dev/null", O_WRONLY);
-  }
-  ~Bench() {
-    close(nowhere);
-    machine.reset();
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder);
-  }
+  Bench() : nowhere(open("/dev/null", O_WRONLY)) {}
+  ~Bench() { close(nowhere); }
 
   void Write(std::string_view bytes) const {
     if (write(nowhere, bytes.data(), bytes.size()) < 0) std::perror("write");
   }
 
-  std::filesystem::path previous;
-  std::string folder;
+  synthetic::PieceFolder pieces;
   pc::ManualClock clock;
   print::NoScreen screen;
-  std::unique_ptr<pc::Machine> machine;
+  pc::Machine machine{screen, clock};
   PrintReader reader{ViewerSettings{}};
-  int nowhere = -1;
+  int nowhere;
 };
 
 Bench* bench = nullptr;
@@ -94,7 +78,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Bench fixture;
   bench = &fixture;
-  for (const auto& [label, name] : {std::pair{"picture", "ART.ANS"}, {"plain text", "TEXT.TXT"}}) {
+  for (const auto& [label, name] : {std::pair{"picture", "ART.ANS"}, {"plain text", "TEXT.ANS"}}) {
     benchmark::RegisterBenchmark((std::string("print/") + label).c_str(), Print, name)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

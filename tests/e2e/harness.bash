@@ -156,6 +156,20 @@ wait_exit() {
   echo "${codes%%$'\n'*}"
 }
 
+# Leaves from the main screen through the Exit menu and past the farewell
+# picture; the program must end with 0 and give the terminal back.
+quit_from_list() {
+  keys M-x
+  wait_for "Quit now!"
+  keys Enter
+  wait_gone "vIEw mODe"
+  keys Space
+  local code
+  code=$(wait_exit)
+  [ "$code" = 0 ] || fail "exit code $code"
+  expect_terminal_restored
+}
+
 # The cell file lives in the program's private folder under TMPDIR.
 cell_files() { find "$E2E_TMP/tmp" -iname '__ansi__.tmp' 2>/dev/null; }
 

@@ -22,10 +22,5 @@ keys Enter
 wait_until cells "$E2E_WORK/tessera.ans" 0 50 grayscale
 key_escape
 wait_for "vIEw mODe"
-keys M-x
-wait_for "Quit now!"
-keys Enter
-wait_gone "vIEw mODe"
-keys Space
-[ "$(wait_exit)" = 0 ] || fail "exit code"
+quit_from_list
 echo "ok: settings file"

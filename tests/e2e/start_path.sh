@@ -3,23 +3,13 @@
 # at once, and Esc returns to the list of its folder.
 . "$(dirname "$0")/harness.bash"
 
-quit() {
-  keys M-x
-  wait_for "Quit now!"
-  keys Enter
-  wait_gone "vIEw mODe"
-  keys Space
-  [ "$(wait_exit)" = 0 ] || fail "exit code"
-  expect_terminal_restored
-}
-
 e2e_prepare
 e2e_launch 25 "$E2E_WORK/more"
 wait_for "ZELLIGE  ANS"
 expect "text 15 5 $(printf '\u25b2\u25b2 UP DIR \u25b2\u25b2')" "text 16 5 ZELLIGE  ANS"
 keys Enter                          # the parent entry leads to the samples
 wait_for "DESCENT  ANS"
-quit
+quit_from_list
 tm kill-server
 
 # A relative path, from the folder the shell is in.
@@ -29,5 +19,5 @@ wait_until cells "$E2E_WORK/more/zellige.ans" 0 25
 key_escape
 wait_for "ZELLIGE  ANS"
 expect "text 16 5 ZELLIGE  ANS"
-quit
+quit_from_list
 echo "ok: start path"
