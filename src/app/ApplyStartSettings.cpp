@@ -32,9 +32,10 @@ void ApplyStartSettings(const cli::StartSettings& start, ViewerSettings& setting
   if (start.Mode) settings.ViewMode = ViewModeFor(*start.Mode);
   if (start.Extended) settings.ExtendedColors = *start.Extended;
   if (start.Speed) settings.Speed = *start.Speed;
+  // Off is the toggle alone; a pace also switches it on.
   if (start.AutoScroll) {
     settings.AutoScroll = *start.AutoScroll != cli::ScrollChoice::Off;
-    settings.ScrollDelay = ScrollDelayFor(*start.AutoScroll);
+    if (settings.AutoScroll) settings.ScrollDelay = ScrollDelayFor(*start.AutoScroll);
   }
   if (start.Mask) settings.FileMask = *start.Mask;
 }
