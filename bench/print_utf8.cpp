@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "SyntheticPieces.h"
-#include "app/PrintReader.h"
 #include "pc/Clock.h"
 #include "pc/Machine.h"
 #include "print/NoScreen.h"
+#include "print/ProgramReader.h"
 #include "print/RowPrinter.h"
 
 namespace {
@@ -34,7 +34,7 @@ struct Bench {
   pc::ManualClock clock;
   print::NoScreen screen;
   pc::Machine machine{screen, clock};
-  PrintReader reader{ViewerSettings{}};
+  print::ProgramReader reader{ViewerSettings{}};
   int nowhere;
 };
 
@@ -59,7 +59,7 @@ void PrintRows(benchmark::State& state) {
     cells.insert(cells.end(), rows.begin(), rows.end());
     width = rowWidth;
   });
-  const print::RowPrinter printer(print::ColourDepth::TrueColour, bright);
+  const print::RowPrinter printer(cli::ColourDepth::TrueColour, bright);
   print::OutputBuffer out([](std::string_view bytes) { bench->Write(bytes); });
   const std::size_t rowBytes = 2 * static_cast<std::size_t>(width);
   for (auto _ : state) {

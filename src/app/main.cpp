@@ -11,7 +11,6 @@
 
 #include "app/ApplyStartSettings.h"
 #include "app/FarewellLines.h"
-#include "app/PrintReader.h"
 #include "app/ViewerApp.h"
 #include "cli/StartUp.h"
 #include "host/RunOnTerminal.h"
@@ -20,6 +19,7 @@
 #include "print/DefaultColourDepth.h"
 #include "print/NoScreen.h"
 #include "print/PrintToStandardOutput.h"
+#include "print/ProgramReader.h"
 
 namespace {
 
@@ -61,13 +61,13 @@ int Print(const cli::CommandLine& line) {
   ViewerSettings settings;
   ApplyStartSettings(line.Settings, settings);
   print::PrintChoices choices;
-  choices.Format = line.Settings.Format.value_or(print::OutputFormat::Utf8);
+  choices.Format = line.Settings.Format.value_or(cli::OutputFormat::Utf8);
   choices.Depth = line.Settings.Colors.value_or(print::DefaultColourDepth(
       isatty(STDOUT_FILENO) == 1, std::getenv("COLORTERM"), std::getenv("TERM")));
   pc::RealClock clock;
   print::NoScreen screen;
   pc::Machine machine(screen, clock);
-  PrintReader reader(settings);
+  print::ProgramReader reader(settings);
   return print::PrintToStandardOutput(line.Paths, choices, reader);
 }
 

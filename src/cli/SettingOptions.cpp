@@ -71,15 +71,15 @@ constexpr std::array<std::pair<std::string_view, InterpreterChoice>, 2> Interpre
     {"full", InterpreterChoice::Full},
 }};
 
-constexpr std::array<std::pair<std::string_view, print::OutputFormat>, 2> FormatChoices = {{
-    {"utf8", print::OutputFormat::Utf8},
-    {"bin", print::OutputFormat::Bin},
+constexpr std::array<std::pair<std::string_view, cli::OutputFormat>, 2> FormatChoices = {{
+    {"utf8", cli::OutputFormat::Utf8},
+    {"bin", cli::OutputFormat::Bin},
 }};
 
-constexpr std::array<std::pair<std::string_view, print::ColourDepth>, 3> ColourChoices = {{
-    {"24bit", print::ColourDepth::TrueColour},
-    {"256", print::ColourDepth::Xterm256},
-    {"16", print::ColourDepth::Ansi16},
+constexpr std::array<std::pair<std::string_view, cli::ColourDepth>, 3> ColourChoices = {{
+    {"24bit", cli::ColourDepth::TrueColour},
+    {"256", cli::ColourDepth::Xterm256},
+    {"16", cli::ColourDepth::Ansi16},
 }};
 
 // The file mask holds 20 characters, and DOS matches names in its own

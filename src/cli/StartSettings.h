@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "print/PrintFormat.h"
+#include "cli/OutputChoices.h"
 
 // The start values a person chose on the command line or in the settings
 // file. A setting left unset keeps the program's own default, so with
@@ -22,8 +22,8 @@ struct StartSettings {
   std::optional<ScrollChoice> AutoScroll;
   std::optional<std::string> Mask;
   std::optional<InterpreterChoice> Ansi;
-  std::optional<print::OutputFormat> Format;
-  std::optional<print::ColourDepth> Colors;
+  std::optional<cli::OutputFormat> Format;
+  std::optional<cli::ColourDepth> Colors;
 
   // Every setting that over has replaces this one's.
   void Overlay(const StartSettings& over);

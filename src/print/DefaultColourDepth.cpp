@@ -6,11 +6,11 @@
 
 namespace print {
 
-ColourDepth DefaultColourDepth(bool toTerminal, const char* colorTerm, const char* term) {
-  if (!toTerminal || host::WantsTrueColour(colorTerm)) return ColourDepth::TrueColour;
+cli::ColourDepth DefaultColourDepth(bool toTerminal, const char* colorTerm, const char* term) {
+  if (!toTerminal || host::WantsTrueColour(colorTerm)) return cli::ColourDepth::TrueColour;
   if (term != nullptr && std::string_view(term).find("256color") != std::string_view::npos)
-    return ColourDepth::Xterm256;
-  return ColourDepth::Ansi16;
+    return cli::ColourDepth::Xterm256;
+  return cli::ColourDepth::Ansi16;
 }
 
 }  // namespace print

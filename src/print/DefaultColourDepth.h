@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/PrintFormat.h"
+#include "cli/OutputChoices.h"
 
 namespace print {
 
@@ -8,6 +8,6 @@ namespace print {
 // file or a pipe (the reader decides later), and for a terminal what it says
 // it can show: 24-bit by COLORTERM, 256 by a TERM of that kind, else the 16
 // every colour terminal has.
-ColourDepth DefaultColourDepth(bool toTerminal, const char* colorTerm, const char* term);
+cli::ColourDepth DefaultColourDepth(bool toTerminal, const char* colorTerm, const char* term);
 
 }  // namespace print

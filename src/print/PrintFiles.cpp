@@ -23,7 +23,7 @@ std::string Failure(const std::string& path, int error) {
 
 // A plain text straight from the file: it needs no interpreter, and a text
 // of any length goes through a small buffer.
-std::string PrintText(const std::string& path, OutputFormat format, OutputBuffer& out) {
+std::string PrintText(const std::string& path, cli::OutputFormat format, OutputBuffer& out) {
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return Failure(path, errno);
   TextPrinter printer(format, out);
@@ -40,7 +40,7 @@ std::string PrintArt(const std::string& path, const PrintChoices& choices, Piece
   std::unique_ptr<RowPrinter> printer;
   bool brightBackgrounds = false;
   return reader.Interpret(path, brightBackgrounds, [&](std::span<const uint8_t> rows, int width) {
-    if (choices.Format == OutputFormat::Bin) {
+    if (choices.Format == cli::OutputFormat::Bin) {
       out.Append(std::string_view(reinterpret_cast<const char*>(rows.data()), rows.size()));
       return;
     }

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
+#include "cli/OutputChoices.h"
 #include "print/OutputBuffer.h"
-#include "print/PrintFormat.h"
 
 namespace print {
 
@@ -27,8 +27,8 @@ class PieceReader {
 };
 
 struct PrintChoices {
-  OutputFormat Format = OutputFormat::Utf8;
-  ColourDepth Depth = ColourDepth::TrueColour;
+  cli::OutputFormat Format = cli::OutputFormat::Utf8;
+  cli::ColourDepth Depth = cli::ColourDepth::TrueColour;
 };
 
 // Prints each file in turn to out; a file that cannot be read is named on

@@ -17,16 +17,16 @@ constexpr std::size_t LongestGlyph = 3;
 constexpr uint8_t AnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 static_assert(sizeof AnsiOrder == 8);
 
-std::string ColourParameters(ColourDepth depth, bool background, uint8_t colour) {
+std::string ColourParameters(cli::ColourDepth depth, bool background, uint8_t colour) {
   const host::Rgb rgb = host::VgaColour(colour);
   switch (depth) {
-    case ColourDepth::TrueColour:
+    case cli::ColourDepth::TrueColour:
       return std::string(background ? "48;2;" : "38;2;") + std::to_string(rgb.R) + ';' +
              std::to_string(rgb.G) + ';' + std::to_string(rgb.B);
-    case ColourDepth::Xterm256:
+    case cli::ColourDepth::Xterm256:
       return std::string(background ? "48;5;" : "38;5;") +
              std::to_string(host::NearestXterm256(rgb));
-    case ColourDepth::Ansi16: break;
+    case cli::ColourDepth::Ansi16: break;
   }
   const int base = (background ? 40 : 30) + (colour >= 8 ? 60 : 0);
   return std::to_string(base + AnsiOrder[colour & 7]);
@@ -48,7 +48,7 @@ constexpr std::size_t SequenceSlack = 16;
 
 }  // namespace
 
-RowPrinter::RowPrinter(ColourDepth depth, bool brightBackgrounds)
+RowPrinter::RowPrinter(cli::ColourDepth depth, bool brightBackgrounds)
     : brightBackgrounds_(brightBackgrounds) {
   const auto fill = [](Sequence& sequence, std::string_view bytes) {
     std::memcpy(sequence.Bytes, bytes.data(), bytes.size());

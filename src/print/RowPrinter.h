@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <span>
 
+#include "cli/OutputChoices.h"
 #include "print/GlyphTable.h"
 #include "print/OutputBuffer.h"
-#include "print/PrintFormat.h"
 
 namespace print {
 
@@ -17,7 +17,7 @@ class RowPrinter {
  public:
   // brightBackgrounds: attribute bit 7 is a bright background, as the view
   // shows it in extended colours; otherwise it blinks (SGR 5).
-  RowPrinter(ColourDepth depth, bool brightBackgrounds);
+  RowPrinter(cli::ColourDepth depth, bool brightBackgrounds);
 
   void PrintRow(std::span<const uint8_t> cells, OutputBuffer& out) const;
 

@@ -14,12 +14,13 @@ constexpr uint8_t TextAttribute = 0x0F;
 
 }  // namespace
 
-TextPrinter::TextPrinter(OutputFormat format, OutputBuffer& out) : format_(format), out_(out) {}
+TextPrinter::TextPrinter(cli::OutputFormat format, OutputBuffer& out)
+    : format_(format), out_(out) {}
 
 void TextPrinter::Print(std::span<const uint8_t> bytes) {
   while (!bytes.empty()) {
     const std::span<const uint8_t> piece = bytes.first(std::min(bytes.size(), PieceSize));
-    if (format_ == OutputFormat::Utf8) {
+    if (format_ == cli::OutputFormat::Utf8) {
       PrintGlyphs(piece);
     } else {
       PrintCells(piece);
@@ -55,7 +56,7 @@ void TextPrinter::EndCellRow() {
 }
 
 void TextPrinter::Finish() {
-  if (format_ == OutputFormat::Utf8) {
+  if (format_ == cli::OutputFormat::Utf8) {
     char* at = out_.Reserve(1);
     layout_.Finish([&] { *at++ = '\n'; });
     out_.Commit(at);

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <span>
 
+#include "cli/OutputChoices.h"
 #include "print/GlyphTable.h"
 #include "print/OutputBuffer.h"
-#include "print/PrintFormat.h"
 #include "print/TextLayout.h"
 
 namespace print {
@@ -15,7 +15,7 @@ namespace print {
 // view's white on black, longer lines cut as the view cuts them.
 class TextPrinter {
  public:
-  TextPrinter(OutputFormat format, OutputBuffer& out);
+  TextPrinter(cli::OutputFormat format, OutputBuffer& out);
 
   void Print(std::span<const uint8_t> bytes);
   void Finish();
@@ -25,7 +25,7 @@ class TextPrinter {
   void PrintCells(std::span<const uint8_t> bytes);
   void EndCellRow();
 
-  OutputFormat format_;
+  cli::OutputFormat format_;
   OutputBuffer& out_;
   TextLayout layout_;
   GlyphTable glyphs_;

@@ -30,7 +30,7 @@ StartSettings With(void (*set)(StartSettings&)) {
 }
 
 TEST(CommandLine, ReadsEveryOptionAndItsValues) {
-  using print::ColourDepth;
+  using cli::ColourDepth;
   const GoodLine cases[] = {
       {{}, Action::Run, {}, {}},
       {{"art"}, Action::Run, {}, {"art"}},
@@ -54,7 +54,7 @@ TEST(CommandLine, ReadsEveryOptionAndItsValues) {
        {}},
       {{"--print", "a", "--format", "bin", "b"},
        Action::Print,
-       With([](StartSettings& s) { s.Format = print::OutputFormat::Bin; }),
+       With([](StartSettings& s) { s.Format = cli::OutputFormat::Bin; }),
        {"a", "b"}},
       {{"--colors=16", "--print", "a"},
        Action::Print,

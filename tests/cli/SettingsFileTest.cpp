@@ -33,8 +33,8 @@ TEST(SettingsFile, ReadsKeysValuesAndComments) {
   expected.AutoScroll = cli::ScrollChoice::Medium;
   expected.Mask = "*#1.ans";
   expected.Ansi = cli::InterpreterChoice::Classic;
-  expected.Format = print::OutputFormat::Bin;
-  expected.Colors = print::ColourDepth::Xterm256;
+  expected.Format = cli::OutputFormat::Bin;
+  expected.Colors = cli::ColourDepth::Xterm256;
   EXPECT_EQ(parsed.Settings, expected);
 }
 

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/PrintReader.h"
 #include "host/Cp437.h"
 #include "host/Palette.h"
 #include "host/Picture.h"
 #include "host/VirtualTerminal.h"
+#include "print/ProgramReader.h"
 #include "print/TextPrinter.h"
 #include "support/TestPc.h"
 
@@ -92,7 +92,7 @@ std::string CompareArt(const std::vector<std::string>& lines, const Shown& shown
 std::string CompareText(const std::vector<std::string>& lines, const std::string& path) {
   std::string cells;
   print::OutputBuffer buffer([&](std::string_view bytes) { cells += bytes; });
-  print::TextPrinter printer(print::OutputFormat::Bin, buffer);
+  print::TextPrinter printer(cli::OutputFormat::Bin, buffer);
   std::ifstream file(path, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(file)), {});
   printer.Print({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
@@ -119,11 +119,11 @@ TEST(CorpusPrint, EveryPieceShowsWhatTheViewShows) {
   TestPc pc;
   ViewerSettings extended;
   extended.ExtendedColors = true;
-  PrintReader blinking(ViewerSettings{}), brightBackgrounds(extended);
+  print::ProgramReader blinking(ViewerSettings{}), brightBackgrounds(extended);
   int pieces = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(Corpus())) {
-    for (PrintReader* readerOf : {&blinking, &brightBackgrounds}) {
-      PrintReader& reader = *readerOf;
+    for (print::ProgramReader* readerOf : {&blinking, &brightBackgrounds}) {
+      print::ProgramReader& reader = *readerOf;
       const std::string path = entry.path().string();
       if (!entry.is_regular_file() || path.ends_with(".tsv") || path.ends_with(".md")) continue;
       pieces += readerOf == &blinking;

@@ -69,13 +69,13 @@ TEST_F(Printing, EachFileInTurnAFailureNamedAndTheOthersStillPrinted) {
 
 TEST_F(Printing, BinIsTheCellsAsTheyAre) {
   folder.Write("b.ans", "art");
-  EXPECT_EQ(Print({"b.ans"}, {print::OutputFormat::Bin, print::ColourDepth::Ansi16}), 0);
+  EXPECT_EQ(Print({"b.ans"}, {cli::OutputFormat::Bin, cli::ColourDepth::Ansi16}), 0);
   EXPECT_EQ(out, std::string("b\x8F \0b\x07 \0", 8));
   EXPECT_EQ(error, "");
 }
 
 TEST(DefaultColourDepth, FollowsTheTerminalElseTheExactPalette) {
-  using print::ColourDepth;
+  using cli::ColourDepth;
   EXPECT_EQ(print::DefaultColourDepth(false, nullptr, "linux"), ColourDepth::TrueColour);
   EXPECT_EQ(print::DefaultColourDepth(true, "truecolor", "xterm"), ColourDepth::TrueColour);
   EXPECT_EQ(print::DefaultColourDepth(true, nullptr, "xterm-256color"), ColourDepth::Xterm256);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using print::ColourDepth;
+using cli::ColourDepth;
 
 // Cells from (character, attribute) pairs.
 std::vector<uint8_t> Cells(std::initializer_list<std::pair<uint8_t, uint8_t>> pairs,

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string Printed(std::string_view text, print::OutputFormat format, std::size_t pieceSize) {
+std::string Printed(std::string_view text, cli::OutputFormat format, std::size_t pieceSize) {
   std::string out;
   {
     print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; }, 256);
@@ -35,13 +35,13 @@ TEST(TextPrinter, LinesTabsAndGlyphsAsTheTextViewHasThem) {
   };
   for (const auto& [text, expected] : cases) {
     // Fed whole and byte by byte: a CR LF split between pieces is one line end.
-    EXPECT_EQ(Printed(text, print::OutputFormat::Utf8, 4096), expected) << text;
-    EXPECT_EQ(Printed(text, print::OutputFormat::Utf8, 1), expected) << text;
+    EXPECT_EQ(Printed(text, cli::OutputFormat::Utf8, 4096), expected) << text;
+    EXPECT_EQ(Printed(text, cli::OutputFormat::Utf8, 1), expected) << text;
   }
 }
 
 TEST(TextPrinter, CellsAreTheViewsRows) {
-  const std::string out = Printed("ab\tc\r\n" + std::string(100, 'x'), print::OutputFormat::Bin, 7);
+  const std::string out = Printed("ab\tc\r\n" + std::string(100, 'x'), cli::OutputFormat::Bin, 7);
   ASSERT_EQ(out.size(), 2u * 160);
   EXPECT_EQ(out.substr(0, 6),
             "a\x0F"

@@ -1,4 +1,4 @@
-#include "app/PrintReader.h"
+#include "print/ProgramReader.h"
 
 #include <filesystem>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "pc/Machine.h"
 #include "pc/RunTimeError.h"
 
+namespace print {
 namespace {
 
 constexpr char FolderDrive = 'D';
@@ -20,7 +21,7 @@ std::string CannotRead(const std::string& path, const std::string& why) {
 
 }  // namespace
 
-std::string PrintReader::DosPathOf(const std::string& hostPath) {
+std::string ProgramReader::DosPathOf(const std::string& hostPath) {
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(hostPath, error);
   const std::filesystem::path folder =
@@ -31,7 +32,7 @@ std::string PrintReader::DosPathOf(const std::string& hostPath) {
   return std::string(1, FolderDrive) + ":" + onDriveC.substr(onDriveC.rfind('\\'));
 }
 
-std::string PrintReader::Recognize(const std::string& path, bool& isAnsi) {
+std::string ProgramReader::Recognize(const std::string& path, bool& isAnsi) {
   const cli::CheckedPath checked = cli::CheckPath(path);
   if (!checked.Error.empty()) return checked.Error;
   if (checked.Kind != cli::PathKind::File) return CannotRead(path, "a folder");
@@ -39,8 +40,8 @@ std::string PrintReader::Recognize(const std::string& path, bool& isAnsi) {
   return {};
 }
 
-std::string PrintReader::Interpret(const std::string& path, bool& brightBackgrounds,
-                                   const RowSink& rows) {
+std::string ProgramReader::Interpret(const std::string& path, bool& brightBackgrounds,
+                                     const RowSink& rows) {
   try {
     const Conversion conversion = classic_.ConvertAnsi(DosPathOf(path), settings_, CellFileName);
     if (!conversion.Converted) return CannotRead(path, "refused");
@@ -53,7 +54,7 @@ std::string PrintReader::Interpret(const std::string& path, bool& brightBackgrou
 }
 
 // The cell file read back in blocks of whole rows, then erased.
-std::string PrintReader::SendCells(int32_t cellCount, int16_t lineWidth, const RowSink& rows) {
+std::string ProgramReader::SendCells(int32_t cellCount, int16_t lineWidth, const RowSink& rows) {
   pc::Dos& dos = pc::Machine::Current().dos();
   uint16_t handle = 0;
   if (dos.Open(CellFileName, pc::Dos::OpenRead, handle) != 0) return "no cells";
@@ -75,3 +76,5 @@ std::string PrintReader::SendCells(int32_t cellCount, int16_t lineWidth, const R
   dos.Delete(CellFileName);
   return error;
 }
+
+}  // namespace print

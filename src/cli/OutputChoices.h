@@ -1,7 +1,7 @@
 #pragma once
 
 // What --print writes, chosen on the command line or in the settings file.
-namespace print {
+namespace cli {
 
 enum class OutputFormat {
   Utf8,  // rows of glyphs with colour sequences, for terminals and pagers
@@ -14,4 +14,4 @@ enum class ColourDepth {
   Ansi16,      // the terminal's own sixteen colours
 };
 
-}  // namespace print
+}  // namespace cli

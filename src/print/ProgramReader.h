@@ -6,11 +6,14 @@
 #include "print/PrintFiles.h"
 #include "recognize/Recognizer.h"
 
-// Pieces for printing, recognised and interpreted exactly as the view does
-// it, on the current virtual PC, which needs no screen for that.
-class PrintReader : public print::PieceReader {
+namespace print {
+
+// Pieces for printing, recognised and interpreted by the program exactly as
+// the view has them, on the current virtual PC, which needs no screen for
+// that.
+class ProgramReader : public PieceReader {
  public:
-  explicit PrintReader(const ViewerSettings& settings) : settings_(settings) {}
+  explicit ProgramReader(const ViewerSettings& settings) : settings_(settings) {}
 
   std::string Recognize(const std::string& path, bool& isAnsi) override;
   std::string Interpret(const std::string& path, bool& brightBackgrounds,
@@ -26,3 +29,5 @@ class PrintReader : public print::PieceReader {
   Recognizer recognition_;
   ClassicInterpreter classic_;
 };
+
+}  // namespace print
