@@ -1,0 +1,97 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "print/ProgramReader.h"
+#include "support/ScratchFolder.h"
+#include "support/TestPc.h"
+
+// Crafted pieces through the program's own recognition and interpreter, in
+// every format and colour depth, to the exact bytes.
+namespace {
+
+using cli::ColourDepth;
+using cli::OutputFormat;
+
+struct Piece {
+  const char* What;
+  std::string_view Source;
+  ViewerSettings Settings;
+  print::PrintChoices Choices;
+  std::string_view Expected;
+};
+
+ViewerSettings Mode(int16_t viewMode, bool extended = false) {
+  ViewerSettings settings;
+  settings.ViewMode = viewMode;
+  settings.ExtendedColors = extended;
+  return settings;
+}
+
+std::string Blanks(std::size_t cells, char attribute = 0) {
+  std::string blanks;
+  for (std::size_t i = 0; i < cells; ++i) blanks += std::string{' ', attribute};
+  return blanks;
+}
+
+TEST(PrintPieces, EachFormatAndDepthToTheByte) {
+  constexpr std::string_view Hi = "\x1b[1;33;44mHi\x1b[0m\r\n";
+  const std::string extendedRow = "\x1b[31;100mB" + std::string(79, ' ') + "\x1b[0m\n";
+  const std::string hiCells = "H\x1Ei\x1E" + Blanks(78);
+  const Piece pieces[] = {
+      {"24-bit",
+       Hi,
+       {},
+       {OutputFormat::Utf8, ColourDepth::TrueColour},
+       "\x1b[38;2;255;255;85;48;2;0;0;170mHi\x1b[0m\n"},
+      {"256 colours",
+       Hi,
+       {},
+       {OutputFormat::Utf8, ColourDepth::Xterm256},
+       "\x1b[38;5;227;48;5;19mHi\x1b[0m\n"},
+      {"16 colours", Hi, {}, {OutputFormat::Utf8, ColourDepth::Ansi16}, "\x1b[93;44mHi\x1b[0m\n"},
+      {"blinking",
+       "\x1b[5;31mB\r\n",
+       {},
+       {OutputFormat::Utf8, ColourDepth::Ansi16},
+       "\x1b[5;31;40mB\x1b[0m\n"},
+      // The line's fill blanks keep the blink flag: a dark grey background.
+      {"extended colours: a bright background instead",
+       "\x1b[5;31mB\r\n",
+       Mode(0, true),
+       {OutputFormat::Utf8, ColourDepth::Ansi16},
+       extendedRow},
+      {"grayscale",
+       "\x1b[31mR\r\n",
+       Mode(ViewerSettings::Grayscale),
+       {OutputFormat::Utf8, ColourDepth::Ansi16},
+       "\x1b[90;40mR\x1b[0m\n"},
+      {"ascii",
+       "\x1b[1;31;44mA\r\n",
+       Mode(ViewerSettings::Ascii),
+       {OutputFormat::Utf8, ColourDepth::Ansi16},
+       "\x1b[97;40mA\x1b[0m\n"},
+      {"two rows, the cursor moved",
+       "\x1b[32mx\r\n\x1b[3Cy",
+       {},
+       {OutputFormat::Utf8, ColourDepth::Ansi16},
+       "\x1b[32;40mx\x1b[0m\n\x1b[40m   \x1b[32my\x1b[0m\n"},
+      {"bin: the cells", Hi, {}, {OutputFormat::Bin, ColourDepth::TrueColour}, hiCells},
+      {"a text prints as its text", "plain\ttext\r\nend", {}, {}, "plain   text\nend\n"},
+  };
+  ScratchFolder folder(ScratchFolder::Entered);
+  TestPc pc;
+  for (const Piece& piece : pieces) {
+    folder.Write("piece.ans", piece.Source);
+    print::ProgramReader reader(piece.Settings);
+    std::string out;
+    print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; });
+    const std::vector<std::string> paths = {folder / "piece.ans"};
+    EXPECT_EQ(print::PrintFiles(paths, piece.Choices, reader, buffer, stderr), 0) << piece.What;
+    EXPECT_EQ(out, piece.Expected) << piece.What;
+  }
+}
+
+}  // namespace
