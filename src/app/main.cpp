@@ -12,6 +12,7 @@
 #include "app/ApplyStartSettings.h"
 #include "app/FarewellLines.h"
 #include "app/ViewerApp.h"
+#include "cli/Quoted.h"
 #include "cli/StartUp.h"
 #include "host/RunOnTerminal.h"
 #include "pc/Clock.h"
@@ -50,7 +51,8 @@ bool EnterStartFolder(const cli::StartUp& start, std::string& openFirst) {
     if (start.Start == cli::PathKind::File) openFirst = (folder / name).string();
     return true;
   }
-  std::fprintf(stderr, "tessera: cannot enter '%s': %s\n", start.Line.Paths.front().c_str(),
+  std::fprintf(stderr, "tessera: cannot enter %s: %s\n",
+               cli::Quoted(start.Line.Paths.front()).c_str(),
                error ? error.message().c_str() : std::strerror(errno));
   return false;
 }

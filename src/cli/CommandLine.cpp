@@ -1,13 +1,12 @@
 #include "cli/CommandLine.h"
 
+#include "cli/Quoted.h"
 #include "cli/SettingOptions.h"
 
 namespace cli {
 namespace {
 
 constexpr std::string_view HelpHint = " (see tessera --help)";
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 // The options that are not settings: they say what to do, or where the
 // settings come from, and so have no key in the settings file.

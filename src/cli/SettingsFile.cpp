@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "cli/Quoted.h"
 #include "cli/SettingOptions.h"
 
 namespace cli {
@@ -28,8 +29,6 @@ std::string_view WithoutComment(std::string_view line) {
     if (line[at] == '#' && (at == 0 || IsBlank(line[at - 1]))) return line.substr(0, at);
   return line;
 }
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 // What is wrong with one line; empty when nothing is.
 std::string ApplyLine(std::string_view line, StartSettings& settings) {

@@ -6,11 +6,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/Quoted.h"
+
 namespace cli {
 
 CheckedPath CheckPath(const std::string& path) {
   const auto failure = [&](const char* why) {
-    return CheckedPath{PathKind::Folder, "cannot open '" + path + "': " + why};
+    return CheckedPath{PathKind::Folder, "cannot open " + Quoted(path) + ": " + why};
   };
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return failure(std::strerror(errno));

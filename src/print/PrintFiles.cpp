@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "cli/Quoted.h"
 #include "print/RowPrinter.h"
 #include "print/TextPrinter.h"
 
@@ -18,7 +19,7 @@ struct FileCloser {
 };
 
 std::string Failure(const std::string& path, int error) {
-  return "cannot read '" + path + "': " + std::strerror(error);
+  return "cannot read " + cli::Quoted(path) + ": " + std::strerror(error);
 }
 
 // A plain text straight from the file: it needs no interpreter, and a text

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "cli/Quoted.h"
 #include "cli/StartPath.h"
 #include "pc/Dos.h"
 #include "pc/Machine.h"
@@ -16,7 +17,7 @@ constexpr char FolderDrive = 'D';
 constexpr uint32_t CellBlockBytes = 1 << 20;
 
 std::string CannotRead(const std::string& path, const std::string& why) {
-  return "cannot read '" + path + "': " + why;
+  return "cannot read " + cli::Quoted(path) + ": " + why;
 }
 
 }  // namespace

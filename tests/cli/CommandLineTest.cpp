@@ -85,6 +85,7 @@ TEST(CommandLine, NamesWhatIsWrongInOneLineWithAHint) {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus'"},
       {{"-x"}, "unknown option '-x'"},
+      {{"-\n\x1b[2J"}, "unknown option '-\\x0A\\x1B[2J'"},
       {{"--rows", "24"}, "bad value '24' for --rows (25|28|50)"},
       {{"--rows"}, "--rows needs a value (25|28|50)"},
       {{"--mode", "sepia"}, "bad value 'sepia' for --mode (normal|grayscale|ascii|negative)"},
