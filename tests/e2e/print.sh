@@ -17,6 +17,13 @@ rows=$(wc -l < "$out")
 [ "$(grep -c $'\e\\[0m$' "$out")" = "$rows" ] || fail "a row without its reset at the end"
 grep -q $'\e\\[[0-9;]*38;2;' "$out" || fail "no 24-bit colours into a pipe"
 
+# A reader that stops early: printing ends quietly, its working files gone.
+statuses=$(TMPDIR=$E2E_TMP/tmp "$E2E_BIN" --print $(printf "stained.ans %.0s" {1..20}) 2> "$err" |
+  head -c 10 > /dev/null; echo "${PIPESTATUS[0]}")
+[ "$statuses" = 0 ] || fail "a closed pipe: status $statuses"
+[ ! -s "$err" ] || fail "a closed pipe: $(cat "$err")"
+[ -z "$(ls -A "$E2E_TMP/tmp")" ] || fail "working files left: $(ls -A "$E2E_TMP/tmp")"
+
 # No controlling terminal, no terminal on any stream: the same bytes.
 status=0
 setsid -w "$E2E_BIN" --print stained.ans < /dev/null > "$out.alone" 2> "$err" || status=$?
