@@ -1,6 +1,6 @@
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,7 +94,9 @@ std::string CompareText(const std::vector<std::string>& lines, const std::string
   print::OutputBuffer buffer([&](std::string_view bytes) { cells += bytes; });
   print::TextPrinter printer(cli::OutputFormat::Bin, buffer);
   std::ifstream file(path, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(file)), {});
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  const std::string text = bytes.str();
   printer.Print({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
   printer.Finish();
   buffer.Flush();
