@@ -43,7 +43,7 @@ Bench* bench = nullptr;
 void Print(benchmark::State& state, const char* name) {
   const auto bytes = static_cast<int64_t>(std::filesystem::file_size(name));
   const std::vector<std::string> paths = {name};
-  print::OutputBuffer out([](std::string_view bytes) { bench->Write(bytes); });
+  print::OutputBuffer out([](std::string_view piece) { bench->Write(piece); });
   for (auto _ : state) {
     if (print::PrintFiles(paths, {}, bench->reader, out, stderr) != 0)
       state.SkipWithError("the piece did not print");
@@ -60,7 +60,7 @@ void PrintRows(benchmark::State& state) {
     width = rowWidth;
   });
   const print::RowPrinter printer(cli::ColourDepth::TrueColour, bright);
-  print::OutputBuffer out([](std::string_view bytes) { bench->Write(bytes); });
+  print::OutputBuffer out([](std::string_view piece) { bench->Write(piece); });
   const std::size_t rowBytes = 2 * static_cast<std::size_t>(width);
   for (auto _ : state) {
     for (std::size_t at = 0; at + rowBytes <= cells.size(); at += rowBytes)
