@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SyntheticPieces.h"
+#include "ansi/ClassicInterpreter.h"
 #include "pc/Clock.h"
 #include "pc/Machine.h"
 #include "print/NoScreen.h"
@@ -34,7 +35,8 @@ struct Bench {
   pc::ManualClock clock;
   print::NoScreen screen;
   pc::Machine machine{screen, clock};
-  print::ProgramReader reader{ViewerSettings{}};
+  ClassicInterpreter interpreter;
+  print::ProgramReader reader{ViewerSettings{}, interpreter};
   int nowhere;
 };
 

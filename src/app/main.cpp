@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ansi/ClassicInterpreter.h"
 #include "app/ApplyStartSettings.h"
 #include "app/FarewellLines.h"
 #include "app/ViewerApp.h"
@@ -69,7 +70,8 @@ int Print(const cli::CommandLine& line) {
   pc::RealClock clock;
   print::NoScreen screen;
   pc::Machine machine(screen, clock);
-  print::ProgramReader reader(settings);
+  ClassicInterpreter interpreter;
+  print::ProgramReader reader(settings, interpreter);
   return print::PrintToStandardOutput(line.Paths, choices, reader);
 }
 

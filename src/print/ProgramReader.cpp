@@ -44,7 +44,8 @@ std::string ProgramReader::Recognize(const std::string& path, bool& isAnsi) {
 std::string ProgramReader::Interpret(const std::string& path, bool& brightBackgrounds,
                                      const RowSink& rows) {
   try {
-    const Conversion conversion = classic_.ConvertAnsi(DosPathOf(path), settings_, CellFileName);
+    const Conversion conversion =
+        interpreter_.ConvertAnsi(DosPathOf(path), settings_, CellFileName);
     if (!conversion.Converted) return CannotRead(path, "refused");
     brightBackgrounds = conversion.BrightBackgrounds || settings_.BrightBackgrounds();
     const std::string error = SendCells(conversion.CellCount, conversion.LineWidth, rows);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ansi/ClassicInterpreter.h"
+#include "ansi/Interpreter.h"
 #include "platform/ViewerSettings.h"
 #include "print/PrintFiles.h"
 #include "recognize/Recognizer.h"
@@ -13,7 +13,8 @@ namespace print {
 // that.
 class ProgramReader : public PieceReader {
  public:
-  explicit ProgramReader(const ViewerSettings& settings) : settings_(settings) {}
+  ProgramReader(const ViewerSettings& settings, Interpreter& interpreter)
+      : settings_(settings), interpreter_(interpreter) {}
 
   std::string Recognize(const std::string& path, bool& isAnsi) override;
   std::string Interpret(const std::string& path, bool& brightBackgrounds,
@@ -27,7 +28,7 @@ class ProgramReader : public PieceReader {
 
   ViewerSettings settings_;
   Recognizer recognition_;
-  ClassicInterpreter classic_;
+  Interpreter& interpreter_;
 };
 
 }  // namespace print

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ansi/ClassicInterpreter.h"
 #include "host/Cp437.h"
 #include "host/Palette.h"
 #include "host/Picture.h"
@@ -121,7 +122,9 @@ TEST(CorpusPrint, EveryPieceShowsWhatTheViewShows) {
   TestPc pc;
   ViewerSettings extended;
   extended.ExtendedColors = true;
-  print::ProgramReader blinking(ViewerSettings{}), brightBackgrounds(extended);
+  ClassicInterpreter interpreter;
+  print::ProgramReader blinking(ViewerSettings{}, interpreter),
+      brightBackgrounds(extended, interpreter);
   int pieces = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(Corpus())) {
     for (print::ProgramReader* readerOf : {&blinking, &brightBackgrounds}) {

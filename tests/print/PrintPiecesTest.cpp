@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ansi/ClassicInterpreter.h"
 #include "print/ProgramReader.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
@@ -85,7 +86,8 @@ TEST(PrintPieces, EachFormatAndDepthToTheByte) {
   TestPc pc;
   for (const Piece& piece : pieces) {
     folder.Write("piece.ans", piece.Source);
-    print::ProgramReader reader(piece.Settings);
+    ClassicInterpreter interpreter;
+    print::ProgramReader reader(piece.Settings, interpreter);
     std::string out;
     print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; });
     const std::vector<std::string> paths = {folder / "piece.ans"};
