@@ -12,7 +12,6 @@
 namespace print {
 namespace {
 
-constexpr char FolderDrive = 'D';
 // Whole rows of cells are read back at a time, about this many bytes.
 constexpr uint32_t CellBlockBytes = 1 << 20;
 
@@ -27,10 +26,7 @@ std::string ProgramReader::DosPathOf(const std::string& hostPath) {
   const std::filesystem::path absolute = std::filesystem::absolute(hostPath, error);
   const std::filesystem::path folder =
       std::filesystem::weakly_canonical(absolute.parent_path(), error);
-  pc::Dos& dos = pc::Machine::Current().dos();
-  dos.MapDrive(FolderDrive, folder.string());
-  const std::string onDriveC = dos.DosPathOf((folder / absolute.filename()).string());
-  return std::string(1, FolderDrive) + ":" + onDriveC.substr(onDriveC.rfind('\\'));
+  return pc::Machine::Current().dos().DosPathOf((folder / absolute.filename()).string());
 }
 
 std::string ProgramReader::Recognize(const std::string& path, bool& isAnsi) {

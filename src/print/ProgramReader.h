@@ -21,8 +21,8 @@ class ProgramReader : public PieceReader {
                         const RowSink& rows) override;
 
  private:
-  // The file's DOS name on a drive of its folder's own, so that a folder of
-  // any depth is in reach.
+  // The file's DOS name, its folder's links and dots resolved as DOS sees
+  // folders; a folder too deep for a DOS path is reached as a drive.
   std::string DosPathOf(const std::string& hostPath);
   std::string SendCells(int32_t cellCount, int16_t lineWidth, const RowSink& rows);
 

@@ -1,6 +1,6 @@
 #!/bin/bash
 # tessera DIR lists that folder from the start; tessera FILE shows the file
-# at once, and Esc returns to the list of its folder.
+# at once, and Esc returns to the list of its folder, however deep it is.
 . "$(dirname "$0")/harness.bash"
 
 e2e_prepare
@@ -19,5 +19,16 @@ wait_until cells "$E2E_WORK/more/zellige.ans" 0 25
 key_escape
 wait_for "ZELLIGE  ANS"
 expect "text 16 5 ZELLIGE  ANS"
+quit_from_list
+tm kill-server
+
+# A file in a folder too deep for a DOS path: its folder is a drive of its own.
+deep=$E2E_WORK/$(printf 'a%.0s' {1..40})/$(printf 'b%.0s' {1..40})
+mkdir -p "$deep"
+cp "$E2E_WORK/more/zellige.ans" "$deep/deep piece.ans"
+e2e_launch 25 "$deep/deep piece.ans"
+wait_until cells "$deep/deep piece.ans" 0 25
+key_escape
+wait_for "DEEPPI~1 ANS"
 quit_from_list
 echo "ok: start path"
