@@ -6,6 +6,7 @@
 #include "cli/Quoted.h"
 #include "cli/StartPath.h"
 #include "pc/Dos.h"
+#include "pc/DosPrivateFolder.h"
 #include "pc/Machine.h"
 #include "pc/RunTimeError.h"
 
@@ -42,7 +43,11 @@ std::string ProgramReader::Interpret(const std::string& path, bool& brightBackgr
   try {
     const Conversion conversion =
         interpreter_.ConvertAnsi(DosPathOf(path), settings_, CellFileName);
-    if (!conversion.Converted) return CannotRead(path, "refused");
+    if (!conversion.Converted) {
+      // The interpreter's cell file needs a private folder somewhere.
+      const std::string problem = pc::DosPrivateFolderProblem();
+      return CannotRead(path, problem.empty() ? "refused" : problem);
+    }
     brightBackgrounds = conversion.BrightBackgrounds || settings_.BrightBackgrounds();
     const std::string error = SendCells(conversion.CellCount, conversion.LineWidth, rows);
     return error.empty() ? error : CannotRead(path, error);
