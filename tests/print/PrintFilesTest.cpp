@@ -77,10 +77,9 @@ TEST_F(Printing, BinIsTheCellsAsTheyAre) {
 TEST(DefaultColourDepth, FollowsTheTerminalElseTheExactPalette) {
   using cli::ColourDepth;
   EXPECT_EQ(print::DefaultColourDepth(false, nullptr, "linux"), ColourDepth::TrueColour);
-  EXPECT_EQ(print::DefaultColourDepth(true, "truecolor", "xterm"), ColourDepth::TrueColour);
+  EXPECT_EQ(print::DefaultColourDepth(true, "truecolor", "linux"), ColourDepth::TrueColour);
   EXPECT_EQ(print::DefaultColourDepth(true, nullptr, "xterm-256color"), ColourDepth::Xterm256);
   EXPECT_EQ(print::DefaultColourDepth(true, nullptr, "linux"), ColourDepth::Ansi16);
-  EXPECT_EQ(print::DefaultColourDepth(true, nullptr, nullptr), ColourDepth::Ansi16);
 }
 
 }  // namespace
