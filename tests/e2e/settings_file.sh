@@ -17,7 +17,7 @@ wait_for "vIEw mODe"
 wait_for "TESSERA  ANS"
 ! shows "WELCOME  TXT" || fail "the command line's mask did not win"
 for _ in 1 2 3 4 5 6; do keys Down; done
-wait_until attrs 21 4 74 "17"
+wait_until attrs 33 4 74 "17"      # the 25-row main screen sits 12 rows down
 keys Enter
 wait_until cells "$E2E_WORK/tessera.ans" 0 50 grayscale
 key_escape
