@@ -66,8 +66,13 @@ void ViewerApp::RunLoop(std::string_view openFirst) {
     PString<79> path;
     if (opening) {
       // As if picked from its folder's list: the view first, then that list.
+      // An art pack is a folder to DOS: it is listed instead.
       opening = false;
       path = DosPathOfHostFile(openFirst);
+      if (std::string pack; pc::Machine::Current().dos().ReachFolder(path, pack) == 0) {
+        Settings.CurrentDir = pack;
+        continue;
+      }
     } else {
       if (!Browse(Settings.CurrentDir)) continue;
       uint16_t attr = 0;

@@ -1,6 +1,7 @@
 #!/bin/bash
 # tessera DIR lists that folder from the start; tessera FILE shows the file
-# at once, and Esc returns to the list of its folder, however deep it is.
+# at once, and Esc returns to the list of its folder, however deep it is;
+# tessera PACK lists the art pack.
 . "$(dirname "$0")/harness.bash"
 
 e2e_prepare
@@ -30,5 +31,17 @@ e2e_launch 25 "$deep/deep piece.ans"
 wait_until cells "$deep/deep piece.ans" 0 25
 key_escape
 wait_for "DEEPPI~1 ANS"
+quit_from_list
+tm kill-server
+
+# An art pack is a folder: tessera PACK lists its members.
+(cd "$E2E_WORK" && python3 -c '
+import zipfile
+with zipfile.ZipFile("pack.zip", "w") as z:
+    z.write("more/zellige.ans", "ZELLIGE.ANS")
+')
+e2e_launch 25 pack.zip
+wait_for "ZELLIGE  ANS"
+expect "text 16 5 ZELLIGE  ANS"
 quit_from_list
 echo "ok: start path"
