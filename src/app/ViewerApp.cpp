@@ -30,7 +30,8 @@ dos::PathStr DosPathOfHostFile(std::string_view hostPath) {
 ViewerApp::ViewerApp() : ViewerApp(cli::StartSettings{}, {}) {}
 
 ViewerApp::ViewerApp(const cli::StartSettings& start, std::string_view openFirst)
-    : FileBrowser(SortedByName, StartMask, ListRows) {
+    : FileBrowser(SortedByName, StartMask, ListRows),
+      Reading(start.Ansi.value_or(cli::InterpreterChoice::Classic)) {
   SetDefaults();
   ApplyStartSettings(start, Settings);
   SetMask(Settings.FileMask);
@@ -41,7 +42,13 @@ ViewerApp::ViewerApp(const cli::StartSettings& start, std::string_view openFirst
   Farewell();
 }
 
-ViewerApp::ViewerApp(ForTesting) : FileBrowser(SortedByName, StartMask, ListRows) { SetDefaults(); }
+ViewerApp::ViewerApp(ForTesting, const cli::StartSettings& start)
+    : FileBrowser(SortedByName, StartMask, ListRows),
+      Reading(start.Ansi.value_or(cli::InterpreterChoice::Classic)) {
+  SetDefaults();
+  ApplyStartSettings(start, Settings);
+  SetMask(Settings.FileMask);
+}
 
 // The descriptions are the derived type's to release, so the list goes
 // while this part still exists (it is left over only when a run unwound).

@@ -27,7 +27,7 @@ class ViewerApp : public FileBrowser {
   // A way in for tests: the settings get their start values and the browser
   // part is constructed, and nothing else runs.
   struct ForTesting {};
-  explicit ViewerApp(ForTesting);
+  explicit ViewerApp(ForTesting, const cli::StartSettings& start = {});
   ~ViewerApp() override;
 
   void PrepareScreen();
@@ -45,12 +45,13 @@ class ViewerApp : public FileBrowser {
   Recognizer Recognition;
   ClassicInterpreter Classic;
   FullInterpreter Full;
+  // The reading of ANSI art chosen at start (--ansi), for the run.
+  const cli::InterpreterChoice Reading;
   FileView View{Screen, Settings, ChosenInterpreter()};
   MainScreen Main{Screen, Settings, *this};
 
  private:
-  // The reading of ANSI art the person chose: the environment's
-  // TESSERA_ANSI, "classic" (also when unset) or "full".
+  // The interpreter of the Reading chosen.
   Interpreter& ChosenInterpreter();
   void SetDefaults();
   void RunLoop(std::string_view openFirst);

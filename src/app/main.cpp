@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ansi/ClassicInterpreter.h"
+#include "ansi/FullInterpreter.h"
 #include "app/ApplyStartSettings.h"
 #include "app/FarewellLines.h"
 #include "app/ViewerApp.h"
@@ -70,7 +71,11 @@ int Print(const cli::CommandLine& line) {
   pc::RealClock clock;
   print::NoScreen screen;
   pc::Machine machine(screen, clock);
-  ClassicInterpreter interpreter;
+  ClassicInterpreter classic;
+  FullInterpreter full;
+  Interpreter& interpreter = line.Settings.Ansi == cli::InterpreterChoice::Full
+                                 ? static_cast<Interpreter&>(full)
+                                 : classic;
   print::ProgramReader reader(settings, interpreter);
   return print::PrintToStandardOutput(line.Paths, choices, reader);
 }

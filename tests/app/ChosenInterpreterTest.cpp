@@ -1,5 +1,6 @@
+#include <optional>
+
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "app/ViewerApp.h"
 #include "support/ScratchFolder.h"
@@ -7,22 +8,13 @@
 
 namespace {
 
-// The environment variable set for the life of one test.
-class ChosenReading {
- public:
-  explicit ChosenReading(const char* value) {
-    if (value != nullptr) setenv("TESSERA_ANSI", value, 1);
-    else unsetenv("TESSERA_ANSI");
-  }
-  ~ChosenReading() { unsetenv("TESSERA_ANSI"); }
-};
-
 // The first character the view shows of text after an unknown private
 // mode: the full reading drops the sequence, the classic one shows "7h".
-char FirstCharacterShown(const char* chosen) {
-  ChosenReading reading(chosen);
+char FirstCharacterShown(std::optional<cli::InterpreterChoice> chosen) {
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  cli::StartSettings start;
+  start.Ansi = chosen;
+  ViewerApp app{ViewerApp::ForTesting{}, start};
   ScratchFolder folder;
   app.PrepareScreen();
   app.Screen.SaveScreen();
@@ -35,10 +27,9 @@ char FirstCharacterShown(const char* chosen) {
 }
 
 TEST(ChosenInterpreter, IsClassicUnlessFullIsAskedFor) {
-  EXPECT_EQ(FirstCharacterShown(nullptr), '7');
-  EXPECT_EQ(FirstCharacterShown("classic"), '7');
-  EXPECT_EQ(FirstCharacterShown("something else"), '7');
-  EXPECT_EQ(FirstCharacterShown("full"), 'A');
+  EXPECT_EQ(FirstCharacterShown(std::nullopt), '7');
+  EXPECT_EQ(FirstCharacterShown(cli::InterpreterChoice::Classic), '7');
+  EXPECT_EQ(FirstCharacterShown(cli::InterpreterChoice::Full), 'A');
 }
 
 }  // namespace

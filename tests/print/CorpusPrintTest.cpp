@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ansi/ClassicInterpreter.h"
+#include "ansi/FullInterpreter.h"
 #include "host/Cp437.h"
 #include "host/Palette.h"
 #include "host/Picture.h"
@@ -53,13 +54,15 @@ std::string CompareArt(const std::vector<std::string>& lines, const Shown& shown
   const int rows = static_cast<int>(shown.Cells.size() / (2 * shown.Width));
   if (static_cast<int>(lines.size()) != rows)
     return std::to_string(lines.size()) + " lines for " + std::to_string(rows) + " rows";
+  // The screen shows 80 columns of a wider piece, a narrower one in full.
+  const int columns = std::min(shown.Width, 80);
   std::vector<uint8_t> page(2 * 80 * PageRows);
   for (int top = 0; top < rows; top += PageRows) {
     VirtualTerminal terminal(shown.Width, PageRows + 1);
     std::fill(page.begin(), page.end(), 0);
     for (int row = top; row < std::min(rows, top + PageRows); ++row) {
       terminal.Write(lines[row] + "\r\n");
-      std::copy_n(shown.Cells.begin() + 2 * shown.Width * row, 2 * 80,
+      std::copy_n(shown.Cells.begin() + 2 * shown.Width * row, 2 * columns,
                   page.begin() + 2 * 80 * (row - top));
     }
     if (!terminal.Faults().empty())
@@ -70,7 +73,7 @@ std::string CompareArt(const std::vector<std::string>& lines, const Shown& shown
     display.Cells = page.data();
     const host::TerminalPicture picture = host::ComposePicture(display, {80, PageRows}, false);
     for (int row = 0; row < std::min(PageRows, rows - top); ++row) {
-      for (int column = 0; column < 80; ++column) {
+      for (int column = 0; column < columns; ++column) {
         const host::DrawnCell& wanted = picture.At(column, row);
         const VirtualTerminal::Cell& cell = terminal.At(column, row);
         const uint8_t attribute = page[2 * (80 * row + column) + 1];
@@ -122,12 +125,13 @@ TEST(CorpusPrint, EveryPieceShowsWhatTheViewShows) {
   TestPc pc;
   ViewerSettings extended;
   extended.ExtendedColors = true;
-  ClassicInterpreter interpreter;
-  print::ProgramReader blinking(ViewerSettings{}, interpreter),
-      brightBackgrounds(extended, interpreter);
+  ClassicInterpreter classic;
+  FullInterpreter full;
+  print::ProgramReader blinking(ViewerSettings{}, classic), brightBackgrounds(extended, classic),
+      fullReading(ViewerSettings{}, full);
   int pieces = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(Corpus())) {
-    for (print::ProgramReader* readerOf : {&blinking, &brightBackgrounds}) {
+    for (print::ProgramReader* readerOf : {&blinking, &brightBackgrounds, &fullReading}) {
       print::ProgramReader& reader = *readerOf;
       const std::string path = entry.path().string();
       if (!entry.is_regular_file() || path.ends_with(".tsv") || path.ends_with(".md")) continue;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ansi/ClassicInterpreter.h"
+#include "ansi/FullInterpreter.h"
 #include "print/ProgramReader.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
@@ -94,6 +95,21 @@ TEST(PrintPieces, EachFormatAndDepthToTheByte) {
     EXPECT_EQ(print::PrintFiles(paths, piece.Choices, reader, buffer, stderr), 0) << piece.What;
     EXPECT_EQ(out, piece.Expected) << piece.What;
   }
+}
+
+TEST(PrintPieces, TheFullReadingWhereChosen) {
+  ScratchFolder folder(ScratchFolder::Entered);
+  TestPc pc;
+  folder.Write("piece.ans", "\x1b[?7hAB\r\n");  // a mode the classic reading shows as text
+  FullInterpreter full;
+  print::ProgramReader reader(ViewerSettings{}, full);
+  std::string out;
+  print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; });
+  const std::vector<std::string> paths = {folder / "piece.ans"};
+  EXPECT_EQ(
+      print::PrintFiles(paths, {OutputFormat::Utf8, ColourDepth::Ansi16}, reader, buffer, stderr),
+      0);
+  EXPECT_EQ(out, "\x1b[37;40mAB\x1b[0m\n");
 }
 
 }  // namespace
