@@ -1,38 +1,19 @@
 #pragma once
-// The pieces the benchmarks measure and the yardstick they are held to.
-#include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// The synthetic pieces the benchmarks measure: about 10 MB of art (colour
+// changes, cursor moves forward and back, tabs, line breaks) and of plain
+// text, the same bytes in every run.
+#include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-extern char** environ;
+#include "Dice.h"
 
-namespace synthetic {
-
-constexpr std::size_t PictureSize = 10u << 20;
-
-// A small deterministic generator, so every run measures the same bytes.
-class Dice {
- public:
-  uint32_t Roll(uint32_t sides) {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<uint32_t>(state_ >> 33) % sides;
-  }
-
- private:
-  uint64_t state_ = 0x1234567;
-};
+inline constexpr std::size_t PictureSize = 10u << 20;
 
 inline std::string Number(uint32_t n) { return std::to_string(n); }
 
 inline std::string SyntheticArt(std::size_t size) {
-  Dice dice;
+  Dice dice(0x1234567);
   std::string art;
   art.reserve(size + 256);
   int column = 0;
@@ -70,7 +51,7 @@ inline std::string SyntheticArt(std::size_t size) {
 }
 
 inline std::string PlainText(std::size_t size) {
-  Dice dice;
+  Dice dice(0x1234567);
   std::string text;
   text.reserve(size + 128);
   while (text.size() < size) {
@@ -84,56 +65,3 @@ inline std::string PlainText(std::size_t size) {
   }
   return text;
 }
-
-// iconv turning the file from code page 437 into UTF-8: it reads and writes
-// every byte once, the least any such conversion can do.
-inline void Iconv(benchmark::State& state, const char* name) {
-  const auto bytes = static_cast<int64_t>(std::filesystem::file_size(name));
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>("iconv"),
-                  const_cast<char*>("-f"),
-                  const_cast<char*>("CP437"),
-                  const_cast<char*>("-t"),
-                  const_cast<char*>("UTF-8"),
-                  const_cast<char*>(name),
-                  nullptr};
-  for (auto _ : state) {
-    pid_t child = 0;
-    int status = 0;
-    if (posix_spawnp(&child, "iconv", &actions, nullptr, argv, environ) != 0 ||
-        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("iconv did not run");
-      break;
-    }
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  state.SetBytesProcessed(bytes * state.iterations());
-}
-
-// A scratch folder holding the two pieces, ART.ANS and TEXT.ANS, the
-// current directory while it lives, so that a machine made after it finds
-// them by their plain names.
-class PieceFolder {
- public:
-  PieceFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "benchXXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    std::filesystem::current_path(folder_);
-    std::ofstream("ART.ANS", std::ios::binary) << SyntheticArt(PictureSize);
-    std::ofstream("TEXT.ANS", std::ios::binary) << PlainText(PictureSize);
-  }
-  ~PieceFolder() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-  PieceFolder(const PieceFolder&) = delete;
-  PieceFolder& operator=(const PieceFolder&) = delete;
-
- private:
-  std::filesystem::path previous_;
-  std::string folder_;
-};
-
-}  // namespace synthetic

@@ -1,40 +1,41 @@
 // How fast --print turns a piece of about 10 MB into UTF-8 rows with their
 // colours, beside iconv on the same file: the whole way (recognition, the
 // interpreter and its cell file, the rows), the rows alone from cells in
-// memory, and a plain text, which prints straight from the file.
+// memory, and a plain text, which prints straight from the file. Printing
+// the piece must stay within twice iconv's time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "BenchPc.h"
+#include "RatioReport.h"
+#include "RunProgram.h"
 #include "SyntheticPieces.h"
 #include "ansi/ClassicInterpreter.h"
-#include "pc/Clock.h"
-#include "pc/Machine.h"
-#include "print/NoScreen.h"
 #include "print/ProgramReader.h"
 #include "print/RowPrinter.h"
 
 namespace {
 
-// The virtual PC without a screen, as --print has it, in the pieces'
-// folder; the output goes nowhere.
+// The virtual PC in the scratch folder with the two pieces; the output goes
+// nowhere.
 struct Bench {
-  Bench() : nowhere(open("/dev/null", O_WRONLY)) {}
+  Bench() : nowhere(open("/dev/null", O_WRONLY)) {
+    std::ofstream("ART.ANS", std::ios::binary) << SyntheticArt(PictureSize);
+    std::ofstream("TEXT.ANS", std::ios::binary) << PlainText(PictureSize);
+  }
   ~Bench() { close(nowhere); }
 
   void Write(std::string_view bytes) const {
     if (write(nowhere, bytes.data(), bytes.size()) < 0) std::perror("write");
   }
 
-  synthetic::PieceFolder pieces;
-  pc::ManualClock clock;
-  print::NoScreen screen;
-  pc::Machine machine{screen, clock};
+  BenchPc pc;
   ClassicInterpreter interpreter;
   print::ProgramReader reader{ViewerSettings{}, interpreter};
   int nowhere;
@@ -74,24 +75,38 @@ void PrintRows(benchmark::State& state) {
                                                  benchmark::Counter::kIsIterationInvariantRate);
 }
 
+void Iconv(benchmark::State& state, const char* name) {
+  const auto bytes = static_cast<int64_t>(std::filesystem::file_size(name));
+  for (auto _ : state) {
+    if (!RunProgram({"iconv", "-f", "CP437", "-t", "UTF-8", name})) {
+      state.SkipWithError("iconv did not run");
+      break;
+    }
+  }
+  state.SetBytesProcessed(bytes * state.iterations());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Bench fixture;
   bench = &fixture;
+  std::vector<RatioReport::Ratio> ratios;
   for (const auto& [label, name] : {std::pair{"picture", "ART.ANS"}, {"plain text", "TEXT.ANS"}}) {
-    benchmark::RegisterBenchmark((std::string("print/") + label).c_str(), Print, name)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark((std::string("iconv/") + label).c_str(), synthetic::Iconv, name)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    const std::string printing = std::string("print/") + label;
+    const std::string iconv = std::string("iconv/") + label;
+    for (auto* benchmark : {benchmark::RegisterBenchmark(printing.c_str(), Print, name),
+                            benchmark::RegisterBenchmark(iconv.c_str(), Iconv, name)})
+      benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+    ratios.push_back({{printing}, {iconv}, 2.0});
   }
   benchmark::RegisterBenchmark("print rows from cells/picture", PrintRows)
       ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RunSpecifiedBenchmarks();
+      ->UseRealTime()
+      ->Repetitions(5);
+  RatioReport report(ratios);
+  benchmark::RunSpecifiedBenchmarks(&report);
   benchmark::Shutdown();
-  return 0;
+  return report.AllWithin() ? 0 : 1;
 }
