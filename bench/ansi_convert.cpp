@@ -19,8 +19,8 @@
 
 #include "BenchPc.h"
 #include "Corpus.h"
+#include "IconvBenchmark.h"
 #include "RatioReport.h"
-#include "RunProgram.h"
 #include "SyntheticPieces.h"
 #include "ansi/ClassicInterpreter.h"
 #include "ansi/FullInterpreter.h"
@@ -57,17 +57,6 @@ void Convert(benchmark::State& state, Interpreter* interpreter, const char* name
   state.SetBytesProcessed(bytes * state.iterations());
   state.counters["cells/s"] =
       benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsRate);
-}
-
-void Iconv(benchmark::State& state, const char* name) {
-  const auto bytes = static_cast<int64_t>(std::filesystem::file_size(name));
-  for (auto _ : state) {
-    if (!RunProgram({"iconv", "-f", "CP437", "-t", "UTF-8", name})) {
-      state.SkipWithError("iconv did not run");
-      break;
-    }
-  }
-  state.SetBytesProcessed(bytes * state.iterations());
 }
 
 }  // namespace

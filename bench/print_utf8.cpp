@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "BenchPc.h"
+#include "IconvBenchmark.h"
 #include "RatioReport.h"
-#include "RunProgram.h"
 #include "SyntheticPieces.h"
 #include "ansi/ClassicInterpreter.h"
 #include "print/ProgramReader.h"
@@ -73,17 +73,6 @@ void PrintRows(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(cells.size()) * state.iterations());
   state.counters["cells/s"] = benchmark::Counter(static_cast<double>(cells.size() / 2),
                                                  benchmark::Counter::kIsIterationInvariantRate);
-}
-
-void Iconv(benchmark::State& state, const char* name) {
-  const auto bytes = static_cast<int64_t>(std::filesystem::file_size(name));
-  for (auto _ : state) {
-    if (!RunProgram({"iconv", "-f", "CP437", "-t", "UTF-8", name})) {
-      state.SkipWithError("iconv did not run");
-      break;
-    }
-  }
-  state.SetBytesProcessed(bytes * state.iterations());
 }
 
 }  // namespace
