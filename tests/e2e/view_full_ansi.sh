@@ -76,7 +76,7 @@ expect_wide_at() {
   wait_until bin "$expected" 25
 }
 
-E2E_RUN_AS="env TESSERA_ANSI=full" e2e_launch 25
+e2e_launch 25 --ansi full
 wait_for "vIEw mODe"
 keys Down
 wait_until attrs 16 4 74 "17"
