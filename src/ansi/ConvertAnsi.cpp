@@ -39,16 +39,17 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
     return {};
   }
 
-  const int32_t length = source.SourceLength;
   // The window's bytes from position `seenFrom` to `seenTo`, held in locals:
   // fetched again only when the position leaves them, and after an escape
-  // sequence, which reads the source itself and may move the window.
+  // sequence, which reads the source itself and may move the window. The
+  // length is read at every step: a source that shrinks meanwhile ends the
+  // picture where its bytes end.
   const uint8_t* seen = nullptr;
   int32_t seenFrom = 0, seenTo = 0;
-  for (int32_t& pos = Ansi.SourcePos; length > 0; ++pos) {
+  for (int32_t& pos = Ansi.SourcePos; pos < source.SourceLength; ++pos) {
     if (pos < seenFrom || pos >= seenTo) {
-      // Within the file: the loop ends before the position reaches its end.
       const std::span<const uint8_t> bytes = source.BytesFrom(pos);
+      if (bytes.empty()) break;  // the source shrank below the position
       seen = bytes.data();
       seenFrom = pos;
       seenTo = pos + static_cast<int32_t>(bytes.size());
@@ -82,7 +83,7 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
         break;
       }
     }
-    if (pos >= length - 1) break;
+    if (pos >= source.SourceLength - 1) break;
     Ansi.Cells.CheckForFailure(Ansi.EndPos, source);
   }
   CompleteLastLine();

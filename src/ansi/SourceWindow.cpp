@@ -19,18 +19,27 @@ bool SourceWindow::Open(std::string_view name) {
     throw pc::RunTimeError(203);
   }
   buffer_ = size_ == 0 ? nullptr : static_cast<uint8_t*>(dos::GetMem(size_));
-  if (size_ > 0) dos::BlockRead(file_, buffer_, size_);
-  end_ = size_;
+  end_ = 0;
+  if (size_ > 0) Load(0);
   return true;
 }
 
 uint8_t SourceWindow::Reload(int32_t pos) {
-  const int32_t start = pos - pos % size_;
+  Load(pos - pos % size_);
+  // The file may have shrunk below pos since it was sized.
+  return pos < SourceLength ? buffer_[pos - (end_ - size_)] : 0;
+}
+
+// A file that shrinks while it is read (another program truncating it) ends
+// where its bytes end: a short read is the new end of the source, not a read
+// error. A real read error stays pending as ever.
+void SourceWindow::Load(int32_t start) {
+  const auto wanted = static_cast<uint16_t>(std::min<int32_t>(size_, SourceLength - start));
+  uint16_t done = 0;
   dos::Seek(file_, start);
-  dos::BlockRead(file_, buffer_,
-                 static_cast<uint16_t>(std::min<int32_t>(size_, SourceLength - start)));
+  dos::BlockRead(file_, buffer_, wanted, done);
+  if (done < wanted) SourceLength = start + done;
   end_ = start + size_;
-  return buffer_[pos - start];
 }
 
 void SourceWindow::Close(uint16_t failure) {

@@ -39,6 +39,7 @@ class SourceWindow {
   std::span<const uint8_t> BytesFrom(int32_t pos) {
     if (pos >= SourceLength || pos < 0) return {};
     if (pos >= end_ || pos < end_ - size_) Reload(pos);
+    if (pos >= SourceLength) return {};  // it shrank
     const int32_t start = end_ - size_;
     const int32_t stop = end_ < SourceLength ? end_ : SourceLength;
     return {buffer_ + (pos - start), static_cast<std::size_t>(stop - pos)};
@@ -49,10 +50,12 @@ class SourceWindow {
   // already taken that error's code, else whatever is pending.
   void Close(uint16_t failure = 0);
 
+  // The file's size when it was opened, less if it has shrunk since.
   int32_t SourceLength = 0;
 
  private:
   uint8_t Reload(int32_t pos);
+  void Load(int32_t start);  // the window from `start` on, a multiple of its size
 
   dos::File file_;
   uint8_t*& buffer_;

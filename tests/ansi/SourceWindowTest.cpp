@@ -115,15 +115,22 @@ TEST_F(SourceWindowTest, FailsToOpenAMissingFileLeavingNothingBehind) {
   EXPECT_EQ(dos::IOResult(), 0);
 }
 
-TEST_F(SourceWindowTest, StopsWithAReadErrorFromAReadThatFellShort) {
-  Open(200000);
-  ASSERT_EQ(truncate((folder.Path() + "/SOURCE.ANS").c_str(), 100000), 0);
-  window.ByteAt(150000);
-  try {
-    window.Close();
-    FAIL() << "no run-time error";
-  } catch (const pc::RunTimeError& error) {
-    EXPECT_EQ(error.Code, 100);
+// Another program may cut the file while it is read: the source then ends
+// where its bytes end, whether the cut falls inside the window being loaded
+// or before it, and that is no read error.
+TEST_F(SourceWindowTest, AFileThatShrinksEndsWhereItsBytesEnd) {
+  struct Cut {
+    int32_t To, Read, Length;
+  };
+  for (const Cut cut : {Cut{100000, 70000, 100000}, Cut{30000, 70000, 65528}}) {
+    SCOPED_TRACE(cut.To);
+    Open(200000);
+    ASSERT_EQ(truncate((folder.Path() + "/SOURCE.ANS").c_str(), cut.To), 0);
+    EXPECT_EQ(window.ByteAt(cut.Read), cut.Read < cut.Length ? ByteOf(cut.Read) : 0);
+    EXPECT_EQ(window.SourceLength, cut.Length);
+    EXPECT_EQ(window.ByteAt(150000), 0);
+    EXPECT_TRUE(window.BytesFrom(cut.Length).empty());
+    EXPECT_NO_THROW(window.Close());
   }
 }
 
