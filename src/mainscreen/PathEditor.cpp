@@ -21,6 +21,13 @@ uint8_t FirstShownAtEnd(std::size_t length) {
   return length >= WindowWidth ? static_cast<uint8_t>(length - 62) : 1;
 }
 
+constexpr uint16_t NoMoreFiles = 18;  // the search of an empty folder
+
+// A drive letter and its colon, nothing else.
+bool IsDriveRoot(std::string_view path) {
+  return path.size() == 2 && path[1] == ':' && path[0] >= 'A' && path[0] <= 'Z';
+}
+
 // The screen column of the cell after the first `characters` characters.
 uint8_t ColumnAfter(int characters, int firstShown) {
   return static_cast<uint8_t>(WindowColumn + 1 + characters - firstShown);
@@ -32,11 +39,19 @@ void MainScreen::ShowPathWindow(std::string_view text, uint8_t firstShown) {
   if (firstShown - 1u < text.size()) crt::Write(text.substr(firstShown - 1u, WindowWidth));
 }
 
+// A drive's root is no entry of any folder, so the find would never match
+// it: a root typed as "C:\\" or "C:" is taken when the drive can be searched.
 void MainScreen::AcceptPath(std::string_view edited) {
   settings_.CurrentDir = dos::FExpand(settings_.CurrentDir);
   PString<67> candidate = edited;
   if (!candidate.empty() && candidate.back() == '\\') candidate.Truncate(candidate.size() - 1);
   dos::SearchRec found;
+  if (IsDriveRoot(candidate)) {
+    const PString<67> root = candidate + "\\";
+    dos::FindFirst(root + "*.*", 0xFF, found);
+    if (dos::DosError() == 0 || dos::DosError() == NoMoreFiles) settings_.CurrentDir = root;
+    return;
+  }
   dos::FindFirst(candidate, 0xFF, found);
   if (dos::DosError() == 0) settings_.CurrentDir = candidate;
 }

@@ -181,6 +181,16 @@ TEST_F(PathAcceptTest, ARelativeNameIsTestedAgainstTheCurrentDirectoryAndKeptAsT
   EXPECT_EQ(app.Settings.CurrentDir.Str(), base_ + "\\ART");
 }
 
+TEST_F(PathAcceptTest, ADriveRootIsTakenWithOrWithoutItsBackslash) {
+  for (const char* typed : {"C:\\", "C:", "c:"}) {
+    SCOPED_TRACE(typed);
+    Accept(base_, typed);
+    EXPECT_EQ(app.Settings.CurrentDir.Str(), "C:\\");
+  }
+  Accept(base_, "Q:\\");  // no such drive
+  EXPECT_EQ(app.Settings.CurrentDir.Str(), base_);
+}
+
 TEST_F(PathAcceptTest, EscKeepsTheCurrentDirectoryWhateverWasTyped) {
   Type("\\ART");
   Key(pc::KeyEsc);
