@@ -57,6 +57,7 @@ ViewerApp::~ViewerApp() { FreeEntries(); }
 void ViewerApp::SetDefaults() {
   Settings.FileMask = StartMask;
   Settings.CurrentDir = dos::GetDir(0);
+  View.KeyReleasesReported = bios::KeyReleasesReported();
 }
 
 void* ViewerApp::Describe(std::string_view fullName) { return Recognition.Describe(fullName); }

@@ -27,4 +27,6 @@ void SetMemW(uint16_t segment, uint16_t offset, uint16_t value) {
   p[1] = static_cast<uint8_t>(value >> 8);
 }
 
+bool KeyReleasesReported() { return pc::Machine::Current().host().ReportsReleases(); }
+
 }  // namespace bios

@@ -17,5 +17,8 @@ uint8_t MemB(uint16_t segment, uint16_t offset);
 uint16_t MemW(uint16_t segment, uint16_t offset);
 void SetMemB(uint16_t segment, uint16_t offset, uint8_t value);
 void SetMemW(uint16_t segment, uint16_t offset, uint16_t value);
+// Whether the keyboard tells when a key goes up; where it does not, each
+// press is followed by its release once the program has seen it.
+bool KeyReleasesReported();
 
 }  // namespace bios

@@ -21,10 +21,11 @@ void FileView::RunViewKeys() {
   uint8_t command = ViewNone;
   do {
     command = ReadViewKey();
-    // The key that stopped the auto-scroll is still down on a keyboard that
-    // reports releases, and this read sees it again; a terminal without
-    // releases has already let it go, so it counts here once more.
-    if (command == ViewNone) command = AutoScrollStop;
+    // Where the keyboard reports releases this read sees the key that
+    // stopped the auto-scroll as it stands: still down, or let go. Without
+    // releases it has gone up as soon as it was seen, so it counts here once
+    // more.
+    if (command == ViewNone && !KeyReleasesReported) command = AutoScrollStop;
     AutoScrollStop = ViewNone;
     switch (command) {
       case ViewLineDown: LineDown(); break;

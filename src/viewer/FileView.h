@@ -80,7 +80,8 @@ class FileView {
   int32_t LineStartBefore(int32_t pos, int32_t lines);
   ModemPacer Pacer;            // paces the emulated line in both painters
   uint8_t AutoScrollStop = 0;  // the view command that stopped the auto-scroll, for the key loop
-  int32_t TextPainterPos = 0;  // where DrawTextLine takes its next line
+  bool KeyReleasesReported = true;  // the keyboard tells when a key goes up
+  int32_t TextPainterPos = 0;       // where DrawTextLine takes its next line
 
   uint8_t* CellBuffer = nullptr;
   dos::File CellFile;

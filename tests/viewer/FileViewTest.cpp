@@ -214,16 +214,37 @@ TEST_F(FileViewTest, EscHeldDuringTheAutoScrollEndsTheView) {
 TEST(FileViewWithoutReleases, OneEscDuringTheAutoScrollEndsTheView) {
   for (bool ansi : {false, true}) {
     TestPc pc;
+    pc.Host.SetReportsReleases(false);
     ViewerApp app{ViewerApp::ForTesting{}};
     ScratchFolder folder;
     app.PrepareScreen();
-    pc.Host.SetReportsReleases(false);
     pc.Host.PressKey(ScanEsc, 0x1B, 0, 300 * Ms);
     app.Settings.AutoScroll = true;
     app.View.IsAnsi = ansi;
     app.View.ViewFile(folder.DosFile("LINES.TXT", TextLines(1, 99)));
     EXPECT_GT(app.View.TopPos, 0) << "ansi " << ansi;
     EXPECT_TRUE(pc.Host.ScriptDone()) << "ansi " << ansi;  // left without another key
+  }
+}
+
+// Down, down at the first step of the auto-scroll and let go at once, stops
+// it there. Where the terminal reports the release the key loop sees the key
+// up and takes no step; without releases the key counts once more there.
+TEST(FileViewAutoScrollStop, TheStoppingKeyStepsAgainOnlyWithoutReleases) {
+  for (bool releases : {true, false}) {
+    TestPc pc;
+    pc.Host.SetReportsReleases(releases);
+    ViewerApp app{ViewerApp::ForTesting{}};
+    ScratchFolder folder;
+    app.PrepareScreen();
+    pc.Host.PressKey(ScanDown, 0, 0, 0);
+    pc.Host.ReleaseKey(ScanDown, 1 * Ms);
+    pc.Host.PressKey(ScanEsc, 0x1B, 0, 1000 * Ms);
+    pc.Host.ReleaseKey(ScanEsc, 1100 * Ms);
+    app.Settings.AutoScroll = true;
+    app.View.IsAnsi = false;
+    app.View.ViewFile(folder.DosFile("LINES.TXT", TextLines(1, 99)));
+    EXPECT_EQ(app.View.TopPos, releases ? 0 : 5) << "releases " << releases;
   }
 }
 
