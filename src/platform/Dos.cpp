@@ -88,10 +88,12 @@ void Opened(File& f, uint16_t error, uint16_t handle, uint16_t recordSize, std::
   f.RecordSize = std::max<uint16_t>(recordSize, 1);
 }
 
-// Reads whole records; `done` counts them.
+// Reads whole records; `done` counts them. Reading is work: a program that
+// reads between two looks at the keyboard is busy, not idle.
 void ReadRecords(File& f, void* buffer, uint16_t count, uint16_t& done) {
   done = 0;
   if (!MayRunOn(f, "reading")) return;
+  pc::Machine::Current().NoteActivity();
   uint32_t bytes = 0;
   const uint16_t error = Kernel().Read(HandleOf(f), buffer, uint32_t{count} * f.RecordSize, bytes);
   if (error != 0) return Fail(error, "reading", f);

@@ -11,9 +11,14 @@ void FileView::ViewFile(std::string_view path) {
   AutoScrollStop = ViewNone;
   mousedriver::MouseHide();
   screen_.SaveScreen();
-  OpenView(name);
-  screen_.MoveMouse(320, static_cast<int16_t>(4 * ScreenRows));  // the middle row, column 41
-  RunViewKeys();
+  try {
+    OpenView(name);
+    screen_.MoveMouse(320, static_cast<int16_t>(4 * ScreenRows));  // the middle row, column 41
+    RunViewKeys();
+  } catch (const ViewLeftEarly&) {
+    // Esc still down would reach the main screen as a fresh key.
+    while (ReadViewKey() != ViewNone) {}
+  }
   CloseView();
 }
 

@@ -8,6 +8,10 @@
 #include "platform/ViewerSettings.h"
 #include "viewer/ModemPacer.h"
 
+// Esc pressed while a search through a very long text line was under way:
+// the view ends without finishing what it was doing.
+struct ViewLeftEarly {};
+
 // Paint modes shared by both pagers.
 enum : uint16_t { WholePage = 1, NewTopLine = 2, NewBottomLine = 3 };
 using PaintMode = uint16_t;
@@ -78,6 +82,10 @@ class FileView {
   // The text line start so many lines after, or before, a line start.
   int32_t LineStartAfter(int32_t pos, int32_t lines);
   int32_t LineStartBefore(int32_t pos, int32_t lines);
+  // The scans behind the two line searches, a window at a time.
+  int32_t LineEndFrom(int32_t pos, int32_t last);
+  int32_t LineStartBack(int32_t pos, int32_t first);
+  void LookAtKeyboard(int32_t& windowsCrossed);
   ModemPacer Pacer;            // paces the emulated line in both painters
   uint8_t AutoScrollStop = 0;  // the view command that stopped the auto-scroll, for the key loop
   bool KeyReleasesReported = true;  // the keyboard tells when a key goes up

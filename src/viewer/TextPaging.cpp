@@ -20,12 +20,12 @@ void SetCursor(uint16_t page, uint8_t row, uint8_t column) {
 }  // namespace
 
 // Every character goes through the BIOS one at a time, so the emulated
-// line's wait can sit before each of them. A line is read whole even where
-// the screen cuts it at column 80.
+// line's wait can sit before each of them. The bytes past column 80 show
+// nothing and are not read.
 void FileView::DrawTextLine(uint8_t row) {
   uint8_t column = 1;
   const int32_t last = NextLineStart(TextPainterPos) - 1;
-  for (int32_t i = TextPainterPos; i <= last; ++i) {
+  for (int32_t i = TextPainterPos; i <= last && column <= ScreenColumns; ++i) {
     uint8_t ch = TextByteAt(i);
     uint8_t count = 1;
     if (ch == TAB) {
@@ -34,7 +34,6 @@ void FileView::DrawTextLine(uint8_t row) {
     } else if (ch == CR || ch == LF) {
       ch = Blank;
     }
-    if (column > ScreenColumns) continue;
     for (uint8_t k = 0; k < count; ++k) {
       SetCursor(screen_.VideoPage, row, column);
       if (settings_.Speed != 0) Pacer.WaitBeforeCell();

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -246,6 +249,40 @@ TEST(FileViewAutoScrollStop, TheStoppingKeyStepsAgainOnlyWithoutReleases) {
     app.View.ViewFile(folder.DosFile("LINES.TXT", TextLines(1, 99)));
     EXPECT_EQ(app.View.TopPos, releases ? 0 : 5) << "releases " << releases;
   }
+}
+
+// A text of one line of zeros, `bytes` long, that takes no room on the disk.
+std::string SparseText(const ScratchFolder& folder, off_t bytes) {
+  const std::string path = folder / "ZEROS.TXT";
+  const int fd = open(path.c_str(), O_CREAT | O_WRONLY, 0644);
+  EXPECT_EQ(ftruncate(fd, bytes), 0);
+  close(fd);
+  return folder.DosPath("ZEROS.TXT");
+}
+
+TEST_F(FileViewTest, AGigabyteLineWithoutALineEndOpensAsOneLine) {
+  app.View.IsAnsi = false;
+  ScriptEsc(pc.Clock.NowMicros() + 100 * Ms, pc.Clock.NowMicros() + 200 * Ms);
+  const size_t framesBefore = pc.Host.Frames().size();
+  app.View.ViewFile(SparseText(folder, off_t{1} << 30));
+  bool lineShown = false;
+  for (size_t f = framesBefore; f < pc.Host.Frames().size(); ++f)
+    lineShown = lineShown || pc.Host.Frames()[f].RowText(0) == std::string(80, '\0');
+  EXPECT_TRUE(lineShown);
+  EXPECT_EQ(app.View.ContentLength, 1 << 30);
+  EXPECT_EQ(app.View.LastTopPos, 0);
+}
+
+// Esc pressed while the view searches a very long line for its end ends the
+// view there, without the rest of the search.
+TEST_F(FileViewTest, EscEndsTheViewDuringASearchThroughAVeryLongLine) {
+  const std::vector<uint8_t> mainScreen = MainScreen();
+  ScriptEsc(pc.Clock.NowMicros(), pc.Clock.NowMicros() + 100 * Ms);
+  app.View.IsAnsi = false;
+  app.View.ViewFile(SparseText(folder, 0x7FFF0000));
+  EXPECT_GT(app.View.ReadBufferBase, 0x7FFF0000 - 64 * 65528) << "the search went on";
+  EXPECT_EQ(MainScreen(), mainScreen);
+  EXPECT_TRUE(pc.Host.ScriptDone());
 }
 
 TEST_F(FileViewTest, ReadViewKeyAcknowledgesTheKeyAndEmptiesTheBiosBuffers) {

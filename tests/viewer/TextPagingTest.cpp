@@ -112,7 +112,7 @@ TEST_F(TextView, TabsReachTheNextStopOfEightColumns) {
   }
 }
 
-TEST_F(TextView, LongLinesAreCutAtColumn80ButReadWhole) {
+TEST_F(TextView, LongLinesAreCutAtColumn80) {
   std::string hundred;
   for (int i = 0; i < 10; ++i) hundred += "0123456789";
   Open(hundred + "\r\nNEXT\r\n");
@@ -217,6 +217,36 @@ TEST_F(TextView, TheWindowMovesByWholeWindows) {
   EXPECT_EQ(view.ReadBufferBase, 65528) << "one valid byte in the window";
   EXPECT_EQ(view.TextByteAt(65527), 'a' + 65527 % 26);
   EXPECT_EQ(view.ReadBufferBase, 0);
+}
+
+// The line searches scan whole stretches of the window at a time; they find
+// the line starts a byte-by-byte walk finds, in lines short and long, across
+// window boundaries, with the line-end bytes mixed every way.
+TEST_F(TextView, LineSearchesFindWhatAByteByByteWalkFinds) {
+  uint32_t dice = 12345;
+  auto roll = [&](uint32_t sides) { return (dice = dice * 1103515245 + 12345) / 65536 % sides; };
+  std::string text;
+  while (text.size() < 40000) {
+    const uint32_t length = roll(4) == 0 ? roll(5000) : roll(90);
+    text.append(length, static_cast<char>('a' + roll(26)));
+    text += std::string("\r\n\r\r\n\n\r").substr(roll(5), 1 + roll(2));
+  }
+  const auto isLineEnd = [&](std::size_t i) { return text[i] == '\r' || text[i] == '\n'; };
+  std::vector<int32_t> starts{0};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!isLineEnd(i) || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) continue;
+    if (i + 1 < text.size()) starts.push_back(static_cast<int32_t>(i + 1));
+  }
+  pc.Machine.heap().SetLimit(pc.Machine.heap().Used() + 3000);
+  Open(text);
+  ASSERT_EQ(view.ReadBufferSize, 3000);
+  std::vector<int32_t> forward;
+  for (int32_t p = 0; p < view.ContentLength; p = view.NextLineStart(p)) forward.push_back(p);
+  EXPECT_EQ(forward, starts);
+  std::vector<int32_t> backward;
+  for (int32_t p = view.ContentLength; p > 0;)
+    backward.insert(backward.begin(), p = view.PrevLineStart(p));
+  EXPECT_EQ(backward, starts);
 }
 
 // With little memory the window is smaller than the text: paging crosses
