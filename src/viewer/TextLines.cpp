@@ -77,7 +77,8 @@ int32_t FileView::LineEndFrom(int32_t pos, int32_t last) {
   for (;;) {
     TextByteAt(pos);
     const int32_t base = ReadBufferBase;
-    const int32_t stop = std::min(last, base + ReadBufferSize - 1);
+    // Counted from the base: the window's end may lie past the 32-bit range.
+    const int32_t stop = base + std::min<int32_t>(last - base, ReadBufferSize - 1);
     const int32_t found = base + static_cast<int32_t>(FirstLineEnd(ReadBuffer + (pos - base),
                                                                    ReadBuffer + (stop - base) + 1) -
                                                       ReadBuffer);

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -247,6 +249,29 @@ TEST_F(TextView, LineSearchesFindWhatAByteByByteWalkFinds) {
   for (int32_t p = view.ContentLength; p > 0;)
     backward.insert(backward.begin(), p = view.PrevLineStart(p));
   EXPECT_EQ(backward, starts);
+}
+
+// DOS sees the first 2 GB of a larger file: its last page is paged like any
+// other, though the window there reaches past the largest 32-bit position.
+TEST_F(TextView, TheLastPageOfTheLargestTextShowsItsLastLine) {
+  constexpr int64_t DosEnd = 0x7FFFFFFF;
+  std::string lines;
+  for (int i = 0; i < 30; ++i) lines += "L\r\n";
+  {
+    std::fstream file(folder / "HUGE.TXT", std::ios::out | std::ios::binary);
+    file << lines;
+    file.seekp(DosEnd - static_cast<int64_t>(lines.size()) - 1);
+    file << lines << "Z";
+  }
+  std::filesystem::resize_file(folder / "HUGE.TXT", int64_t{5} << 30);
+  view.IsAnsi = false;
+  settings.ScreenSize = 1;
+  view.OpenView(folder.DosPath("HUGE.TXT"));
+  ASSERT_EQ(view.ContentLength, DosEnd);
+  view.GoEnd();
+  EXPECT_EQ(ScreenRowText(23), "L");
+  EXPECT_EQ(ScreenRowText(24), "Z");
+  EXPECT_EQ(view.BottomPos, DosEnd - 1);
 }
 
 // With little memory the window is smaller than the text: paging crosses

@@ -1,0 +1,89 @@
+// How long the text view takes to open a file that is one line without a
+// line end: it searches the whole file for the line's end more than once
+// (the last page's top, the first page's bottom, the first row's end). The
+// files are sparse, 1 GB and 5 GB (of which DOS sees the first 2 GB), so
+// they take no room on the disk; what is measured is the scanning.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ansi/ClassicInterpreter.h"
+#include "host/ScriptedHost.h"
+#include "pc/Clock.h"
+#include "pc/Machine.h"
+#include "platform/Dos.h"
+#include "platform/ScreenServices.h"
+#include "viewer/FileView.h"
+
+namespace {
+
+void MakeSparse(const char* name, off_t bytes) {
+  const int fd = open(name, O_CREAT | O_WRONLY | O_TRUNC, 0644);
+  if (fd < 0 || ftruncate(fd, bytes) != 0) throw std::runtime_error("no sparse file");
+  close(fd);
+}
+
+// The virtual PC, a view and the two files in a scratch folder that is the
+// current directory.
+struct Bench {
+  Bench() : previous(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "benchXXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    std::filesystem::current_path(folder);
+    MakeSparse("ONE.TXT", off_t{1} << 30);
+    MakeSparse("FIVE.TXT", off_t{5} << 30);
+    machine = std::make_unique<pc::Machine>(host, clock);
+  }
+  ~Bench() {
+    machine.reset();
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+  }
+
+  std::filesystem::path previous;
+  std::string folder;
+  pc::ManualClock clock;
+  host::ScriptedHost host{clock};
+  std::unique_ptr<pc::Machine> machine;
+  ScreenServices screen;
+  ViewerSettings settings;
+  ClassicInterpreter interpreter;
+  FileView view{screen, settings, interpreter};
+};
+
+Bench* bench = nullptr;
+
+void OpenTextView(benchmark::State& state, const char* name) {
+  FileView& view = bench->view;
+  bench->settings.ScreenSize = 1;
+  view.IsAnsi = false;
+  for (auto _ : state) {
+    view.OpenView(name);
+    dos::Close(view.TextFile);
+    dos::FreeMem(view.ReadBuffer, view.ReadBufferSize);
+    view.ReadBuffer = nullptr;
+  }
+  state.SetBytesProcessed(int64_t{view.ContentLength} * state.iterations());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Bench fixture;
+  bench = &fixture;
+  benchmark::RegisterBenchmark("OpenTextView/1 GB line", OpenTextView, "ONE.TXT")
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("OpenTextView/5 GB line", OpenTextView, "FIVE.TXT")
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
