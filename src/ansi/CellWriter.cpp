@@ -1,16 +1,23 @@
 #include "ansi/CellWriter.h"
 
+#include "ansi/CellFileLimits.h"
 #include "ansi/SourceWindow.h"
 
-bool CellWriter::Create(std::string_view name) {
+// The free space is measured once the file exists, on the disk that holds
+// it, before the picture writes anything.
+bool CellWriter::Create(std::string_view name, int16_t lineWidth) {
   dos::Assign(file_, name);
   dos::Rewrite(file_, 2);
-  return dos::IOResult() == 0;
+  if (dos::IOResult() != 0) return false;
+  limit_ = CellFileLines(dos::DiskFree(name), lineWidth) * lineWidth;
+  full_ = false;
+  return true;
 }
 
 void CellWriter::Empty() {
   run_.Flush(file_);
   dos::Rewrite(file_, 2);
+  full_ = false;
 }
 
 void CellWriter::Finish(SourceWindow& source, uint16_t failure) {

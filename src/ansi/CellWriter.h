@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -12,18 +13,33 @@ class SourceWindow;
 // into runs. The writes are not tested one by one: a failure stays pending,
 // and a conversion checks for one now and then and at its end, where the
 // first failure stops the program.
+//
+// The file holds at most Limit cells, whole lines of the picture's width
+// (CellFileLimits.h): a cell past it is dropped and the writer is Full, and
+// the picture ends there.
 class CellWriter {
  public:
-  // Creates the file, or empties an existing one; false when it cannot be
-  // made. Runs inside the caller's TestedIo scope.
-  bool Create(std::string_view name);
+  // Creates the file, or empties an existing one, for a picture of lines of
+  // `lineWidth` cells; false when it cannot be made. Runs inside the
+  // caller's TestedIo scope.
+  bool Create(std::string_view name, int16_t lineWidth);
 
   void Put(int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {
+    if (count > limit_ - pos) {
+      count = std::max(limit_ - pos, 0);
+      full_ = true;
+    }
     run_.Put(file_, pos, ch, attr, count);
   }
   void Put(int32_t pos, std::span<const uint8_t> text, uint8_t attr) {
+    if (std::ssize(text) > limit_ - pos) {
+      text = text.first(std::max(limit_ - pos, 0));
+      full_ = true;
+    }
     run_.Put(file_, pos, text, attr);
   }
+  int32_t Limit() const { return limit_; }
+  bool Full() const { return full_; }
 
   // Starts the file again from no cells.
   void Empty();
@@ -47,5 +63,7 @@ class CellWriter {
 
   dos::File file_;
   CellRun run_;
+  int32_t limit_ = 0;
+  bool full_ = false;
   int32_t nextCheck_ = CellsBetweenChecks;
 };

@@ -34,7 +34,7 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
   SourceWindow source(readBuffer_, readBufferSize_, readBufferBase_);
   if (!source.Open(sourcePath)) return {};
   Ansi = AnsiState{};
-  if (!Ansi.Cells.Create(cellFile)) {
+  if (!Ansi.Cells.Create(cellFile, LineWidth)) {
     source.Close();
     return {};
   }
@@ -83,9 +83,12 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
         break;
       }
     }
-    if (pos >= source.SourceLength - 1) break;
+    if (Ansi.Cells.Full() || pos >= source.SourceLength - 1) break;
     Ansi.Cells.CheckForFailure(Ansi.EndPos, source);
   }
+  // A picture that reached the cell file's bound ends there, on a whole line.
+  Ansi.EndPos = std::min(Ansi.EndPos, Ansi.Cells.Limit());
+  Ansi.CursorPos = std::min(Ansi.CursorPos, Ansi.EndPos);
   CompleteLastLine();
   // The first failure, a write to a full disk or a short read, stops the
   // program.

@@ -55,6 +55,7 @@ class FullConversion {
       if (held.empty()) {
         held = source_.BytesFrom(pos);
         held = held.first(std::min<std::size_t>(held.size(), end_ - pos));
+        if (held.empty()) break;  // the source shrank: the picture ends where its bytes end
       }
       const int32_t from = pos;
       const uint8_t b = held.front();
@@ -95,13 +96,14 @@ class FullConversion {
       }
       const auto used = static_cast<std::size_t>(pos - from);
       held = used < held.size() ? held.subspan(used) : std::span<const uint8_t>{};
-      if (canvas_.Exhausted) break;
+      if (canvas_.Exhausted || cells_.Full()) break;
       cells_.CheckForFailure(canvas_.End(), source_);
     }
     canvas_.Complete();
   }
 
-  int32_t CellCount() const { return canvas_.End(); }
+  // A picture that reached the cell file's bound ends there.
+  int32_t CellCount() const { return std::min(canvas_.End(), cells_.Limit()); }
   bool BrightBackgrounds = false;
 
  private:
@@ -174,12 +176,12 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
   dos::TestedIo tested;
   SourceWindow source(readBuffer_, readBufferSize_, readBufferBase_);
   if (!source.Open(sourcePath)) return {};
+  const SauceHints hints = ReadSauceHints(source);
   CellWriter cells;
-  if (!cells.Create(cellFile)) {
+  if (!cells.Create(cellFile, hints.Width)) {
     source.Close();
     return {};
   }
-  const SauceHints hints = ReadSauceHints(source);
   // A piece in bright backgrounds is composed as with extended colours on,
   // whatever the menu says. Only the grey view composes bit 7 by that
   // setting, and whether a piece ends in bright backgrounds is known only at

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <cerrno>
 
@@ -328,6 +329,15 @@ uint16_t Dos::Delete(std::string_view path) {
   if (unlink(file.HostPath.c_str()) != 0) return DosErrorOf(errno);
   folders_.Forget(file.HostFolder);
   return 0;
+}
+
+int64_t Dos::DiskFree(std::string_view path) {
+  const FileLookup file = LookUpFile(Expand(path));
+  struct statvfs fs {};
+  if (file.Error != 0 || file.Archive || file.HostPath.empty() ||
+      statvfs(file.HostPath.c_str(), &fs) != 0)
+    return -1;
+  return static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
 }
 
 uint16_t Dos::FindFirst(std::string_view pattern, uint8_t attrMask, Found& found,

@@ -84,6 +84,10 @@ class Dos {
   uint16_t Position(uint16_t handle, uint32_t& position) const;
   uint16_t Size(uint16_t handle, uint32_t& size) const;
   uint16_t Delete(std::string_view path);
+  // The bytes free to an ordinary user on the host file system that holds
+  // the file a path names (the private file: its folder's); -1 when that
+  // cannot be told (no such file, a member of an archive).
+  int64_t DiskFree(std::string_view path);
 
   // --- directory search ---
   struct Found {

@@ -141,6 +141,8 @@ int32_t FileSize(File& f) {
   return static_cast<int32_t>(size / f.RecordSize);
 }
 
+int64_t DiskFree(std::string_view name) { return Kernel().DiskFree(name); }
+
 int32_t FilePos(File& f) {
   if (!MayRunOn(f, "positioning in")) return 0;
   uint32_t position = 0;

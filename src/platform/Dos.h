@@ -46,6 +46,9 @@ void Assign(File& f, std::string_view name);
 void Reset(File& f, uint16_t recordSize);    // open an existing file in FileMode
 void Rewrite(File& f, uint16_t recordSize);  // create or empty, open for read and write
 int32_t FileSize(File& f);                   // in records
+// The bytes free on the disk that holds the file of that name; -1 when that
+// cannot be told.
+int64_t DiskFree(std::string_view name);
 int32_t FilePos(File& f);
 void Seek(File& f, int32_t record);
 void BlockRead(File& f, void* buffer, uint16_t count);                  // fewer than count: 100

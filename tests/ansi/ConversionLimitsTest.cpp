@@ -57,7 +57,7 @@ TEST_F(ConversionTest, MakesNoCellFileWhenTheSourceCannotBeOpened) {
   }
 }
 
-TEST_F(ConversionTest, GrowsWithoutLimitOtherThanTheDisk) {
+TEST_F(ConversionTest, MovesFarDownThroughBlanks) {
   std::string moves;
   for (int i = 0; i < 3; ++i) moves += "\x1b[9999B";
   Convert("X" + moves);

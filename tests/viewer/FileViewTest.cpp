@@ -285,6 +285,23 @@ TEST_F(FileViewTest, EscEndsTheViewDuringASearchThroughAVeryLongLine) {
   EXPECT_TRUE(pc.Host.ScriptDone());
 }
 
+// A few bytes that would move the cursor gigabytes down: the picture ends
+// at the cell file's bound, and the view shows it to its end.
+TEST_F(FileViewTest, APictureThatReachesTheCellFileBoundIsPagedToItsEnd) {
+  std::string farDown = "X";
+  while (farDown.size() < 8192) farDown += "\x1b[32767B";
+  const uint64_t now = pc.Clock.NowMicros();
+  pc.Host.PressKey(ScanEnd, 0, 0, now + 100 * Ms);
+  pc.Host.ReleaseKey(ScanEnd, now + 200 * Ms);
+  ScriptEsc(now + 300 * Ms, now + 400 * Ms);
+  app.View.IsAnsi = true;
+  app.View.ViewFile(folder.DosFile("DOWN.ANS", farDown + "END"));
+  EXPECT_GT(app.View.ContentLength, 1'000'000);
+  EXPECT_EQ(app.View.ContentLength % 80, 0);
+  EXPECT_EQ(app.View.TopPos, app.View.ContentLength - 25 * 80) << "the last page";
+  EXPECT_FALSE(CellFileExists());
+}
+
 TEST_F(FileViewTest, ReadViewKeyAcknowledgesTheKeyAndEmptiesTheBiosBuffers) {
   app.Settings.ScrollDelay = 20;
   pc.Host.PressKey(0x1E, 'a', 0x03);  // 'a' with both shifts down
