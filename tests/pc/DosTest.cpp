@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
@@ -410,4 +411,20 @@ TEST_F(DosSubstitutedDrives, WhenEveryLetterIsTakenTheLongPathIsAllThereIs) {
   EXPECT_GT(path.size(), pc::Dos::MaxFolderPath);
   EXPECT_EQ(path.rfind("C:\\", 0), 0u);
 }
+// The free space is that of the disk holding the file, the private file's
+// in its own folder; nothing can be told of a file that is not there.
+TEST_F(DosKernel, DiskFreeIsThatOfTheDiskHoldingTheFile) {
+  struct statvfs fs {};
+  ASSERT_EQ(statvfs(scratch.Path().c_str(), &fs), 0);
+  const int64_t free = static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
+  EXPECT_NEAR(static_cast<double>(dos.DiskFree("D:\\ART.ANS")), static_cast<double>(free),
+              64.0 * 1024 * 1024);  // others write meanwhile
+  EXPECT_EQ(dos.DiskFree("D:\\MISSING.ANS"), -1);
+  EXPECT_EQ(dos.DiskFree(pc::Dos::PrivateFileName), -1) << "not made yet";
+  uint16_t handle = 0;
+  ASSERT_EQ(dos.Create(pc::Dos::PrivateFileName, handle), 0);
+  EXPECT_GE(dos.DiskFree(pc::Dos::PrivateFileName), 0);
+  dos.Close(handle);
+}
+
 }  // namespace
