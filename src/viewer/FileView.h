@@ -90,6 +90,10 @@ class FileView {
   uint8_t AutoScrollStop = 0;  // the view command that stopped the auto-scroll, for the key loop
   bool KeyReleasesReported = true;  // the keyboard tells when a key goes up
   int32_t TextPainterPos = 0;       // where DrawTextLine takes its next line
+  // The last NextLineStart asked for and its answer, for the same text.
+  struct LineSearch {
+    int32_t From = -1, To = 0;
+  } LastLineSearch;
 
   uint8_t* CellBuffer = nullptr;
   dos::File CellFile;

@@ -83,6 +83,7 @@ void FileView::LoadCellImage() {
 }
 
 void FileView::OpenTextView(std::string_view path) {
+  LastLineSearch = {};
   ContentLength = 0;
   ReadBufferSize = 0;
   ReadBuffer = nullptr;

@@ -109,10 +109,14 @@ int32_t FileView::LineStartBack(int32_t pos, int32_t first) {
 
 // A line ends with CR LF, a lone CR or a lone LF, and the line end belongs to
 // the line.
+// The first page's bottom and the painting of its first row ask for the end
+// of the same line: a line of gigabytes is searched once.
 int32_t FileView::NextLineStart(int32_t pos) {
   if (pos >= ContentLength) return ContentLength;
+  if (pos == LastLineSearch.From) return LastLineSearch.To;
   int32_t n = LineEndFrom(pos, ContentLength - 1);
   if (TextByteAt(n) == CR && n < ContentLength - 1 && TextByteAt(n + 1) == LF) ++n;
+  LastLineSearch = {pos, n + 1};
   return n + 1;
 }
 
