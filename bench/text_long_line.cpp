@@ -1,8 +1,8 @@
 // How long the text view takes to open a file that is one line without a
-// line end: it searches the whole file for the line's end more than once
-// (the last page's top, the first page's bottom, the first row's end). The
-// files are sparse, 1 GB and 5 GB (of which DOS sees the first 2 GB), so
-// they take no room on the disk; what is measured is the scanning.
+// line end: it searches the whole file twice, back from the end for the last
+// page's top and forward for the line's end. The files are sparse, 1 GB and
+// 5 GB (of which DOS sees the first 2 GB), so they take no room on the disk;
+// what is measured is the scanning.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
