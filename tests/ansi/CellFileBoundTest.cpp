@@ -29,20 +29,9 @@ TEST(CellFileLines, AMillionLinesOf80OrWhatThreeQuartersOfTheFreeSpaceHold) {
 
 // Pictures of a few bytes, or of one endless run of text, that would write
 // gigabytes: each ends at the cell file's bound, on a whole line, without an
-// error, in either interpreter.
-class CellFileBoundTest : public FullConversionTest {
- protected:
-  int32_t CellFileRecords() {
-    dos::File file;
-    dos::Assign(file, CellFileName);
-    dos::Reset(file, 2);
-    const int32_t records = dos::FileSize(file);
-    dos::Close(file);
-    return records;
-  }
-};
-
-TEST_F(CellFileBoundTest, PicturesThatWouldWriteGigabytesEndAtTheBound) {
+// error, in either interpreter, and the cell file in the private folder
+// never grows past it.
+TEST_F(FullConversionTest, PicturesThatWouldWriteGigabytesEndAtTheBound) {
   std::string farDown;  // 8 KB
   while (farDown.size() < 8192) farDown += "\x1b[32767B";
   std::string downs;
@@ -74,7 +63,8 @@ TEST_F(CellFileBoundTest, PicturesThatWouldWriteGigabytesEndAtTheBound) {
       ASSERT_NO_THROW(converted = reading->ConvertAnsi("BOMB.ANS", settings, CellFileName));
       EXPECT_LE(converted.CellCount, bound);
       EXPECT_EQ(converted.CellCount % 80, 0);
-      EXPECT_EQ(CellFileRecords(), converted.CellCount);
+      const std::string cellFile = pc.Machine.dos().PrivateFolder().Folder() + "/__ANSI__.TMP";
+      EXPECT_EQ(std::filesystem::file_size(cellFile), 2u * converted.CellCount);
       if (!isFull || bomb.FullReachesTheBound) {
         EXPECT_GE(converted.CellCount, allowed / 2);
       }

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -17,8 +18,7 @@ namespace {
 // holds 16 MB (8 MB of the source converted).
 TEST_F(FullConversionTest, ASourceCutShortWhileConvertingEndsWhereItsBytesEnd) {
   Convert("x");  // the private folder of the cell file is there from now on
-  const std::string cellFile =
-      pc.Machine.dos().PrivateFolder().Folder() + "/" + std::string("__ANSI__.TMP");
+  const std::string cellFile = pc.Machine.dos().PrivateFolder().Folder() + "/__ANSI__.TMP";
   const std::string source = folder / "ZEROS.ANS";
   for (Interpreter* reading :
        {static_cast<Interpreter*>(&interpreter), static_cast<Interpreter*>(&full)}) {
@@ -26,14 +26,16 @@ TEST_F(FullConversionTest, ASourceCutShortWhileConvertingEndsWhereItsBytesEnd) {
     folder.Write("ZEROS.ANS", "\x1b[1m");
     std::filesystem::resize_file(source, int64_t{1} << 30);
     std::filesystem::remove(cellFile);  // the one before is no measure
+    std::atomic<bool> finished = false;  // so a conversion that ends early cannot leave it waiting
     std::thread cutter([&] {
       std::error_code error;
-      while (std::filesystem::file_size(cellFile, error) < (16u << 20) || error)
+      while (!finished && (std::filesystem::file_size(cellFile, error) < (16u << 20) || error))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      EXPECT_EQ(truncate(source.c_str(), 4 << 20), 0);
+      if (!finished) EXPECT_EQ(truncate(source.c_str(), 4 << 20), 0);
     });
     Conversion converted;
     EXPECT_NO_THROW(converted = reading->ConvertAnsi("ZEROS.ANS", settings, CellFileName));
+    finished = true;
     cutter.join();
     EXPECT_TRUE(converted.Converted);
     EXPECT_GE(converted.CellCount, 8 << 20);
