@@ -320,6 +320,12 @@ Heap& Machine::heap() { return state_->heap; }
 Clock& Machine::clock() { return state_->clock; }
 Host& Machine::host() { return state_->host; }
 void Machine::Present() { state_->PresentNow(); }
-void Machine::NoteActivity() { ++state_->epoch; }
+// Long work that never polls (a conversion of a gigabyte, a listing of
+// thousands of files) still hears the host: a signal ends the run at once,
+// and keys wait in order for the program.
+void Machine::NoteActivity() {
+  ++state_->epoch;
+  state_->PumpIfDue();
+}
 
 }  // namespace pc

@@ -45,7 +45,8 @@ class Machine {
   // Shows the current screen on the host now (only what changed is sent).
   void Present();
   // The program did something other than poll for input (a DOS call, for
-  // one): the next poll does not count as idle.
+  // one): the next poll does not count as idle, and the host is heard now
+  // and then, as a poll would hear it.
   void NoteActivity();
 
   static constexpr uint32_t MemorySize = 1u << 20;

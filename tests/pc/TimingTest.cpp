@@ -120,4 +120,19 @@ TEST(Present, AResizeShowsTheSameScreenAgain) {
   EXPECT_EQ(pc.Host.Frames()[1].AtMicros, 30000u);
 }
 
+// Work that never polls, such as reading a gigabyte, still takes the host's
+// input as it goes, so a signal can end it and keys keep their order.
+TEST(Busy, WorkWithoutPollsStillHearsTheHost) {
+  TestPc pc;
+  pc.Machine.NoteActivity();
+  pc.Host.TypeKey(pc::KeyEsc, 5000);
+  pc.Clock.SleepUntil(4000);
+  pc.Machine.NoteActivity();
+  EXPECT_FALSE(pc.Host.ScriptDone()) << "the key is not due yet";
+  pc.Clock.SleepUntil(6000);
+  pc.Machine.NoteActivity();
+  EXPECT_TRUE(pc.Host.ScriptDone());
+  EXPECT_TRUE(KeyWaiting(pc.Machine));
+}
+
 }  // namespace
