@@ -1,7 +1,7 @@
 #include "ansi/SauceHints.h"
 
 #include "ansi/SourceWindow.h"
-#include "recognize/SauceFields.h"
+#include "platform/SauceFields.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "pc/RunTimeError.h"
-#include "recognize/OpenForReading.h"
+#include "platform/OpenForReading.h"
 
 bool SourceWindow::Open(std::string_view name) {
   dos::Assign(file_, dos::PathStr(name));

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "recognize/OpenForReading.h"
-#include "recognize/SauceFields.h"
+#include "platform/OpenForReading.h"
+#include "platform/SauceFields.h"
 #include "recognize/SauceInfo.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "recognize/OpenForReading.h"
+#include "platform/OpenForReading.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/Bios.h"
 #include "platform/Crt.h"
 #include "platform/Dos.h"
-#include "recognize/OpenForReading.h"
+#include "platform/OpenForReading.h"
 #include "viewer/FileView.h"
 #include "viewer/ViewCommands.h"
 
