@@ -4,8 +4,17 @@
 
 #include "ansi/CellWriter.h"
 
-// AttrFlags bits.
-enum : uint8_t { Bright = 1, Blink = 4 };
+// The rendition's flags, as bits of one byte; AttrFlags holds a set of them.
+enum class AttrFlag : uint8_t { Bright = 1, Blink = 4 };
+
+constexpr AttrFlag operator|(AttrFlag a, AttrFlag b) {
+  return static_cast<AttrFlag>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
+constexpr AttrFlag& operator|=(AttrFlag& set, AttrFlag flag) { return set = set | flag; }
+// Whether the set holds the flag.
+constexpr bool Has(AttrFlag set, AttrFlag flag) {
+  return (static_cast<uint8_t>(set) & static_cast<uint8_t>(flag)) != 0;
+}
 
 // The parameter bytes of one escape sequence, at most 20 of them; further
 // bytes are dropped. A fixed buffer, since it fills at every sequence of
@@ -30,7 +39,7 @@ struct AnsiState {
   int32_t EndPos = 0;       // cells in the cell file: one past the highest ever written
   uint8_t Foreground = 15;  // bright white until the first colour sequence
   uint8_t Background = 0;
-  uint8_t AttrFlags = 0;
+  AttrFlag AttrFlags{};  // none set
   ParamBuffer ParamText;
   CellWriter Cells;  // the cell file being written
 };

@@ -38,21 +38,22 @@ static_assert(sizeof ForegroundGrey == 6);
 // Neither part is masked to its field: a bright foreground above 15 spills
 // into the background bits, and a background above 7 reaches bit 7, as the
 // art that relies on it expects.
-constexpr uint8_t ComposeAttribute(uint8_t foreground, uint8_t background, uint8_t flags,
+constexpr uint8_t ComposeAttribute(uint8_t foreground, uint8_t background, AttrFlag flags,
                                    int16_t viewMode, bool extendedColors) {
   switch (viewMode) {
     case ViewerSettings::Ascii: return 0x0F;
     case ViewerSettings::Negative: return 0xF0;
     case ViewerSettings::Grayscale: {
-      const int blinkColumn = (flags & Blink) == 0 ? 0 : extendedColors ? 2 : 1;
+      const int blinkColumn = !Has(flags, AttrFlag::Blink) ? 0 : extendedColors ? 2 : 1;
       const uint8_t back = grey::BackgroundGrey[grey::ClassOf(background)][blinkColumn];
-      const uint8_t fore = grey::ForegroundGrey[grey::ClassOf(foreground)][(flags & Bright) != 0];
+      const uint8_t fore =
+          grey::ForegroundGrey[grey::ClassOf(foreground)][Has(flags, AttrFlag::Bright)];
       return static_cast<uint8_t>(back * 16 + fore);
     }
     default: {
-      const unsigned fore = foreground + ((flags & Bright) != 0 ? 8u : 0u);
+      const unsigned fore = foreground + (Has(flags, AttrFlag::Bright) ? 8u : 0u);
       uint8_t attribute = static_cast<uint8_t>(fore | (background * 16u));
-      if ((flags & Blink) != 0) attribute |= 0x80;
+      if (Has(flags, AttrFlag::Blink)) attribute |= 0x80;
       return attribute;
     }
   }

@@ -42,8 +42,9 @@ uint8_t ColourRgb(const EscapeSequence& seq, int first) {
 // screen is set.
 uint8_t Compose(uint8_t foreground, uint8_t background, bool blink, int16_t viewMode,
                 bool extendedColors) {
-  const uint8_t flags =
-      ((foreground & 8) != 0 ? Bright : 0) | ((background & 8) != 0 || blink ? Blink : 0);
+  AttrFlag flags{};
+  if ((foreground & 8) != 0) flags |= AttrFlag::Bright;
+  if ((background & 8) != 0 || blink) flags |= AttrFlag::Blink;
   return ComposeAttribute(foreground & 7, background & 7, flags, viewMode, extendedColors);
 }
 

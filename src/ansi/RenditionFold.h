@@ -24,7 +24,7 @@ class RenditionFold {
   void ApplyTo(AnsiState& ansi) {
     EndRun();
     if (reset_) {
-      ansi.AttrFlags = 0;
+      ansi.AttrFlags = AttrFlag{};
       ansi.Foreground = 7;
       ansi.Background = 0;
     }
@@ -44,12 +44,12 @@ class RenditionFold {
       if (digits_[0] == '0') {
         // What came before in the sequence no longer counts.
         reset_ = true;
-        flags_ = 0;
+        flags_ = AttrFlag{};
         foreground_ = background_ = -1;
       } else if (digits_[0] == '1') {
-        flags_ |= Bright;
+        flags_ |= AttrFlag::Bright;
       } else if (digits_[0] == '5') {
-        flags_ |= Blink;
+        flags_ |= AttrFlag::Blink;
       }
     } else if (length_ == 2 && digits_[0] == '3') {
       foreground_ = PcColour[digits_[1] - '0'];
@@ -62,6 +62,6 @@ class RenditionFold {
   uint8_t digits_[2] = {};
   uint8_t length_ = 0;  // of the run so far; 3 stands for any longer
   bool reset_ = false;
-  uint8_t flags_ = 0;
+  AttrFlag flags_{};
   int16_t foreground_ = -1, background_ = -1;  // -1: as the state has it
 };

@@ -64,9 +64,9 @@ void* ViewerApp::Describe(std::string_view fullName) { return Recognition.Descri
 
 void ViewerApp::FreeDescription(void* description) { Recognition.FreeDescription(description); }
 
-void ViewerApp::DrawList(uint16_t mode) { Main.DrawList(mode); }
+void ViewerApp::DrawList(DrawMode mode) { Main.DrawList(mode); }
 
-void ViewerApp::GetCommand(uint16_t& cmd, int32_t& arg) { Main.GetCommand(cmd, arg); }
+void ViewerApp::GetCommand(BrowserCommand& cmd, int32_t& arg) { Main.GetCommand(cmd, arg); }
 
 void ViewerApp::RunLoop(std::string_view openFirst) {
   bool opening = !openFirst.empty();

@@ -36,8 +36,8 @@ class ViewerApp : public FileBrowser {
   // --- the browser's operations, done by the components ---
   void* Describe(std::string_view fullName) override;
   void FreeDescription(void* description) override;
-  void DrawList(uint16_t mode) override;
-  void GetCommand(uint16_t& cmd, int32_t& arg) override;
+  void DrawList(DrawMode mode) override;
+  void GetCommand(BrowserCommand& cmd, int32_t& arg) override;
 
   // --- the components, in the order they are made ---
   ScreenServices Screen;

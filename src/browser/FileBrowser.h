@@ -25,7 +25,8 @@ struct PickedFile {
 enum : uint16_t { AttrDrive = 0x40, AttrParent = 0x80 };
 
 // Commands of the selection loop, as GetCommand reports them.
-enum : uint16_t {
+enum class BrowserCommand : uint16_t {
+  CmdNone = 0,
   CmdPick = 1,
   CmdCancel = 2,
   CmdClickRow = 3,
@@ -42,7 +43,7 @@ enum : uint16_t {
 };
 
 // What DrawList is told about the change since the last drawing.
-enum : uint16_t {
+enum class DrawMode : uint16_t {
   DrawNone = 0,
   DrawAll = 1,
   DrawScrollUp = 2,
@@ -67,8 +68,8 @@ class FileBrowser {
   virtual void ShowAbout(std::string_view text);
   virtual void* Describe(std::string_view fullName) = 0;
   virtual void FreeDescription(void* description) = 0;
-  virtual void DrawList(uint16_t mode) = 0;
-  virtual void GetCommand(uint16_t& cmd, int32_t& arg) = 0;
+  virtual void DrawList(DrawMode mode) = 0;
+  virtual void GetCommand(BrowserCommand& cmd, int32_t& arg) = 0;
 
   bool Browse(std::string_view dir);
   void SetMask(std::string_view mask);
@@ -106,9 +107,9 @@ class FileBrowser {
   void FreePicked();
 
  private:
-  bool RunCommand(uint16_t cmd, int32_t arg);  // true when the selection loop ends
-  bool ClickRow(int32_t row);                  // true when it opened a file
-  void Redraw(uint16_t mode);                  // DrawList, with the visible walk rewound
+  bool RunCommand(BrowserCommand cmd, int32_t arg);  // true when the selection loop ends
+  bool ClickRow(int32_t row);                        // true when it opened a file
+  void Redraw(DrawMode mode);                        // DrawList, with the visible walk rewound
   void ScrollListUp();
   void ScrollListDown();
   void PageListUp();

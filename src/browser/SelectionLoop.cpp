@@ -4,6 +4,9 @@
 #include "browser/FileBrowser.h"
 #include "platform/Dos.h"
 
+using enum BrowserCommand;
+using enum DrawMode;
+
 bool FileBrowser::Browse(std::string_view dir) {
   Path = dir;
   Path = dos::FExpand(Path);
@@ -14,7 +17,7 @@ bool FileBrowser::Browse(std::string_view dir) {
 
   bool done = false;
   while (!done) {
-    uint16_t cmd = 0;
+    BrowserCommand cmd = CmdNone;
     int32_t arg = 0;
     GetCommand(cmd, arg);
     done = RunCommand(cmd, arg);
@@ -30,12 +33,12 @@ void FileBrowser::SetMask(std::string_view mask) {
   Redraw(DrawAll);
 }
 
-void FileBrowser::Redraw(uint16_t mode) {
+void FileBrowser::Redraw(DrawMode mode) {
   VisibleCursor = TopEntry;
   DrawList(mode);
 }
 
-bool FileBrowser::RunCommand(uint16_t cmd, int32_t arg) {
+bool FileBrowser::RunCommand(BrowserCommand cmd, int32_t arg) {
   switch (cmd) {
     case CmdPick: PickCurrent(); return true;
     case CmdCancel: FreePicked(); return true;

@@ -39,7 +39,8 @@ constexpr uint8_t LastEntryColumn = 74;
 constexpr uint16_t LeftButton = 1;
 constexpr uint16_t RightButton = 2;
 
-uint16_t CommandFor(uint8_t code) {
+BrowserCommand CommandFor(uint8_t code) {
+  using enum BrowserCommand;
   switch (code) {
     case InputHome: return CmdFirst;
     case InputEnd: return CmdLast;
@@ -51,7 +52,7 @@ uint16_t CommandFor(uint8_t code) {
     case MenuPath: return CmdCancel;  // the run loop browses the new directory
     case InputRightButton + InputDown: return CmdScrollDown;
     case InputRightButton + InputUp: return CmdScrollUp;
-    default: return 0;
+    default: return CmdNone;
   }
 }
 
@@ -86,8 +87,8 @@ uint8_t MainScreen::MouseCode() {
   return InputNone;  // both buttons, or the middle one
 }
 
-void MainScreen::GetCommand(uint16_t& cmd, int32_t& arg) {
-  cmd = 0;
+void MainScreen::GetCommand(BrowserCommand& cmd, int32_t& arg) {
+  cmd = BrowserCommand::CmdNone;
   arg = 0;
   uint8_t code = KeyCode();
   if (code == InputNone) code = MouseCode();
@@ -96,7 +97,7 @@ void MainScreen::GetCommand(uint16_t& cmd, int32_t& arg) {
   if (code == MenuMask) {
     browser_.SetMask(settings_.FileMask);
   } else if (code == MenuExit) {
-    cmd = CmdCancel;
+    cmd = BrowserCommand::CmdCancel;
     QuitRequested = true;
   } else {
     cmd = CommandFor(code);
@@ -107,7 +108,7 @@ void MainScreen::GetCommand(uint16_t& cmd, int32_t& arg) {
   screen_.PollMouse();
   if (screen_.Mouse.Buttons == LeftButton &&
       screen_.MouseIn(FirstEntryColumn, FirstListRow, LastEntryColumn, LastListRow)) {
-    cmd = CmdClickRow;
+    cmd = BrowserCommand::CmdClickRow;
     arg = screen_.Mouse.Row - (FirstListRow - 1);
     do screen_.PollMouse();
     while (screen_.Mouse.Buttons == LeftButton);

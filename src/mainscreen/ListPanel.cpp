@@ -39,8 +39,8 @@ void WriteAt(uint8_t column, uint8_t row, std::string_view text) {
 
 }  // namespace
 
-void MainScreen::DrawList(uint16_t mode) {
-  if (mode == DrawNone) return;
+void MainScreen::DrawList(DrawMode mode) {
+  if (mode == DrawMode::DrawNone) return;
   uint16_t count = 0, index = 0;
   browser_.GetPosition(count, index);
 

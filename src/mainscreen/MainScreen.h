@@ -18,8 +18,8 @@ class MainScreen {
   MainScreen& operator=(const MainScreen&) = delete;
 
   // The browser's drawing and input, as its virtual operations ask for them.
-  void DrawList(uint16_t mode);
-  void GetCommand(uint16_t& cmd, int32_t& arg);
+  void DrawList(DrawMode mode);
+  void GetCommand(BrowserCommand& cmd, int32_t& arg);
 
   void DrawEntry(uint8_t row, std::string_view name, std::string_view ext, uint16_t attr,
                  bool isCurrent, const void* description);

@@ -5,6 +5,8 @@
 #include "platform/Dos.h"
 #include "viewer/FileView.h"
 
+using enum PaintMode;
+
 namespace {
 constexpr uint16_t CellBytes = 2;
 constexpr uint8_t BlackFill = 0x00;

@@ -2,6 +2,8 @@
 
 #include "viewer/FileView.h"
 
+using enum PaintMode;
+
 namespace {
 constexpr int16_t PanStep = 8;  // columns, a tab stop's worth
 }  // namespace

@@ -4,6 +4,8 @@
 #include "platform/MouseDriver.h"
 #include "viewer/ViewCommands.h"
 
+using enum ViewCommand;
+
 // A view covers the main screen from the pick to Esc or a click. The pointer
 // stays hidden the whole time: it only tells, by its row, whether to scroll.
 void FileView::ViewFile(std::string_view path) {
@@ -23,7 +25,7 @@ void FileView::ViewFile(std::string_view path) {
 }
 
 void FileView::RunViewKeys() {
-  uint8_t command = ViewNone;
+  ViewCommand command = ViewNone;
   do {
     command = ReadViewKey();
     // Where the keyboard reports releases this read sees the key that

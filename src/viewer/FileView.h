@@ -7,14 +7,14 @@
 #include "platform/ScreenServices.h"
 #include "platform/ViewerSettings.h"
 #include "viewer/ModemPacer.h"
+#include "viewer/ViewCommands.h"
 
 // Esc pressed while a search through a very long text line was under way:
 // the view ends without finishing what it was doing.
 struct ViewLeftEarly {};
 
 // Paint modes shared by both pagers.
-enum : uint16_t { WholePage = 1, NewTopLine = 2, NewBottomLine = 3 };
-using PaintMode = uint16_t;
+enum class PaintMode : uint16_t { WholePage = 1, NewTopLine = 2, NewBottomLine = 3 };
 
 // The view of one picked file over the main screen: ANSI art converted into
 // the cell file and paged cell by cell, anything else paged as text, both at
@@ -29,7 +29,7 @@ class FileView {
 
   void ViewFile(std::string_view path);
   void OpenView(std::string_view path);
-  uint8_t ReadViewKey();
+  ViewCommand ReadViewKey();
   void ScrollWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom, uint8_t lines,
                     uint8_t fill, uint8_t direction);
   void LineUp();
@@ -86,8 +86,9 @@ class FileView {
   int32_t LineEndFrom(int32_t pos, int32_t last);
   int32_t LineStartBack(int32_t pos, int32_t first);
   void LookAtKeyboard(int32_t& windowsCrossed);
-  ModemPacer Pacer;            // paces the emulated line in both painters
-  uint8_t AutoScrollStop = 0;  // the view command that stopped the auto-scroll, for the key loop
+  ModemPacer Pacer;  // paces the emulated line in both painters
+  // The view command that stopped the auto-scroll, for the key loop.
+  ViewCommand AutoScrollStop = ViewCommand::ViewNone;
   bool KeyReleasesReported = true;  // the keyboard tells when a key goes up
   int32_t TextPainterPos = 0;       // where DrawTextLine takes its next line
   // The last NextLineStart asked for and its answer, for the same text.

@@ -7,6 +7,9 @@
 #include "viewer/FileView.h"
 #include "viewer/ViewCommands.h"
 
+using enum PaintMode;
+using enum ViewCommand;
+
 void FileView::OpenView(std::string_view path) {
   const dos::PathStr name = path;
   TopPos = 0;

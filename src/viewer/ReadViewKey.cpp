@@ -18,7 +18,7 @@ constexpr uint16_t TypeAheadTail = 0x041C;
 // every poll. It acknowledges the byte as the keyboard interrupt would and
 // throws away whatever the BIOS made of the keys meanwhile, so nothing typed
 // in the view reaches the main screen afterwards.
-uint8_t FileView::ReadViewKey() {
+ViewCommand FileView::ReadViewKey() {
   const uint8_t scanCode = bios::PortIn(KeyboardData);
 
   const uint8_t control = bios::PortIn(KeyboardControl);
@@ -33,7 +33,7 @@ uint8_t FileView::ReadViewKey() {
   // Left and Right mean something only to a picture wider than the screen;
   // anywhere else they stay keys the view does not know, which, for one,
   // do not stop the auto-scroll.
-  const uint8_t command = ViewCommandFor(scanCode);
-  if (command == ViewNone && IsAnsi && LineWidth > ScreenColumns) return PanCommandFor(scanCode);
+  const ViewCommand command = ViewCommandFor(scanCode);
+  if (command == ViewCommand::ViewNone && IsAnsi && LineWidth > ScreenColumns) return PanCommandFor(scanCode);
   return command;
 }

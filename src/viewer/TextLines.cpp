@@ -67,7 +67,7 @@ uint8_t FileView::TextByteAt(int32_t pos) {
 // takes any signal meanwhile).
 void FileView::LookAtKeyboard(int32_t& windowsCrossed) {
   if (++windowsCrossed % WindowsBetweenLooks != 0) return;
-  if (ViewCommandFor(bios::PortIn(KeyboardData)) == ViewExit) throw ViewLeftEarly{};
+  if (ViewCommandFor(bios::PortIn(KeyboardData)) == ViewCommand::ViewExit) throw ViewLeftEarly{};
 }
 
 // The first position from `pos` on, up to `last`, that holds a line-end

@@ -2,6 +2,8 @@
 #include "platform/Crt.h"
 #include "viewer/FileView.h"
 
+using enum PaintMode;
+
 namespace {
 constexpr uint8_t TAB = 0x09, CR = 0x0D, LF = 0x0A, Blank = 0x20;
 constexpr uint8_t ScreenColumns = 80;

@@ -5,9 +5,11 @@
 
 namespace {
 
+using enum ViewCommand;
+
 struct ScanCommand {
   uint8_t ScanCode;
-  uint8_t Command;
+  ViewCommand Command;
 };
 
 // Make codes of the keys the view obeys: Esc, Home, Up, PgUp, End, Down, PgDn.
@@ -29,14 +31,14 @@ constexpr std::array<ScanCommand, 2> PanKeyTable{{
 }};
 static_assert(PanKeyTable.size() == 2, "one entry per pan key");
 
-uint8_t CommandIn(std::span<const ScanCommand> table, uint8_t scanCode) {
+ViewCommand CommandIn(std::span<const ScanCommand> table, uint8_t scanCode) {
   for (const ScanCommand& entry : table)
     if (entry.ScanCode == scanCode) return entry.Command;
-  return ViewNone;
+  return ViewCommand::ViewNone;
 }
 
 }  // namespace
 
-uint8_t ViewCommandFor(uint8_t scanCode) { return CommandIn(ViewKeyTable, scanCode); }
+ViewCommand ViewCommandFor(uint8_t scanCode) { return CommandIn(ViewKeyTable, scanCode); }
 
-uint8_t PanCommandFor(uint8_t scanCode) { return CommandIn(PanKeyTable, scanCode); }
+ViewCommand PanCommandFor(uint8_t scanCode) { return CommandIn(PanKeyTable, scanCode); }

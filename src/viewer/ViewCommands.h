@@ -3,7 +3,7 @@
 
 // The commands of the view screen. They are the input codes the main
 // screen's key mapping gives the same keys, and the Exit menu's code for Esc.
-enum : uint8_t {
+enum class ViewCommand : uint8_t {
   ViewNone = 0,
   ViewExit = 9,
   ViewLineDown = 20,
@@ -18,8 +18,8 @@ enum : uint8_t {
 
 // The command for a byte read from the keyboard controller. Only make codes
 // match: a break code, or the E0h prefix of a grey key, is ViewNone.
-uint8_t ViewCommandFor(uint8_t scanCode);
+ViewCommand ViewCommandFor(uint8_t scanCode);
 
 // The command for a byte of the arrow keys that move a wide picture
 // sideways, Left and Right; ViewNone for any other.
-uint8_t PanCommandFor(uint8_t scanCode);
+ViewCommand PanCommandFor(uint8_t scanCode);

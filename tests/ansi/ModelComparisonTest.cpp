@@ -114,7 +114,8 @@ TEST_F(ConversionTest, WritesWhatConvertingCellByCellWrites) {
         << "picture " << i << ": " << Escaped(picture) << "\nmode " << settings.ViewMode;
     ASSERT_EQ(conversion.CellCount, model.EndPos) << Escaped(picture);
     ASSERT_EQ(interpreter.State().CursorPos, model.CursorPos) << Escaped(picture);
-    ASSERT_EQ(interpreter.State().AttrFlags, model.AttrFlags) << Escaped(picture);
+    ASSERT_EQ(static_cast<uint8_t>(interpreter.State().AttrFlags), model.AttrFlags)
+        << Escaped(picture);
   }
   heap.SetLimit(limit);
 }

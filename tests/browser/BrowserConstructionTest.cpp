@@ -10,6 +10,9 @@
 
 namespace {
 
+using enum BrowserCommand;
+using enum DrawMode;
+
 TEST(BrowserConstruction, SetsTheFieldsAndAnEmptyMaskMeansEverything) {
   TestPc pc;
   ScriptedBrowser empty("", 3, 9);

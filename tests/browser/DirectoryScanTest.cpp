@@ -16,6 +16,9 @@
 
 namespace {
 
+using enum BrowserCommand;
+using enum DrawMode;
+
 const std::string ParentEntry = "\x1E\x1E UP DIR \x1E\x1E";
 
 std::string Here() { return dos::GetDir(0).Str() + "\\"; }

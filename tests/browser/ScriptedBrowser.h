@@ -11,12 +11,12 @@
 class ScriptedBrowser : public FileBrowser {
  public:
   struct Step {
-    uint16_t Cmd = 0;
+    BrowserCommand Cmd = BrowserCommand::CmdNone;
     int32_t Arg = 0;
     std::function<void(ScriptedBrowser&)> Before;  // runs inside GetCommand
   };
   struct Drawing {
-    uint16_t Mode = 0;
+    DrawMode Mode = DrawMode::DrawNone;
     std::string Path;
     uint16_t Count = 0;
     uint16_t Index = 0;
@@ -35,8 +35,8 @@ class ScriptedBrowser : public FileBrowser {
   using FileBrowser::Rescan;
   using FileBrowser::SortRun;
 
-  void Run(std::initializer_list<uint16_t> cmds) {
-    for (uint16_t cmd : cmds) Steps.push_back({cmd, 0, {}});
+  void Run(std::initializer_list<BrowserCommand> cmds) {
+    for (BrowserCommand cmd : cmds) Steps.push_back({cmd, 0, {}});
   }
 
   void* Describe(std::string_view fullName) override {
@@ -49,7 +49,7 @@ class ScriptedBrowser : public FileBrowser {
     --LiveDescriptions;
     delete static_cast<std::string*>(description);
   }
-  void DrawList(uint16_t mode) override {
+  void DrawList(DrawMode mode) override {
     Drawing drawing{mode, Path.Str(), 0, 0, {}, 0};
     GetPosition(drawing.Count, drawing.Index);
     PString<8> name;
@@ -63,9 +63,9 @@ class ScriptedBrowser : public FileBrowser {
     }
     Drawings.push_back(drawing);
   }
-  void GetCommand(uint16_t& cmd, int32_t& arg) override {
+  void GetCommand(BrowserCommand& cmd, int32_t& arg) override {
     if (Steps.empty()) {
-      cmd = CmdCancel;
+      cmd = BrowserCommand::CmdCancel;
       arg = 0;
       return;
     }

@@ -12,6 +12,9 @@
 
 namespace {
 
+using enum BrowserCommand;
+using enum DrawMode;
+
 const std::string ParentEntry = "\x1E\x1E UP DIR \x1E\x1E";
 
 std::string Here() { return dos::GetDir(0).Str() + "\\"; }
@@ -48,20 +51,20 @@ struct TwentyEntries : testing::Test {
 struct MoveCase {
   const char* What;
   std::vector<ScriptedBrowser::Step> Steps;
-  uint16_t Mode;
+  DrawMode Mode;
   uint16_t Index;
   int First, Last;  // window, as list positions
   int CurrentRow;
 };
 
-std::vector<ScriptedBrowser::Step> Cmds(std::initializer_list<uint16_t> cmds) {
+std::vector<ScriptedBrowser::Step> Cmds(std::initializer_list<BrowserCommand> cmds) {
   std::vector<ScriptedBrowser::Step> steps;
-  for (uint16_t cmd : cmds) steps.push_back({cmd, 0, {}});
+  for (BrowserCommand cmd : cmds) steps.push_back({cmd, 0, {}});
   return steps;
 }
 
 TEST_F(TwentyEntries, EveryMovementAtBothEndsOfTheList) {
-  const uint16_t D = CmdDown, U = CmdUp, SD = CmdScrollDown, PU = CmdPageUp, PD = CmdPageDown;
+  const BrowserCommand D = CmdDown, U = CmdUp, SD = CmdScrollDown, PU = CmdPageUp, PD = CmdPageDown;
   const MoveCase cases[] = {
       {"start", {}, DrawAll, 1, 1, 9, 1},
       {"last", Cmds({CmdLast}), DrawAll, 20, 12, 20, 9},
@@ -116,7 +119,8 @@ TEST_F(TwentyEntries, EveryMovementAtBothEndsOfTheList) {
 }
 
 TEST_F(TwentyEntries, CommandsOutsideTheTableDoNothing) {
-  browser.Run({0, 13, 99, 240, 242, CmdDown});
+  browser.Run({BrowserCommand{0}, BrowserCommand{13}, BrowserCommand{99}, BrowserCommand{240},
+               BrowserCommand{242}, CmdDown});
   browser.Browse(Here());
   ASSERT_EQ(browser.Drawings.size(), 2u);  // the start and the Down
   EXPECT_EQ(browser.Drawings[1].Index, 2);
@@ -265,8 +269,9 @@ TEST_F(WithFolders, PicksEachKindOfEntry) {
 
 TEST_F(WithFolders, SetMaskRescansTheSameDirectoryFromItsStart) {
   const std::string here = Here();
-  browser.Steps = {
-      {CmdDown, 0, {}}, {CmdDown, 0, {}}, {0, 0, [](ScriptedBrowser& b) { b.SetMask("*.ANS"); }}};
+  browser.Steps = {{CmdDown, 0, {}}, {CmdDown, 0, {}}, {CmdNone, 0, [](ScriptedBrowser& b) {
+                                                          b.SetMask("*.ANS");
+                                                        }}};
   browser.Browse(here);
   const auto& last = browser.Drawings.back();
   EXPECT_EQ(browser.Drawings.size(), 4u);
@@ -363,8 +368,8 @@ TEST_F(DeepFolders, AStartFolderTooDeepToNameWalksUpToDriveC) {
   folder.Enter(deepest);
   TestPc pc;
   ScriptedBrowser browser;
-  const std::vector<uint16_t> ups(8, CmdOpen);
-  for (uint16_t cmd : ups) browser.Run({cmd});
+  const std::vector<BrowserCommand> ups(8, CmdOpen);
+  for (BrowserCommand cmd : ups) browser.Run({cmd});
   browser.Browse(dos::GetDir(0).Str());
   const auto& d = browser.Drawings;
   ASSERT_EQ(d.size(), 9u);

@@ -14,6 +14,9 @@
 
 namespace {
 
+using enum BrowserCommand;
+using enum DrawMode;
+
 constexpr uint16_t Left = 1, Right = 2, Middle = 4;
 
 struct CommandInput : testing::Test {
@@ -36,9 +39,9 @@ struct CommandInput : testing::Test {
   void ReleaseAfter(uint64_t micros) { pc.Host.SetButtons(0, pc.Clock.NowMicros() + micros); }
   // An idle program blocks until something happens; a later resize is that
   // something when the script has nothing else, and the program ignores it.
-  std::pair<uint16_t, int32_t> Command() {
+  std::pair<BrowserCommand, int32_t> Command() {
     pc.Host.Resize(80, 25, pc.Clock.NowMicros() + 1'000'000);
-    uint16_t cmd = 0xFFFF;
+    BrowserCommand cmd{0xFFFF};
     int32_t arg = -1;
     app.GetCommand(cmd, arg);
     return {cmd, arg};
@@ -144,7 +147,7 @@ TEST_F(CommandInput, MouseCodeFindsTitlesArrowsAndButtons) {
 TEST_F(CommandInput, KeysBecomeBrowserCommands) {
   struct Case {
     pc::KeyInfo Key;
-    uint16_t Cmd;
+    BrowserCommand Cmd;
   };
   const Case cases[] = {
       {pc::KeyHome, CmdFirst},
@@ -154,16 +157,16 @@ TEST_F(CommandInput, KeysBecomeBrowserCommands) {
       {pc::KeyUp, CmdUp},
       {pc::KeyPgDn, CmdPageDown},
       {pc::KeyPgUp, CmdPageUp},
-      {pc::KeyEsc, 0},
-      {pc::KeyLeft, 0},
-      {pc::KeyRight, 0},
-      {*pc::KeyForCharacter('z'), 0},
+      {pc::KeyEsc, CmdNone},
+      {pc::KeyLeft, CmdNone},
+      {pc::KeyRight, CmdNone},
+      {*pc::KeyForCharacter('z'), CmdNone},
   };
   for (const Case& c : cases) {
     Key(c.Key);
     EXPECT_EQ(Command(), std::make_pair(c.Cmd, int32_t{0})) << std::hex << c.Key.BiosKey;
   }
-  EXPECT_EQ(Command(), std::make_pair(uint16_t{0}, int32_t{0}));  // nothing happened
+  EXPECT_EQ(Command(), std::make_pair(CmdNone, int32_t{0}));  // nothing happened
 }
 
 TEST_F(CommandInput, ArrowsRepeatWhileAButtonIsHeld) {
@@ -180,15 +183,15 @@ TEST_F(CommandInput, ArrowsRepeatWhileAButtonIsHeld) {
 TEST_F(CommandInput, AListClickCountsOncePerPressAndWaitsForTheRelease) {
   MouseAt(10, 17, Left);
   ReleaseAfter(250'000);
-  EXPECT_EQ(Command(), std::make_pair(uint16_t{CmdClickRow}, int32_t{3}));
+  EXPECT_EQ(Command(), std::make_pair(CmdClickRow, int32_t{3}));
   EXPECT_GE(pc.Clock.NowMicros(), 250'000u);
   EXPECT_EQ(app.Screen.Mouse.Buttons, 0);
-  EXPECT_EQ(Command().first, 0);
+  EXPECT_EQ(Command().first, CmdNone);
 
   for (const auto& [column, row] : {std::pair{4, 15}, std::pair{74, 23}}) {
     MouseAt(column, row, Left);
     ReleaseAfter(10'000);
-    EXPECT_EQ(Command(), std::make_pair(uint16_t{CmdClickRow}, int32_t{row - 14}));
+    EXPECT_EQ(Command(), std::make_pair(CmdClickRow, int32_t{row - 14}));
   }
 }
 
@@ -202,7 +205,7 @@ TEST_F(CommandInput, PressesBesideTheListDoNothing) {
                         {10, 17, Right}, {10, 17, Left | Right}, {10, 17, Middle}};
   for (const Case& c : cases) {
     MouseAt(c.Column, c.Row, c.Buttons);
-    EXPECT_EQ(Command().first, 0) << c.Column << "," << c.Row << " buttons " << c.Buttons;
+    EXPECT_EQ(Command().first, CmdNone) << c.Column << "," << c.Row << " buttons " << c.Buttons;
   }
 }
 
@@ -210,13 +213,13 @@ TEST_F(CommandInput, ARowClickWinsOverAKeyInTheSameCall) {
   pc.Host.TypeKey(pc::KeyDown, pc.Clock.NowMicros());
   MouseAt(20, 16, Left);
   ReleaseAfter(100'000);
-  EXPECT_EQ(Command(), std::make_pair(uint16_t{CmdClickRow}, int32_t{2}));
+  EXPECT_EQ(Command(), std::make_pair(CmdClickRow, int32_t{2}));
 }
 
 TEST_F(CommandInput, RightClickOnATitleOpensNoMenu) {
   app.PrepareScreen();
   MouseAt(75, 1, Right);
-  EXPECT_EQ(Command().first, 0);
+  EXPECT_EQ(Command().first, CmdNone);
   EXPECT_FALSE(app.Main.QuitRequested);
 }
 
@@ -233,14 +236,14 @@ struct ChosenMenu : testing::Test {
     app.Path = dos::GetDir(0).Str() + "\\";
   }
   void Key(const pc::KeyInfo& key) { pc.Host.TypeKey(key, at_ += 100'000); }
-  std::vector<uint16_t> CommandsUntilIdle() {
-    std::vector<uint16_t> commands;
+  std::vector<BrowserCommand> CommandsUntilIdle() {
+    std::vector<BrowserCommand> commands;
     try {
       for (;;) {
-        uint16_t cmd = 0;
+        BrowserCommand cmd = CmdNone;
         int32_t arg = 0;
         app.GetCommand(cmd, arg);
-        if (cmd != 0) commands.push_back(cmd);
+        if (cmd != CmdNone) commands.push_back(cmd);
       }
     } catch (const host::ScriptExhausted&) {}
     return commands;
@@ -253,14 +256,14 @@ struct ChosenMenu : testing::Test {
 TEST_F(ChosenMenu, ExitCancelsTheLoopAndAsksToQuit) {
   Key(pc::AltLetter('X'));
   Key(pc::KeyEnter);
-  EXPECT_EQ(CommandsUntilIdle(), std::vector<uint16_t>{CmdCancel});
+  EXPECT_EQ(CommandsUntilIdle(), std::vector<BrowserCommand>{CmdCancel});
   EXPECT_TRUE(app.Main.QuitRequested);
 }
 
 TEST_F(ChosenMenu, ACancelledMenuGivesNoCommand) {
   Key(pc::AltLetter('X'));
   Key(pc::KeyEsc);
-  EXPECT_EQ(CommandsUntilIdle(), std::vector<uint16_t>{});
+  EXPECT_EQ(CommandsUntilIdle(), std::vector<BrowserCommand>{});
   EXPECT_FALSE(app.Main.QuitRequested);
 }
 
@@ -268,7 +271,7 @@ TEST_F(ChosenMenu, PathCancelsTheLoopWithoutQuitting) {
   Key(pc::AltLetter('D'));
   Key(pc::KeyEnter);  // opens the editor
   Key(pc::KeyEsc);    // and leaves it
-  EXPECT_EQ(CommandsUntilIdle(), std::vector<uint16_t>{CmdCancel});
+  EXPECT_EQ(CommandsUntilIdle(), std::vector<BrowserCommand>{CmdCancel});
   EXPECT_FALSE(app.Main.QuitRequested);
 }
 
@@ -277,14 +280,14 @@ TEST_F(ChosenMenu, MaskRescansWithTheChosenMaskEvenWhenUnchanged) {
   // "*.*" is the first item, "*.ans" the second.
   Key(pc::AltLetter('M'));
   Key(pc::KeyEnter);
-  EXPECT_EQ(CommandsUntilIdle(), std::vector<uint16_t>{});
+  EXPECT_EQ(CommandsUntilIdle(), std::vector<BrowserCommand>{});
   EXPECT_EQ(app.Mask.Str(), "*.*");
   EXPECT_EQ(app.EntryCount, 5);  // parent, ONE.ANS, TWO.TXT, drives A and C
 
   Key(pc::AltLetter('M'));
   Key(pc::KeyDown);
   Key(pc::KeyEnter);
-  EXPECT_EQ(CommandsUntilIdle(), std::vector<uint16_t>{});
+  EXPECT_EQ(CommandsUntilIdle(), std::vector<BrowserCommand>{});
   EXPECT_EQ(app.Mask.Str(), "*.ans");
   EXPECT_EQ(app.EntryCount, 4);
   EXPECT_EQ(app.CurrentIndex, 1);
@@ -294,7 +297,7 @@ TEST_F(ChosenMenu, MaskRescansWithTheChosenMaskEvenWhenUnchanged) {
   Key(pc::KeyEnter);
   app.CurrentIndex = 3;
   folder.Make({"NEW.ANS"});
-  EXPECT_EQ(CommandsUntilIdle(), std::vector<uint16_t>{});
+  EXPECT_EQ(CommandsUntilIdle(), std::vector<BrowserCommand>{});
   EXPECT_EQ(app.EntryCount, 5);
   EXPECT_EQ(app.CurrentIndex, 1);
 }

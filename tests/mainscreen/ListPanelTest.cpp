@@ -14,6 +14,9 @@
 
 namespace {
 
+using enum BrowserCommand;
+using enum DrawMode;
+
 // An art file's metadata record: the 128 bytes at the end of the file.
 std::string SauceRecord(std::string_view title, std::string_view author) {
   std::string record = "SAUCE00";

@@ -8,6 +8,8 @@
 
 namespace {
 
+using enum PaintMode;
+
 // Image cell p carries its own position: character p's low byte, attribute
 // 80h plus its high bits, so no image cell looks like a blank.
 std::vector<uint8_t> NumberedImage(int32_t cells) {
@@ -166,12 +168,12 @@ TEST_F(CellView, LineMovesRepaintTheWholePageAfterARetrace) {
 // Every frame shown meanwhile holds exactly the cells whose slot has come.
 struct PacedPaint {
   uint16_t speed;
-  uint16_t mode;
+  PaintMode mode;
 };
 
 std::string PacedPaintName(const ::testing::TestParamInfo<PacedPaint>& info) {
   static const char* const modes[] = {"", "WholePage", "NewTopLine", "NewBottomLine"};
-  return std::to_string(info.param.speed) + "_" + modes[info.param.mode];
+  return std::to_string(info.param.speed) + "_" + modes[static_cast<uint16_t>(info.param.mode)];
 }
 
 class EmulatedPaint : public CellView, public ::testing::WithParamInterface<PacedPaint> {};

@@ -11,6 +11,8 @@
 
 namespace {
 
+using enum ViewCommand;
+
 constexpr uint8_t ScanEsc = 0x01, ScanDown = 0x50, ScanEnd = 0x4F;
 constexpr uint64_t Ms = 1000;
 
@@ -28,10 +30,10 @@ struct FileViewTest : ::testing::Test {
     pc.Host.ReleaseKey(ScanEsc, releaseAt);
   }
   // What the view reads while the key is held down; the key is let go after.
-  uint8_t ReadWithKeyDown(uint8_t scanCode) {
+  ViewCommand ReadWithKeyDown(uint8_t scanCode) {
     pc.Host.PressKey(scanCode, 0, 0, pc.Clock.NowMicros() + Ms);
     crt::Delay(2);
-    const uint8_t command = app.View.ReadViewKey();
+    const ViewCommand command = app.View.ReadViewKey();
     pc.Host.ReleaseKey(scanCode, pc.Clock.NowMicros() + Ms);
     crt::Delay(2);
     EXPECT_EQ(app.View.ReadViewKey(), ViewNone) << "the break code";
@@ -308,7 +310,7 @@ TEST_F(FileViewTest, ReadViewKeyAcknowledgesTheKeyAndEmptiesTheBiosBuffers) {
   pc.Host.ReleaseKey(0x1E, 50 * Ms);
   const uint8_t control = bios::PortIn(0x61);
   const uint64_t before = pc.Clock.NowMicros();
-  EXPECT_EQ(app.View.ReadViewKey(), 0);
+  EXPECT_EQ(app.View.ReadViewKey(), ViewCommand::ViewNone);
   EXPECT_EQ(pc.Clock.NowMicros() - before, 20 * Ms) << "the scroll delay";
   EXPECT_EQ(bios::MemW(0x40, 0x17), 0);
   EXPECT_EQ(bios::MemW(0x40, 0x1A), bios::MemW(0x40, 0x1C));
@@ -321,7 +323,7 @@ TEST_F(FileViewTest, LeftAndRightAreKeysOnlyOfAPictureWiderThanTheScreen) {
   struct Case {
     bool ansi;
     int16_t width;
-    uint8_t left, right;
+    ViewCommand left, right;
   };
   for (const Case c :
        {Case{true, 80, ViewNone, ViewNone}, Case{true, 40, ViewNone, ViewNone},

@@ -321,7 +321,7 @@ TEST_F(TextView, EmulatedSpeedPacesEveryCharacterCell) {
     uint64_t start = pc.Clock.NowMicros();
     if (pc::retrace::InRetrace(start)) start = pc::retrace::NextEdge(start);
     start = pc::retrace::NextEdge(start);
-    view.PaintText(0, WholePage);
+    view.PaintText(0, PaintMode::WholePage);
     EXPECT_EQ(pc.Clock.NowMicros(), start + 14 * 8'000'000ull / speed) << speed << " bit/s";
     EXPECT_EQ(ScreenRowText(0), "A       B");
     EXPECT_EQ(ScreenRowText(2), "C");

@@ -6,7 +6,7 @@ namespace {
 
 TEST(ViewCommands, OnlyTheMakeCodesOfSevenKeysAreCommands) {
   for (int code = 0; code < 256; ++code) {
-    uint8_t expected = ViewNone;
+    uint8_t expected = 0;  // none
     switch (code) {
       case 0x01: expected = 9; break;   // Esc
       case 0x47: expected = 26; break;  // Home
@@ -16,13 +16,15 @@ TEST(ViewCommands, OnlyTheMakeCodesOfSevenKeysAreCommands) {
       case 0x50: expected = 20; break;  // Down
       case 0x51: expected = 24; break;  // PgDn
     }
-    EXPECT_EQ(ViewCommandFor(static_cast<uint8_t>(code)), expected) << "scan code " << code;
+    EXPECT_EQ(static_cast<uint8_t>(ViewCommandFor(static_cast<uint8_t>(code))), expected)
+        << "scan code " << code;
   }
 }
 
 TEST(ViewCommands, LeftAndRightAreThePanCommands) {
+  using enum ViewCommand;
   for (int code = 0; code < 256; ++code) {
-    const uint8_t expected = code == 0x4B ? ViewPanLeft : code == 0x4D ? ViewPanRight : ViewNone;
+    const ViewCommand expected = code == 0x4B ? ViewPanLeft : code == 0x4D ? ViewPanRight : ViewNone;
     EXPECT_EQ(PanCommandFor(static_cast<uint8_t>(code)), expected) << "scan code " << code;
   }
 }
