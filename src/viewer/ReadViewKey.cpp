@@ -34,6 +34,7 @@ ViewCommand FileView::ReadViewKey() {
   // anywhere else they stay keys the view does not know, which, for one,
   // do not stop the auto-scroll.
   const ViewCommand command = ViewCommandFor(scanCode);
-  if (command == ViewCommand::ViewNone && IsAnsi && LineWidth > ScreenColumns) return PanCommandFor(scanCode);
+  if (command == ViewCommand::ViewNone && IsAnsi && LineWidth > ScreenColumns)
+    return PanCommandFor(scanCode);
   return command;
 }

@@ -1,6 +1,6 @@
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,7 +33,9 @@ TEST_F(ConversionTest, EveryCorpusPieceConvertsAsCellByCell) {
   const int16_t modes[] = {ViewerSettings::Normal, ViewerSettings::Grayscale};
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     std::ifstream in(pieces[k], std::ios::binary);
-    const std::string piece((std::istreambuf_iterator<char>(in)), {});
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string piece = bytes.str();
     settings.ViewMode = modes[k % std::size(modes)];
     Convert(piece);
     const CellByCellModel model(piece, settings.ViewMode, settings.ExtendedColors);

@@ -14,15 +14,15 @@ struct TextCase {
 };
 
 TEST_F(FullConversionTest, PlacesTheCharactersOnTheGrid) {
-  const std::string full(80, 'x');
+  const std::string fullRow(80, 'x');
   const std::string comment = "COMNT" + std::string(64, 'c');
   const TextCase cases[] = {
       {"CR LF breaks the line", "AB\r\nC", {"AB", "C"}},
       {"LF alone breaks the line", "A\nB", {"A", "B"}},
       {"CR CR LF is one break", "A\r\r\nB", {"A", "B"}},
       {"CR goes to column 1 and skips nothing", "ABC\rX", {"XBC"}},
-      {"text wraps past the last column", full + "y", {full, "y"}},
-      {"a full line then CR LF leaves a blank line", full + "\r\nB", {full, "", "B"}},
+      {"text wraps past the last column", fullRow + "y", {fullRow, "y"}},
+      {"a full line then CR LF leaves a blank line", fullRow + "\r\nB", {fullRow, "", "B"}},
       {"tab to the next stop", "A\tB\t\tC", {"A       B               C"}},
       {"control bytes are cells",
        "A\x01\x03"

@@ -25,13 +25,15 @@ TEST_F(FullConversionTest, ASourceCutShortWhileConvertingEndsWhereItsBytesEnd) {
     SCOPED_TRACE(reading == &full ? "full" : "classic");
     folder.Write("ZEROS.ANS", "\x1b[1m");
     std::filesystem::resize_file(source, int64_t{1} << 30);
-    std::filesystem::remove(cellFile);  // the one before is no measure
+    std::filesystem::remove(cellFile);   // the one before is no measure
     std::atomic<bool> finished = false;  // so a conversion that ends early cannot leave it waiting
     std::thread cutter([&] {
       std::error_code error;
       while (!finished && (std::filesystem::file_size(cellFile, error) < (16u << 20) || error))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      if (!finished) EXPECT_EQ(truncate(source.c_str(), 4 << 20), 0);
+      if (!finished) {
+        EXPECT_EQ(truncate(source.c_str(), 4 << 20), 0);
+      }
     });
     Conversion converted;
     EXPECT_NO_THROW(converted = reading->ConvertAnsi("ZEROS.ANS", settings, CellFileName));

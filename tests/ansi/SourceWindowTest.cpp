@@ -23,10 +23,10 @@ std::string Numbered(int32_t size) {
 
 class SourceWindowTest : public ::testing::Test {
  protected:
-  void Open(int32_t size) {
-    folder.Write("SOURCE.ANS", Numbered(size));
+  void Open(int32_t length) {
+    folder.Write("SOURCE.ANS", Numbered(length));
     ASSERT_TRUE(window.Open("SOURCE.ANS"));
-    ASSERT_EQ(window.SourceLength, size);
+    ASSERT_EQ(window.SourceLength, length);
   }
   // Leaves `bytes` of heap free.
   void LeaveFree(uint32_t bytes) { heap.SetLimit(heap.Used() + bytes); }

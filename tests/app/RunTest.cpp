@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "app/ViewerApp.h"
 #include "images/ExitScreenImage.h"
 #include "pc/Keys.h"
@@ -42,6 +44,7 @@ struct Run : testing::Test {
     const host::Frame* found = nullptr;
     for (const host::Frame& frame : pc.Host.Frames())
       if (frame.AtMicros < micros) found = &frame;
+    if (found == nullptr) throw std::runtime_error("no frame was presented before that time");
     return *found;
   }
   static std::string Text(const host::Frame& frame, int column, int row, int length) {

@@ -95,9 +95,9 @@ const ItemEffect ItemEffects[] = {
     {9, 1, "Quit now!", FileMask, "?"},
 };
 INSTANTIATE_TEST_SUITE_P(EveryItem, MenuItemTest, ::testing::ValuesIn(ItemEffects),
-                         [](const auto& info) {
-                           return "Menu" + std::to_string(info.param.Menu) + "Item" +
-                                  std::to_string(info.param.Item);
+                         [](const auto& instance) {
+                           return "Menu" + std::to_string(instance.param.Menu) + "Item" +
+                                  std::to_string(instance.param.Item);
                          });
 
 using MenuToggleTest = MenuFixture;

@@ -193,7 +193,7 @@ const KeyWalk KeyWalks[] = {
      }},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, MenuKeyWalkTest, ::testing::ValuesIn(KeyWalks),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& instance) { return std::string(instance.param.Name); });
 
 TEST_F(MenuLoopTest, AClickOnATitleOpensItAndLeavesItOpen) {
   MouseTo(28, 1);

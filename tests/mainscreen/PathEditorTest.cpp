@@ -114,7 +114,7 @@ const Editing Editings[] = {
      19},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, PathWindowTest, ::testing::ValuesIn(Editings),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& instance) { return std::string(instance.param.Name); });
 
 TEST_F(PathEditorTest, HidesTheMouseAndShowsTheTextCursorWhileItRuns) {
   const std::size_t firstFrame = pc.Host.Frames().size();

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -74,7 +74,9 @@ class ScratchFolder {
 
   std::string Read(std::string_view relative) const {
     std::ifstream in(root_ / relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
   }
   bool Exists(std::string_view relative) const { return std::filesystem::exists(root_ / relative); }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,8 +64,8 @@ TEST_F(TextView, LineEndsSplitTheTextTheSameWayInBothDirections) {
     for (int32_t p = 0; p < view.ContentLength; p = view.NextLineStart(p)) forward.push_back(p);
     EXPECT_EQ(forward, c.lineStarts) << c.what;
     std::vector<int32_t> backward;
-    for (int32_t p = view.ContentLength; p > 0;)
-      backward.insert(backward.begin(), p = view.PrevLineStart(p));
+    for (int32_t p = view.ContentLength; p > 0;) backward.push_back(p = view.PrevLineStart(p));
+    std::reverse(backward.begin(), backward.end());
     EXPECT_EQ(backward, c.lineStarts) << c.what;
     EXPECT_EQ(Rows(), Expected(c.shown)) << c.what;
     EXPECT_EQ(view.LastTopPos, 0) << c.what;
@@ -86,9 +87,10 @@ TEST_F(TextView, LineEndsSplitTheTextTheSameWayInBothDirections) {
     std::vector<int32_t> up{view.TopPos};
     while (view.TopPos > 0) {
       view.LineUp();
-      up.insert(up.begin(), view.TopPos);
+      up.push_back(view.TopPos);
       ASSERT_EQ(view.BottomPos, view.LineStartAfter(view.TopPos, 24)) << c.what;
     }
+    std::reverse(up.begin(), up.end());
     EXPECT_EQ(up, down) << c.what;
     Close();
   }
@@ -246,8 +248,8 @@ TEST_F(TextView, LineSearchesFindWhatAByteByByteWalkFinds) {
   for (int32_t p = 0; p < view.ContentLength; p = view.NextLineStart(p)) forward.push_back(p);
   EXPECT_EQ(forward, starts);
   std::vector<int32_t> backward;
-  for (int32_t p = view.ContentLength; p > 0;)
-    backward.insert(backward.begin(), p = view.PrevLineStart(p));
+  for (int32_t p = view.ContentLength; p > 0;) backward.push_back(p = view.PrevLineStart(p));
+  std::reverse(backward.begin(), backward.end());
   EXPECT_EQ(backward, starts);
 }
 

@@ -24,7 +24,9 @@ TEST(ViewCommands, OnlyTheMakeCodesOfSevenKeysAreCommands) {
 TEST(ViewCommands, LeftAndRightAreThePanCommands) {
   using enum ViewCommand;
   for (int code = 0; code < 256; ++code) {
-    const ViewCommand expected = code == 0x4B ? ViewPanLeft : code == 0x4D ? ViewPanRight : ViewNone;
+    const ViewCommand expected = code == 0x4B   ? ViewPanLeft
+                                 : code == 0x4D ? ViewPanRight
+                                                : ViewNone;
     EXPECT_EQ(PanCommandFor(static_cast<uint8_t>(code)), expected) << "scan code " << code;
   }
 }
