@@ -19,7 +19,7 @@ class ClassicInterpreter : public Interpreter {
                          std::string_view cellFile) override;
 
   // The state the last conversion left behind, for checks of its invariants.
-  const AnsiState& State() const { return Ansi; }
+  const AnsiState& State() const { return ansi_; }
   // The bytes of the source the last conversion held in memory at a time.
   uint16_t SourceWindowSize() const { return readBufferSize_; }
 
@@ -34,7 +34,7 @@ class ClassicInterpreter : public Interpreter {
   void MoveByCount(uint8_t direction);
   void CompleteLastLine();
 
-  AnsiState Ansi;
+  AnsiState ansi_;
   // Copied from the settings when a conversion starts: they are read for
   // every cell.
   int16_t viewMode_ = ViewerSettings::Normal;

@@ -33,8 +33,8 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
   dos::TestedIo tested;
   SourceWindow source(readBuffer_, readBufferSize_, readBufferBase_);
   if (!source.Open(sourcePath)) return {};
-  Ansi = AnsiState{};
-  if (!Ansi.Cells.Create(cellFile, LineWidth)) {
+  ansi_ = AnsiState{};
+  if (!ansi_.Cells.Create(cellFile, LineWidth)) {
     source.Close();
     return {};
   }
@@ -46,7 +46,7 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
   // picture where its bytes end.
   const uint8_t* seen = nullptr;
   int32_t seenFrom = 0, seenTo = 0;
-  for (int32_t& pos = Ansi.SourcePos; pos < source.SourceLength; ++pos) {
+  for (int32_t& pos = ansi_.SourcePos; pos < source.SourceLength; ++pos) {
     if (pos < seenFrom || pos >= seenTo) {
       const std::span<const uint8_t> bytes = source.BytesFrom(pos);
       if (bytes.empty()) break;  // the source shrank below the position
@@ -62,7 +62,7 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
         // The byte after it, normally a line feed, is skipped unread.
         ++pos;
         const int32_t restOfLine = LineWidth - CursorColumn() + 1;
-        if (Ansi.CursorPos == Ansi.EndPos) {
+        if (ansi_.CursorPos == ansi_.EndPos) {
           PutBlanks(restOfLine);
         } else {
           MoveCursor(restOfLine);
@@ -83,17 +83,17 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
         break;
       }
     }
-    if (Ansi.Cells.Full() || pos >= source.SourceLength - 1) break;
-    Ansi.Cells.CheckForFailure(Ansi.EndPos, source);
+    if (ansi_.Cells.Full() || pos >= source.SourceLength - 1) break;
+    ansi_.Cells.CheckForFailure(ansi_.EndPos, source);
   }
   // A picture that reached the cell file's bound ends there, on a whole line.
-  Ansi.EndPos = std::min(Ansi.EndPos, Ansi.Cells.Limit());
-  Ansi.CursorPos = std::min(Ansi.CursorPos, Ansi.EndPos);
+  ansi_.EndPos = std::min(ansi_.EndPos, ansi_.Cells.Limit());
+  ansi_.CursorPos = std::min(ansi_.CursorPos, ansi_.EndPos);
   CompleteLastLine();
   // The first failure, a write to a full disk or a short read, stops the
   // program.
-  Ansi.Cells.Finish(source, dos::IOResult());
-  return {.Converted = true, .CellCount = Ansi.EndPos, .LineWidth = LineWidth};
+  ansi_.Cells.Finish(source, dos::IOResult());
+  return {.Converted = true, .CellCount = ansi_.EndPos, .LineWidth = LineWidth};
 }
 
 // The last line is completed with blanks from the end of the cells, so that
@@ -101,9 +101,9 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
 // cursor somewhere behind the end: the pager shows whole lines only, and an
 // incomplete last line would be lost.
 void ClassicInterpreter::CompleteLastLine() {
-  const int32_t column = Ansi.EndPos % LineWidth + 1;
+  const int32_t column = ansi_.EndPos % LineWidth + 1;
   if (column == 1) return;
-  Ansi.CursorPos = Ansi.EndPos;
-  Ansi.Foreground = Ansi.Background = 0;
+  ansi_.CursorPos = ansi_.EndPos;
+  ansi_.Foreground = ansi_.Background = 0;
   PutBlanks(LineWidth - column + 1);
 }

@@ -29,33 +29,33 @@ bool IsParameter(uint8_t b) { return IsDigit(b) || b == ';'; }
 // digits and ";" are collected; the final byte, whatever it is, is used up
 // by the main loop's own step.
 void ClassicInterpreter::InterpretEscape(SourceWindow& source) {
-  Ansi.ParamText.Clear();
-  Ansi.SourcePos += 2;
+  ansi_.ParamText.Clear();
+  ansi_.SourcePos += 2;
   RenditionFold rendition;
   const auto collect = [&](uint8_t b) {
-    Ansi.ParamText.Append(static_cast<char>(b));
+    ansi_.ParamText.Append(static_cast<char>(b));
     rendition.Take(b);
   };
   // The parameters mostly lie in the window as it is; one that runs past its
   // end goes on byte by byte.
-  const std::span<const uint8_t> ahead = source.BytesFrom(Ansi.SourcePos);
+  const std::span<const uint8_t> ahead = source.BytesFrom(ansi_.SourcePos);
   std::size_t n = 0;
   while (n < ahead.size() && IsParameter(ahead[n])) collect(ahead[n++]);
-  Ansi.SourcePos += static_cast<int32_t>(n);
-  uint8_t b = n < ahead.size() ? ahead[n] : source.ByteAt(Ansi.SourcePos);
+  ansi_.SourcePos += static_cast<int32_t>(n);
+  uint8_t b = n < ahead.size() ? ahead[n] : source.ByteAt(ansi_.SourcePos);
   while (IsParameter(b)) {
     collect(b);
-    b = source.ByteAt(++Ansi.SourcePos);
+    b = source.ByteAt(++ansi_.SourcePos);
   }
   if (b >= 'A' && b <= 'D') {
     MoveByCount(b);
   } else if (b == 'm') {
-    rendition.ApplyTo(Ansi);
+    rendition.ApplyTo(ansi_);
   }
 }
 
 void ClassicInterpreter::MoveByCount(uint8_t direction) {
-  const int16_t n = MovementCount(Ansi.ParamText.View());
+  const int16_t n = MovementCount(ansi_.ParamText.View());
   const int16_t back = static_cast<int16_t>(-n);  // negated in 16 bits: -(-32768) stays
   switch (direction) {
     case 'A': MoveCursor(int32_t{back} * LineWidth); break;

@@ -99,6 +99,6 @@ int main(int argc, char** argv) {
   if (start.Line.What == cli::Action::Print) return Print(start.Line);
   if (!EnterStartFolder(start, OpenFirst)) return UsageError;
   StartSettings = &start.Line.Settings;
-  return host::RunOnTerminal([] { static ViewerApp App(*StartSettings, OpenFirst); },
+  return host::RunOnTerminal([] { static ViewerApp app(*StartSettings, OpenFirst); },
                              FarewellText());
 }
