@@ -6,8 +6,6 @@
 // how much heap is free, so that small source windows and their reloads are
 // explored too; files may not grow beyond a few megabytes, which stands for
 // a full disk.
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -19,12 +17,11 @@
 #include "ansi/ClassicInterpreter.h"
 #include "ansi/FullInterpreter.h"
 #include "ansi/SauceHints.h"
-#include "host/ScriptedHost.h"
-#include "pc/Clock.h"
 #include "pc/Heap.h"
-#include "pc/Machine.h"
 #include "pc/RunTimeError.h"
 #include "recognize/Recognizer.h"
+#include "support/DiskLimit.h"
+#include "support/TestPc.h"
 
 namespace {
 
@@ -34,9 +31,7 @@ constexpr uint32_t PlentyOfHeap = 600 * 1024;
 
 // A program run: the virtual PC, recognition and the interpreters.
 struct Run {
-  pc::ManualClock clock;
-  host::ScriptedHost host{clock};
-  pc::Machine machine{host, clock};
+  TestPc pc;
   ViewerSettings settings;
   Recognizer recognizer;
   ClassicInterpreter interpreter;
@@ -62,7 +57,7 @@ int32_t CellFileRecords() {
 template <typename Step>
 void RunStep(Run*& run, uint32_t room, Step step) {
   if (run == nullptr) run = new Run;
-  pc::Heap& heap = run->machine.heap();
+  pc::Heap& heap = run->pc.Machine.heap();
   heap.SetLimit(heap.Used() + room);
   try {
     step(*run);
@@ -78,11 +73,7 @@ void RunStep(Run*& run, uint32_t room, Step step) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::string pattern = (std::filesystem::temp_directory_path() / "fuzzXXXXXX").string();
   std::filesystem::current_path(mkdtemp(pattern.data()));
-  signal(SIGXFSZ, SIG_IGN);
-  rlimit room{};
-  getrlimit(RLIMIT_FSIZE, &room);
-  room.rlim_cur = DiskRoom;
-  setrlimit(RLIMIT_FSIZE, &room);
+  static DiskLimit room(DiskRoom);  // for the whole fuzzing process
   return 0;
 }
 

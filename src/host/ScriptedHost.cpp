@@ -12,6 +12,10 @@ std::string Frame::RowText(int row) const {
   return text;
 }
 
+namespace {
+using Kind = pc::InputEvent::Kind;
+}  // namespace
+
 ScriptedHost::ScriptedHost(pc::ManualClock& clock) : clock_(clock) {}
 
 void ScriptedHost::Schedule(uint64_t atMicros, const pc::InputEvent& event) {
@@ -23,19 +27,15 @@ void ScriptedHost::Schedule(uint64_t atMicros, const pc::InputEvent& event) {
 
 void ScriptedHost::PressKey(uint8_t scanCode, uint8_t character, uint8_t shiftFlags,
                             uint64_t atMicros) {
-  pc::InputEvent e;
-  e.Type = pc::InputEvent::Kind::KeyPress;
-  e.ScanCode = scanCode;
-  e.BiosKey = pc::IsShiftKey(scanCode) ? 0 : static_cast<uint16_t>((scanCode << 8) | character);
-  e.ShiftFlags = shiftFlags;
-  Schedule(atMicros, e);
+  const uint16_t biosKey =
+      pc::IsShiftKey(scanCode) ? 0 : static_cast<uint16_t>((scanCode << 8) | character);
+  Schedule(
+      atMicros,
+      {.Type = Kind::KeyPress, .ScanCode = scanCode, .BiosKey = biosKey, .ShiftFlags = shiftFlags});
 }
 
 void ScriptedHost::ReleaseKey(uint8_t scanCode, uint64_t atMicros) {
-  pc::InputEvent e;
-  e.Type = pc::InputEvent::Kind::KeyRelease;
-  e.ScanCode = scanCode;
-  Schedule(atMicros, e);
+  Schedule(atMicros, {.Type = Kind::KeyRelease, .ScanCode = scanCode});
 }
 
 void ScriptedHost::TypeKey(uint8_t scanCode, uint8_t character, uint64_t atMicros) {
@@ -59,26 +59,15 @@ void ScriptedHost::TypeText(std::string_view text, uint64_t atMicros) {
 }
 
 void ScriptedHost::MoveMouseTo(uint16_t column, uint16_t row, uint64_t atMicros) {
-  pc::InputEvent e;
-  e.Type = pc::InputEvent::Kind::MouseMove;
-  e.Column = column;
-  e.Row = row;
-  Schedule(atMicros, e);
+  Schedule(atMicros, {.Type = Kind::MouseMove, .Column = column, .Row = row});
 }
 
 void ScriptedHost::SetButtons(uint16_t buttons, uint64_t atMicros) {
-  pc::InputEvent e;
-  e.Type = pc::InputEvent::Kind::MouseButtons;
-  e.Buttons = buttons;
-  Schedule(atMicros, e);
+  Schedule(atMicros, {.Type = Kind::MouseButtons, .Buttons = buttons});
 }
 
 void ScriptedHost::Resize(uint16_t columns, uint16_t rows, uint64_t atMicros) {
-  pc::InputEvent e;
-  e.Type = pc::InputEvent::Kind::Resize;
-  e.Column = columns;
-  e.Row = rows;
-  Schedule(atMicros, e);
+  Schedule(atMicros, {.Type = Kind::Resize, .Column = columns, .Row = rows});
 }
 
 void ScriptedHost::Present(const pc::Display& display) {

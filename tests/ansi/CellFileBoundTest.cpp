@@ -3,6 +3,7 @@
 
 #include "ansi/CellFileLimits.h"
 #include "ansi/FullConversionFixture.h"
+#include "support/CellFile.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(FullConversionTest, PicturesThatWouldWriteGigabytesEndAtTheBound) {
       ASSERT_NO_THROW(converted = reading->ConvertAnsi("BOMB.ANS", settings, CellFileName));
       EXPECT_LE(converted.CellCount, bound);
       EXPECT_EQ(converted.CellCount % 80, 0);
-      const std::string cellFile = pc.Machine.dos().PrivateFolder().Folder() + "/__ANSI__.TMP";
+      const std::string cellFile = CellFileOnDisk(pc.Machine);
       EXPECT_EQ(std::filesystem::file_size(cellFile), 2u * converted.CellCount);
       if (!isFull || bomb.FullReachesTheBound) {
         EXPECT_GE(converted.CellCount, allowed / 2);

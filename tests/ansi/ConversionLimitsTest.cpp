@@ -1,6 +1,3 @@
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -9,23 +6,11 @@
 #include "pc/Dos.h"
 #include "pc/Heap.h"
 #include "pc/RunTimeError.h"
+#include "support/CellFile.h"
+#include "support/DiskLimit.h"
+#include "support/PendingError.h"
 
 namespace {
-
-uint16_t PendingError() {
-  dos::TestedIo tested;
-  return dos::IOResult();
-}
-
-bool CellFileExists() {
-  dos::TestedIo tested;
-  dos::File file;
-  dos::Assign(file, CellFileName);
-  dos::Reset(file, 2);
-  if (dos::IOResult() != 0) return false;
-  dos::Close(file);
-  return true;
-}
 
 TEST_F(ConversionTest, ReadsSequencesThatStraddleTheWindowAgain) {
   pc::Heap& heap = pc.Machine.heap();
@@ -66,32 +51,12 @@ TEST_F(ConversionTest, MovesFarDownThroughBlanks) {
   EXPECT_EQ(AttrAt(80 + 3 * 799920 - 1), 0x00);
 }
 
-// The cell file cannot grow past 1 MB here, as on a disk that is full.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved_;
-    small.rlim_cur = 1 << 20;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t previous_;
-};
-
 TEST_F(ConversionTest, StopsWithAWriteErrorOnAFullDiskAndClosesItsFiles) {
   std::string picture;
   for (int i = 0; i < 1000; ++i) picture += "\x1b[9999B";
   folder.Write("DOWN.ANS", picture);
   {
-    FullDisk full;
+    DiskLimit full(1 << 20);  // the cell file cannot grow past 1 MB
     try {
       ConvertAnsi("DOWN.ANS");
       FAIL() << "no run-time error";

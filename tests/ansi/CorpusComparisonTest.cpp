@@ -6,13 +6,13 @@
 
 #include "ansi/CellByCellModel.h"
 #include "ansi/ConversionFixture.h"
+#include "support/Corpus.h"
 
 namespace {
 
 // The real-world pieces beside the project, in name order; none when absent.
 std::vector<std::filesystem::path> CorpusPieces() {
-  const std::filesystem::path corpus =
-      std::filesystem::path(TESSERA_SOURCE_DIR) / "../shared/corpus";
+  const std::filesystem::path corpus = CorpusFolder();
   std::vector<std::filesystem::path> pieces;
   if (!std::filesystem::is_directory(corpus)) return pieces;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {

@@ -8,6 +8,7 @@
 
 #include "ansi/CellFileLimits.h"
 #include "ansi/FullConversionFixture.h"
+#include "support/CellFile.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace {
 // holds 16 MB (8 MB of the source converted).
 TEST_F(FullConversionTest, ASourceCutShortWhileConvertingEndsWhereItsBytesEnd) {
   Convert("x");  // the private folder of the cell file is there from now on
-  const std::string cellFile = pc.Machine.dos().PrivateFolder().Folder() + "/__ANSI__.TMP";
+  const std::string cellFile = CellFileOnDisk(pc.Machine);
   const std::string source = folder / "ZEROS.ANS";
   for (Interpreter* reading :
        {static_cast<Interpreter*>(&interpreter), static_cast<Interpreter*>(&full)}) {

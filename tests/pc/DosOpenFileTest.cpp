@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <string>
 
 #include "pc/Dos.h"
 #include "pc/DosOpenFile.h"
+#include "support/DiskLimit.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -98,12 +98,7 @@ TEST_F(DosBufferedFile, ReadsEndAtTheEndOfTheFile) {
 TEST_F(DosBufferedFile, AFullDiskShowsAsFewerBytesAndAFailedClose) {
   // A file size limit stands in for a full disk: the kernel refuses the
   // bytes beyond it as it would on a full one.
-  signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 10'000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  DiskLimit full(10'000);
 
   Open();
   uint32_t done = 0;
@@ -119,9 +114,6 @@ TEST_F(DosBufferedFile, AFullDiskShowsAsFewerBytesAndAFailedClose) {
   for (uint32_t k = 0; k < 6'000; ++k)
     file->Write("ab", 2, done);  // buffered: the failure shows later
   EXPECT_FALSE(file->Close());
-
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, SIG_DFL);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <csignal>
 #include <functional>
 #include <string>
 
 #include "pc/Dos.h"
 #include "pc/RunTimeError.h"
 #include "platform/Dos.h"
+#include "support/DiskLimit.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
@@ -237,13 +236,6 @@ TEST_F(DosRecordFiles, APendingErrorSkipsWorkAndStopsAtTheNextCheck) {
 }
 
 TEST_F(DosRecordFiles, AFullDiskIs101AndSaysSo) {
-  signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 1'000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
   // Cell by cell, as a conversion writes: the failure shows by the close.
   const auto writeCells = [](std::string_view name) {
     return [name] {
@@ -254,10 +246,13 @@ TEST_F(DosRecordFiles, AFullDiskIs101AndSaysSo) {
       dos::Close(f);
     };
   };
-  const int code = StopCode(writeCells("D:\\CELLS.TMP"));
-  const Stopped cellFile = Stop(writeCells("C:\\__ANSI__.TMP"));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, SIG_DFL);
+  int code = 0;
+  Stopped cellFile;
+  {
+    DiskLimit full(1'000);
+    code = StopCode(writeCells("D:\\CELLS.TMP"));
+    cellFile = Stop(writeCells("C:\\__ANSI__.TMP"));
+  }
   EXPECT_EQ(code, 101);
   EXPECT_EQ(cellFile.Report, "Runtime error 101: the disk is full (writing the cell file in " +
                                  pc::Machine::Current().dos().PrivateFolder().Folder() + ")");

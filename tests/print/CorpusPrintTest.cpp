@@ -14,6 +14,7 @@
 #include "host/VirtualTerminal.h"
 #include "print/ProgramReader.h"
 #include "print/TextPrinter.h"
+#include "support/Corpus.h"
 #include "support/TestPc.h"
 
 // The printed rows of every real piece, replayed on a terminal model, show
@@ -22,10 +23,6 @@
 namespace {
 
 constexpr int PageRows = 25;
-
-std::filesystem::path Corpus() {
-  return std::filesystem::path(TESSERA_SOURCE_DIR) / ".." / "shared" / "corpus";
-}
 
 std::string Colour(uint8_t index) {
   const host::Rgb rgb = host::VgaColour(index);
@@ -121,7 +118,8 @@ std::string CompareText(const std::vector<std::string>& lines, const std::string
 }
 
 TEST(CorpusPrint, EveryPieceShowsWhatTheViewShows) {
-  if (!std::filesystem::is_directory(Corpus())) GTEST_SKIP() << "no corpus beside the project";
+  if (!std::filesystem::is_directory(CorpusFolder()))
+    GTEST_SKIP() << "no corpus beside the project";
   TestPc pc;
   ViewerSettings extended;
   extended.ExtendedColors = true;
@@ -130,7 +128,7 @@ TEST(CorpusPrint, EveryPieceShowsWhatTheViewShows) {
   print::ProgramReader blinking(ViewerSettings{}, classic), brightBackgrounds(extended, classic),
       fullReading(ViewerSettings{}, full);
   int pieces = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(Corpus())) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(CorpusFolder())) {
     for (print::ProgramReader* readerOf : {&blinking, &brightBackgrounds, &fullReading}) {
       print::ProgramReader& reader = *readerOf;
       const std::string path = entry.path().string();

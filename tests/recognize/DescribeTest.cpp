@@ -1,15 +1,10 @@
-#include <gtest/gtest.h>
-
-#include "platform/Dos.h"
-#include "recognize/Recognizer.h"
+#include "recognize/RecognitionFixture.h"
 #include "recognize/SauceInfo.h"
 #include "recognize/SauceRecord.h"
-#include "support/ScratchFolder.h"
-#include "support/TestPc.h"
 
 namespace {
 
-class DescribeTest : public ::testing::Test {
+class DescribeTest : public RecognitionTest {
  protected:
   ~DescribeTest() override { recognizer.FreeDescription(described); }
 
@@ -19,14 +14,6 @@ class DescribeTest : public ::testing::Test {
     return static_cast<const SauceInfo*>(described);
   }
 
-  static uint16_t PendingError() {
-    dos::TestedIo tested;
-    return dos::IOResult();
-  }
-
-  ScratchFolder folder{ScratchFolder::Entered};
-  TestPc pc;
-  Recognizer recognizer;
   void* described = nullptr;
 };
 

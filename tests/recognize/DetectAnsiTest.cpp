@@ -1,25 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "platform/Dos.h"
-#include "recognize/Recognizer.h"
+#include "recognize/RecognitionFixture.h"
 #include "recognize/SauceRecord.h"
-#include "support/ScratchFolder.h"
-#include "support/TestPc.h"
 
 namespace {
 
-class DetectAnsiTest : public ::testing::Test {
+class DetectAnsiTest : public RecognitionTest {
  protected:
-  static uint16_t PendingError() {
-    dos::TestedIo tested;
-    return dos::IOResult();
-  }
-
-  ScratchFolder folder{ScratchFolder::Entered};
-  TestPc pc;
-  Recognizer recognizer;
   bool isAnsi = false;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/Dos.h"
 #include "platform/ScreenServices.h"
 #include "platform/ViewerSettings.h"
+#include "support/CellFile.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 #include "viewer/FileView.h"
@@ -33,23 +34,4 @@ inline std::string TextLines(int first, int last) {  // "L01\r\n" ... for number
   for (int n = first; n <= last; ++n)
     text += "L" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "\r\n";
   return text;
-}
-
-// The cell file as the conversion leaves it, written through DOS.
-inline void WriteCellFile(const std::vector<uint8_t>& cells) {
-  dos::File file;
-  dos::Assign(file, CellFileName);
-  dos::Rewrite(file, 2);
-  dos::BlockWrite(file, cells.data(), static_cast<uint16_t>(cells.size() / 2));
-  dos::Close(file);
-}
-
-inline bool CellFileExists() {
-  dos::File file;
-  dos::TestedIo tested;
-  dos::Assign(file, CellFileName);
-  dos::Reset(file, 2);
-  if (dos::IOResult() != 0) return false;
-  dos::Close(file);
-  return true;
 }
