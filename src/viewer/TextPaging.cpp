@@ -6,7 +6,6 @@ using enum PaintMode;
 
 namespace {
 constexpr uint8_t TAB = 0x09, CR = 0x0D, LF = 0x0A, Blank = 0x20;
-constexpr uint8_t ScreenColumns = 80;
 constexpr uint8_t TabWidth = 8;
 constexpr uint8_t TextAttribute = 0x0F;
 constexpr uint8_t ScrollUp = 0, ScrollDown = 1;
