@@ -63,8 +63,10 @@ e2e_launch() {
 stty -g > "$E2E_TMP/stty.before"
 cd "$E2E_WORK"
 sh -c 'echo \$\$ > "$E2E_TMP/pid"; exec \$0 "\$@"' "${E2E_RUN_AS:-env}" "$E2E_BIN"$arguments
-echo "[tessera exit \$?]"
+status=\$?
+# Taken before the exit line, which the journeys wait for before they look.
 stty -g > "$E2E_TMP/stty.after"
+echo "[tessera exit \$status]"
 exec sleep 600
 RUN
   tm -f /dev/null new-session -d -s e2e -x 80 -y "$rows" \
