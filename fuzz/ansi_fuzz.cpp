@@ -1,6 +1,7 @@
 // Arbitrary bytes as a picked art file: detection, the description of its
 // metadata record and the conversion into the cell file by both
-// interpreters, on the virtual PC. After every conversion the cell file must
+// interpreters, on the virtual PC (unless the bytes make an archive, which
+// DOS shows as a folder). After every conversion the cell file must
 // hold exactly the cells it counts, in whole lines, and the classic cursor
 // must lie within them. The last byte of the input also sets
 // how much heap is free, so that small source windows and their reloads are
@@ -17,6 +18,7 @@
 #include "ansi/ClassicInterpreter.h"
 #include "ansi/FullInterpreter.h"
 #include "ansi/SauceHints.h"
+#include "pc/ArchiveReader.h"
 #include "pc/Heap.h"
 #include "pc/RunTimeError.h"
 #include "recognize/Recognizer.h"
@@ -83,6 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static Run* run = nullptr;
   std::ofstream("FUZZ.ANS", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  // DOS lists a file that holds an archive as a folder, which is never
+  // picked as art.
+  if (pc::IsReadableArchive(pc::ArchiveSource::OfHostFile("FUZZ.ANS"))) return 0;
   const uint32_t room = size > 0 && data[size - 1] < 64 ? 1 + data[size - 1] * 64u : PlentyOfHeap;
 
   RunStep(run, room, [](Run& r) {
