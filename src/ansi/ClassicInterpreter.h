@@ -6,6 +6,7 @@
 #include "ansi/AnsiState.h"
 #include "ansi/Interpreter.h"
 
+class RenditionFold;
 class SourceWindow;
 
 // The interpreter the program has always had: a small subset of ANSI (the
@@ -30,8 +31,13 @@ class ClassicInterpreter : public Interpreter {
   uint16_t CursorColumn() const;
   void MoveCursor(int32_t cells);
   void PutBlanks(int32_t count);  // fill blanks: colours 0, flags as they stand
-  void InterpretEscape(SourceWindow& source);
-  void MoveByCount(uint8_t direction);
+  // The escape sequence at `at` when its final byte lies before `end`, the
+  // window's end: the final byte's place, else null and nothing done.
+  const uint8_t* InterpretEscapeAt(const uint8_t* at, const uint8_t* end);
+  void InterpretEscape(SourceWindow& source);  // the sequence at the source position, anywhere
+  // The parameters are the first ParamBuffer::Capacity bytes of them.
+  void Interpret(uint8_t final, RenditionFold& rendition, std::string_view parameters);
+  void MoveByCount(uint8_t direction, std::string_view parameters);
   void CompleteLastLine();
 
   AnsiState ansi_;

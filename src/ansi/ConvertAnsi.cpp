@@ -41,9 +41,9 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
 
   // The window's bytes from position `seenFrom` to `seenTo`, held in locals:
   // fetched again only when the position leaves them, and after an escape
-  // sequence, which reads the source itself and may move the window. The
-  // length is read at every step: a source that shrinks meanwhile ends the
-  // picture where its bytes end.
+  // sequence that ran past them, which was read through the window and may
+  // have moved it. The length is read at every step: a source that shrinks
+  // meanwhile ends the picture where its bytes end.
   const uint8_t* seen = nullptr;
   int32_t seenFrom = 0, seenTo = 0;
   for (int32_t& pos = ansi_.SourcePos; pos < source.SourceLength; ++pos) {
@@ -70,8 +70,15 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
         break;
       }
       case Escape:
-        InterpretEscape(source);
-        seenTo = seenFrom;
+        // Mostly the whole sequence lies in the bytes seen; one that runs
+        // past them is read through the window.
+        if (const uint8_t* final =
+                InterpretEscapeAt(seen + (pos - seenFrom), seen + (seenTo - seenFrom))) {
+          pos += static_cast<int32_t>(final - (seen + (pos - seenFrom)));
+        } else {
+          InterpretEscape(source);
+          seenTo = seenFrom;
+        }
         break;
       default: {
         // A run of ordinary bytes becomes cells in one go, all in the same

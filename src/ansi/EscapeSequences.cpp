@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "ansi/ClassicInterpreter.h"
@@ -28,6 +29,20 @@ bool IsParameter(uint8_t b) { return IsDigit(b) || b == ';'; }
 // The escape and the byte after it (normally "[") are passed over unread;
 // digits and ";" are collected; the final byte, whatever it is, is used up
 // by the main loop's own step.
+const uint8_t* ClassicInterpreter::InterpretEscapeAt(const uint8_t* at, const uint8_t* end) {
+  if (end - at <= 2) return nullptr;
+  const uint8_t* const parameters = at + 2;
+  const uint8_t* final = parameters;
+  while (final < end && IsParameter(*final)) ++final;
+  if (final >= end) return nullptr;
+  RenditionFold rendition;
+  if (*final == 'm') rendition.TakeAll(parameters, final);
+  Interpret(*final, rendition,
+            std::string_view(reinterpret_cast<const char*>(parameters),
+                             std::min<std::size_t>(final - parameters, ParamBuffer::Capacity)));
+  return final;
+}
+
 void ClassicInterpreter::InterpretEscape(SourceWindow& source) {
   ansi_.ParamText.Clear();
   ansi_.SourcePos += 2;
@@ -47,15 +62,20 @@ void ClassicInterpreter::InterpretEscape(SourceWindow& source) {
     collect(b);
     b = source.ByteAt(++ansi_.SourcePos);
   }
-  if (b >= 'A' && b <= 'D') {
-    MoveByCount(b);
-  } else if (b == 'm') {
+  Interpret(b, rendition, ansi_.ParamText.View());
+}
+
+void ClassicInterpreter::Interpret(uint8_t final, RenditionFold& rendition,
+                                   std::string_view parameters) {
+  if (final >= 'A' && final <= 'D') {
+    MoveByCount(final, parameters);
+  } else if (final == 'm') {
     rendition.ApplyTo(ansi_);
   }
 }
 
-void ClassicInterpreter::MoveByCount(uint8_t direction) {
-  const int16_t n = MovementCount(ansi_.ParamText.View());
+void ClassicInterpreter::MoveByCount(uint8_t direction, std::string_view parameters) {
+  const int16_t n = MovementCount(parameters);
   const int16_t back = static_cast<int16_t>(-n);  // negated in 16 bits: -(-32768) stays
   switch (direction) {
     case 'A': MoveCursor(int32_t{back} * LineWidth); break;

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "ansi/AnsiState.h"
@@ -17,6 +19,17 @@ class RenditionFold {
     } else {
       if (length_ < 2) digits_[length_] = parameterByte;
       if (length_ < 3) ++length_;  // three digits or thirty do nothing alike
+    }
+  }
+
+  // All the parameters at once, when they lie in memory whole: a run at a
+  // time rather than a byte at a time.
+  void TakeAll(const uint8_t* from, const uint8_t* to) {
+    for (;;) {
+      const uint8_t* const stop = std::find(from, to, ';');
+      EndRun(from, stop - from);
+      if (stop == to) return;
+      from = stop + 1;
     }
   }
 
@@ -40,23 +53,29 @@ class RenditionFold {
   static_assert(sizeof PcColour == 10);
 
   void EndRun() {
-    if (length_ == 1) {
-      if (digits_[0] == '0') {
+    EndRun(digits_, length_);
+    length_ = 0;
+  }
+
+  // A run of `length` digits, of which the first two (as many as there are)
+  // are at `digits`.
+  void EndRun(const uint8_t* digits, std::ptrdiff_t length) {
+    if (length == 1) {
+      if (digits[0] == '0') {
         // What came before in the sequence no longer counts.
         reset_ = true;
         flags_ = AttrFlag{};
         foreground_ = background_ = -1;
-      } else if (digits_[0] == '1') {
+      } else if (digits[0] == '1') {
         flags_ |= AttrFlag::Bright;
-      } else if (digits_[0] == '5') {
+      } else if (digits[0] == '5') {
         flags_ |= AttrFlag::Blink;
       }
-    } else if (length_ == 2 && digits_[0] == '3') {
-      foreground_ = PcColour[digits_[1] - '0'];
-    } else if (length_ == 2 && digits_[0] == '4') {
-      background_ = PcColour[digits_[1] - '0'];
+    } else if (length == 2 && digits[0] == '3') {
+      foreground_ = PcColour[digits[1] - '0'];
+    } else if (length == 2 && digits[0] == '4') {
+      background_ = PcColour[digits[1] - '0'];
     }
-    length_ = 0;
   }
 
   uint8_t digits_[2] = {};
