@@ -39,28 +39,34 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
     return {};
   }
 
-  // The window's bytes from position `seenFrom` to `seenTo`, held in locals:
-  // fetched again only when the position leaves them, and after an escape
-  // sequence that ran past them, which was read through the window and may
-  // have moved it. The length is read at every step: a source that shrinks
-  // meanwhile ends the picture where its bytes end.
+  // The window's bytes from position `seenFrom` on, held in locals: fetched
+  // again only when the position leaves them, and after an escape sequence
+  // that ran past them, which was read through the window and may have moved
+  // it. The position only ever moves forward. The length is read at each
+  // fetch, which is where it can change: a source that shrinks meanwhile ends
+  // the picture where its bytes end.
   const uint8_t* seen = nullptr;
-  int32_t seenFrom = 0, seenTo = 0;
-  for (int32_t& pos = ansi_.SourcePos; pos < source.SourceLength; ++pos) {
-    if (pos < seenFrom || pos >= seenTo) {
+  std::size_t at = 0, seenSize = 0;  // the byte being handled is seen[at]
+  int32_t seenFrom = 0;
+  int32_t& pos = ansi_.SourcePos;
+  for (;; ++at) {
+    if (at >= seenSize) {
+      pos = seenFrom + static_cast<int32_t>(at);
+      if (pos >= source.SourceLength) break;
       const std::span<const uint8_t> bytes = source.BytesFrom(pos);
       if (bytes.empty()) break;  // the source shrank below the position
       seen = bytes.data();
+      seenSize = bytes.size();
       seenFrom = pos;
-      seenTo = pos + static_cast<int32_t>(bytes.size());
+      at = 0;
     }
-    const uint8_t b = seen[pos - seenFrom];
+    const uint8_t b = seen[at];
     if (b == EndOfText) break;
     switch (b) {
       case Tab: PutCells(' ', TabWidth - (CursorColumn() - 1) % TabWidth); break;
       case CarriageReturn: {
         // The byte after it, normally a line feed, is skipped unread.
-        ++pos;
+        ++at;
         const int32_t restOfLine = LineWidth - CursorColumn() + 1;
         if (ansi_.CursorPos == ansi_.EndPos) {
           PutBlanks(restOfLine);
@@ -72,25 +78,26 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
       case Escape:
         // Mostly the whole sequence lies in the bytes seen; one that runs
         // past them is read through the window.
-        if (const uint8_t* final =
-                InterpretEscapeAt(seen + (pos - seenFrom), seen + (seenTo - seenFrom))) {
-          pos += static_cast<int32_t>(final - (seen + (pos - seenFrom)));
+        if (const uint8_t* final = InterpretEscapeAt(seen + at, seen + seenSize)) {
+          at = static_cast<std::size_t>(final - seen);
         } else {
+          pos = seenFrom + static_cast<int32_t>(at);
           InterpretEscape(source);
-          seenTo = seenFrom;
+          seenFrom = pos;
+          at = seenSize = 0;
         }
         break;
       default: {
         // A run of ordinary bytes becomes cells in one go, all in the same
         // colours, exactly as byte by byte.
-        const uint8_t* const from = seen + (pos - seenFrom);
-        const uint8_t* const to = std::find_if_not(from, seen + (seenTo - seenFrom), IsOrdinary);
+        const uint8_t* const from = seen + at;
+        const uint8_t* const to = std::find_if_not(from, seen + seenSize, IsOrdinary);
         PutCells(std::span<const uint8_t>(from, to));
-        pos += static_cast<int32_t>(to - from) - 1;
+        at += static_cast<std::size_t>(to - from) - 1;
         break;
       }
     }
-    if (ansi_.Cells.Full() || pos >= source.SourceLength - 1) break;
+    if (ansi_.Cells.Full()) break;
     ansi_.Cells.CheckForFailure(ansi_.EndPos, source);
   }
   // A picture that reached the cell file's bound ends there, on a whole line.

@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -25,12 +24,15 @@ class RenditionFold {
   // All the parameters at once, when they lie in memory whole: a run at a
   // time rather than a byte at a time.
   void TakeAll(const uint8_t* from, const uint8_t* to) {
-    for (;;) {
-      const uint8_t* const stop = std::find(from, to, ';');
-      EndRun(from, stop - from);
-      if (stop == to) return;
-      from = stop + 1;
+    // The runs are a digit or two long: a plain loop beats a search.
+    const uint8_t* run = from;
+    for (const uint8_t* b = from; b != to; ++b) {
+      if (*b == ';') {
+        EndRun(run, b - run);
+        run = b + 1;
+      }
     }
+    EndRun(run, to - run);
   }
 
   // Once the sequence has ended.
