@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -19,13 +20,11 @@ class CellRun {
 
   // `count` equal cells from cell `pos` on.
   void Put(dos::File& file, int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {
+    const uint16_t cell = Cell(ch, attr);
     while (count > 0) {
       int32_t n = 0;
-      uint8_t* cell = Room(file, pos, count, n);
-      for (int32_t i = 0; i < n; ++i, cell += 2) {
-        cell[0] = ch;
-        cell[1] = attr;
-      }
+      uint16_t* cells = Room(file, pos, count, n);
+      std::fill_n(cells, n, cell);
       pos += n;
       count -= n;
     }
@@ -35,13 +34,10 @@ class CellRun {
   void Put(dos::File& file, int32_t pos, std::span<const uint8_t> text, uint8_t attr) {
     while (!text.empty()) {
       int32_t n = 0;
-      uint8_t* cell = Room(file, pos, static_cast<int32_t>(text.size()), n);
-      for (int32_t i = 0; i < n; ++i, cell += 2) {
-        cell[0] = text[i];
-        cell[1] = attr;
-      }
+      uint16_t* cells = Room(file, pos, static_cast<int32_t>(text.size()), n);
+      for (int32_t i = 0; i < n; ++i) cells[i] = Cell(text[i], attr);
       pos += n;
-      text = text.subspan(n);
+      text = text.subspan(static_cast<std::size_t>(n));
     }
   }
 
@@ -54,10 +50,22 @@ class CellRun {
   }
 
  private:
+  // A cell as it lies in the file: the character's byte, then the
+  // attribute's. Held as one 16-bit word, so that filling the run is a store
+  // per cell, and one the compiler knows leaves the interpreter's own fields
+  // alone.
+  static constexpr uint16_t Cell(uint8_t ch, uint8_t attr) {
+    if constexpr (std::endian::native == std::endian::little) {
+      return static_cast<uint16_t>(ch | attr << 8);
+    } else {
+      return static_cast<uint16_t>(ch << 8 | attr);
+    }
+  }
+
   // Room in the run for up to `count` cells from cell `pos` on; a position
   // that neither lies in the run nor continues it starts a new one. `n`
   // says how many of the cells fit.
-  uint8_t* Room(dos::File& file, int32_t pos, int32_t count, int32_t& n) {
+  uint16_t* Room(dos::File& file, int32_t pos, int32_t count, int32_t& n) {
     int32_t offset = pos - start_;
     if (offset < 0 || offset > length_ || offset == Capacity) {
       Flush(file);
@@ -66,10 +74,10 @@ class CellRun {
     }
     n = std::min(count, Capacity - offset);
     length_ = std::max(length_, offset + n);
-    return cells_ + 2 * offset;
+    return cells_ + offset;
   }
 
   int32_t start_ = 0;
   int32_t length_ = 0;
-  uint8_t cells_[2 * Capacity];
+  uint16_t cells_[Capacity];
 };

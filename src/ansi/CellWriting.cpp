@@ -1,20 +1,9 @@
 #include "ansi/AttributeComposition.h"
 #include "ansi/ClassicInterpreter.h"
 
-uint8_t ClassicInterpreter::ComposeAttribute() const {
-  return ::ComposeAttribute(ansi_.Foreground, ansi_.Background, ansi_.AttrFlags, viewMode_,
-                            extendedColors_);
-}
-
 void ClassicInterpreter::PutCells(uint8_t ch, int32_t count) {
-  ansi_.Cells.Put(ansi_.CursorPos, ch, ComposeAttribute(), count);
+  ansi_.Cells.Put(ansi_.CursorPos, ch, attribute_, count);
   ansi_.CursorPos += count;
-  if (ansi_.CursorPos > ansi_.EndPos) ansi_.EndPos = ansi_.CursorPos;
-}
-
-void ClassicInterpreter::PutCells(std::span<const uint8_t> text) {
-  ansi_.Cells.Put(ansi_.CursorPos, text, ComposeAttribute());
-  ansi_.CursorPos += static_cast<int32_t>(text.size());
   if (ansi_.CursorPos > ansi_.EndPos) ansi_.EndPos = ansi_.CursorPos;
 }
 
@@ -23,11 +12,10 @@ uint16_t ClassicInterpreter::CursorColumn() const {
 }
 
 void ClassicInterpreter::PutBlanks(int32_t count) {
-  const uint8_t foreground = ansi_.Foreground, background = ansi_.Background;
-  ansi_.Foreground = ansi_.Background = 0;
+  const uint8_t attribute = attribute_;
+  attribute_ = ::ComposeAttribute(0, 0, ansi_.AttrFlags, viewMode_, extendedColors_);
   PutCells(' ', count);
-  ansi_.Foreground = foreground;
-  ansi_.Background = background;
+  attribute_ = attribute;
 }
 
 // The canvas is one stream of cells: nothing is clipped at the margins. A

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ansi/AnsiState.h"
+#include "ansi/AttributeComposition.h"
 #include "ansi/Interpreter.h"
 
 class RenditionFold;
@@ -25,15 +26,29 @@ class ClassicInterpreter : public Interpreter {
   uint16_t SourceWindowSize() const { return readBufferSize_; }
 
  private:
-  uint8_t ComposeAttribute() const;
-  void PutCells(uint8_t ch, int32_t count);      // count equal cells in the current colours
-  void PutCells(std::span<const uint8_t> text);  // a cell for each character, current colours
+  uint8_t ComposeAttribute() const {
+    return ::ComposeAttribute(ansi_.Foreground, ansi_.Background, ansi_.AttrFlags, viewMode_,
+                              extendedColors_);
+  }
+  void PutCells(uint8_t ch, int32_t count);  // count equal cells in the current colours
+  // A cell for each character, in the current colours. Most pictures are
+  // short runs of text between escape sequences: this is inline.
+  void PutCells(std::span<const uint8_t> text) {
+    ansi_.Cells.Put(ansi_.CursorPos, text, attribute_);
+    ansi_.CursorPos += static_cast<int32_t>(text.size());
+    if (ansi_.CursorPos > ansi_.EndPos) ansi_.EndPos = ansi_.CursorPos;
+  }
   uint16_t CursorColumn() const;
   void MoveCursor(int32_t cells);
   void PutBlanks(int32_t count);  // fill blanks: colours 0, flags as they stand
-  // The escape sequence at `at` when its final byte lies before `end`, the
-  // window's end: the final byte's place, else null and nothing done.
-  const uint8_t* InterpretEscapeAt(const uint8_t* at, const uint8_t* end);
+  static constexpr bool IsParameter(uint8_t b) { return (b >= '0' && b <= '9') || b == ';'; }
+  // The final bytes of the sequences that do something: most do nothing.
+  static constexpr bool Acts(uint8_t final) {
+    return final == 'm' || (final >= 'A' && final <= 'D');
+  }
+  // A sequence that acts, its parameters lying whole in memory from `from`
+  // to `to`.
+  void InterpretSequence(uint8_t final, const uint8_t* from, const uint8_t* to);
   void InterpretEscape(SourceWindow& source);  // the sequence at the source position, anywhere
   // The parameters are the first ParamBuffer::Capacity bytes of them.
   void Interpret(uint8_t final, RenditionFold& rendition, std::string_view parameters);
@@ -45,6 +60,10 @@ class ClassicInterpreter : public Interpreter {
   // every cell.
   int16_t viewMode_ = ViewerSettings::Normal;
   bool extendedColors_ = false;
+  // The current colours as an attribute, composed again only when a
+  // rendition changes them: a picture changes them far less often than it
+  // puts cells.
+  uint8_t attribute_ = 0;
   // The source window's memory.
   uint8_t* readBuffer_ = nullptr;
   uint16_t readBufferSize_ = 0;

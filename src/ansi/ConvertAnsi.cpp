@@ -34,6 +34,7 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
   SourceWindow source(readBuffer_, readBufferSize_, readBufferBase_);
   if (!source.Open(sourcePath)) return {};
   ansi_ = AnsiState{};
+  attribute_ = ComposeAttribute();
   if (!ansi_.Cells.Create(cellFile, LineWidth)) {
     source.Close();
     return {};
@@ -75,11 +76,16 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
         }
         break;
       }
-      case Escape:
-        // Mostly the whole sequence lies in the bytes seen; one that runs
-        // past them is read through the window.
-        if (const uint8_t* final = InterpretEscapeAt(seen + at, seen + seenSize)) {
-          at = static_cast<std::size_t>(final - seen);
+      case Escape: {
+        // Mostly the whole sequence lies in the bytes seen: its parameters
+        // are passed over there, and read only when the final byte shows a
+        // sequence that acts. One that runs past them is read through the
+        // window.
+        std::size_t final = at + 2;
+        while (final < seenSize && IsParameter(seen[final])) ++final;
+        if (final < seenSize) {
+          if (Acts(seen[final])) InterpretSequence(seen[final], seen + at + 2, seen + final);
+          at = final;
         } else {
           pos = seenFrom + static_cast<int32_t>(at);
           InterpretEscape(source);
@@ -87,6 +93,7 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
           at = seenSize = 0;
         }
         break;
+      }
       default: {
         // A run of ordinary bytes becomes cells in one go, all in the same
         // colours, exactly as byte by byte.

@@ -7,8 +7,6 @@
 
 namespace {
 
-bool IsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
-
 // The count of a cursor movement: 1 when there is no plain number or it is
 // beyond 32-bit range; otherwise the low 16 bits, taken as signed.
 int16_t MovementCount(std::string_view text) {
@@ -22,27 +20,23 @@ int16_t MovementCount(std::string_view text) {
   return static_cast<int16_t>(static_cast<uint16_t>(value));
 }
 
-bool IsParameter(uint8_t b) { return IsDigit(b) || b == ';'; }
-
 }  // namespace
+
+void ClassicInterpreter::InterpretSequence(uint8_t final, const uint8_t* from, const uint8_t* to) {
+  if (final == 'm') {
+    RenditionFold rendition;
+    rendition.TakeAll(from, to);
+    rendition.ApplyTo(ansi_);
+    attribute_ = ComposeAttribute();
+  } else {
+    MoveByCount(final, std::string_view(reinterpret_cast<const char*>(from),
+                                        std::min<std::size_t>(to - from, ParamBuffer::Capacity)));
+  }
+}
 
 // The escape and the byte after it (normally "[") are passed over unread;
 // digits and ";" are collected; the final byte, whatever it is, is used up
 // by the main loop's own step.
-const uint8_t* ClassicInterpreter::InterpretEscapeAt(const uint8_t* at, const uint8_t* end) {
-  if (end - at <= 2) return nullptr;
-  const uint8_t* const parameters = at + 2;
-  const uint8_t* final = parameters;
-  while (final < end && IsParameter(*final)) ++final;
-  if (final >= end) return nullptr;
-  RenditionFold rendition;
-  if (*final == 'm') rendition.TakeAll(parameters, final);
-  Interpret(*final, rendition,
-            std::string_view(reinterpret_cast<const char*>(parameters),
-                             std::min<std::size_t>(final - parameters, ParamBuffer::Capacity)));
-  return final;
-}
-
 void ClassicInterpreter::InterpretEscape(SourceWindow& source) {
   ansi_.ParamText.Clear();
   ansi_.SourcePos += 2;
@@ -71,6 +65,7 @@ void ClassicInterpreter::Interpret(uint8_t final, RenditionFold& rendition,
     MoveByCount(final, parameters);
   } else if (final == 'm') {
     rendition.ApplyTo(ansi_);
+    attribute_ = ComposeAttribute();
   }
 }
 
