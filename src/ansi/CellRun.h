@@ -24,18 +24,26 @@ class CellRun {
     while (count > 0) {
       int32_t n = 0;
       uint16_t* cells = Room(file, pos, count, n);
-      std::fill_n(cells, n, cell);
+      for (int32_t i = 0; i < n; ++i) cells[i] = cell;
       pos += n;
       count -= n;
     }
   }
 
   // One cell for each character from cell `pos` on, all with one attribute.
+  // Mostly a few cells that continue the run or land in it, and fit.
   void Put(dos::File& file, int32_t pos, std::span<const uint8_t> text, uint8_t attr) {
+    const int32_t offset = pos - start_;
+    const auto count = static_cast<int32_t>(text.size());
+    if (offset >= 0 && offset <= length_ && count <= Capacity - offset) [[likely]] {
+      Fill(cells_ + offset, text, attr);
+      length_ = std::max(length_, offset + count);
+      return;
+    }
     while (!text.empty()) {
       int32_t n = 0;
       uint16_t* cells = Room(file, pos, static_cast<int32_t>(text.size()), n);
-      for (int32_t i = 0; i < n; ++i) cells[i] = Cell(text[i], attr);
+      Fill(cells, text.first(static_cast<std::size_t>(n)), attr);
       pos += n;
       text = text.subspan(static_cast<std::size_t>(n));
     }
@@ -60,6 +68,10 @@ class CellRun {
     } else {
       return static_cast<uint16_t>(ch << 8 | attr);
     }
+  }
+
+  static void Fill(uint16_t* cells, std::span<const uint8_t> text, uint8_t attr) {
+    for (std::size_t i = 0; i < text.size(); ++i) cells[i] = Cell(text[i], attr);
   }
 
   // Room in the run for up to `count` cells from cell `pos` on; a position

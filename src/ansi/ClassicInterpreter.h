@@ -17,6 +17,13 @@ class ClassicInterpreter : public Interpreter {
  public:
   static constexpr int16_t LineWidth = 80;
 
+  // The bytes of a sequence between "ESC [" and its final byte.
+  static constexpr bool IsParameter(uint8_t b) { return (b >= '0' && b <= '9') || b == ';'; }
+  // The final bytes of the sequences that do something: most do nothing.
+  static constexpr bool Acts(uint8_t final) {
+    return final == 'm' || (final >= 'A' && final <= 'D');
+  }
+
   Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
                          std::string_view cellFile) override;
 
@@ -41,11 +48,6 @@ class ClassicInterpreter : public Interpreter {
   uint16_t CursorColumn() const;
   void MoveCursor(int32_t cells);
   void PutBlanks(int32_t count);  // fill blanks: colours 0, flags as they stand
-  static constexpr bool IsParameter(uint8_t b) { return (b >= '0' && b <= '9') || b == ';'; }
-  // The final bytes of the sequences that do something: most do nothing.
-  static constexpr bool Acts(uint8_t final) {
-    return final == 'm' || (final >= 'A' && final <= 'D');
-  }
   // A sequence that acts, its parameters lying whole in memory from `from`
   // to `to`.
   void InterpretSequence(uint8_t final, const uint8_t* from, const uint8_t* to);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "ansi/ClassicInterpreter.h"
 #include "ansi/SourceWindow.h"
@@ -17,6 +18,21 @@ constexpr auto IsOrdinary = [](uint8_t b) {
   return b > Escape || (b != Tab && b != CarriageReturn && b != EndOfText && b != Escape);
 };
 static_assert(Tab < Escape && CarriageReturn < Escape && EndOfText < Escape);
+
+// What each byte may be, looked up with one load where a chain of
+// comparisons would take several: most of a picture is short runs of text
+// and short sequences, scanned byte by byte.
+enum ByteClass : uint8_t { Cell = 1, Parameter = 2, ActingFinal = 4 };
+constexpr std::array<uint8_t, 256> ClassOf = [] {
+  std::array<uint8_t, 256> classes{};
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<uint8_t>(b);
+    classes[byte] = static_cast<uint8_t>((IsOrdinary(byte) ? Cell : 0) |
+                                         (ClassicInterpreter::IsParameter(byte) ? Parameter : 0) |
+                                         (ClassicInterpreter::Acts(byte) ? ActingFinal : 0));
+  }
+  return classes;
+}();
 
 }  // namespace
 
@@ -84,8 +100,12 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
         std::size_t final = at + 2;
         while (final < seenSize && IsParameter(seen[final])) ++final;
         if (final < seenSize) {
-          if (Acts(seen[final])) InterpretSequence(seen[final], seen + at + 2, seen + final);
+          const uint8_t* const parameters = seen + at + 2;
           at = final;
+          // One that does nothing leaves the cells as they were, and so
+          // has nothing for the checks below to look at.
+          if (!Acts(seen[final])) continue;
+          InterpretSequence(seen[final], parameters, seen + final);
         } else {
           pos = seenFrom + static_cast<int32_t>(at);
           InterpretEscape(source);
@@ -98,7 +118,8 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
         // A run of ordinary bytes becomes cells in one go, all in the same
         // colours, exactly as byte by byte.
         const uint8_t* const from = seen + at;
-        const uint8_t* const to = std::find_if_not(from, seen + seenSize, IsOrdinary);
+        const uint8_t* const to =
+            std::find_if(from, seen + seenSize, [](uint8_t c) { return (ClassOf[c] & Cell) == 0; });
         PutCells(std::span<const uint8_t>(from, to));
         at += static_cast<std::size_t>(to - from) - 1;
         break;
