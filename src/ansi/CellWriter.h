@@ -19,7 +19,7 @@ class SourceWindow;
 // the picture ends there.
 class CellWriter {
  public:
-  // Creates the file, or empties an existing one, for a picture of lines of
+  // Creates the file, in place of an existing one, for a picture of lines of
   // `lineWidth` cells; false when it cannot be made. Runs inside the
   // caller's TestedIo scope.
   bool Create(std::string_view name, int16_t lineWidth);
