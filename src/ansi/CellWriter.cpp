@@ -24,8 +24,11 @@ bool CellWriter::Create(std::string_view name, int16_t lineWidth) {
   return true;
 }
 
+// Erased and made again, not emptied in place, for the reason Create has.
 void CellWriter::Empty() {
   run_.Flush(file_);
+  dos::Close(file_);
+  dos::Erase(file_);
   dos::Rewrite(file_, 2);
   full_ = false;
 }
