@@ -98,13 +98,13 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
         // sequence that acts. One that runs past them is read through the
         // window.
         std::size_t final = at + 2;
-        while (final < seenSize && IsParameter(seen[final])) ++final;
+        while (final < seenSize && (ClassOf[seen[final]] & Parameter) != 0) ++final;
         if (final < seenSize) {
           const uint8_t* const parameters = seen + at + 2;
           at = final;
           // One that does nothing leaves the cells as they were, and so
           // has nothing for the checks below to look at.
-          if (!Acts(seen[final])) continue;
+          if ((ClassOf[seen[final]] & ActingFinal) == 0) continue;
           InterpretSequence(seen[final], parameters, seen + final);
         } else {
           pos = seenFrom + static_cast<int32_t>(at);
