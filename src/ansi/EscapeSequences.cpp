@@ -24,7 +24,7 @@ int16_t MovementCount(std::string_view text) {
 
 void ClassicInterpreter::InterpretSequence(uint8_t final, const uint8_t* from, const uint8_t* to) {
   if (final == 'm') {
-    RenditionFold rendition;
+    RenditionFold rendition(ansi_);
     rendition.TakeAll(from, to);
     rendition.ApplyTo(ansi_);
     attribute_ = ComposeAttribute();
@@ -40,7 +40,7 @@ void ClassicInterpreter::InterpretSequence(uint8_t final, const uint8_t* from, c
 void ClassicInterpreter::InterpretEscape(SourceWindow& source) {
   ansi_.ParamText.Clear();
   ansi_.SourcePos += 2;
-  RenditionFold rendition;
+  RenditionFold rendition(ansi_);
   const auto collect = [&](uint8_t b) {
     ansi_.ParamText.Append(static_cast<char>(b));
     rendition.Take(b);

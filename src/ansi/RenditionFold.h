@@ -8,10 +8,13 @@
 // are collected. Each run of digits takes effect in its order, ";" and the
 // final byte ending a run: "0" resets, "1" and "5" add brightness and
 // blinking, "3x" and "4x" set the colours, and any other run does nothing.
-// Folding the runs into their combined effect spares reading the parameters
-// a second time once the final byte shows the sequence to be a rendition.
+// The runs act on a copy of the state's colours, which goes back to the
+// state only once the final byte shows the sequence to be a rendition.
 class RenditionFold {
  public:
+  explicit RenditionFold(const AnsiState& ansi)
+      : foreground_(ansi.Foreground), background_(ansi.Background), flags_(ansi.AttrFlags) {}
+
   void Take(uint8_t parameterByte) {
     if (parameterByte == ';') {
       EndRun();
@@ -38,14 +41,9 @@ class RenditionFold {
   // Once the sequence has ended.
   void ApplyTo(AnsiState& ansi) {
     EndRun();
-    if (reset_) {
-      ansi.AttrFlags = AttrFlag{};
-      ansi.Foreground = 7;
-      ansi.Background = 0;
-    }
-    ansi.AttrFlags |= flags_;
-    if (foreground_ >= 0) ansi.Foreground = static_cast<uint8_t>(foreground_);
-    if (background_ >= 0) ansi.Background = static_cast<uint8_t>(background_);
+    ansi.Foreground = foreground_;
+    ansi.Background = background_;
+    ansi.AttrFlags = flags_;
   }
 
  private:
@@ -64,10 +62,9 @@ class RenditionFold {
   void EndRun(const uint8_t* digits, std::ptrdiff_t length) {
     if (length == 1) {
       if (digits[0] == '0') {
-        // What came before in the sequence no longer counts.
-        reset_ = true;
         flags_ = AttrFlag{};
-        foreground_ = background_ = -1;
+        foreground_ = 7;
+        background_ = 0;
       } else if (digits[0] == '1') {
         flags_ |= AttrFlag::Bright;
       } else if (digits[0] == '5') {
@@ -82,7 +79,6 @@ class RenditionFold {
 
   uint8_t digits_[2] = {};
   uint8_t length_ = 0;  // of the run so far; 3 stands for any longer
-  bool reset_ = false;
-  AttrFlag flags_{};
-  int16_t foreground_ = -1, background_ = -1;  // -1: as the state has it
+  uint8_t foreground_, background_;
+  AttrFlag flags_;
 };
