@@ -21,6 +21,7 @@ bool CellWriter::Create(std::string_view name, int16_t lineWidth) {
   if (dos::IOResult() != 0) return false;
   limit_ = CellFileLines(dos::DiskFree(name), lineWidth) * lineWidth;
   full_ = false;
+  nextLook_ = nextCheck_;
   return true;
 }
 
@@ -31,6 +32,7 @@ void CellWriter::Empty() {
   dos::Erase(file_);
   dos::Rewrite(file_, 2);
   full_ = false;
+  nextLook_ = nextCheck_;
 }
 
 void CellWriter::Finish(SourceWindow& source, uint16_t failure) {

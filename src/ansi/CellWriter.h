@@ -15,7 +15,7 @@ class SourceWindow;
 // first failure stops the program.
 //
 // The file holds at most Limit cells, whole lines of the picture's width
-// (CellFileLimits.h): a cell past it is dropped and the writer is Full, and
+// (CellFileLimits.h): a cell past it is dropped and the writer is full, and
 // the picture ends there.
 class CellWriter {
  public:
@@ -27,31 +27,35 @@ class CellWriter {
   void Put(int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {
     if (count > limit_ - pos) {
       count = std::max(limit_ - pos, 0);
-      full_ = true;
+      BecomeFull();
     }
     run_.Put(file_, pos, ch, attr, count);
   }
   void Put(int32_t pos, std::span<const uint8_t> text, uint8_t attr) {
     if (std::ssize(text) > limit_ - pos) {
       text = text.first(std::max(limit_ - pos, 0));
-      full_ = true;
+      BecomeFull();
     }
     run_.Put(file_, pos, text, attr);
   }
   int32_t Limit() const { return limit_; }
-  bool Full() const { return full_; }
 
   // Starts the file again from no cells.
   void Empty();
 
-  // Once a write has failed every later one is skipped, and a picture that
-  // keeps growing would only count on towards the end of its range: each
-  // time the picture has grown by a good many cells since the last look,
-  // a failure ends the conversion there, through Finish.
-  void CheckForFailure(int32_t cellCount, SourceWindow& source) {
-    if (cellCount < nextCheck_) return;
-    nextCheck_ = cellCount + CellsBetweenChecks;
+  // After each step of a picture that has `cellCount` cells: true when the
+  // picture ends here, the file being full. Once a write has failed every
+  // later one is skipped, and a picture that keeps growing would only count
+  // on towards the end of its range: each time the picture has grown by a
+  // good many cells since the last look, a failure ends the conversion
+  // there, through Finish. Mostly one comparison: a writer that becomes
+  // full makes the next look due at once.
+  bool Ends(int32_t cellCount, SourceWindow& source) {
+    if (cellCount < nextLook_) return false;
+    if (full_) return true;
+    nextLook_ = nextCheck_ = cellCount + CellsBetweenChecks;
     if (const uint16_t failure = dos::IOResult(); failure != 0) Finish(source, failure);
+    return false;
   }
 
   // Both files are closed whatever failed; then the first failure, `failure`
@@ -61,9 +65,15 @@ class CellWriter {
  private:
   static constexpr int32_t CellsBetweenChecks = 1 << 16;
 
+  void BecomeFull() {
+    full_ = true;
+    nextLook_ = INT32_MIN;
+  }
+
   dos::File file_;
   CellRun run_;
   int32_t limit_ = 0;
   bool full_ = false;
-  int32_t nextCheck_ = CellsBetweenChecks;
+  int32_t nextCheck_ = CellsBetweenChecks;  // the next look for a failure
+  int32_t nextLook_ = CellsBetweenChecks;   // the same, or at once when full
 };

@@ -125,8 +125,7 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
         break;
       }
     }
-    if (ansi_.Cells.Full()) break;
-    ansi_.Cells.CheckForFailure(ansi_.EndPos, source);
+    if (ansi_.Cells.Ends(ansi_.EndPos, source)) break;
   }
   // A picture that reached the cell file's bound ends there, on a whole line.
   ansi_.EndPos = std::min(ansi_.EndPos, ansi_.Cells.Limit());

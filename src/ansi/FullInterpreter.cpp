@@ -96,8 +96,7 @@ class FullConversion {
       }
       const auto used = static_cast<std::size_t>(pos - from);
       held = used < held.size() ? held.subspan(used) : std::span<const uint8_t>{};
-      if (canvas_.Exhausted || cells_.Full()) break;
-      cells_.CheckForFailure(canvas_.End(), source_);
+      if (canvas_.Exhausted || cells_.Ends(canvas_.End(), source_)) break;
     }
     canvas_.Complete();
   }
