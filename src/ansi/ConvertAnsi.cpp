@@ -47,7 +47,7 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
   // The reads and writes are not tested one by one: a failure stays pending
   // until the end, where it stops the program.
   dos::TestedIo tested;
-  SourceWindow source(readBuffer_, readBufferSize_, readBufferBase_);
+  SourceWindow source(readBuffer_, readBufferSize_, readBufferBase_, StopAsked);
   if (!source.Open(sourcePath)) return {};
   ansi_ = AnsiState{};
   attribute_ = ComposeAttribute();

@@ -173,7 +173,7 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
   // The reads and writes are not tested one by one: a failure stays pending
   // until the end, where it stops the program.
   dos::TestedIo tested;
-  SourceWindow source(readBuffer_, readBufferSize_, readBufferBase_);
+  SourceWindow source(readBuffer_, readBufferSize_, readBufferBase_, StopAsked);
   if (!source.Open(sourcePath)) return {};
   const SauceHints hints = ReadSauceHints(source);
   CellWriter cells;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/ViewerSettings.h"
@@ -25,4 +26,9 @@ class Interpreter {
   virtual ~Interpreter() = default;
   virtual Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
                                  std::string_view cellFile) = 0;
+
+  // Asked each time the conversion reads on into its source; true ends the
+  // picture where the bytes read so far end, as a source that ends there
+  // would. Unset, a conversion always reads to the end.
+  std::function<bool()> StopAsked;
 };

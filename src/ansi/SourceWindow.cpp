@@ -34,6 +34,12 @@ uint8_t SourceWindow::Reload(int32_t pos) {
 // where its bytes end: a short read is the new end of the source, not a read
 // error. A real read error stays pending as ever.
 void SourceWindow::Load(int32_t start) {
+  // Reading on past the window is the moment to ask whether to go on; a
+  // step back into bytes already read is not.
+  if (start >= end_ && start > 0 && stopAsked_ && stopAsked_()) {
+    SourceLength = std::min(SourceLength, start);
+    return;
+  }
   const auto wanted = static_cast<uint16_t>(std::min<int32_t>(size_, SourceLength - start));
   uint16_t done = 0;
   dos::Seek(file_, start);

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "platform/Dos.h"
 
@@ -15,8 +17,9 @@
 // window at other times.
 class SourceWindow {
  public:
-  SourceWindow(uint8_t*& buffer, uint16_t& size, int32_t& end)
-      : buffer_(buffer), size_(size), end_(end) {}
+  // `stopAsked`, when set, may end the source early: see Interpreter.
+  SourceWindow(uint8_t*& buffer, uint16_t& size, int32_t& end, std::function<bool()> stopAsked = {})
+      : buffer_(buffer), size_(size), end_(end), stopAsked_(std::move(stopAsked)) {}
   SourceWindow(const SourceWindow&) = delete;
   SourceWindow& operator=(const SourceWindow&) = delete;
 
@@ -61,4 +64,5 @@ class SourceWindow {
   uint8_t*& buffer_;
   uint16_t& size_;
   int32_t& end_;
+  std::function<bool()> stopAsked_;
 };

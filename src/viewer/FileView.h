@@ -86,6 +86,7 @@ class FileView {
   int32_t LineEndFrom(int32_t pos, int32_t last);
   int32_t LineStartBack(int32_t pos, int32_t first);
   void LookAtKeyboard(int32_t& windowsCrossed);
+  bool EscDown();    // what the keyboard controller holds now means leave the view
   ModemPacer Pacer;  // paces the emulated line in both painters
   // The view command that stopped the auto-scroll, for the key loop.
   ViewCommand AutoScrollStop = ViewCommand::ViewNone;

@@ -22,7 +22,13 @@ void FileView::OpenView(std::string_view path) {
     // The screen stays blank while the art is converted.
     screen_.SetColors(15, 0);
     crt::ClrScr();
+    // Esc during a long conversion (a gigabyte of colour changes takes
+    // seconds) ends the picture there and the view at once, as Esc during a
+    // long search does.
+    bool escPressed = false;
+    interpreter_.StopAsked = [this, &escPressed] { return escPressed = escPressed || EscDown(); };
     const Conversion conversion = interpreter_.ConvertAnsi(name, settings_, CellFileName);
+    interpreter_.StopAsked = nullptr;
     // A conversion that did not happen leaves the lengths as they were.
     if (conversion.Converted) {
       ContentLength = conversion.CellCount;
@@ -30,6 +36,7 @@ void FileView::OpenView(std::string_view path) {
       if (conversion.BrightBackgrounds) screen_.SetBlink(false);
     }
     LoadCellImage();
+    if (escPressed) throw ViewLeftEarly{};
     PaintCells(0, WholePage);
     if (settings_.AutoScroll) AutoScrollCells();
   } else {

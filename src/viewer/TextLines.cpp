@@ -67,7 +67,11 @@ uint8_t FileView::TextByteAt(int32_t pos) {
 // takes any signal meanwhile).
 void FileView::LookAtKeyboard(int32_t& windowsCrossed) {
   if (++windowsCrossed % WindowsBetweenLooks != 0) return;
-  if (ViewCommandFor(bios::PortIn(KeyboardData)) == ViewCommand::ViewExit) throw ViewLeftEarly{};
+  if (EscDown()) throw ViewLeftEarly{};
+}
+
+bool FileView::EscDown() {
+  return ViewCommandFor(bios::PortIn(KeyboardData)) == ViewCommand::ViewExit;
 }
 
 // The first position from `pos` on, up to `last`, that holds a line-end

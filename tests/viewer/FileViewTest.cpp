@@ -287,6 +287,30 @@ TEST_F(FileViewTest, EscEndsTheViewDuringASearchThroughAVeryLongLine) {
   EXPECT_TRUE(pc.Host.ScriptDone());
 }
 
+// Esc pressed while a long picture is converted ends the conversion there
+// and the view at once, whether or not the terminal reports releases.
+TEST(FileViewLongConversion, EscEndsTheConversionAndTheView) {
+  for (bool releases : {true, false}) {
+    SCOPED_TRACE(releases ? "releases" : "no releases");
+    TestPc pc;
+    pc.Host.SetReportsReleases(releases);
+    ViewerApp app{ViewerApp::ForTesting{}};
+    ScratchFolder folder;
+    app.PrepareScreen();
+    const std::vector<uint8_t> mainScreen(Screen(), Screen() + 4000);
+    folder.Write("ZEROS.ANS", "\x1b[1m");
+    ASSERT_EQ(truncate((folder / "ZEROS.ANS").c_str(), off_t{1} << 28), 0);
+    pc.Host.PressKey(ScanEsc, 0x1B, 0, 0);
+    if (releases) pc.Host.ReleaseKey(ScanEsc, 100 * Ms);
+    app.View.IsAnsi = true;
+    app.View.ViewFile(folder.DosPath("ZEROS.ANS"));
+    EXPECT_LT(app.View.ContentLength, 1 << 20) << "the conversion went on";
+    EXPECT_EQ(std::vector<uint8_t>(Screen(), Screen() + 4000), mainScreen);
+    EXPECT_TRUE(pc.Host.ScriptDone());
+    EXPECT_FALSE(CellFileExists());
+  }
+}
+
 // A few bytes that would move the cursor gigabytes down: the picture ends
 // at the cell file's bound, and the view shows it to its end.
 TEST_F(FileViewTest, APictureThatReachesTheCellFileBoundIsPagedToItsEnd) {
