@@ -134,6 +134,7 @@ bool Dos::Enter(FolderLookup& folder, const DosDirEntry& entry) {
     folder.Archive = archives_.Nested(*folder.Archive, target.Index);
   } else {
     folder.HostPath = JoinHostPath(folder.HostPath, entry.HostName);
+    folder.FoundInParent = true;
     if (!entry.ArchiveFile) return true;
     folder.Archive = archives_.OfHostFile(folder.HostPath);
   }
@@ -143,7 +144,7 @@ bool Dos::Enter(FolderLookup& folder, const DosDirEntry& entry) {
 
 const DosFolder* Dos::ListingOf(const FolderLookup& folder, bool reread) {
   if (folder.Archive) return &folder.Archive->Folder(folder.ArchiveFolder);
-  return folders_.Get(folder.HostPath, reread);
+  return folders_.Get(folder.HostPath, reread, folder.FoundInParent);
 }
 
 bool Dos::IsPrivateName(const DosPath& path) const {

@@ -47,7 +47,13 @@ void TakeFacts(DosDirEntry& entry, const std::string& hostPath, const struct sta
   entry.Time = PackDosTime(st.st_mtim.tv_sec);
 }
 
-bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives) {
+// A file with a name in another folder too can be written through that
+// one, which the notes of this folder do not see.
+bool NamedElsewhere(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink > 1; }
+
+// `noted` is cleared when the notes of the folder's changes would miss some.
+bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives,
+                bool& noted) {
   const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return false;
   DIR* dir = fdopendir(dirFd);
@@ -66,6 +72,7 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
     struct stat st {};
     if (fstatat(dirFd, d->d_name, &st, 0) != 0) continue;
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
+    if (NamedElsewhere(st)) noted = false;
     names.emplace_back(name);
     stats.push_back(st);
   }
@@ -94,7 +101,8 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
 // A listing whose names are known to be current gets its sizes, times and
 // attributes anew; false when an entry is gone or changed kind, so that the
 // folder must be read whole.
-bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives) {
+bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives,
+                  bool& noted) {
   const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return false;
   struct stat self {};
@@ -109,10 +117,25 @@ bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer
       current = false;
       break;
     }
+    if (NamedElsewhere(st)) noted = false;
     TakeFacts(entry, hostPath, st, owner, archives);
   }
   close(dirFd);
   return current;
+}
+
+// A listing with no change noted gets the time stamps of its folders anew:
+// what changes inside a folder is noted there, not in its parent. False
+// when one is gone.
+bool RefreshFolderTimes(const std::string& hostPath, DosFolder& folder) {
+  for (DosDirEntry& entry : folder.Entries) {
+    if (!(entry.Attr & DosDirectory) || entry.ArchiveFile) continue;
+    struct stat st {};
+    if (stat(JoinHostPath(hostPath, entry.HostName).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+      return false;
+    entry.Time = PackDosTime(st.st_mtim.tv_sec);
+  }
+  return true;
 }
 
 // File systems stamp changes with a clock of limited resolution: a change
@@ -143,28 +166,50 @@ uint32_t PackDosTime(int64_t unixSeconds) {
   return (std::min<uint32_t>(date, 0xFFFF) << 16) | time;
 }
 
-const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread) {
+const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, bool foundInParent) {
+  // A walk down a path takes in the notes where it begins; the host's root
+  // cannot move, so its path always leads to it.
+  if (!foundInParent) watch_.Collect();
+  const auto found = folders_.find(hostPath);
+  if ((foundInParent || hostPath == "/") && found != folders_.end() &&
+      watch_.Unchanged(found->second.Mark) &&
+      (!reread || RefreshFolderTimes(hostPath, found->second.Folder))) {
+    return &found->second.Folder;
+  }
   struct stat st {};
   if (stat(hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     folders_.erase(hostPath);
     return nullptr;
   }
-  const auto found = folders_.find(hostPath);
   if (found != folders_.end() && found->second.Device == st.st_dev &&
       found->second.Inode == st.st_ino && found->second.ChangedNanos == Nanos(st.st_ctim) &&
       found->second.ModifiedNanos == Nanos(st.st_mtim)) {
     Cached& cached = found->second;
+    if (!reread) return &cached.Folder;
     // Reading a large folder again is mostly naming its entries; when the
     // stamps prove the names unchanged, only the facts are read again.
-    if (!reread || (cached.NamesSettled && RefreshFacts(hostPath, cached.Folder, archives_)))
-      return &cached.Folder;
+    if (cached.NamesSettled) {
+      const int mark = watch_.Begin(hostPath);
+      bool noted = true;
+      if (RefreshFacts(hostPath, cached.Folder, archives_, noted)) {
+        cached.Mark = noted ? mark : DosFolderWatch::NoMark;
+        return &cached.Folder;
+      }
+    }
+  }
+  if (found == folders_.end() && folders_.size() >= CacheLimit) {
+    folders_.clear();
+    watch_.ForgetAll();
   }
   Cached fresh;
   fresh.NamesSettled = StampsSettled(st);
-  if (!ReadFolder(hostPath, fresh.Folder, archives_)) {
+  const int mark = watch_.Begin(hostPath);
+  bool noted = true;
+  if (!ReadFolder(hostPath, fresh.Folder, archives_, noted)) {
     folders_.erase(hostPath);
     return nullptr;
   }
+  fresh.Mark = noted ? mark : DosFolderWatch::NoMark;
   fresh.Device = st.st_dev;
   fresh.Inode = st.st_ino;
   fresh.ChangedNanos = Nanos(st.st_ctim);
@@ -172,7 +217,6 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread) {
   for (std::size_t k = 0; k < fresh.Folder.Entries.size(); ++k) {
     fresh.Folder.byName_.emplace(fresh.Folder.Entries[k].Padded, k);
   }
-  if (folders_.size() >= CacheLimit && found == folders_.end()) folders_.clear();
   Cached& slot = folders_[hostPath];
   slot = std::move(fresh);
   return &slot.Folder;

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "pc/DosFolders.h"
@@ -12,13 +14,14 @@
 namespace {
 
 // Stamps the folder an hour back, as a folder of art that nobody touches.
-void SettleStamps(const ScratchFolder& folder) {
+void SettleStamps(const std::string& folder) {
   timespec times[2] = {};
   clock_gettime(CLOCK_REALTIME, &times[0]);
   times[0].tv_sec -= 3600;
   times[1] = times[0];
-  ASSERT_EQ(utimensat(AT_FDCWD, folder.Path().c_str(), times, 0), 0);
+  ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
 }
+void SettleStamps(const ScratchFolder& folder) { SettleStamps(folder.Path()); }
 
 const pc::DosDirEntry& Only(const pc::DosFolder* listing) {
   EXPECT_NE(listing, nullptr);
@@ -58,6 +61,81 @@ TEST(DosFolderCache, ASearchOfAFolderLongUnchangedSeesANewName) {
   ASSERT_NE(listing, nullptr);
   ASSERT_EQ(listing->Entries.size(), 2u);
   EXPECT_EQ(listing->Entries.front().DosName, "NEW.ANS");
+}
+
+// A folder that DOS walks into from its parent is not read again while the
+// kernel notes no change in it; whatever changes, a search still sees it.
+TEST(DosFolderCache, ASearchOfAFolderFoundInItsParentSeesEveryChange) {
+  struct Case {
+    const char* What;
+    bool Linked;  // the piece has a second name, beside the folder
+    std::function<void(const ScratchFolder&)> Change;
+    std::function<void(const ScratchFolder&, const pc::DosFolder&)> Check;
+  };
+  const auto entry = [](const pc::DosFolder& art, const char* name) {
+    const pc::DosDirEntry* found = art.Find(pc::PadName(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found != nullptr ? *found : pc::DosDirEntry{};
+  };
+  const Case cases[] = {
+      {"a write", false,
+       [](const ScratchFolder& s) { std::ofstream(s / "art/piece.ans", std::ios::app) << "6789"; },
+       [&](const ScratchFolder&, const pc::DosFolder& art) {
+         EXPECT_EQ(entry(art, "PIECE.ANS").Size, 9u);
+       }},
+      {"a mode", false, [](const ScratchFolder& s) { chmod((s / "art/piece.ans").c_str(), 0444); },
+       [&](const ScratchFolder&, const pc::DosFolder& art) {
+         EXPECT_EQ(entry(art, "PIECE.ANS").Attr, pc::DosArchive | pc::DosReadOnly);
+       }},
+      {"a new name", false, [](const ScratchFolder& s) { s.Write("art/new.ans"); },
+       [&](const ScratchFolder&, const pc::DosFolder& art) {
+         EXPECT_EQ(entry(art, "NEW.ANS").Size, 0u);
+       }},
+      // Written through its name in another folder, which alone notes it.
+      {"a write through another name", true,
+       [](const ScratchFolder& s) { std::ofstream(s / "linked.ans", std::ios::app) << "6789"; },
+       [&](const ScratchFolder&, const pc::DosFolder& art) {
+         EXPECT_EQ(entry(art, "PIECE.ANS").Size, 9u);
+       }},
+      // Noted in the subfolder, whose time stamp the listing shows.
+      {"a new name in a subfolder", false,
+       [](const ScratchFolder& s) { s.Write("art/sub/new.ans"); },
+       [&](const ScratchFolder& s, const pc::DosFolder& art) {
+         struct stat st {};
+         ASSERT_EQ(stat((s / "art/sub").c_str(), &st), 0);
+         EXPECT_EQ(entry(art, "SUB").Time, pc::PackDosTime(st.st_mtim.tv_sec));
+       }},
+      {"the folder moved and another in its place", false,
+       [](const ScratchFolder& s) {
+         std::filesystem::rename(s / "art", s / "moved");
+         s.Write("art/other.ans");
+       },
+       [&](const ScratchFolder&, const pc::DosFolder& art) {
+         EXPECT_EQ(art.Entries.size(), 1u);
+         entry(art, "OTHER.ANS");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    ScratchFolder scratch;
+    scratch.Write("art/piece.ans", "12345");
+    scratch.Write("art/sub/old.ans");
+    SettleStamps(scratch / "art/sub");
+    if (c.Linked) {
+      ASSERT_EQ(link((scratch / "art/piece.ans").c_str(), (scratch / "linked.ans").c_str()), 0);
+    }
+    pc::DosFolderCache cache;
+    // The walk down begins at a root.
+    const auto search = [&] {
+      cache.Get(scratch.Path());
+      return cache.Get(scratch / "art", true, true);
+    };
+    ASSERT_NE(search(), nullptr);
+    c.Change(scratch);
+    const pc::DosFolder* art = search();
+    ASSERT_NE(art, nullptr);
+    c.Check(scratch, *art);
+  }
 }
 
 }  // namespace
