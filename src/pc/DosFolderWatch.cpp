@@ -47,6 +47,7 @@ void DosFolderWatch::Close() {
   if (mounts_ >= 0) close(mounts_);
   notes_ = mounts_ = -1;
   unchanged_.clear();
+  namesUnchanged_.clear();
 }
 
 void DosFolderWatch::ForgetAll() {
@@ -59,15 +60,17 @@ int DosFolderWatch::Begin(const std::string& hostPath) {
   const int mark = inotify_add_watch(notes_, hostPath.c_str(), Changes | IN_ONLYDIR);
   if (mark < 0) return NoMark;  // out of watches, for one
   unchanged_.insert(mark);
+  namesUnchanged_.insert(mark);
   return mark;
 }
 
 void DosFolderWatch::Collect() {
-  if (unchanged_.empty()) return;  // no folder is vouched for that a note could concern
+  if (namesUnchanged_.empty()) return;  // no folder is vouched for that a note could concern
   pollfd ready[2] = {{notes_, POLLIN, 0}, {mounts_, POLLPRI, 0}};
   if (poll(ready, 2, 0) < 0 || (ready[1].revents & (POLLPRI | POLLERR)) != 0 ||
       (ready[0].revents & (POLLERR | POLLNVAL)) != 0) {
     unchanged_.clear();
+    namesUnchanged_.clear();
     return;
   }
   if ((ready[0].revents & POLLIN) == 0) return;
@@ -78,8 +81,14 @@ void DosFolderWatch::Collect() {
     for (ssize_t at = 0; at < got;) {
       inotify_event event;
       std::memcpy(&event, buffer + at, sizeof event);
-      if (event.mask & IN_Q_OVERFLOW) unchanged_.clear();
-      else unchanged_.erase(event.wd);
+      if (event.mask & IN_Q_OVERFLOW) {
+        unchanged_.clear();
+        namesUnchanged_.clear();
+      } else {
+        unchanged_.erase(event.wd);
+        if ((event.mask & ~(IN_MODIFY | IN_ATTRIB | IN_ISDIR)) != 0)
+          namesUnchanged_.erase(event.wd);
+      }
       at += static_cast<ssize_t>(sizeof event + event.len);
     }
   }

@@ -28,6 +28,9 @@ class DosFolderWatch {
   void Collect();
   // True when no change of the folder was noted since Begin gave `mark`.
   bool Unchanged(int mark) const { return mark != NoMark && unchanged_.count(mark) != 0; }
+  // True when its names stand: what was noted since, if anything, were
+  // writes and new modes, which a folder on the way down a path keeps.
+  bool NamesUnchanged(int mark) const { return mark != NoMark && namesUnchanged_.count(mark) != 0; }
   // Every folder is to be read again, and the notes begin afresh.
   void ForgetAll();
 
@@ -38,6 +41,7 @@ class DosFolderWatch {
   int notes_ = -1;   // the inotify descriptor
   int mounts_ = -1;  // the mount table, which reports a change to poll
   std::unordered_set<int> unchanged_;
+  std::unordered_set<int> namesUnchanged_;  // holds every mark of unchanged_
 };
 
 }  // namespace pc

@@ -171,10 +171,15 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
   // cannot move, so its path always leads to it.
   if (!foundInParent) watch_.Collect();
   const auto found = folders_.find(hostPath);
-  if ((foundInParent || hostPath == "/") && found != folders_.end() &&
-      watch_.Unchanged(found->second.Mark) &&
-      (!reread || RefreshFolderTimes(hostPath, found->second.Folder))) {
-    return &found->second.Folder;
+  if ((foundInParent || hostPath == "/") && found != folders_.end()) {
+    // A lookup takes the facts as they were when the names last stood, as
+    // it does when the stamps show them standing.
+    Cached& cached = found->second;
+    if (reread ? cached.FactsNoted && watch_.Unchanged(cached.Mark) &&
+                     RefreshFolderTimes(hostPath, cached.Folder)
+               : watch_.NamesUnchanged(cached.Mark)) {
+      return &cached.Folder;
+    }
   }
   struct stat st {};
   if (stat(hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
@@ -192,7 +197,8 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
       const int mark = watch_.Begin(hostPath);
       bool noted = true;
       if (RefreshFacts(hostPath, cached.Folder, archives_, noted)) {
-        cached.Mark = noted ? mark : DosFolderWatch::NoMark;
+        cached.Mark = mark;
+        cached.FactsNoted = noted;
         return &cached.Folder;
       }
     }
@@ -209,7 +215,8 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
     folders_.erase(hostPath);
     return nullptr;
   }
-  fresh.Mark = noted ? mark : DosFolderWatch::NoMark;
+  fresh.Mark = mark;
+  fresh.FactsNoted = noted;
   fresh.Device = st.st_dev;
   fresh.Inode = st.st_ino;
   fresh.ChangedNanos = Nanos(st.st_ctim);

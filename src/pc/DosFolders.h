@@ -77,6 +77,7 @@ class DosFolderCache {
     int64_t ChangedNanos = 0, ModifiedNanos = 0;
     bool NamesSettled = false;          // the stamps were past a tick old when the names were read
     int Mark = DosFolderWatch::NoMark;  // set when the kernel noted changes as it was read
+    bool FactsNoted = false;            // no file in it has a name elsewhere
     DosFolder Folder;
   };
   std::unordered_map<std::string, Cached> folders_;

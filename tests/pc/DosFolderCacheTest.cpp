@@ -138,4 +138,23 @@ TEST(DosFolderCache, ASearchOfAFolderFoundInItsParentSeesEveryChange) {
   }
 }
 
+// A lookup on the way down a path keeps the listing through writes in the
+// folder, as through unchanged stamps, but not through a new name.
+TEST(DosFolderCache, ALookUpOfAFolderFoundInItsParentSeesANewNameAfterWrites) {
+  ScratchFolder scratch;
+  scratch.Write("art/piece.ans", "12345");
+  pc::DosFolderCache cache;
+  const auto lookUp = [&] {
+    cache.Get(scratch.Path());
+    return cache.Get(scratch / "art", false, true);
+  };
+  ASSERT_NE(lookUp(), nullptr);
+  std::ofstream(scratch / "art/piece.ans", std::ios::app) << "6789";
+  ASSERT_NE(lookUp(), nullptr);
+  scratch.Write("art/new.ans");
+  const pc::DosFolder* art = lookUp();
+  ASSERT_NE(art, nullptr);
+  EXPECT_NE(art->Find(pc::PadName("NEW.ANS")), nullptr);
+}
+
 }  // namespace
