@@ -203,6 +203,12 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
       }
     }
   }
+  // The folders below were found through the one this path led to before;
+  // what was noted in them says nothing of what the path leads to now.
+  if (found == folders_.end() || found->second.Device != st.st_dev ||
+      found->second.Inode != st.st_ino) {
+    ForgetBelow(hostPath);
+  }
   if (found == folders_.end() && folders_.size() >= CacheLimit) {
     folders_.clear();
     watch_.ForgetAll();
@@ -230,6 +236,13 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
 }
 
 void DosFolderCache::Forget(const std::string& hostPath) { folders_.erase(hostPath); }
+
+void DosFolderCache::ForgetBelow(const std::string& hostPath) {
+  const std::string prefix = hostPath.back() == '/' ? hostPath : hostPath + '/';
+  std::erase_if(folders_, [&](const auto& folder) {
+    return folder.first.size() > prefix.size() && folder.first.starts_with(prefix);
+  });
+}
 
 std::string JoinHostPath(const std::string& folder, const std::string& name) {
   if (!folder.empty() && folder.back() == '/') return folder + name;

@@ -80,6 +80,8 @@ class DosFolderCache {
     bool FactsNoted = false;            // no file in it has a name elsewhere
     DosFolder Folder;
   };
+  void ForgetBelow(const std::string& hostPath);
+
   std::unordered_map<std::string, Cached> folders_;
   ArchiveSniffer archives_;
   DosFolderWatch watch_;
