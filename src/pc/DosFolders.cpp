@@ -51,9 +51,8 @@ void TakeFacts(DosDirEntry& entry, const std::string& hostPath, const struct sta
 // one, which the notes of this folder do not see.
 bool NamedElsewhere(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink > 1; }
 
-// `noted` is cleared when the notes of the folder's changes would miss some.
 bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives,
-                bool& noted) {
+                Unnoted& unnoted) {
   const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return false;
   DIR* dir = fdopendir(dirFd);
@@ -72,7 +71,8 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
     struct stat st {};
     if (fstatat(dirFd, d->d_name, &st, 0) != 0) continue;
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
-    if (NamedElsewhere(st)) noted = false;
+    if (d->d_type == DT_LNK || d->d_type == DT_UNKNOWN) unnoted.Links = true;
+    if (NamedElsewhere(st)) unnoted.SecondNames = true;
     names.emplace_back(name);
     stats.push_back(st);
   }
@@ -102,7 +102,7 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
 // attributes anew; false when an entry is gone or changed kind, so that the
 // folder must be read whole.
 bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives,
-                  bool& noted) {
+                  Unnoted& unnoted) {
   const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return false;
   struct stat self {};
@@ -117,7 +117,7 @@ bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer
       current = false;
       break;
     }
-    if (NamedElsewhere(st)) noted = false;
+    if (NamedElsewhere(st)) unnoted.SecondNames = true;
     TakeFacts(entry, hostPath, st, owner, archives);
   }
   close(dirFd);
@@ -175,7 +175,7 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
     // A lookup takes the facts as they were when the names last stood, as
     // it does when the stamps show them standing.
     Cached& cached = found->second;
-    if (reread ? cached.FactsNoted && watch_.Unchanged(cached.Mark) &&
+    if (reread ? !cached.Missed.Any() && watch_.Unchanged(cached.Mark) &&
                      RefreshFolderTimes(hostPath, cached.Folder)
                : watch_.NamesUnchanged(cached.Mark)) {
       return &cached.Folder;
@@ -195,10 +195,10 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
     // stamps prove the names unchanged, only the facts are read again.
     if (cached.NamesSettled) {
       const int mark = watch_.Begin(hostPath);
-      bool noted = true;
-      if (RefreshFacts(hostPath, cached.Folder, archives_, noted)) {
+      Unnoted missed{cached.Missed.Links, false};  // the names, links among them, stand
+      if (RefreshFacts(hostPath, cached.Folder, archives_, missed)) {
         cached.Mark = mark;
-        cached.FactsNoted = noted;
+        cached.Missed = missed;
         return &cached.Folder;
       }
     }
@@ -216,13 +216,11 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
   Cached fresh;
   fresh.NamesSettled = StampsSettled(st);
   const int mark = watch_.Begin(hostPath);
-  bool noted = true;
-  if (!ReadFolder(hostPath, fresh.Folder, archives_, noted)) {
+  if (!ReadFolder(hostPath, fresh.Folder, archives_, fresh.Missed)) {
     folders_.erase(hostPath);
     return nullptr;
   }
   fresh.Mark = mark;
-  fresh.FactsNoted = noted;
   fresh.Device = st.st_dev;
   fresh.Inode = st.st_ino;
   fresh.ChangedNanos = Nanos(st.st_ctim);

@@ -52,6 +52,13 @@ struct DosFolder {
 // for anything earlier.
 uint32_t PackDosTime(int64_t unixSeconds);
 
+// What the notes of a folder's changes miss of its entries' facts.
+struct Unnoted {
+  bool Links = false;        // an entry is a symbolic link, whose target changes elsewhere
+  bool SecondNames = false;  // a file has a name in another folder too, and changes through it
+  bool Any() const { return Links || SecondNames; }
+};
+
 // Listings of the folders DOS has looked at. A listing is kept while the
 // folder's change time stamps stay the same, so that opening a file through
 // a long path does not read every folder on the way each time; and while
@@ -77,7 +84,7 @@ class DosFolderCache {
     int64_t ChangedNanos = 0, ModifiedNanos = 0;
     bool NamesSettled = false;          // the stamps were past a tick old when the names were read
     int Mark = DosFolderWatch::NoMark;  // set when the kernel noted changes as it was read
-    bool FactsNoted = false;            // no file in it has a name elsewhere
+    Unnoted Missed;
     DosFolder Folder;
   };
   void ForgetBelow(const std::string& hostPath);

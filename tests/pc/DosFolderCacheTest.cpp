@@ -68,7 +68,7 @@ TEST(DosFolderCache, ASearchOfAFolderLongUnchangedSeesANewName) {
 TEST(DosFolderCache, ASearchOfAFolderFoundInItsParentSeesEveryChange) {
   struct Case {
     const char* What;
-    bool Linked;  // the piece has a second name, beside the folder
+    std::function<void(const ScratchFolder&)> Prepare;  // before the first search
     std::function<void(const ScratchFolder&)> Change;
     std::function<void(const ScratchFolder&, const pc::DosFolder&)> Check;
   };
@@ -77,35 +77,48 @@ TEST(DosFolderCache, ASearchOfAFolderFoundInItsParentSeesEveryChange) {
     EXPECT_NE(found, nullptr) << name;
     return found != nullptr ? *found : pc::DosDirEntry{};
   };
+  const auto none = [](const ScratchFolder&) {};
   const Case cases[] = {
-      {"a write", false,
+      {"a write", none,
        [](const ScratchFolder& s) { std::ofstream(s / "art/piece.ans", std::ios::app) << "6789"; },
        [&](const ScratchFolder&, const pc::DosFolder& art) {
          EXPECT_EQ(entry(art, "PIECE.ANS").Size, 9u);
        }},
-      {"a mode", false, [](const ScratchFolder& s) { chmod((s / "art/piece.ans").c_str(), 0444); },
+      {"a mode", none, [](const ScratchFolder& s) { chmod((s / "art/piece.ans").c_str(), 0444); },
        [&](const ScratchFolder&, const pc::DosFolder& art) {
          EXPECT_EQ(entry(art, "PIECE.ANS").Attr, pc::DosArchive | pc::DosReadOnly);
        }},
-      {"a new name", false, [](const ScratchFolder& s) { s.Write("art/new.ans"); },
+      {"a new name", none, [](const ScratchFolder& s) { s.Write("art/new.ans"); },
        [&](const ScratchFolder&, const pc::DosFolder& art) {
          EXPECT_EQ(entry(art, "NEW.ANS").Size, 0u);
        }},
       // Written through its name in another folder, which alone notes it.
-      {"a write through another name", true,
+      {"a write through another name",
+       [](const ScratchFolder& s) {
+         ASSERT_EQ(link((s / "art/piece.ans").c_str(), (s / "linked.ans").c_str()), 0);
+       },
        [](const ScratchFolder& s) { std::ofstream(s / "linked.ans", std::ios::app) << "6789"; },
        [&](const ScratchFolder&, const pc::DosFolder& art) {
          EXPECT_EQ(entry(art, "PIECE.ANS").Size, 9u);
        }},
+      {"a write to the target of a link",
+       [](const ScratchFolder& s) {
+         s.Write("target.ans", "12345");
+         ASSERT_EQ(symlink((s / "target.ans").c_str(), (s / "art/link.ans").c_str()), 0);
+       },
+       [](const ScratchFolder& s) { std::ofstream(s / "target.ans", std::ios::app) << "6789"; },
+       [&](const ScratchFolder&, const pc::DosFolder& art) {
+         EXPECT_EQ(entry(art, "LINK.ANS").Size, 9u);
+       }},
       // Noted in the subfolder, whose time stamp the listing shows.
-      {"a new name in a subfolder", false,
+      {"a new name in a subfolder", none,
        [](const ScratchFolder& s) { s.Write("art/sub/new.ans"); },
        [&](const ScratchFolder& s, const pc::DosFolder& art) {
          struct stat st {};
          ASSERT_EQ(stat((s / "art/sub").c_str(), &st), 0);
          EXPECT_EQ(entry(art, "SUB").Time, pc::PackDosTime(st.st_mtim.tv_sec));
        }},
-      {"the folder moved and another in its place", false,
+      {"the folder moved and another in its place", none,
        [](const ScratchFolder& s) {
          std::filesystem::rename(s / "art", s / "moved");
          s.Write("art/other.ans");
@@ -121,9 +134,7 @@ TEST(DosFolderCache, ASearchOfAFolderFoundInItsParentSeesEveryChange) {
     scratch.Write("art/piece.ans", "12345");
     scratch.Write("art/sub/old.ans");
     SettleStamps(scratch / "art/sub");
-    if (c.Linked) {
-      ASSERT_EQ(link((scratch / "art/piece.ans").c_str(), (scratch / "linked.ans").c_str()), 0);
-    }
+    c.Prepare(scratch);
     pc::DosFolderCache cache;
     // The walk down begins at a root.
     const auto search = [&] {
@@ -181,6 +192,22 @@ TEST(DosFolderCache, ALookUpSeesTheFolderThatTookTheNameOfOneOnTheWay) {
     std::filesystem::remove(scratch / "art/sub/new.ans");
     scratch.Write("art/sub/old.ans");
   }
+}
+
+// A folder reached through a symbolic link is gone once a folder above the
+// link's target moves, which neither the link's folder nor the target notes.
+TEST(DosFolderCache, ALookUpThroughALinkSeesItsTargetGone) {
+  ScratchFolder scratch;
+  scratch.Write("data/pieces/piece.ans");
+  ASSERT_EQ(symlink((scratch / "data/pieces").c_str(), (scratch / "art").c_str()), 0);
+  pc::DosFolderCache cache;
+  const auto lookUp = [&] {
+    cache.Get(scratch.Path());
+    return cache.Get(scratch / "art", false, true);
+  };
+  ASSERT_NE(lookUp(), nullptr);
+  std::filesystem::rename(scratch / "data", scratch / "moved");
+  EXPECT_EQ(lookUp(), nullptr);
 }
 
 }  // namespace
