@@ -57,8 +57,6 @@ void DosFolderWatch::ForgetAll() {
 
 int DosFolderWatch::Begin(const std::string& hostPath) {
   if (notes_ < 0 || mounts_ < 0 || !OnLocalDisk(hostPath)) return NoMark;
-  // A folder reached through a symbolic link stays unwatched: its path
-  // changes with the folders above the link's target.
   const int mark =
       inotify_add_watch(notes_, hostPath.c_str(), Changes | IN_ONLYDIR | IN_DONT_FOLLOW);
   if (mark < 0) return NoMark;  // out of watches, for one

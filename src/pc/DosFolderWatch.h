@@ -7,9 +7,12 @@
 // system call per entry; the kernel's change notes cost one for all folders.
 // The notes leave some changes out, so a folder is only vouched for where
 // they cannot: on a local disk (a network disk changes under other
-// computers), without files that have further names elsewhere (a write
-// through another folder is noted there), and while the mount table stays
-// as it was (a disk mounted on a folder changes what its path reaches).
+// computers), not through a symbolic link (its path changes with the
+// folders above the target), and while the mount table stays as it was (a
+// disk mounted on a folder changes what its path reaches). Entries whose
+// facts change elsewhere are the listing's to judge (DosFolders.h). Writes
+// through a shared memory mapping go unnoted: such a file keeps the time
+// stamp it was listed with until its folder changes otherwise.
 namespace pc {
 
 class DosFolderWatch {
