@@ -148,7 +148,10 @@ const DosFolder* Dos::ListingOf(const FolderLookup& folder, bool reread) {
 }
 
 bool Dos::IsPrivateName(const DosPath& path) const {
-  return !path.TrailingSeparator && path.Text() == PrivateFileName;
+  // Every open asks; the last name tells most paths apart without spelling
+  // the whole path out.
+  return !path.TrailingSeparator && !path.Parts.empty() &&
+         PrivateFileName.ends_with(path.Parts.back()) && path.Text() == PrivateFileName;
 }
 
 Dos::FileLookup Dos::LookUpFile(const DosPath& full) {
