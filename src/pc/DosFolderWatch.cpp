@@ -7,6 +7,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace pc {

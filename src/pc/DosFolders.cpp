@@ -197,7 +197,9 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
       const int mark = watch_.Begin(hostPath);
       Unnoted missed{cached.Missed.Links, false};  // the names, links among them, stand
       if (RefreshFacts(hostPath, cached.Folder, archives_, missed)) {
-        cached.Mark = mark;
+        // The stamps were asked before the notes began, unless they had
+        // begun long before.
+        cached.Mark = mark == cached.Mark ? mark : DosFolderWatch::NoMark;
         cached.Missed = missed;
         return &cached.Folder;
       }
