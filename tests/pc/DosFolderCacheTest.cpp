@@ -172,25 +172,23 @@ TEST(DosFolderCache, ALookUpOfAFolderFoundInItsParentSeesANewNameAfterWrites) {
 // name: the subfolder's path leads into the new one now, though nothing was
 // noted in the subfolder that moved.
 TEST(DosFolderCache, ALookUpSeesTheFolderThatTookTheNameOfOneOnTheWay) {
-  ScratchFolder scratch;
-  scratch.Write("art/sub/old.ans");
-  pc::DosFolderCache cache;
-  const auto walk = [&](bool reread) {
-    cache.Get(scratch.Path());
-    cache.Get(scratch / "art", false, true);
-    return cache.Get(scratch / "art/sub", reread, true);
-  };
   for (const bool reread : {false, true}) {
     SCOPED_TRACE(reread ? "search" : "lookup");
-    ASSERT_NE(walk(reread), nullptr);
-    std::filesystem::rename(scratch / "art", scratch / (reread ? "moved2" : "moved1"));
+    ScratchFolder scratch;
+    scratch.Write("art/sub/old.ans");
+    pc::DosFolderCache cache;
+    const auto walk = [&] {
+      cache.Get(scratch.Path());
+      cache.Get(scratch / "art", false, true);
+      return cache.Get(scratch / "art/sub", reread, true);
+    };
+    ASSERT_NE(walk(), nullptr);
+    std::filesystem::rename(scratch / "art", scratch / "moved");
     scratch.Write("art/sub/new.ans");
-    const pc::DosFolder* sub = walk(reread);
+    const pc::DosFolder* sub = walk();
     ASSERT_NE(sub, nullptr);
     EXPECT_NE(sub->Find(pc::PadName("NEW.ANS")), nullptr);
     EXPECT_EQ(sub->Find(pc::PadName("OLD.ANS")), nullptr);
-    std::filesystem::remove(scratch / "art/sub/new.ans");
-    scratch.Write("art/sub/old.ans");
   }
 }
 
