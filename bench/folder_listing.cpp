@@ -79,8 +79,14 @@ void ListFolder(benchmark::State& state, const char* name, int pieces) {
     bench->lister->Path = path;
     bench->lister->Rescan();
   }
-  // The parent entry and drive A come with the pieces.
+  // The parent entry and drive A come with the pieces, and every piece
+  // shows its record.
+  int described = 0;
+  for (const DirEntry* entry = bench->lister->Head; entry != nullptr; entry = entry->Next) {
+    if (entry->Description != nullptr) ++described;
+  }
   if (bench->lister->EntryCount != pieces + 2) state.SkipWithError("the list is incomplete");
+  if (described != pieces) state.SkipWithError("a piece is listed without its record");
   state.counters["entries"] = bench->lister->EntryCount;
 }
 

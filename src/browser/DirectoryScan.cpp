@@ -17,18 +17,6 @@ constexpr uint8_t FilesOnlyMask = 0x27;
 constexpr std::string_view ParentName = "\x1E\x1E UP DI";
 constexpr std::string_view ParentExt = "R \x1E\x1E";
 
-// The sort key is Name followed by Ext, compared byte by byte as unsigned
-// codes with a proper prefix first; string_view's ordering is exactly that.
-struct SortKey {
-  char Bytes[12];
-  std::size_t Length;
-  explicit SortKey(const DirEntry& entry) : Length(entry.Name.size() + entry.Ext.size()) {
-    entry.Name.View().copy(Bytes, entry.Name.size());
-    entry.Ext.View().copy(Bytes + entry.Name.size(), entry.Ext.size());
-  }
-  std::string_view View() const { return std::string_view(Bytes, Length); }
-};
-
 // What a view of the picked file takes from the heap beside the list (source
 // window, cell image, text window, saved screen), with room to spare.
 constexpr uint32_t ViewReserve = 4 * dos::MaxBlock;
@@ -41,8 +29,19 @@ bool RoomForAnotherName(uint16_t entryCount) {
   return entryCount < MostFoundNames && dos::MaxAvail() >= ViewReserve;
 }
 
+// The sort key is Name followed by Ext, compared byte by byte as unsigned
+// codes with a proper prefix first. The bytes are taken from the two parts
+// in place: a large folder's sort makes twenty compares per entry, and
+// names mostly differ in their first bytes.
 bool KeyBefore(const DirEntry& a, const DirEntry& b) {
-  return SortKey(a).View() < SortKey(b).View();
+  const std::size_t aName = a.Name.size(), bName = b.Name.size();
+  const std::size_t aLength = aName + a.Ext.size(), bLength = bName + b.Ext.size();
+  for (std::size_t k = 0; k < aLength && k < bLength; ++k) {
+    const auto x = static_cast<unsigned char>(k < aName ? a.Name[k] : a.Ext[k - aName]);
+    const auto y = static_cast<unsigned char>(k < bName ? b.Name[k] : b.Ext[k - bName]);
+    if (x != y) return x < y;
+  }
+  return aLength < bLength;
 }
 
 // Two sorted chains as one. An entry of the right chain goes before an equal

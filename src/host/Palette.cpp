@@ -1,5 +1,7 @@
 #include "host/Palette.h"
 
+#include <array>
+
 namespace host {
 
 Rgb VgaColour(uint8_t index) { return pc::VgaPalette[index & 0x0F]; }
@@ -26,6 +28,17 @@ uint8_t NearestXterm256(Rgb colour) {
     }
   }
   return static_cast<uint8_t>(best);
+}
+
+uint8_t VgaXterm256(uint8_t index) {
+  static const std::array<uint8_t, 16> nearest = [] {
+    std::array<uint8_t, 16> table{};
+    for (uint8_t colour = 0; colour < table.size(); ++colour) {
+      table[colour] = NearestXterm256(VgaColour(colour));
+    }
+    return table;
+  }();
+  return nearest[index & 0x0F];
 }
 
 }  // namespace host

@@ -16,6 +16,10 @@ Rgb VgaColour(uint8_t index);
 // every terminal theme redefines them.
 uint8_t NearestXterm256(Rgb colour);
 
+// NearestXterm256 of a PC colour, from a table made at the first call: the
+// screen asks for it at every change of colours.
+uint8_t VgaXterm256(uint8_t index);
+
 // The SGR parameters of a PC colour on a terminal of the ANSI colours. With
 // their bright forms (SGR 90-97 and 100-107) every colour is exact; with
 // only eight, a bright foreground is the bold form and a bright background

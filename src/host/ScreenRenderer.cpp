@@ -75,11 +75,11 @@ void ScreenRenderer::AppendColour(std::string& sgr, bool background, uint8_t col
     return;
   }
   sgr += background ? "48;" : "38;";
-  const Rgb rgb = VgaColour(colour);
   if (depth_ == ColourDepth::TrueColour) {
+    const Rgb rgb = VgaColour(colour);
     sgr += "2;" + std::to_string(rgb.R) + ';' + std::to_string(rgb.G) + ';' + std::to_string(rgb.B);
   } else {
-    sgr += "5;" + std::to_string(NearestXterm256(rgb));
+    sgr += "5;" + std::to_string(VgaXterm256(colour));
   }
 }
 

@@ -134,6 +134,7 @@ bool Dos::Enter(FolderLookup& folder, const DosDirEntry& entry) {
     folder.Archive = archives_.Nested(*folder.Archive, target.Index);
   } else {
     folder.HostPath = JoinHostPath(folder.HostPath, entry.HostName);
+    folder.FoundInParent = true;
     if (!entry.ArchiveFile) return true;
     folder.Archive = archives_.OfHostFile(folder.HostPath);
   }
@@ -143,11 +144,14 @@ bool Dos::Enter(FolderLookup& folder, const DosDirEntry& entry) {
 
 const DosFolder* Dos::ListingOf(const FolderLookup& folder, bool reread) {
   if (folder.Archive) return &folder.Archive->Folder(folder.ArchiveFolder);
-  return folders_.Get(folder.HostPath, reread);
+  return folders_.Get(folder.HostPath, reread, folder.FoundInParent);
 }
 
 bool Dos::IsPrivateName(const DosPath& path) const {
-  return !path.TrailingSeparator && path.Text() == PrivateFileName;
+  // Every open asks; the last name tells most paths apart without spelling
+  // the whole path out.
+  return !path.TrailingSeparator && !path.Parts.empty() &&
+         PrivateFileName.ends_with(path.Parts.back()) && path.Text() == PrivateFileName;
 }
 
 Dos::FileLookup Dos::LookUpFile(const DosPath& full) {

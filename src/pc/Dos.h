@@ -129,6 +129,7 @@ class Dos {
     std::vector<std::string> DosParts;     // the names as DOS spells them
     std::shared_ptr<ArchiveTree> Archive;  // set when the folder lies in an archive
     std::size_t ArchiveFolder = ArchiveTree::Root;
+    bool FoundInParent = false;  // a host folder just found in its parent's listing
   };
   struct FileLookup {
     uint16_t Error = 0;

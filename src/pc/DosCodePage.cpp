@@ -59,6 +59,7 @@ std::string Cp437ToHostName(std::string_view cp437) {
 char DosUpperCase(char c) {
   const auto byte = static_cast<uint8_t>(c);
   if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - 'a' + 'A');
+  if (byte < 0x80) return c;  // the other capitals are all in the upper half
   for (const auto& [lower, upper] : CapitalOf) {
     if (byte == lower) return static_cast<char>(upper);
   }

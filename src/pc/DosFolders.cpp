@@ -47,7 +47,12 @@ void TakeFacts(DosDirEntry& entry, const std::string& hostPath, const struct sta
   entry.Time = PackDosTime(st.st_mtim.tv_sec);
 }
 
-bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives) {
+// A file with a name in another folder too can be written through that
+// one, which the notes of this folder do not see.
+bool NamedElsewhere(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink > 1; }
+
+bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives,
+                Unnoted& unnoted) {
   const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return false;
   DIR* dir = fdopendir(dirFd);
@@ -66,6 +71,8 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
     struct stat st {};
     if (fstatat(dirFd, d->d_name, &st, 0) != 0) continue;
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
+    if (d->d_type == DT_LNK || d->d_type == DT_UNKNOWN) unnoted.Links = true;
+    if (NamedElsewhere(st)) unnoted.SecondNames = true;
     names.emplace_back(name);
     stats.push_back(st);
   }
@@ -94,7 +101,8 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
 // A listing whose names are known to be current gets its sizes, times and
 // attributes anew; false when an entry is gone or changed kind, so that the
 // folder must be read whole.
-bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives) {
+bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives,
+                  Unnoted& unnoted) {
   const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return false;
   struct stat self {};
@@ -109,10 +117,25 @@ bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer
       current = false;
       break;
     }
+    if (NamedElsewhere(st)) unnoted.SecondNames = true;
     TakeFacts(entry, hostPath, st, owner, archives);
   }
   close(dirFd);
   return current;
+}
+
+// A listing with no change noted gets the time stamps of its folders anew:
+// what changes inside a folder is noted there, not in its parent. False
+// when one is gone.
+bool RefreshFolderTimes(const std::string& hostPath, DosFolder& folder) {
+  for (DosDirEntry& entry : folder.Entries) {
+    if (!(entry.Attr & DosDirectory) || entry.ArchiveFile) continue;
+    struct stat st {};
+    if (stat(JoinHostPath(hostPath, entry.HostName).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+      return false;
+    entry.Time = PackDosTime(st.st_mtim.tv_sec);
+  }
+  return true;
 }
 
 // File systems stamp changes with a clock of limited resolution: a change
@@ -143,28 +166,63 @@ uint32_t PackDosTime(int64_t unixSeconds) {
   return (std::min<uint32_t>(date, 0xFFFF) << 16) | time;
 }
 
-const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread) {
+const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, bool foundInParent) {
+  // A walk down a path takes in the notes where it begins; the host's root
+  // cannot move, so its path always leads to it.
+  if (!foundInParent) watch_.Collect();
+  const auto found = folders_.find(hostPath);
+  if ((foundInParent || hostPath == "/") && found != folders_.end()) {
+    // A lookup takes the facts as they were when the names last stood, as
+    // it does when the stamps show them standing.
+    Cached& cached = found->second;
+    if (reread ? !cached.Missed.Any() && watch_.Unchanged(cached.Mark) &&
+                     RefreshFolderTimes(hostPath, cached.Folder)
+               : watch_.NamesUnchanged(cached.Mark)) {
+      return &cached.Folder;
+    }
+  }
   struct stat st {};
   if (stat(hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     folders_.erase(hostPath);
     return nullptr;
   }
-  const auto found = folders_.find(hostPath);
   if (found != folders_.end() && found->second.Device == st.st_dev &&
       found->second.Inode == st.st_ino && found->second.ChangedNanos == Nanos(st.st_ctim) &&
       found->second.ModifiedNanos == Nanos(st.st_mtim)) {
     Cached& cached = found->second;
+    if (!reread) return &cached.Folder;
     // Reading a large folder again is mostly naming its entries; when the
     // stamps prove the names unchanged, only the facts are read again.
-    if (!reread || (cached.NamesSettled && RefreshFacts(hostPath, cached.Folder, archives_)))
-      return &cached.Folder;
+    if (cached.NamesSettled) {
+      const int mark = watch_.Begin(hostPath);
+      Unnoted missed{cached.Missed.Links, false};  // the names, links among them, stand
+      if (RefreshFacts(hostPath, cached.Folder, archives_, missed)) {
+        // The stamps were asked before the notes began, unless they had
+        // begun long before.
+        cached.Mark = mark == cached.Mark ? mark : DosFolderWatch::NoMark;
+        cached.Missed = missed;
+        return &cached.Folder;
+      }
+    }
+  }
+  // The folders below were found through the one this path led to before;
+  // what was noted in them says nothing of what the path leads to now.
+  if (found == folders_.end() || found->second.Device != st.st_dev ||
+      found->second.Inode != st.st_ino) {
+    ForgetBelow(hostPath);
+  }
+  if (found == folders_.end() && folders_.size() >= CacheLimit) {
+    folders_.clear();
+    watch_.ForgetAll();
   }
   Cached fresh;
   fresh.NamesSettled = StampsSettled(st);
-  if (!ReadFolder(hostPath, fresh.Folder, archives_)) {
+  const int mark = watch_.Begin(hostPath);
+  if (!ReadFolder(hostPath, fresh.Folder, archives_, fresh.Missed)) {
     folders_.erase(hostPath);
     return nullptr;
   }
+  fresh.Mark = mark;
   fresh.Device = st.st_dev;
   fresh.Inode = st.st_ino;
   fresh.ChangedNanos = Nanos(st.st_ctim);
@@ -172,13 +230,19 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread) {
   for (std::size_t k = 0; k < fresh.Folder.Entries.size(); ++k) {
     fresh.Folder.byName_.emplace(fresh.Folder.Entries[k].Padded, k);
   }
-  if (folders_.size() >= CacheLimit && found == folders_.end()) folders_.clear();
   Cached& slot = folders_[hostPath];
   slot = std::move(fresh);
   return &slot.Folder;
 }
 
 void DosFolderCache::Forget(const std::string& hostPath) { folders_.erase(hostPath); }
+
+void DosFolderCache::ForgetBelow(const std::string& hostPath) {
+  const std::string prefix = hostPath.back() == '/' ? hostPath : hostPath + '/';
+  std::erase_if(folders_, [&](const auto& folder) {
+    return folder.first.size() > prefix.size() && folder.first.starts_with(prefix);
+  });
+}
 
 std::string JoinHostPath(const std::string& folder, const std::string& name) {
   if (!folder.empty() && folder.back() == '/') return folder + name;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pc/ArchiveSniffer.h"
+#include "pc/DosFolderWatch.h"
 #include "pc/DosNames.h"
 
 // Host folders as DOS sees them: every regular file and folder under its 8.3
@@ -51,16 +52,29 @@ struct DosFolder {
 // for anything earlier.
 uint32_t PackDosTime(int64_t unixSeconds);
 
+// What the notes of a folder's changes miss of its entries' facts.
+struct Unnoted {
+  bool Links = false;        // an entry is a symbolic link, whose target changes elsewhere
+  bool SecondNames = false;  // a file has a name in another folder too, and changes through it
+  bool Any() const { return Links || SecondNames; }
+};
+
 // Listings of the folders DOS has looked at. A listing is kept while the
 // folder's change time stamps stay the same, so that opening a file through
-// a long path does not read every folder on the way each time.
+// a long path does not read every folder on the way each time; and while
+// the kernel notes no change in the folder, its stamps need not be asked.
 class DosFolderCache {
  public:
   // The listing of a host folder, or nullptr when it cannot be read. With
   // `reread` it is read now even when unchanged, as a directory search
   // does: time stamps are too coarse to see every change, and sizes and
-  // attributes change without them.
-  const DosFolder* Get(const std::string& hostPath, bool reread = false);
+  // attributes change without them. `foundInParent` says that the folder
+  // was just found in its parent's listing, by a walk down a path that began
+  // at a root a moment ago: the path still leads to the folder listed when
+  // nothing was noted there either. A drive's root has no parent that would
+  // note it moved.
+  const DosFolder* Get(const std::string& hostPath, bool reread = false,
+                       bool foundInParent = false);
   void Forget(const std::string& hostPath);
 
  private:
@@ -68,11 +82,16 @@ class DosFolderCache {
     dev_t Device = 0;
     ino_t Inode = 0;
     int64_t ChangedNanos = 0, ModifiedNanos = 0;
-    bool NamesSettled = false;  // the stamps were past a tick old when the names were read
+    bool NamesSettled = false;          // the stamps were past a tick old when the names were read
+    int Mark = DosFolderWatch::NoMark;  // set when the kernel noted changes as it was read
+    Unnoted Missed;
     DosFolder Folder;
   };
+  void ForgetBelow(const std::string& hostPath);
+
   std::unordered_map<std::string, Cached> folders_;
   ArchiveSniffer archives_;
+  DosFolderWatch watch_;
 };
 
 std::string JoinHostPath(const std::string& folder, const std::string& name);

@@ -142,7 +142,7 @@ bool PaddedMatches(const PaddedName& pattern, const PaddedName& name) {
 }
 
 bool HasWildcards(std::string_view name) {
-  return name.find_first_of("*?") != std::string_view::npos;
+  return std::any_of(name.begin(), name.end(), [](char c) { return c == '*' || c == '?'; });
 }
 
 }  // namespace pc

@@ -56,7 +56,7 @@ bool DosOpenFile::Flush() {
 }
 
 void DosOpenFile::Load(uint64_t position) {
-  if (!window_) window_ = std::make_unique<uint8_t[]>(WindowSize);
+  if (!window_) window_ = std::make_unique_for_overwrite<uint8_t[]>(WindowSize);
   windowStart_ = position - position % Alignment;
   const uint64_t wanted =
       size_ > windowStart_ ? std::min<uint64_t>(WindowSize, size_ - windowStart_) : 0;

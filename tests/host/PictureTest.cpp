@@ -124,6 +124,7 @@ TEST(Palette, MapsTheVgaColoursToTheNearestXterm256) {
                                 240, 63, 83, 87, 203, 207, 227, 231};
   for (uint8_t colour = 0; colour < 16; ++colour) {
     EXPECT_EQ(host::NearestXterm256(host::VgaColour(colour)), expected[colour]) << int(colour);
+    EXPECT_EQ(host::VgaXterm256(colour), expected[colour]) << int(colour);
   }
   const host::Rgb brown = host::VgaColour(6);
   EXPECT_EQ(brown.R, 0xAA);
