@@ -14,14 +14,18 @@ E2E_SRC=$(cd "$2" && pwd)
 E2E_HERE=$E2E_SRC/tests/e2e
 E2E_NAME=$(basename "$0" .sh)
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tessera-e2e.XXXXXX")
-E2E_SOCKET=$E2E_TMP/tmux.socket   # a server of our own, gone with the folder
+E2E_SOCKET=$E2E_TMP/tmux.0.socket  # a server of our own, gone with the folder
+E2E_LAUNCHES=0
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 E2E_SCREEN=$E2E_TMP/screen.txt
 E2E_CONFIG=$E2E_TMP/config
 export LC_ALL=C.UTF-8
 
 e2e_cleanup() {
-  tmux -S "$E2E_SOCKET" kill-server 2>/dev/null || true
+  local socket
+  for socket in "$E2E_TMP"/tmux.*.socket; do
+    tmux -S "$socket" kill-server 2>/dev/null || true
+  done
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -59,6 +63,10 @@ e2e_launch() {
   shift || true
   local arguments=""
   [ $# -eq 0 ] || arguments=$(printf ' %q' "$@")
+  # A server of its own for every launch: one that a journey has just told
+  # to end may still be going away, and a new session there can fail.
+  E2E_LAUNCHES=$((E2E_LAUNCHES + 1))
+  E2E_SOCKET=$E2E_TMP/tmux.$E2E_LAUNCHES.socket
   cat > "$E2E_TMP/run.sh" <<RUN
 stty -g > "$E2E_TMP/stty.before"
 cd "$E2E_WORK"
