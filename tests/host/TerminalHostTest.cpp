@@ -139,45 +139,57 @@ TEST(TerminalHost, WaitsWithoutSpinningAndDrawsOnlyChanges) {
   EXPECT_THROW(terminal.WaitInput(UINT64_MAX, events), host::SignalReceived);
 }
 
-// A window too small for the screen is asked to grow; the host waits for
-// it, draws the whole screen, and puts the old size back at the end. One
-// that does not grow shows the notice after a moment.
+// A window too small for the screen is asked to grow (for the 28- and
+// 50-row views as for the list); the host waits for it, draws the whole
+// screen, and puts the old size back at the end. One that does not grow
+// shows the notice after a moment.
 TEST(TerminalHost, AsksASmallWindowToGrowAndPutsItBack) {
-  for (const bool grows : {true, false}) {
+  struct Case {
+    uint16_t WindowRows;
+    uint8_t ScreenRows;
+    bool Grows;
+  };
+  for (const Case& c : {Case{24, 25, true}, Case{24, 25, false}, Case{25, 28, true},
+                        Case{25, 50, true}, Case{25, 50, false}}) {
+    SCOPED_TRACE(std::to_string(c.WindowRows) + " rows for " + std::to_string(c.ScreenRows) +
+                 (c.Grows ? ", grows" : ", stays"));
     Pty pty;
     winsize small{};
     small.ws_col = 80;
-    small.ws_row = 24;
+    small.ws_row = c.WindowRows;
     ASSERT_EQ(ioctl(pty.Master, TIOCSWINSZ, &small), 0);
     pc::RealClock clock;
     host::TerminalHost terminal(pty.Slave, pty.Slave, clock, host::ColourDepth::Xterm256);
     Start(pty, terminal, "\x1b[?62;22c");
 
+    const std::string request = "\x1b[8;" + std::to_string(c.ScreenRows) + ";80t";
     std::thread window([&] {
-      const std::string asked = pty.Read("\x1b[8;25;80t");
-      EXPECT_NE(asked.find("\x1b[8;25;80t"), std::string::npos);
-      if (!grows) return;
+      const std::string asked = pty.Read(request);
+      EXPECT_NE(asked.find(request), std::string::npos);
+      if (!c.Grows) return;
       winsize grown = small;
-      grown.ws_row = 25;
+      grown.ws_row = c.ScreenRows;
       ioctl(pty.Master, TIOCSWINSZ, &grown);
       kill(getpid(), SIGWINCH);
     });
-    std::vector<uint8_t> cells(25 * 160, 0);
+    std::vector<uint8_t> cells(c.ScreenRows * 160, 0);
     for (size_t i = 0; i < cells.size(); i += 2) cells[i] = 'x', cells[i + 1] = 0x07;
     pc::Display display;
+    display.Rows = c.ScreenRows;
     display.Cells = cells.data();
     const uint64_t before = clock.NowMicros();
     terminal.Present(display);
     window.join();
     const uint64_t waited = clock.NowMicros() - before;
     const std::string drawn = pty.Read("\x1b[?2026l");
-    EXPECT_EQ(drawn.find("needs a terminal") == std::string::npos, grows) << grows;
-    if (grows) EXPECT_LT(waited, 150'000u);
+    EXPECT_EQ(drawn.find("needs a terminal") == std::string::npos, c.Grows);
+    if (c.Grows) EXPECT_LT(waited, 150'000u);
     else EXPECT_GE(waited, 200'000u);
 
     terminal.Leave();
-    const std::string left = pty.Read("\x1b[8;24;80t");
-    EXPECT_NE(left.find("\x1b[?1049l\x1b[8;24;80t"), std::string::npos) << grows;
+    const std::string restore = "\x1b[8;" + std::to_string(c.WindowRows) + ";80t";
+    const std::string left = pty.Read(restore);
+    EXPECT_NE(left.find("\x1b[?1049l" + restore), std::string::npos);
   }
 }
 
