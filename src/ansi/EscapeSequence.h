@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -31,5 +32,49 @@ struct EscapeSequence {
 // on that the window holds, up to `end`. A byte that cannot continue a
 // control sequence breaks it off: the sequence is dropped and reading goes on
 // at that byte. A sequence cut off by `end` is dropped.
-int32_t ReadEscapeSequence(SourceWindow& source, int32_t pos, int32_t end,
-                           std::span<const uint8_t> held, EscapeSequence& seq);
+int32_t ReadAnyEscapeSequence(SourceWindow& source, int32_t pos, int32_t end,
+                              std::span<const uint8_t> held, EscapeSequence& seq);
+
+// The form nearly every sequence of a picture takes, ESC [ with plain numbers
+// and ';' and a final byte, all in `held`: read here, inline, in a few steps
+// a byte. Gives its length, or 0 for any other form, which is left to
+// ReadAnyEscapeSequence. What it reads, it reads exactly as that would.
+inline int32_t ReadPlainControlSequence(std::span<const uint8_t> held, EscapeSequence& seq) {
+  const uint8_t* const bytes = held.data();
+  const std::size_t count = held.size();
+  if (count < 3 || bytes[1] != '[') return 0;
+  seq.Count = 0;
+  int32_t value = -1;
+  const auto close = [&seq, &value] {
+    if (seq.Count < EscapeSequence::Capacity) {
+      seq.Values[seq.Count] = value;
+      seq.SubParameter[seq.Count++] = false;
+    }
+    value = -1;
+  };
+  std::size_t i = 2;
+  for (; i < count; ++i) {
+    const uint8_t b = bytes[i];
+    if (b >= '0' && b <= '9') {
+      value = std::min(std::max(value, 0) * 10 + (b - '0'), EscapeSequence::Largest);
+    } else if (b == ';') {
+      close();
+    } else {
+      break;
+    }
+  }
+  // Anything else in 30h-3Fh, an intermediate byte, or a cut-off sequence:
+  // not the plain form.
+  if (i == count || bytes[i] < 0x40 || bytes[i] > 0x7E) return 0;
+  if (i > 2) close();
+  seq.Type = EscapeSequence::Control;
+  seq.Private = 0;
+  seq.Final = bytes[i];
+  return static_cast<int32_t>(i + 1);
+}
+
+inline int32_t ReadEscapeSequence(SourceWindow& source, int32_t pos, int32_t end,
+                                  std::span<const uint8_t> held, EscapeSequence& seq) {
+  const int32_t plain = ReadPlainControlSequence(held, seq);
+  return plain != 0 ? pos + plain : ReadAnyEscapeSequence(source, pos, end, held, seq);
+}
