@@ -72,8 +72,8 @@ int32_t Parse(Bytes at, int32_t count, EscapeSequence& seq) {
 
 }  // namespace
 
-int32_t ReadAnyEscapeSequence(SourceWindow& source, int32_t pos, int32_t end,
-                              std::span<const uint8_t> held, EscapeSequence& seq) {
+int32_t ReadEscapeSequence(SourceWindow& source, int32_t pos, int32_t end,
+                           std::span<const uint8_t> held, EscapeSequence& seq) {
   // Sequences are short and many: they are read from the window's memory,
   // and only one that runs past the window is read again byte by byte.
   const auto heldCount = static_cast<int32_t>(held.size());

@@ -32,13 +32,13 @@ struct EscapeSequence {
 // on that the window holds, up to `end`. A byte that cannot continue a
 // control sequence breaks it off: the sequence is dropped and reading goes on
 // at that byte. A sequence cut off by `end` is dropped.
-int32_t ReadAnyEscapeSequence(SourceWindow& source, int32_t pos, int32_t end,
-                              std::span<const uint8_t> held, EscapeSequence& seq);
+int32_t ReadEscapeSequence(SourceWindow& source, int32_t pos, int32_t end,
+                           std::span<const uint8_t> held, EscapeSequence& seq);
 
 // The form nearly every sequence of a picture takes, ESC [ with plain numbers
-// and ';' and a final byte, all in `held`: read here, inline, in a few steps
-// a byte. Gives its length, or 0 for any other form, which is left to
-// ReadAnyEscapeSequence. What it reads, it reads exactly as that would.
+// and ';' and a final byte, all in `held`: read inline, in a few steps a
+// byte. Gives its length, or 0 for any other form, which is left to
+// ReadEscapeSequence. What it reads, it reads exactly as that would.
 inline int32_t ReadPlainControlSequence(std::span<const uint8_t> held, EscapeSequence& seq) {
   const uint8_t* const bytes = held.data();
   const std::size_t count = held.size();
@@ -71,10 +71,4 @@ inline int32_t ReadPlainControlSequence(std::span<const uint8_t> held, EscapeSeq
   seq.Private = 0;
   seq.Final = bytes[i];
   return static_cast<int32_t>(i + 1);
-}
-
-inline int32_t ReadEscapeSequence(SourceWindow& source, int32_t pos, int32_t end,
-                                  std::span<const uint8_t> held, EscapeSequence& seq) {
-  const int32_t plain = ReadPlainControlSequence(held, seq);
-  return plain != 0 ? pos + plain : ReadAnyEscapeSequence(source, pos, end, held, seq);
 }

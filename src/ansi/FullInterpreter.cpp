@@ -1,6 +1,7 @@
 #include "ansi/FullInterpreter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ansi/CellWriter.h"
 #include "ansi/EscapeSequence.h"
@@ -24,11 +25,13 @@ constexpr int64_t CellsPerByte = 4096;
 constexpr int64_t CellsOfAnyPicture = 1 << 20;
 
 // The bytes the interpreter gives a meaning; every other byte is a cell.
-// They are all control codes, which most bytes of a picture are not.
-constexpr auto IsOrdinary = [](uint8_t b) {
-  return b >= ' ' ||
-         (b != Tab && b != LineFeed && b != CarriageReturn && b != EndOfText && b != Escape);
-};
+// Told apart by one lookup: most of a picture is short runs of text.
+constexpr std::array<bool, 256> Ordinary = [] {
+  std::array<bool, 256> ordinary{};
+  ordinary.fill(true);
+  for (const uint8_t b : {Tab, LineFeed, CarriageReturn, EndOfText, Escape}) ordinary[b] = false;
+  return ordinary;
+}();
 
 // One conversion: the source, the canvas and the colours.
 class FullConversion {
@@ -47,19 +50,29 @@ class FullConversion {
   }
 
   void Run() {
-    // The bytes the window holds from pos on, up to the end of the text.
-    // They are asked for again only once used up: nothing but a sequence
-    // read on past them moves the window, and that uses them all.
-    std::span<const uint8_t> held;
-    for (int32_t pos = 0; pos < end_;) {
-      if (held.empty()) {
-        held = source_.BytesFrom(pos);
-        held = held.first(std::min<std::size_t>(held.size(), end_ - pos));
-        if (held.empty()) break;  // the source shrank: the picture ends where its bytes end
+    // The window's bytes from position heldFrom on, up to the end of the
+    // text, held in locals from `held` to `stop`; the byte being handled is
+    // at `at`. They are asked for again only once used up: nothing but a
+    // sequence read on past them moves the window, and that uses them all.
+    const uint8_t* held = nullptr;
+    const uint8_t* at = nullptr;
+    const uint8_t* stop = nullptr;
+    int32_t heldFrom = 0;
+    for (;;) {
+      if (at == stop) {
+        const int32_t pos = heldFrom + static_cast<int32_t>(at - held);
+        if (pos >= end_) break;
+        std::span<const uint8_t> bytes = source_.BytesFrom(pos);
+        bytes = bytes.first(std::min<std::size_t>(bytes.size(), end_ - pos));
+        if (bytes.empty()) break;  // the source shrank: the picture ends where its bytes end
+        held = at = bytes.data();
+        stop = held + bytes.size();
+        heldFrom = pos;
       }
-      const int32_t from = pos;
-      const uint8_t b = held.front();
+      const uint8_t b = *at;
       if (b == EndOfText) break;
+      // Only the steps that write cells can exhaust the canvas or fill the
+      // file: the others go straight on to the next byte.
       switch (b) {
         case Tab: {
           // The next stop, or the end of the row in a picture whose width
@@ -67,35 +80,43 @@ class FullConversion {
           const int32_t column = canvas_.Column;
           canvas_.WriteBlanks(std::min(TabWidth - column % TabWidth, canvas_.Width - column),
                               Attribute());
-          ++pos;
+          ++at;
           break;
         }
-        case LineFeed: canvas_.NextRow(), ++pos; break;
+        case LineFeed: canvas_.NextRow(), ++at; continue;
         case CarriageReturn:
           // Most often a line ends in both: taken in one step.
-          if (held.size() > 1 && held[1] == LineFeed) {
-            canvas_.NextRow(), pos += 2;
+          if (stop - at > 1 && at[1] == LineFeed) {
+            canvas_.NextRow(), at += 2;
           } else {
-            canvas_.MoveTo(canvas_.Row, 0), ++pos;
+            canvas_.MoveTo(canvas_.Row, 0), ++at;
           }
-          break;
+          continue;
         case Escape: {
           EscapeSequence seq;
-          pos = ReadEscapeSequence(source_, pos, end_, held, seq);
-          Act(seq);
+          if (const int32_t length = ReadPlainControlSequence({at, stop}, seq); length != 0) {
+            at += length;
+          } else {
+            const int32_t pos = heldFrom + static_cast<int32_t>(at - held);
+            const int32_t next = ReadEscapeSequence(source_, pos, end_, {at, stop}, seq);
+            if (next - heldFrom < stop - held) {
+              at = held + (next - heldFrom);
+            } else {
+              held = at = stop = nullptr, heldFrom = next;
+            }
+          }
+          if (!Act(seq)) continue;
           break;
         }
         default: {
           // A run of ordinary bytes becomes cells in one go.
-          const auto text =
-              held.first(std::find_if_not(held.begin(), held.end(), IsOrdinary) - held.begin());
-          canvas_.Write(text, Attribute());
-          pos += static_cast<int32_t>(text.size());
+          const uint8_t* const to =
+              std::find_if_not(at, stop, [](uint8_t c) { return Ordinary[c]; });
+          canvas_.Write({at, to}, Attribute());
+          at = to;
           break;
         }
       }
-      const auto used = static_cast<std::size_t>(pos - from);
-      held = used < held.size() ? held.subspan(used) : std::span<const uint8_t>{};
       if (canvas_.Exhausted || cells_.Ends(canvas_.End(), source_)) break;
     }
     canvas_.Complete();
@@ -111,11 +132,12 @@ class FullConversion {
   void Recompose() { attr_ = pen_.Attribute(viewMode_, extendedColors_); }
   uint8_t Erased() const { return pen_.ErasedAttribute(viewMode_, extendedColors_); }
 
-  void Act(const EscapeSequence& seq) {
+  // True when the sequence may have written cells: only erasing does.
+  bool Act(const EscapeSequence& seq) {
     switch (seq.Type) {
-      case EscapeSequence::SaveCursor: canvas_.SaveCursor(); return;
-      case EscapeSequence::RestoreCursor: canvas_.RestoreCursor(); return;
-      case EscapeSequence::Dropped: return;
+      case EscapeSequence::SaveCursor: canvas_.SaveCursor(); return false;
+      case EscapeSequence::RestoreCursor: canvas_.RestoreCursor(); return false;
+      case EscapeSequence::Dropped: return false;
       case EscapeSequence::Control: break;
     }
     if (seq.Private != 0) {
@@ -125,7 +147,7 @@ class FullConversion {
         if (seq.Final == 'h') BrightBackgrounds = true;
         if (seq.Final == 'l') BrightBackgrounds = false;
       }
-      return;
+      return false;
     }
     const int32_t n = std::max(seq.Param(0, 1), 1);
     switch (seq.Final) {
@@ -139,11 +161,12 @@ class FullConversion {
         break;
       case 's': canvas_.SaveCursor(); break;
       case 'u': canvas_.RestoreCursor(); break;
-      case 'J': canvas_.EraseInCanvas(seq.Param(0, 0), Erased()); break;
-      case 'K': canvas_.EraseInRow(seq.Param(0, 0), Erased()); break;
+      case 'J': canvas_.EraseInCanvas(seq.Param(0, 0), Erased()); return true;
+      case 'K': canvas_.EraseInRow(seq.Param(0, 0), Erased()); return true;
       case 'm': pen_.Select(seq), Recompose(); break;
       case 't': pen_.SelectTrueColour(seq), Recompose(); break;
     }
+    return false;
   }
 
   SourceWindow& source_;
