@@ -76,6 +76,16 @@ inline void GridCanvas::Reach(int32_t pos) {
 }
 
 inline void GridCanvas::Write(std::span<const uint8_t> text, uint8_t attr) {
+  // Mostly a short run that ends within its row, written over the canvas or
+  // right at its end: put in directly, with nothing to grow or wrap.
+  const int32_t start = CursorPos();
+  const auto count = static_cast<int32_t>(text.size());
+  if (start <= end_ && count < Width - Column) [[likely]] {
+    cells_.Put(start, text, attr);
+    end_ = std::max(end_, start + count);
+    Column += count;
+    return;
+  }
   while (!text.empty()) {
     const int32_t pos = CursorPos();
     const auto n = std::min<std::size_t>(text.size(), Width - Column);
