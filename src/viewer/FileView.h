@@ -117,4 +117,6 @@ class FileView {
   ScreenServices& screen_;
   const ViewerSettings& settings_;
   Interpreter& interpreter_;
+  // Esc came while the interpreter read on: the view ends as soon as it can.
+  bool escDuringConversion_ = false;
 };

@@ -25,8 +25,10 @@ void FileView::OpenView(std::string_view path) {
     // Esc during a long conversion (a gigabyte of colour changes takes
     // seconds) ends the picture there and the view at once, as Esc during a
     // long search does.
-    bool escPressed = false;
-    interpreter_.StopAsked = [this, &escPressed] { return escPressed = escPressed || EscDown(); };
+    escDuringConversion_ = false;
+    interpreter_.StopAsked = [this] {
+      return escDuringConversion_ = escDuringConversion_ || EscDown();
+    };
     const Conversion conversion = interpreter_.ConvertAnsi(name, settings_, CellFileName);
     interpreter_.StopAsked = nullptr;
     // A conversion that did not happen leaves the lengths as they were.
@@ -36,7 +38,7 @@ void FileView::OpenView(std::string_view path) {
       if (conversion.BrightBackgrounds) screen_.SetBlink(false);
     }
     LoadCellImage();
-    if (escPressed) throw ViewLeftEarly{};
+    if (escDuringConversion_) throw ViewLeftEarly{};
     PaintCells(0, WholePage);
     if (settings_.AutoScroll) AutoScrollCells();
   } else {

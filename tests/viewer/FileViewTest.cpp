@@ -45,6 +45,19 @@ struct FileViewTest : ::testing::Test {
   }
 };
 
+// A whole view on a terminal that does or does not report key releases. The
+// program reads that from the host when it starts, so the host is told first.
+struct ViewOnTerminal {
+  explicit ViewOnTerminal(bool releases)
+      : Releases((pc.Host.SetReportsReleases(releases), releases)) {
+    app.PrepareScreen();
+  }
+  TestPc pc;
+  const bool Releases;
+  ViewerApp app{ViewerApp::ForTesting{}};
+  ScratchFolder folder;
+};
+
 TEST_F(FileViewTest, LeavingPutsBackTheMainScreenAndReleasesEverything) {
   for (const bool ansi : {false, true}) {
     const std::vector<uint8_t> mainScreen = MainScreen();
@@ -218,11 +231,8 @@ TEST_F(FileViewTest, EscHeldDuringTheAutoScrollEndsTheView) {
 // auto-scroll takes that read, and the key loop must still end the view.
 TEST(FileViewWithoutReleases, OneEscDuringTheAutoScrollEndsTheView) {
   for (bool ansi : {false, true}) {
-    TestPc pc;
-    pc.Host.SetReportsReleases(false);
-    ViewerApp app{ViewerApp::ForTesting{}};
-    ScratchFolder folder;
-    app.PrepareScreen();
+    ViewOnTerminal terminal(false);
+    auto& [pc, releases, app, folder] = terminal;
     pc.Host.PressKey(ScanEsc, 0x1B, 0, 300 * Ms);
     app.Settings.AutoScroll = true;
     app.View.IsAnsi = ansi;
@@ -237,11 +247,8 @@ TEST(FileViewWithoutReleases, OneEscDuringTheAutoScrollEndsTheView) {
 // up and takes no step; without releases the key counts once more there.
 TEST(FileViewAutoScrollStop, TheStoppingKeyStepsAgainOnlyWithoutReleases) {
   for (bool releases : {true, false}) {
-    TestPc pc;
-    pc.Host.SetReportsReleases(releases);
-    ViewerApp app{ViewerApp::ForTesting{}};
-    ScratchFolder folder;
-    app.PrepareScreen();
+    ViewOnTerminal terminal(releases);
+    auto& [pc, reported, app, folder] = terminal;
     pc.Host.PressKey(ScanDown, 0, 0, 0);
     pc.Host.ReleaseKey(ScanDown, 1 * Ms);
     pc.Host.PressKey(ScanEsc, 0x1B, 0, 1000 * Ms);
@@ -292,11 +299,8 @@ TEST_F(FileViewTest, EscEndsTheViewDuringASearchThroughAVeryLongLine) {
 TEST(FileViewLongConversion, EscEndsTheConversionAndTheView) {
   for (bool releases : {true, false}) {
     SCOPED_TRACE(releases ? "releases" : "no releases");
-    TestPc pc;
-    pc.Host.SetReportsReleases(releases);
-    ViewerApp app{ViewerApp::ForTesting{}};
-    ScratchFolder folder;
-    app.PrepareScreen();
+    ViewOnTerminal terminal(releases);
+    auto& [pc, reported, app, folder] = terminal;
     const std::vector<uint8_t> mainScreen(Screen(), Screen() + 4000);
     folder.Write("ZEROS.ANS", "\x1b[1m");
     ASSERT_EQ(truncate((folder / "ZEROS.ANS").c_str(), off_t{1} << 28), 0);
