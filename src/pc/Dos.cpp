@@ -260,27 +260,42 @@ uint16_t Dos::Create(std::string_view path, uint16_t& handle) {
   const FileLookup file = LookUpFile(Expand(path));
   if (file.Error != 0) return file.Error;
   if (file.Archive) return WriteProtected;
-  std::string hostPath;
-  if (file.Private) {
-    hostPath = private_.FilePath(true);
-    if (hostPath.empty()) return AccessDenied;
-  } else {
-    if (file.Attr & (DosDirectory | DosReadOnly)) return AccessDenied;
-    if (file.HostPath.empty() && !FitsShortName(file.DosName)) return PathNotFound;
-    hostPath = file.HostPath.empty() ? JoinHostPath(file.HostFolder, Cp437ToHostName(file.DosName))
-                                     : file.HostPath;
-    folders_.Forget(file.HostFolder);
-  }
+  if (file.Private) return CreatePrivate(handle);
+  if (file.Attr & (DosDirectory | DosReadOnly)) return AccessDenied;
+  if (file.HostPath.empty() && !FitsShortName(file.DosName)) return PathNotFound;
+  const std::string hostPath = file.HostPath.empty()
+                                   ? JoinHostPath(file.HostFolder, Cp437ToHostName(file.DosName))
+                                   : file.HostPath;
+  folders_.Forget(file.HostFolder);
+  const int fd = ::open(hostPath.c_str(),
+                        O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  return AddCreated(fd, 0, handle);
+}
+
+// The cell file is made anew for every picture and erased after it, tens of
+// megabytes each time: emptying a host file and filling it again makes the
+// host free every page and take a new one, which costs more than writing
+// them over. So the private file keeps its old bytes for their storage,
+// kept aside under a second name while it is erased, and reads as empty.
+uint16_t Dos::CreatePrivate(uint16_t& handle) {
+  const std::string hostPath = private_.FilePath(true);
+  if (hostPath.empty()) return AccessDenied;
+  rename(private_.SparePath().c_str(), hostPath.c_str());
   const int fd =
-      ::open(hostPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-             file.Private ? 0600 : 0666);
+      ::open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+  struct stat st {};
+  const uint64_t stale = fd >= 0 && fstat(fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+  return AddCreated(fd, stale, handle);
+}
+
+uint16_t Dos::AddCreated(int fd, uint64_t staleSize, uint16_t& handle) {
   if (fd < 0) return DosErrorOf(errno);
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return AccessDenied;
   }
-  return AddHandle(std::make_unique<DosOpenFile>(fd, OpenReadWrite, 0), handle);
+  return AddHandle(std::make_unique<DosOpenFile>(fd, OpenReadWrite, 0, staleSize), handle);
 }
 
 uint16_t Dos::Close(uint16_t handle) {
@@ -330,7 +345,10 @@ uint16_t Dos::Delete(std::string_view path) {
   if (file.Archive) return file.Member == NoMember ? FileNotFound : WriteProtected;
   if (file.HostPath.empty()) return FileNotFound;
   if (file.Attr & (DosDirectory | DosReadOnly)) return AccessDenied;
-  if (unlink(file.HostPath.c_str()) != 0) return DosErrorOf(errno);
+  // The private file's storage is kept for the next one: see CreatePrivate.
+  const int gone = file.Private ? rename(file.HostPath.c_str(), private_.SparePath().c_str())
+                                : unlink(file.HostPath.c_str());
+  if (gone != 0) return DosErrorOf(errno);
   folders_.Forget(file.HostFolder);
   return 0;
 }
@@ -341,7 +359,20 @@ int64_t Dos::DiskFree(std::string_view path) {
   if (file.Error != 0 || file.Archive || file.HostPath.empty() ||
       statvfs(file.HostPath.c_str(), &fs) != 0)
     return -1;
-  return static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
+  const int64_t free = static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
+  return file.Private ? free + PrivateStorageKept() : free;
+}
+
+// The room the private file's old bytes take, kept for its next contents:
+// free for the file that takes their place.
+int64_t Dos::PrivateStorageKept() const {
+  int64_t kept = 0;
+  for (const auto& file : files_) {
+    if (file) kept += static_cast<int64_t>(file->StaleBytes());
+  }
+  struct stat st {};
+  if (stat(private_.SparePath().c_str(), &st) == 0) kept += int64_t{st.st_blocks} * 512;
+  return kept;
 }
 
 uint16_t Dos::FindFirst(std::string_view pattern, uint8_t attrMask, Found& found,

@@ -34,11 +34,15 @@ uint64_t WriteFully(int fd, const uint8_t* buffer, uint64_t count, uint64_t offs
 
 }  // namespace
 
-DosOpenFile::DosOpenFile(int fd, uint8_t access, uint64_t size)
-    : fd_(fd), access_(access), size_(std::min(size, MaxSize)) {}
+DosOpenFile::DosOpenFile(int fd, uint8_t access, uint64_t size, uint64_t staleSize)
+    : fd_(fd), access_(access), size_(std::min(size, MaxSize)), hostSize_(size_ + staleSize) {}
 
 DosOpenFile::DosOpenFile(std::shared_ptr<const std::string> bytes)
-    : fd_(-1), bytes_(std::move(bytes)), access_(Dos::OpenRead), size_(bytes_->size()) {}
+    : fd_(-1),
+      bytes_(std::move(bytes)),
+      access_(Dos::OpenRead),
+      size_(bytes_->size()),
+      hostSize_(size_) {}
 
 DosOpenFile::~DosOpenFile() {
   if (fd_ >= 0) Close();
@@ -103,6 +107,14 @@ uint16_t DosOpenFile::Read(void* buffer, uint32_t count, uint32_t& done) {
   return 0;
 }
 
+// Old bytes kept for their storage must never show through: a write that
+// leaves a gap past the end cuts them off first, so the gap reads as zeros.
+void DosOpenFile::DropStaleBytes() {
+  if (hostSize_ <= size_) return;
+  if (ftruncate(fd_, static_cast<off_t>(size_)) != 0) writeFailed_ = true;
+  hostSize_ = size_;
+}
+
 uint16_t DosOpenFile::Write(const void* buffer, uint32_t count, uint32_t& done) {
   // The common case first: a few bytes that fit in the window as it is.
   if (InWindow(position_) && !writeFailed_ && access_ != Dos::OpenRead && count != 0 &&
@@ -117,6 +129,7 @@ uint16_t DosOpenFile::Write(const void* buffer, uint32_t count, uint32_t& done) 
   if (writeFailed_ || position_ >= MaxSize) return 0;
   const uint32_t wanted = static_cast<uint32_t>(std::min<uint64_t>(count, MaxSize - position_));
   const auto* in = static_cast<const uint8_t*>(buffer);
+  if (position_ > size_) DropStaleBytes();
   if (wanted >= WindowSize) {
     if (!Flush()) return 0;
     loaded_ = false;
@@ -124,6 +137,7 @@ uint16_t DosOpenFile::Write(const void* buffer, uint32_t count, uint32_t& done) 
     if (done < wanted) writeFailed_ = true;
     position_ += done;
     size_ = std::max<uint64_t>(size_, position_);
+    hostSize_ = std::max(hostSize_, size_);
     return 0;
   }
   while (done < wanted) {
@@ -158,11 +172,15 @@ void DosOpenFile::Store(uint32_t offset, const uint8_t* bytes, uint32_t count) {
   windowLength_ = std::max(windowLength_, end);
   position_ += count;
   if (position_ > size_) size_ = position_;
+  if (size_ > hostSize_) hostSize_ = size_;
 }
 
 bool DosOpenFile::Close() {
-  Flush();
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) {
+    Flush();
+    DropStaleBytes();
+    ::close(fd_);
+  }
   fd_ = -1;
   bytes_.reset();
   return !writeFailed_;

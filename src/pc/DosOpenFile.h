@@ -18,8 +18,11 @@ namespace pc {
 
 class DosOpenFile {
  public:
-  // `access` is one of Dos::OpenRead, OpenWrite, OpenReadWrite.
-  DosOpenFile(int fd, uint8_t access, uint64_t size);
+  // `access` is one of Dos::OpenRead, OpenWrite, OpenReadWrite. A file
+  // created over old bytes it keeps for their storage is opened with `size`
+  // 0 and those bytes' count as `staleSize`: they read as gone, are written
+  // over in place, and what is left of them is cut off at the close.
+  DosOpenFile(int fd, uint8_t access, uint64_t size, uint64_t staleSize = 0);
   explicit DosOpenFile(std::shared_ptr<const std::string> bytes);
   ~DosOpenFile();
   DosOpenFile(const DosOpenFile&) = delete;
@@ -34,6 +37,8 @@ class DosOpenFile {
   void Seek(uint32_t position) { position_ = position; }
   uint32_t Position() const { return position_; }
   uint32_t Size() const { return static_cast<uint32_t>(size_); }
+  // The old bytes past the end that still take room on the disk.
+  uint64_t StaleBytes() const { return hostSize_ > size_ ? hostSize_ - size_ : 0; }
 
   // Writes the window out and closes; false when something written could
   // not be stored (a full disk).
@@ -51,6 +56,7 @@ class DosOpenFile {
   }
   bool Flush();
   void Load(uint64_t position);
+  void DropStaleBytes();
   // Puts bytes into the window at `offset` and moves the file pointer on.
   void Store(uint32_t offset, const uint8_t* bytes, uint32_t count);
 
@@ -67,6 +73,7 @@ class DosOpenFile {
   uint32_t windowLength_ = 0;
   uint32_t dirtyFrom_ = 0, dirtyTo_ = 0;  // dirty when dirtyTo_ > dirtyFrom_
   bool writeFailed_ = false;
+  uint64_t hostSize_;  // the host file's length, old bytes included
 };
 
 }  // namespace pc

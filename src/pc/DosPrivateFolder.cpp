@@ -18,6 +18,7 @@ struct Slot {
   volatile sig_atomic_t InUse = 0;
   char Folder[PATH_MAX] = {};
   char File[PATH_MAX] = {};
+  char Spare[PATH_MAX] = {};
 };
 std::array<Slot, 8> slots;
 
@@ -25,18 +26,20 @@ void RemoveSlot(Slot& slot) {
   if (!slot.InUse) return;
   slot.InUse = 0;
   unlink(slot.File);
+  unlink(slot.Spare);
   rmdir(slot.Folder);
 }
 
-int Register(const std::string& folder, const std::string& file) {
+int Register(const std::string& folder, const std::string& file, const std::string& spare) {
   static std::once_flag atExit;
   std::call_once(atExit, [] { std::atexit(RemoveDosPrivateFolders); });
-  if (folder.size() >= PATH_MAX || file.size() >= PATH_MAX) return -1;
+  if (folder.size() >= PATH_MAX || file.size() >= PATH_MAX || spare.size() >= PATH_MAX) return -1;
   for (std::size_t k = 0; k < slots.size(); ++k) {
     Slot& slot = slots[k];
     if (slot.InUse) continue;
     std::memcpy(slot.Folder, folder.c_str(), folder.size() + 1);
     std::memcpy(slot.File, file.c_str(), file.size() + 1);
+    std::memcpy(slot.Spare, spare.c_str(), spare.size() + 1);
     slot.InUse = 1;
     return static_cast<int>(k);
   }
@@ -93,6 +96,7 @@ DosPrivateFolder::~DosPrivateFolder() {
     RemoveSlot(slots[slot_]);
   } else {
     unlink((folder_ + "/" + fileName_).c_str());
+    unlink(SparePath().c_str());
     rmdir(folder_.c_str());
   }
 }
@@ -119,7 +123,7 @@ std::string DosPrivateFolder::FilePath(bool create) {
     if (folder_.empty()) return {};
     // Without a slot the folder is still removed with this object, only not
     // after a signal; eight machines at once is more than a run ever has.
-    slot_ = Register(folder_, folder_ + "/" + fileName_);
+    slot_ = Register(folder_, folder_ + "/" + fileName_, SparePath());
   }
   return folder_ + "/" + fileName_;
 }

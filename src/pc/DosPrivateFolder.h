@@ -30,6 +30,9 @@ class DosPrivateFolder {
   // The host path of the file; with `create` the folder is made when it does
   // not exist yet. Empty when there is no folder (or it cannot be made).
   std::string FilePath(bool create);
+  // Where the file's storage waits while the file is erased; empty before
+  // first use.
+  std::string SparePath() const { return folder_.empty() ? std::string() : folder_ + "/spare"; }
   // The folder's host path, empty before first use.
   const std::string& Folder() const { return folder_; }
 

@@ -55,6 +55,45 @@ TEST(DosPrivateFolder, HoldsTheFixedNameOnlyTheUserCanReach) {
   EXPECT_FALSE(Exists(folder));
 }
 
+// Made again after an erase, the file takes the old one's storage and reads
+// as new: empty, a gap past its end as zeros, no old byte at any place, and
+// on the disk exactly as long as what was written.
+TEST(DosPrivateFolder, AFileMadeAgainReusesTheStorageButNotTheBytes) {
+  pc::Dos dos;
+  uint16_t handle = 0;
+  uint32_t done = 0;
+  const std::string old(100'000, 'o');
+  ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);
+  ASSERT_EQ(dos.Write(handle, old.data(), static_cast<uint32_t>(old.size()), done), 0);
+  ASSERT_EQ(dos.Close(handle), 0);
+  const int64_t freeWithTheFile = dos.DiskFree("C:\\__ANSI__.TMP");
+  ASSERT_EQ(dos.Delete("C:\\__ANSI__.TMP"), 0);
+  EXPECT_EQ(dos.Open("C:\\__ANSI__.TMP", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
+
+  for (const uint32_t gapAt : {50'000u, 3u}) {  // far past the window, and inside it
+    ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);
+    // The storage kept counts as free for the file that takes it.
+    EXPECT_GE(dos.DiskFree("C:\\__ANSI__.TMP"), freeWithTheFile);
+    uint32_t size = 1;
+    ASSERT_EQ(dos.Size(handle, size), 0);
+    EXPECT_EQ(size, 0u);
+    char byte = 0;
+    ASSERT_EQ(dos.Read(handle, &byte, 1, done), 0);
+    EXPECT_EQ(done, 0u);
+    ASSERT_EQ(dos.Write(handle, "new", 3, done), 0);
+    ASSERT_EQ(dos.Seek(handle, gapAt + 10), 0);
+    ASSERT_EQ(dos.Write(handle, "!", 1, done), 0);
+    ASSERT_EQ(dos.Seek(handle, 0), 0);
+    std::string back(gapAt + 20, '?');
+    ASSERT_EQ(dos.Read(handle, back.data(), static_cast<uint32_t>(back.size()), done), 0);
+    back.resize(done);
+    EXPECT_EQ(back, "new" + std::string(gapAt + 7, '\0') + "!") << gapAt;
+    ASSERT_EQ(dos.Close(handle), 0);
+    EXPECT_EQ(std::filesystem::file_size(dos.PrivateFolder().Folder() + "/__ANSI__.TMP"),
+              gapAt + 11);
+  }
+}
+
 TEST(DosPrivateFolder, EveryMachineHasItsOwn) {
   pc::Dos first, second;
   uint16_t handle = 0;
@@ -90,7 +129,12 @@ TEST(DosPrivateFolder, GoesWhenTheProcessEnds) {
     setenv("TMPDIR", tmp.Path().c_str(), 1);
     static pc::Dos* dos = new pc::Dos;  // never destroyed
     uint16_t handle = 0;
-    if (dos->Create("C:\\__ANSI__.TMP", handle) != 0 || !Exists(dos->PrivateFolder().Folder())) {
+    // An erased file's storage waits beside the file made next: both go.
+    if (dos->Create("C:\\__ANSI__.TMP", handle) != 0 || dos->Close(handle) != 0 ||
+        dos->Delete("C:\\__ANSI__.TMP") != 0 || !Exists(dos->PrivateFolder().SparePath()) ||
+        dos->Create("C:\\__ANSI__.TMP", handle) != 0 || dos->Close(handle) != 0 ||
+        dos->Delete("C:\\__ANSI__.TMP") != 0 || dos->Create("C:\\__ANSI__.TMP", handle) != 0 ||
+        !Exists(dos->PrivateFolder().Folder())) {
       std::_Exit(9);
     }
   };
