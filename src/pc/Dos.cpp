@@ -280,7 +280,9 @@ uint16_t Dos::Create(std::string_view path, uint16_t& handle) {
 uint16_t Dos::CreatePrivate(uint16_t& handle) {
   const std::string hostPath = private_.FilePath(true);
   if (hostPath.empty()) return AccessDenied;
-  rename(private_.SparePath().c_str(), hostPath.c_str());
+  // Renamed only to a free name: a rename over a file makes the host put
+  // the renamed file's pages on the disk at once.
+  if (access(hostPath.c_str(), F_OK) != 0) rename(private_.SparePath().c_str(), hostPath.c_str());
   const int fd =
       ::open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
   struct stat st {};
@@ -346,6 +348,7 @@ uint16_t Dos::Delete(std::string_view path) {
   if (file.HostPath.empty()) return FileNotFound;
   if (file.Attr & (DosDirectory | DosReadOnly)) return AccessDenied;
   // The private file's storage is kept for the next one: see CreatePrivate.
+  if (file.Private) unlink(private_.SparePath().c_str());  // see CreatePrivate
   const int gone = file.Private ? rename(file.HostPath.c_str(), private_.SparePath().c_str())
                                 : unlink(file.HostPath.c_str());
   if (gone != 0) return DosErrorOf(errno);
