@@ -1,7 +1,10 @@
 #include "pc/Machine.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -31,6 +34,30 @@ constexpr uint64_t FrameIntervalMicros = 1000000 / 120;
 // Input is fetched from the host at most this often while the program polls.
 constexpr uint64_t PumpIntervalMicros = 1000;
 
+// The PC's memory in pages fresh from the host: they read as zero, as the
+// memory of a PC just switched on does here, and take no room until
+// written. The program touches a few dozen kilobytes of its megabyte (the
+// vectors, the BIOS data area, a text page or two), so filling the whole of
+// it with zeros would hold a megabyte resident for nothing.
+class ZeroedMemory {
+ public:
+  explicit ZeroedMemory(std::size_t size)
+      : size_(size),
+        bytes_(static_cast<uint8_t*>(
+            mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))) {
+    if (bytes_ == MAP_FAILED) throw std::bad_alloc();
+  }
+  ~ZeroedMemory() { munmap(bytes_, size_); }
+  ZeroedMemory(const ZeroedMemory&) = delete;
+  ZeroedMemory& operator=(const ZeroedMemory&) = delete;
+
+  uint8_t* data() const { return bytes_; }
+
+ private:
+  std::size_t size_;
+  uint8_t* bytes_;
+};
+
 enum PollKind : size_t { PollKeyWaiting, PollMouse, PollPort60, PollKinds };
 constexpr uint64_t NeverPolled = UINT64_MAX;
 
@@ -40,14 +67,14 @@ struct Machine::State {
   State(Host& h, Clock& c)
       : host(h),
         clock(c),
-        memory(AddressableSize, 0),
+        memory(AddressableSize),
         bda(memory.data()),
         video(memory.data()),
         keyboard(bda) {}
 
   Host& host;
   Clock& clock;
-  std::vector<uint8_t> memory;
+  ZeroedMemory memory;
   BiosDataArea bda;
   VideoBios video;
   KeyboardController keyboard;
