@@ -1,7 +1,5 @@
 #include "pc/ArchiveReader.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <fcntl.h>
 #include <locale.h>
 #include <sys/stat.h>
@@ -10,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+
+#include "pc/LibArchive.h"
 
 namespace pc {
 namespace {
@@ -159,35 +159,36 @@ struct ArchiveCallbacks {
   }
 };
 
-ArchiveReader::ArchiveReader(ArchiveSource source, Access access) : source_(std::move(source)) {
-  if (!source_) return;
+ArchiveReader::ArchiveReader(ArchiveSource source, Access access)
+    : source_(std::move(source)), library_(LibArchive::Get()) {
+  if (!source_ || library_ == nullptr) return;
   const Utf8Names names;
-  archive_ = archive_read_new();
+  archive_ = library_->read_new();
   if (archive_ == nullptr) return;
-  archive_read_support_filter_gzip(archive_);
-  archive_read_support_filter_bzip2(archive_);
-  archive_read_support_filter_xz(archive_);
-  archive_read_support_format_zip(archive_);
-  archive_read_support_format_7zip(archive_);
-  archive_read_support_format_rar(archive_);
-  archive_read_support_format_rar5(archive_);
-  archive_read_support_format_lha(archive_);
-  archive_read_support_format_cab(archive_);
-  archive_read_support_format_tar(archive_);
+  library_->read_support_filter_gzip(archive_);
+  library_->read_support_filter_bzip2(archive_);
+  library_->read_support_filter_xz(archive_);
+  library_->read_support_format_zip(archive_);
+  library_->read_support_format_7zip(archive_);
+  library_->read_support_format_rar(archive_);
+  library_->read_support_format_rar5(archive_);
+  library_->read_support_format_lha(archive_);
+  library_->read_support_format_cab(archive_);
+  library_->read_support_format_tar(archive_);
   // Where a header does not say that its names are Unicode, they were
   // written on DOS, in code page 437.
   for (const char* format : {"zip", "lha", "rar", "cab"}) {
-    archive_read_set_format_option(archive_, format, "hdrcharset", "CP437");
+    library_->read_set_format_option(archive_, format, "hdrcharset", "CP437");
   }
   if (!source_.Bytes()) block_ = std::make_unique<uint8_t[]>(BlockSize);
   auto* state = new ArchiveCallbacks::State{this, SourceSize(source_)};
-  archive_read_set_read_callback(archive_, ArchiveCallbacks::Read);
-  if (access == Seeking) archive_read_set_seek_callback(archive_, ArchiveCallbacks::Seek);
-  archive_read_set_skip_callback(archive_, ArchiveCallbacks::Skip);
-  archive_read_set_close_callback(archive_, ArchiveCallbacks::Close);
-  archive_read_set_callback_data(archive_, state);
-  if (archive_read_open1(archive_) != ARCHIVE_OK) {
-    archive_read_free(archive_);
+  library_->read_set_read_callback(archive_, ArchiveCallbacks::Read);
+  if (access == Seeking) library_->read_set_seek_callback(archive_, ArchiveCallbacks::Seek);
+  library_->read_set_skip_callback(archive_, ArchiveCallbacks::Skip);
+  library_->read_set_close_callback(archive_, ArchiveCallbacks::Close);
+  library_->read_set_callback_data(archive_, state);
+  if (library_->read_open1(archive_) != ARCHIVE_OK) {
+    library_->read_free(archive_);
     archive_ = nullptr;
   }
 }
@@ -195,28 +196,28 @@ ArchiveReader::ArchiveReader(ArchiveSource source, Access access) : source_(std:
 ArchiveReader::~ArchiveReader() {
   if (archive_ == nullptr) return;
   const Utf8Names names;
-  archive_read_free(archive_);
+  library_->read_free(archive_);
 }
 
 bool ArchiveReader::Next(ArchiveMember& member) {
   if (archive_ == nullptr || ended_) return false;
   const Utf8Names names;
   archive_entry* entry = nullptr;
-  const int status = archive_read_next_header(archive_, &entry);
+  const int status = library_->read_next_header(archive_, &entry);
   if (status != ARCHIVE_OK && status != ARCHIVE_WARN) {
     ended_ = true;
     endedCleanly_ = status == ARCHIVE_EOF;
     return false;
   }
   ++headers_;
-  const char* utf8 = archive_entry_pathname_utf8(entry);
-  const char* path = utf8 != nullptr ? utf8 : archive_entry_pathname(entry);
+  const char* utf8 = library_->entry_pathname_utf8(entry);
+  const char* path = utf8 != nullptr ? utf8 : library_->entry_pathname(entry);
   member.Path = path != nullptr ? path : "";
-  member.Folder = archive_entry_filetype(entry) == AE_IFDIR;
-  member.Size = archive_entry_size_is_set(entry) && archive_entry_size(entry) > 0
-                    ? static_cast<uint64_t>(archive_entry_size(entry))
+  member.Folder = library_->entry_filetype(entry) == AE_IFDIR;
+  member.Size = library_->entry_size_is_set(entry) && library_->entry_size(entry) > 0
+                    ? static_cast<uint64_t>(library_->entry_size(entry))
                     : 0;
-  member.Time = archive_entry_mtime_is_set(entry) ? archive_entry_mtime(entry) : 0;
+  member.Time = library_->entry_mtime_is_set(entry) ? library_->entry_mtime(entry) : 0;
   return true;
 }
 
@@ -226,7 +227,7 @@ ArchiveReader::Data ArchiveReader::ReadData(std::string& bytes, uint64_t limit) 
   const Utf8Names names;
   char chunk[16 * 1024];
   for (;;) {
-    const la_ssize_t got = archive_read_data(archive_, chunk, sizeof chunk);
+    const la_ssize_t got = library_->read_data(archive_, chunk, sizeof chunk);
     if (got < 0) return Data::Unreadable;
     if (got == 0) return Data::Complete;
     if (bytes.size() + static_cast<uint64_t>(got) > limit) return Data::TooLarge;
@@ -236,13 +237,13 @@ ArchiveReader::Data ArchiveReader::ReadData(std::string& bytes, uint64_t limit) 
 
 uint64_t ArchiveReader::StreamPosition() const {
   if (archive_ == nullptr) return 0;
-  const la_int64_t position = archive_filter_bytes(archive_, 0);
+  const la_int64_t position = library_->filter_bytes(archive_, 0);
   return position > 0 ? static_cast<uint64_t>(position) : 0;
 }
 
 bool ArchiveReader::IsTar() const {
   return archive_ != nullptr &&
-         (archive_format(archive_) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_TAR;
+         (library_->format(archive_) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_TAR;
 }
 
 bool IsReadableArchive(const ArchiveSource& source) {

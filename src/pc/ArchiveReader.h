@@ -12,6 +12,8 @@ struct archive;
 // archive, so a text file is never taken for one of the looser formats.
 namespace pc {
 
+struct LibArchive;
+
 // Where the archive's bytes are: a host file opened for reading, or the
 // unpacked bytes of a member (an archive inside an archive). Copies share
 // the open file.
@@ -40,9 +42,10 @@ struct ArchiveMember {
 class ArchiveReader {
  public:
   // Nothing to read (`Readable` false) when the bytes are no archive of a
-  // format named above. A reader `InOrder` never seeks: it reads a ZIP by its
-  // local headers from the start rather than by the directory at its end,
-  // which is all a first look needs.
+  // format named above, or libarchive is not there to read them. A reader
+  // `InOrder` never seeks: it reads a ZIP by its local headers from the
+  // start rather than by the directory at its end, which is all a first
+  // look needs.
   enum Access { Seeking, InOrder };
   explicit ArchiveReader(ArchiveSource source, Access access = Seeking);
   ~ArchiveReader();
@@ -66,6 +69,7 @@ class ArchiveReader {
 
  private:
   ArchiveSource source_;
+  const LibArchive* library_;
   struct archive* archive_ = nullptr;
   uint64_t offset_ = 0;  // in the source, for the read callbacks
   std::unique_ptr<uint8_t[]> block_;
