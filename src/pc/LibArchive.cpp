@@ -27,7 +27,6 @@ std::unique_ptr<const LibArchive> LibArchive::Load(const char* fileName) {
   void* library = dlopen(fileName, RTLD_LAZY | RTLD_LOCAL);
   if (library == nullptr) return nullptr;
   auto functions = std::make_unique<LibArchive>();
-  // The member is named as the function, without the library's prefix.
 #define TESSERA_FIND(name) Find(library, "archive_" #name, functions->name)
   const bool found =
       TESSERA_FIND(read_new) && TESSERA_FIND(read_support_filter_gzip) &&

@@ -19,6 +19,7 @@ struct LibArchive {
   // above.
   static std::unique_ptr<const LibArchive> Load(const char* fileName);
 
+  // Each is the library's function of that name after `archive_`.
   decltype(&archive_read_new) read_new;
   decltype(&archive_read_support_filter_gzip) read_support_filter_gzip;
   decltype(&archive_read_support_filter_bzip2) read_support_filter_bzip2;
