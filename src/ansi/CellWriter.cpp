@@ -15,6 +15,7 @@ bool CellWriter::Create(std::string_view name, int16_t lineWidth) {
   dos::Rewrite(file_, 2);
   if (dos::IOResult() != 0) return false;
   limit_ = CellFileLines(dos::DiskFree(name), lineWidth) * lineWidth;
+  lineWidth_ = lineWidth;
   full_ = false;
   nextLook_ = nextCheck_;
   return true;
@@ -26,6 +27,18 @@ void CellWriter::Empty() {
   dos::Rewrite(file_, 2);
   full_ = false;
   nextLook_ = nextCheck_;
+}
+
+int32_t CellWriter::Written() {
+  run_.Flush(file_);
+  return dos::FileSize(file_);
+}
+
+void CellWriter::ReadBack(int32_t pos, uint16_t count, uint8_t* dest) {
+  run_.Flush(file_);
+  uint16_t done = 0;
+  dos::Seek(file_, pos);
+  dos::BlockRead(file_, dest, count, done);
 }
 
 void CellWriter::Finish(SourceWindow& source, uint16_t failure) {

@@ -39,6 +39,14 @@ class CellWriter {
     run_.Put(file_, pos, text, attr);
   }
   int32_t Limit() const { return limit_; }
+  int16_t LineWidth() const { return lineWidth_; }
+
+  // The cells written so far, for a look before the picture ends: the run
+  // goes to the file, which holds them all from the first cell on. They are
+  // read back through the writer's own handle, as the file must not be open
+  // twice at once; a read past them leaves the rest of `dest` as it was.
+  int32_t Written();
+  void ReadBack(int32_t pos, uint16_t count, uint8_t* dest);
 
   // Starts the file again from no cells.
   void Empty();
@@ -73,6 +81,7 @@ class CellWriter {
   dos::File file_;
   CellRun run_;
   int32_t limit_ = 0;
+  int16_t lineWidth_ = 0;
   bool full_ = false;
   int32_t nextCheck_ = CellsBetweenChecks;  // the next look for a failure
   int32_t nextLook_ = CellsBetweenChecks;   // the same, or at once when full

@@ -55,6 +55,7 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
     source.Close();
     return {};
   }
+  ShowCellsWritten(source, ansi_.Cells, false);
 
   // The window's bytes from position `seenFrom` on, held in locals: fetched
   // again only when the position leaves them, and after an escape sequence

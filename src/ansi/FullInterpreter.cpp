@@ -204,6 +204,7 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
     source.Close();
     return {};
   }
+  ShowCellsWritten(source, cells, hints.BrightBackgrounds);
   // A piece in bright backgrounds is composed as with extended colours on,
   // whatever the menu says. Only the grey view composes bit 7 by that
   // setting, and whether a piece ends in bright backgrounds is known only at

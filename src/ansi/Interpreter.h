@@ -3,7 +3,11 @@
 #include <functional>
 #include <string_view>
 
+#include "ansi/CellsSoFar.h"
 #include "platform/ViewerSettings.h"
+
+class CellWriter;
+class SourceWindow;
 
 // The cell file a conversion writes and the view reads and erases.
 inline constexpr std::string_view CellFileName = "C:\\__ANSI__.TMP";
@@ -31,4 +35,16 @@ class Interpreter {
   // picture where the bytes read so far end, as a source that ends there
   // would. Unset, a conversion always reads to the end.
   std::function<bool()> StopAsked;
+
+  // Shown the cells written so far each time the conversion reads on into
+  // its source, just before StopAsked is asked: the first page of a long
+  // piece can be on the screen long before its end. Unset, a conversion
+  // shows its cells to no one, at no cost at all.
+  std::function<void(const CellsSoFar&)> CellsWritten;
+
+ protected:
+  // From now on `source` shows CellsWritten what `cells` holds each time it
+  // reads on, once the cell file is made; nothing changes while CellsWritten
+  // is unset.
+  void ShowCellsWritten(SourceWindow& source, CellWriter& cells, bool brightBackgrounds) const;
 };

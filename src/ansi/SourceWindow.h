@@ -48,6 +48,10 @@ class SourceWindow {
     return {buffer_ + (pos - start), static_cast<std::size_t>(stop - pos)};
   }
 
+  // From now on `stopAsked` is asked in place of the question given at the
+  // start.
+  void SetStopAsked(std::function<bool()> stopAsked) { stopAsked_ = std::move(stopAsked); }
+
   // Closes the file, then stops the program with a run-time error when a
   // file operation since the last test failed: `failure` when the caller has
   // already taken that error's code, else whatever is pending.
