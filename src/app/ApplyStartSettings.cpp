@@ -38,4 +38,5 @@ void ApplyStartSettings(const cli::StartSettings& start, ViewerSettings& setting
     if (settings.AutoScroll) settings.ScrollDelay = ScrollDelayFor(*start.AutoScroll);
   }
   if (start.Mask) settings.FileMask = *start.Mask;
+  if (start.EarlyPage) settings.EarlyPage = *start.EarlyPage;
 }

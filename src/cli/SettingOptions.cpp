@@ -95,7 +95,7 @@ bool ApplyMask(std::string_view value, StartSettings& settings) {
   return true;
 }
 
-constexpr std::array<SettingOption, 9> Options = {{
+constexpr std::array<SettingOption, 10> Options = {{
     {"rows",
      "25|28|50",
      "rows of the view screen (25)",
@@ -134,6 +134,12 @@ constexpr std::array<SettingOption, 9> Options = {{
      false,
      {},
      [](std::string_view v, StartSettings& s) { return Choose(v, InterpreterChoices, s.Ansi); }},
+    {"early-page",
+     "",
+     "show the first page while the rest converts",
+     false,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.EarlyPage); }},
     {"format",
      "utf8|bin",
      "glyphs and colours, or raw cells (utf8)",
@@ -147,7 +153,7 @@ constexpr std::array<SettingOption, 9> Options = {{
      {},
      [](std::string_view v, StartSettings& s) { return Choose(v, ColourChoices, s.Colors); }},
 }};
-static_assert(Options.size() == 9);
+static_assert(Options.size() == 10);
 
 }  // namespace
 

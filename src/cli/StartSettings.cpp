@@ -18,6 +18,7 @@ void StartSettings::Overlay(const StartSettings& over) {
   Take(AutoScroll, over.AutoScroll);
   Take(Mask, over.Mask);
   Take(Ansi, over.Ansi);
+  Take(EarlyPage, over.EarlyPage);
   Take(Format, over.Format);
   Take(Colors, over.Colors);
 }

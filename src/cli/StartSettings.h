@@ -22,6 +22,7 @@ struct StartSettings {
   std::optional<ScrollChoice> AutoScroll;
   std::optional<std::string> Mask;
   std::optional<InterpreterChoice> Ansi;
+  std::optional<bool> EarlyPage;
   std::optional<cli::OutputFormat> Format;
   std::optional<cli::ColourDepth> Colors;
 

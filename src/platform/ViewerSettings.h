@@ -19,6 +19,9 @@ struct ViewerSettings {
   int16_t ScrollDelay = 0;  // milliseconds the view waits at every key poll
   PString<20> FileMask;
   PString<67> CurrentDir;
+  // The first page of ANSI art shown as soon as it is converted, before the
+  // rest of the piece is: chosen at start only, no menu changes it.
+  bool EarlyPage = false;
 
   // Whether ANSI art shows attribute bit 7 as a bright background rather
   // than blinking: by choice, or because the negative and grey modes keep

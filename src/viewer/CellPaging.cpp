@@ -35,7 +35,9 @@ int32_t PagePlusLineCells(int16_t lineWidth, int16_t screenRows) {
 }  // namespace
 
 void FileView::FetchCells(int32_t pos, uint16_t count, uint8_t* dest) {
-  if (CellBuffer != nullptr) {
+  if (earlyCells_ != nullptr) {
+    earlyCells_->Copy(pos, count, dest);
+  } else if (CellBuffer != nullptr) {
     std::memcpy(dest, CellBuffer + static_cast<int64_t>(pos) * CellBytes,
                 static_cast<size_t>(count) * CellBytes);
   } else {
@@ -79,6 +81,11 @@ void FileView::PaintCellsPaced(int32_t pos, int32_t rows, uint16_t firstRow) {
   dos::FreeMem(block, blockSize);
 }
 
+void FileView::PaintRowsAtOnce(int32_t pos, int32_t rows) {
+  FetchShownRows(pos, rows, screen_.VideoMemory, ScreenColumns);
+  BlankRowEnds(screen_.VideoMemory, rows, ShownColumns());
+}
+
 void FileView::PaintCells(int32_t pos, PaintMode mode) {
   const int32_t rows = std::min<int32_t>(ScreenRows, ContentLength / LineWidth);
   const auto lastRow = static_cast<uint8_t>(ScreenRows - 1);
@@ -87,8 +94,7 @@ void FileView::PaintCells(int32_t pos, PaintMode mode) {
     // Line moves repaint the whole page too: the copy starts with the
     // retrace, so the page changes at once.
     screen_.WaitRetrace();
-    FetchShownRows(pos, rows, screen_.VideoMemory, ScreenColumns);
-    BlankRowEnds(screen_.VideoMemory, rows, ShownColumns());
+    PaintRowsAtOnce(pos, rows);
     return;
   }
   switch (mode) {

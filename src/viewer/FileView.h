@@ -69,7 +69,11 @@ class FileView {
   void AutoScrollText();
   void RunViewKeys();
   void CloseView();
-  // Copies count cells of the image from position pos into dest, from
+  // Shows the first page once the cells converted so far cover it, before
+  // the conversion ends (see OpenView).
+  void PaintEarlyPage(const CellsSoFar& cells);
+  // Copies count cells of the image from position pos into dest: from the
+  // conversion under way while its first page is shown early, else from
   // CellBuffer when the image is held there, else from CellFile.
   void FetchCells(int32_t pos, uint16_t count, uint8_t* dest);
   // The image columns a screen row shows: from LeftColumn on, no more than
@@ -79,6 +83,9 @@ class FileView {
   // image cell pos, into dest, one line every `destColumns` cells.
   void FetchShownRows(int32_t pos, int32_t rows, uint8_t* dest, uint16_t destColumns);
   void PaintCellsPaced(int32_t pos, int32_t rows, uint16_t firstRow);
+  // The shown cells of `rows` image lines from pos on, onto the screen's
+  // first rows in one go.
+  void PaintRowsAtOnce(int32_t pos, int32_t rows);
   // The text line start so many lines after, or before, a line start.
   int32_t LineStartAfter(int32_t pos, int32_t lines);
   int32_t LineStartBefore(int32_t pos, int32_t lines);
@@ -119,4 +126,8 @@ class FileView {
   Interpreter& interpreter_;
   // Esc came while the interpreter read on: the view ends as soon as it can.
   bool escDuringConversion_ = false;
+  // The first page is on the screen before the conversion has ended.
+  bool earlyPageShown_ = false;
+  // The cells the first page is painted from while it is shown early.
+  const CellsSoFar* earlyCells_ = nullptr;
 };

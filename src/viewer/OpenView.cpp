@@ -29,12 +29,21 @@ void FileView::OpenView(std::string_view path) {
     interpreter_.StopAsked = [this] {
       return escDuringConversion_ = escDuringConversion_ || EscDown();
     };
+    // The first page shows as soon as it is converted when the person asks
+    // for it; never on the emulated line, whose paced paint would then be
+    // paid twice.
+    earlyPageShown_ = false;
+    if (settings_.EarlyPage && settings_.Speed == 0)
+      interpreter_.CellsWritten = [this](const CellsSoFar& cells) { PaintEarlyPage(cells); };
     const Conversion conversion = interpreter_.ConvertAnsi(name, settings_, CellFileName);
     interpreter_.StopAsked = nullptr;
+    interpreter_.CellsWritten = nullptr;
     // A conversion that did not happen leaves the lengths as they were.
     if (conversion.Converted) {
       ContentLength = conversion.CellCount;
       LineWidth = conversion.LineWidth;
+      // A piece may switch back to blinking after its first page was shown.
+      if (earlyPageShown_) ChooseBackground();
       if (conversion.BrightBackgrounds) screen_.SetBlink(false);
     }
     LoadCellImage();

@@ -11,6 +11,7 @@ struct Expected {
   bool AutoScroll;
   int16_t ScrollDelay;
   const char* FileMask;
+  bool EarlyPage = false;
 };
 
 void ExpectSettings(const ViewerSettings& s, const Expected& e, const char* what) {
@@ -21,6 +22,7 @@ void ExpectSettings(const ViewerSettings& s, const Expected& e, const char* what
   EXPECT_EQ(s.AutoScroll, e.AutoScroll) << what;
   EXPECT_EQ(s.ScrollDelay, e.ScrollDelay) << what;
   EXPECT_EQ(std::string_view(s.FileMask), e.FileMask) << what;
+  EXPECT_EQ(s.EarlyPage, e.EarlyPage) << what;
 }
 
 TEST(ApplyStartSettings, EachChoiceAsItsMenuSetsIt) {
@@ -66,6 +68,9 @@ TEST(ApplyStartSettings, EachChoiceAsItsMenuSetsIt) {
        with([](auto& s) { s.AutoScroll = ScrollChoice::Slow; }),
        {1, 0, false, 0, true, 34, "*.ans"}},
       {"mask", with([](auto& s) { s.Mask = "*.NFO"; }), {1, 0, false, 0, false, 0, "*.NFO"}},
+      {"early page",
+       with([](auto& s) { s.EarlyPage = true; }),
+       {1, 0, false, 0, false, 0, "*.ans", true}},
   };
   for (const Case& c : cases) {
     ViewerSettings settings;

@@ -52,6 +52,7 @@ TEST(CommandLine, ReadsEveryOptionAndItsValues) {
        Action::Run,
        With([](StartSettings& s) { s.Ansi = cli::InterpreterChoice::Full; }),
        {}},
+      {{"--early-page"}, Action::Run, With([](StartSettings& s) { s.EarlyPage = true; }), {}},
       {{"--print", "a", "--format", "bin", "b"},
        Action::Print,
        With([](StartSettings& s) { s.Format = cli::OutputFormat::Bin; }),

@@ -20,6 +20,7 @@ TEST(SettingsFile, ReadsKeysValuesAndComments) {
       "auto-scroll = medium\n"
       "mask = *#1.ans\n"
       "ansi = classic\n"
+      "early-page = on\n"
       "format = bin\n"
       "colors = 256\n"
       "extended = no",
@@ -33,6 +34,7 @@ TEST(SettingsFile, ReadsKeysValuesAndComments) {
   expected.AutoScroll = cli::ScrollChoice::Medium;
   expected.Mask = "*#1.ans";
   expected.Ansi = cli::InterpreterChoice::Classic;
+  expected.EarlyPage = true;
   expected.Format = cli::OutputFormat::Bin;
   expected.Colors = cli::ColourDepth::Xterm256;
   EXPECT_EQ(parsed.Settings, expected);
@@ -45,6 +47,7 @@ TEST(SettingsFile, NamesFileLineAndFault) {
       {"print = yes\n", "my.conf:1: unknown setting 'print'"},
       {"rows = 24", "my.conf:1: bad value '24' for rows (25|28|50)"},
       {"extended = maybe", "my.conf:1: bad value 'maybe' for extended (yes or no)"},
+      {"early-page = soon", "my.conf:1: bad value 'soon' for early-page (yes or no)"},
       {"mode =\n", "my.conf:1: no value for mode"},
       {" = 50\n", "my.conf:1: no key before '='"},
   };

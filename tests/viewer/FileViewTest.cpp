@@ -295,12 +295,16 @@ TEST_F(FileViewTest, EscEndsTheViewDuringASearchThroughAVeryLongLine) {
 }
 
 // Esc pressed while a long picture is converted ends the conversion there
-// and the view at once, whether or not the terminal reports releases.
+// and the view at once, whether or not the terminal reports releases, and
+// whether or not its first page is already shown.
 TEST(FileViewLongConversion, EscEndsTheConversionAndTheView) {
-  for (bool releases : {true, false}) {
+  for (const auto& [releases, earlyPage] :
+       {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}}) {
     SCOPED_TRACE(releases ? "releases" : "no releases");
+    SCOPED_TRACE(earlyPage ? "first page early" : "blank to the end");
     ViewOnTerminal terminal(releases);
     auto& [pc, reported, app, folder] = terminal;
+    app.Settings.EarlyPage = earlyPage;
     const std::vector<uint8_t> mainScreen(Screen(), Screen() + 4000);
     folder.Write("ZEROS.ANS", "\x1b[1m");
     ASSERT_EQ(truncate((folder / "ZEROS.ANS").c_str(), off_t{1} << 28), 0);
