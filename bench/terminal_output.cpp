@@ -4,8 +4,8 @@
 // the same piece in UTF-8), the processor time while nothing happens, the
 // resident memory while a piece is shown, and how close the emulated modem
 // line keeps to its exact pace; and the time from Enter to the first page of
-// a 5 MB piece beside less opening its UTF-8 copy. Without the corpus there
-// is nothing to show.
+// a 5 MB piece, shown early and after the whole conversion, beside less
+// opening its UTF-8 copy. Without the corpus there is nothing to show.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -190,10 +190,14 @@ double SecondsSince(PtySession::Clock::time_point start, const PtySession::Outpu
   return std::chrono::duration<double>(output.Last - start).count();
 }
 
-// From Enter on the piece in the list to the last byte of its first page.
-void TesseraFirstPage(benchmark::State& state) {
+// From Enter on the piece in the list to the last byte of its first page:
+// with the first page shown as soon as it is converted, or, with no option,
+// once the whole piece is.
+void TesseraFirstPage(benchmark::State& state, const std::vector<std::string>& options) {
+  std::vector<std::string> argv = {TESSERA_BINARY};
+  argv.insert(argv.end(), options.begin(), options.end());
   for (auto _ : state) {
-    PtySession session({TESSERA_BINARY}, FolderOf(Large));
+    PtySession session(argv, FolderOf(Large));
     session.Settle(StartQuiet, Most);
     session.Type(Down);
     session.Settle(Quiet, Most);
@@ -247,7 +251,10 @@ int main(int argc, char** argv) {
                       {"less/PageDown/" + name, "bytes per key"},
                       1.25 * piece.Bytes.PageDown / piece.Bytes.LessPageDown});
   }
-  Register(benchmark::RegisterBenchmark("tessera/first page of 5 MB", TesseraFirstPage));
+  Register(benchmark::RegisterBenchmark("tessera/first page of 5 MB", TesseraFirstPage,
+                                        std::vector<std::string>{"--early-page"}));
+  Register(benchmark::RegisterBenchmark("tessera/first page of 5 MB, whole conversion",
+                                        TesseraFirstPage, std::vector<std::string>{}));
   Register(benchmark::RegisterBenchmark("less/first page of 5 MB", LessFirstPage));
   ratios.push_back(
       {{"tessera/first page of 5 MB", "seconds"}, {"less/first page of 5 MB", "seconds"}, 2.0});
