@@ -4,7 +4,7 @@
 // after the other, each up to its end-of-text mark, so without its metadata
 // record), each through the classic and the full interpreter, beside iconv
 // turning the same file from code page 437 into UTF-8, which reads and
-// writes every byte once.
+// writes every byte once, and the full interpreter beside the classic one.
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cctype>
@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
       benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
     ratios.push_back({{classic}, {iconv}, 1.0});
     ratios.push_back({{full}, {iconv}, 1.0});
+    // The full interpreter reads far more of the language, yet a picture in
+    // the common part of it should convert nearly as fast.
+    ratios.push_back({{full}, {classic}, 1.10});
   }
   RatioReport report(ratios);
   benchmark::RunSpecifiedBenchmarks(&report);
