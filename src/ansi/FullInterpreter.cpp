@@ -40,16 +40,17 @@ class FullConversion {
                  bool extendedColors)
       : source_(source),
         cells_(cells),
-        canvas_(cells, hints.Width, Rendition{}.ErasedAttribute(viewMode, extendedColors),
+        pen_(viewMode, extendedColors),
+        canvas_(cells, hints.Width, pen_.ErasedAttribute(),
                 CellsOfAnyPicture + CellsPerByte * hints.TextEnd),
-        end_(hints.TextEnd),
-        viewMode_(viewMode),
-        extendedColors_(extendedColors) {
+        end_(hints.TextEnd) {
     BrightBackgrounds = hints.BrightBackgrounds;
-    Recompose();
   }
 
-  void Run() {
+  // Inlined where the conversion is made, which the compiler otherwise
+  // declines once the colours are composed as they change: as a call of its
+  // own it takes a few percent more steps a picture.
+  [[gnu::always_inline]] void Run() {
     // The window's bytes from position heldFrom on, up to the end of the
     // text, held in locals from `held` to `stop`; the byte being handled is
     // at `at`. They are asked for again only once used up: nothing but a
@@ -127,10 +128,8 @@ class FullConversion {
   bool BrightBackgrounds = false;
 
  private:
-  // Composed once per change of colours rather than once per run of text.
-  uint8_t Attribute() const { return attr_; }
-  void Recompose() { attr_ = pen_.Attribute(viewMode_, extendedColors_); }
-  uint8_t Erased() const { return pen_.ErasedAttribute(viewMode_, extendedColors_); }
+  uint8_t Attribute() const { return pen_.Attribute(); }
+  uint8_t Erased() const { return pen_.ErasedAttribute(); }
 
   // True when the sequence may have written cells: only erasing does.
   bool Act(const EscapeSequence& seq) {
@@ -163,20 +162,17 @@ class FullConversion {
       case 'u': canvas_.RestoreCursor(); break;
       case 'J': canvas_.EraseInCanvas(seq.Param(0, 0), Erased()); return true;
       case 'K': canvas_.EraseInRow(seq.Param(0, 0), Erased()); return true;
-      case 'm': pen_.Select(seq), Recompose(); break;
-      case 't': pen_.SelectTrueColour(seq), Recompose(); break;
+      case 'm': pen_.Select(seq); break;
+      case 't': pen_.SelectTrueColour(seq); break;
     }
     return false;
   }
 
   SourceWindow& source_;
   CellWriter& cells_;
+  Rendition pen_;  // before the canvas, which takes its first erased attribute
   GridCanvas canvas_;
-  Rendition pen_;
   int32_t end_;
-  int16_t viewMode_;
-  bool extendedColors_;
-  uint8_t attr_ = 0;
 };
 
 Conversion ConvertPicture(SourceWindow& source, CellWriter& cells, const SauceHints& hints,

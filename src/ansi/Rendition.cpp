@@ -13,14 +13,16 @@ namespace {
 constexpr uint8_t PcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 static_assert(sizeof PcColour == 8);
 
+// The first of the nearest, each distance worked out once: some pieces
+// give every cell a colour of its own.
 uint8_t NearestVgaColour(pc::Rgb colour) {
-  const auto& palette = pc::VgaPalette;
-  return static_cast<uint8_t>(std::min_element(palette.begin(), palette.end(),
-                                               [colour](pc::Rgb a, pc::Rgb b) {
-                                                 return pc::DistanceSquared(a, colour) <
-                                                        pc::DistanceSquared(b, colour);
-                                               }) -
-                              palette.begin());
+  uint8_t nearest = 0;
+  int least = pc::DistanceSquared(pc::VgaPalette[0], colour);
+  for (uint8_t i = 1; i < pc::VgaPalette.size(); ++i) {
+    const int distance = pc::DistanceSquared(pc::VgaPalette[i], colour);
+    if (distance < least) least = distance, nearest = i;
+  }
+  return nearest;
 }
 
 // A colour of the 256-colour palette: the first sixteen are the PC's own.
@@ -50,7 +52,16 @@ uint8_t Compose(uint8_t foreground, uint8_t background, bool blink, int16_t view
 
 }  // namespace
 
-void Rendition::Reset() { *this = Rendition{}; }
+Rendition::Rendition(int16_t viewMode, bool extendedColors)
+    : viewMode_(viewMode), extendedColors_(extendedColors) {
+  Recompose();
+}
+
+void Rendition::Reset() {
+  foreground_ = 7;
+  background_ = 0;
+  bold_ = blink_ = reverse_ = false;
+}
 
 void Rendition::Select(const EscapeSequence& seq) {
   if (seq.Count == 0) Reset();
@@ -82,6 +93,7 @@ void Rendition::Select(const EscapeSequence& seq) {
       }
     }
   }
+  Recompose();
 }
 
 int Rendition::SelectExtendedColour(const EscapeSequence& seq, int index) {
@@ -115,14 +127,15 @@ void Rendition::SelectTrueColour(const EscapeSequence& seq) {
     case 0: background_ = colour; break;
     case 1: foreground_ = colour; break;
   }
+  Recompose();
 }
 
-uint8_t Rendition::Attribute(int16_t viewMode, bool extendedColors) const {
+void Rendition::Recompose() {
   const uint8_t foreground = foreground_ | (bold_ ? 8 : 0);
-  if (reverse_) return Compose(background_, foreground, blink_, viewMode, extendedColors);
-  return Compose(foreground, background_, blink_, viewMode, extendedColors);
+  attribute_ = reverse_ ? Compose(background_, foreground, blink_, viewMode_, extendedColors_)
+                        : Compose(foreground, background_, blink_, viewMode_, extendedColors_);
 }
 
-uint8_t Rendition::ErasedAttribute(int16_t viewMode, bool extendedColors) const {
-  return Compose(0, background_, false, viewMode, extendedColors);
+uint8_t Rendition::ErasedAttribute() const {
+  return Compose(0, background_, false, viewMode_, extendedColors_);
 }

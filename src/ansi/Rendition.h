@@ -6,20 +6,27 @@ struct EscapeSequence;
 // The colours text is drawn in, as graphic rendition sequences set them:
 // sixteen foreground and sixteen background colours in the PC's order, the
 // bright form of each being its value plus 8.
+// Cells are drawn under the user's colour treatment, which holds for the
+// whole picture.
 class Rendition {
  public:
+  Rendition(int16_t viewMode, bool extendedColors);
+
   // "m": the parameters in their order.
   void Select(const EscapeSequence& seq);
   // "t" with 0 or 1 and red, green, blue: the background or foreground.
   void SelectTrueColour(const EscapeSequence& seq);
 
-  // The attribute byte of a cell drawn now, under the user's colour treatment.
-  uint8_t Attribute(int16_t viewMode, bool extendedColors) const;
+  // The attribute byte of a cell drawn now. Composed as the colours change,
+  // not for each run of text: a picture draws far more runs than it changes
+  // colours.
+  uint8_t Attribute() const { return attribute_; }
   // The attribute of an erased cell: a blank in the current background.
-  uint8_t ErasedAttribute(int16_t viewMode, bool extendedColors) const;
+  uint8_t ErasedAttribute() const;
 
  private:
   void Reset();
+  void Recompose();
   // A 38 or 48 at `index` with its colour: 5;n or 2;r;g;b, or the same
   // joined by ':'. Gives the index of the last parameter it used.
   int SelectExtendedColour(const EscapeSequence& seq, int index);
@@ -29,4 +36,7 @@ class Rendition {
   bool bold_ = false;
   bool blink_ = false;
   bool reverse_ = false;
+  int16_t viewMode_;
+  bool extendedColors_;
+  uint8_t attribute_ = 0;
 };
