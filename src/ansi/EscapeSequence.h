@@ -40,35 +40,37 @@ int32_t ReadEscapeSequence(SourceWindow& source, int32_t pos, int32_t end,
 // byte. Gives its length, or 0 for any other form, which is left to
 // ReadEscapeSequence. What it reads, it reads exactly as that would.
 inline int32_t ReadPlainControlSequence(std::span<const uint8_t> held, EscapeSequence& seq) {
-  const uint8_t* const bytes = held.data();
-  const std::size_t count = held.size();
-  if (count < 3 || bytes[1] != '[') return 0;
-  seq.Count = 0;
-  int32_t value = -1;
-  const auto close = [&seq, &value] {
-    if (seq.Count < EscapeSequence::Capacity) {
-      seq.Values[seq.Count] = value;
-      seq.SubParameter[seq.Count++] = false;
-    }
-    value = -1;
-  };
-  std::size_t i = 2;
-  for (; i < count; ++i) {
-    const uint8_t b = bytes[i];
-    if (b >= '0' && b <= '9') {
-      value = std::min(std::max(value, 0) * 10 + (b - '0'), EscapeSequence::Largest);
-    } else if (b == ';') {
-      close();
-    } else {
-      break;
+  if (held.size() < 3 || held[1] != '[') return 0;
+  const uint8_t* p = held.data() + 2;
+  const uint8_t* const end = held.data() + held.size();
+  // Each parameter is taken whole in a tight loop of its own, the count
+  // kept aside until the end: a byte of a sequence takes a few steps.
+  const auto digit = [](uint8_t b) { return static_cast<uint8_t>(b - '0'); };
+  uint8_t count = 0;
+  if (digit(*p) <= 9 || *p == ';') {
+    for (;;) {
+      int32_t value = -1;
+      if (uint8_t d = digit(*p); d <= 9) {
+        value = d;
+        while (++p != end && (d = digit(*p)) <= 9) {
+          value = std::min(value * 10 + d, EscapeSequence::Largest);
+        }
+        if (p == end) return 0;
+      }
+      if (count < EscapeSequence::Capacity) {
+        seq.Values[count] = value;
+        seq.SubParameter[count++] = false;
+      }
+      if (*p != ';') break;
+      if (++p == end) return 0;
     }
   }
-  // Anything else in 30h-3Fh, an intermediate byte, or a cut-off sequence:
-  // not the plain form.
-  if (i == count || bytes[i] < 0x40 || bytes[i] > 0x7E) return 0;
-  if (i > 2) close();
+  // Anything else in 30h-3Fh or an intermediate byte: not the plain form;
+  // a cut-off sequence has returned above.
+  if (*p < 0x40 || *p > 0x7E) return 0;
   seq.Type = EscapeSequence::Control;
   seq.Private = 0;
-  seq.Final = bytes[i];
-  return static_cast<int32_t>(i + 1);
+  seq.Final = *p;
+  seq.Count = count;
+  return static_cast<int32_t>(p + 1 - held.data());
 }

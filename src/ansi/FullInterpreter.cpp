@@ -105,8 +105,9 @@ class FullConversion {
             } else {
               held = at = stop = nullptr, heldFrom = next;
             }
+            if (!ActOnOtherForms(seq)) continue;
           }
-          if (!Act(seq)) continue;
+          if (!ActOnControl(seq)) continue;
           break;
         }
         default: {
@@ -131,8 +132,9 @@ class FullConversion {
   uint8_t Attribute() const { return pen_.Attribute(); }
   uint8_t Erased() const { return pen_.ErasedAttribute(); }
 
-  // True when the sequence may have written cells: only erasing does.
-  bool Act(const EscapeSequence& seq) {
+  // Acts on a sequence other than a control sequence without a private
+  // marker, none of which writes cells; true when it is one after all.
+  bool ActOnOtherForms(const EscapeSequence& seq) {
     switch (seq.Type) {
       case EscapeSequence::SaveCursor: canvas_.SaveCursor(); return false;
       case EscapeSequence::RestoreCursor: canvas_.RestoreCursor(); return false;
@@ -148,12 +150,19 @@ class FullConversion {
       }
       return false;
     }
-    const int32_t n = std::max(seq.Param(0, 1), 1);
+    return true;
+  }
+
+  // A control sequence without a private marker, the form nearly every
+  // sequence of a picture takes. True when it may have written cells: only
+  // erasing does.
+  bool ActOnControl(const EscapeSequence& seq) {
+    const auto count = [&seq] { return std::max(seq.Param(0, 1), 1); };
     switch (seq.Final) {
-      case 'A': canvas_.MoveBy(-n, 0); break;
-      case 'B': canvas_.MoveBy(n, 0); break;
-      case 'C': canvas_.MoveBy(0, n); break;
-      case 'D': canvas_.MoveBy(0, -n); break;
+      case 'A': canvas_.MoveBy(-count(), 0); break;
+      case 'B': canvas_.MoveBy(count(), 0); break;
+      case 'C': canvas_.MoveBy(0, count()); break;
+      case 'D': canvas_.MoveBy(0, -count()); break;
       case 'H':
       case 'f':
         canvas_.MoveTo(std::max(seq.Param(0, 1), 1) - 1, std::max(seq.Param(1, 1), 1) - 1);
