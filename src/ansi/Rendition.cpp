@@ -1,11 +1,14 @@
 #include "ansi/Rendition.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "ansi/AnsiState.h"
 #include "ansi/AttributeComposition.h"
 #include "ansi/EscapeSequence.h"
 #include "pc/VgaPalette.h"
+#include "platform/ViewerSettings.h"
 
 namespace {
 
@@ -42,18 +45,52 @@ uint8_t ColourRgb(const EscapeSequence& seq, int first) {
 // The bright form of a colour is bit 3 of the foreground, and bit 7 of the
 // attribute for the background: blinking or a bright background, as the
 // screen is set.
-uint8_t Compose(uint8_t foreground, uint8_t background, bool blink, int16_t viewMode,
-                bool extendedColors) {
+constexpr uint8_t Compose(uint8_t foreground, uint8_t background, bool blink, int16_t viewMode,
+                          bool extendedColors) {
   AttrFlag flags{};
   if ((foreground & 8) != 0) flags |= AttrFlag::Bright;
   if ((background & 8) != 0 || blink) flags |= AttrFlag::Blink;
   return ComposeAttribute(foreground & 7, background & 7, flags, viewMode, extendedColors);
 }
 
+// Every attribute Compose gives, worked out before the program runs: a
+// picture changes its colours every few cells. A table for each colour
+// treatment, with the extended colours off and on; any other view mode
+// composes as the normal one.
+constexpr int16_t ViewModes[] = {ViewerSettings::Normal, ViewerSettings::Ascii,
+                                 ViewerSettings::Negative, ViewerSettings::Grayscale};
+constexpr int Entry(uint8_t foreground, uint8_t background, bool blink) {
+  return ((foreground & 15) * 16 + (background & 15)) * 2 + (blink ? 1 : 0);
+}
+using CompositionTable = std::array<uint8_t, 16 * 16 * 2>;
+constexpr std::array<CompositionTable, std::size(ViewModes)* 2> Compositions = [] {
+  std::array<CompositionTable, std::size(ViewModes) * 2> tables{};
+  for (std::size_t mode = 0; mode < std::size(ViewModes); ++mode) {
+    for (const bool extended : {false, true}) {
+      CompositionTable& table = tables[mode * 2 + (extended ? 1 : 0)];
+      for (uint8_t foreground = 0; foreground < 16; ++foreground) {
+        for (uint8_t background = 0; background < 16; ++background) {
+          for (const bool blink : {false, true}) {
+            table[Entry(foreground, background, blink)] =
+                Compose(foreground, background, blink, ViewModes[mode], extended);
+          }
+        }
+      }
+    }
+  }
+  return tables;
+}();
+
+const CompositionTable& CompositionsFor(int16_t viewMode, bool extendedColors) {
+  const auto* const mode = std::find(std::begin(ViewModes), std::end(ViewModes), viewMode);
+  const auto index = mode == std::end(ViewModes) ? 0 : mode - std::begin(ViewModes);
+  return Compositions[index * 2 + (extendedColors ? 1 : 0)];
+}
+
 }  // namespace
 
 Rendition::Rendition(int16_t viewMode, bool extendedColors)
-    : viewMode_(viewMode), extendedColors_(extendedColors) {
+    : compositions_(CompositionsFor(viewMode, extendedColors).data()) {
   Recompose();
 }
 
@@ -131,11 +168,9 @@ void Rendition::SelectTrueColour(const EscapeSequence& seq) {
 }
 
 void Rendition::Recompose() {
-  const uint8_t foreground = foreground_ | (bold_ ? 8 : 0);
-  attribute_ = reverse_ ? Compose(background_, foreground, blink_, viewMode_, extendedColors_)
-                        : Compose(foreground, background_, blink_, viewMode_, extendedColors_);
+  const auto foreground = static_cast<uint8_t>(foreground_ | (bold_ ? 8 : 0));
+  attribute_ = compositions_[reverse_ ? Entry(background_, foreground, blink_)
+                                      : Entry(foreground, background_, blink_)];
 }
 
-uint8_t Rendition::ErasedAttribute() const {
-  return Compose(0, background_, false, viewMode_, extendedColors_);
-}
+uint8_t Rendition::ErasedAttribute() const { return compositions_[Entry(0, background_, false)]; }

@@ -6,10 +6,9 @@ struct EscapeSequence;
 // The colours text is drawn in, as graphic rendition sequences set them:
 // sixteen foreground and sixteen background colours in the PC's order, the
 // bright form of each being its value plus 8.
-// Cells are drawn under the user's colour treatment, which holds for the
-// whole picture.
 class Rendition {
  public:
+  // The user's colour treatment, which holds for the whole picture.
   Rendition(int16_t viewMode, bool extendedColors);
 
   // "m": the parameters in their order.
@@ -36,7 +35,6 @@ class Rendition {
   bool bold_ = false;
   bool blink_ = false;
   bool reverse_ = false;
-  int16_t viewMode_;
-  bool extendedColors_;
+  const uint8_t* compositions_;  // the attribute of every set of colours, by the treatment
   uint8_t attribute_ = 0;
 };
