@@ -4,16 +4,6 @@
 
 #include "ansi/CellWriter.h"
 
-bool GridCanvas::Spend(int32_t pos, int32_t count) {
-  const int64_t cells = int64_t{std::max(pos - end_, 0)} + count;
-  if (cells > budget_) {
-    Exhausted = true;
-    return false;
-  }
-  budget_ -= cells;
-  return true;
-}
-
 void GridCanvas::Put(int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {
   if (!Spend(pos, count)) return;
   Reach(pos);

@@ -31,7 +31,7 @@ class GridCanvas {
 
   void MoveTo(int64_t row, int64_t column);
   void MoveBy(int64_t rows, int64_t columns) { MoveTo(Row + rows, Column + columns); }
-  void NextRow() { MoveTo(Row + 1, 0); }
+  void NextRow() { Row = std::min(Row + 1, MaxRows - 1), Column = 0; }
   void SaveCursor() { savedRow_ = Row, savedColumn_ = Column; }
   void RestoreCursor() { MoveTo(savedRow_, savedColumn_); }
 
@@ -69,6 +69,16 @@ class GridCanvas {
 };
 
 // Inline: the interpreter calls these for every run of text and every move.
+inline bool GridCanvas::Spend(int32_t pos, int32_t count) {
+  const int64_t cells = int64_t{std::max(pos - end_, 0)} + count;
+  if (cells > budget_) {
+    Exhausted = true;
+    return false;
+  }
+  budget_ -= cells;
+  return true;
+}
+
 inline void GridCanvas::Reach(int32_t pos) {
   if (pos <= end_) return;
   cells_.Put(end_, ' ', blank_, pos - end_);
@@ -76,11 +86,16 @@ inline void GridCanvas::Reach(int32_t pos) {
 }
 
 inline void GridCanvas::Write(std::span<const uint8_t> text, uint8_t attr) {
-  // Mostly a short run that ends within its row, written over the canvas or
-  // right at its end: put in directly, with nothing to grow or wrap.
+  // Mostly a short run that ends within its row, written over the canvas,
+  // right at its end or, on a new row, after the blanks up to it: put in
+  // directly, with nothing to wrap.
   const int32_t start = CursorPos();
   const auto count = static_cast<int32_t>(text.size());
-  if (start <= end_ && count < Width - Column) [[likely]] {
+  if (count < Width - Column) [[likely]] {
+    if (start > end_) {
+      if (!Spend(start, 0)) return;
+      Reach(start);
+    }
     cells_.Put(start, text, attr);
     end_ = std::max(end_, start + count);
     Column += count;
