@@ -11,7 +11,7 @@ void GridCanvas::Put(int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {
   end_ = std::max(end_, pos + count);
 }
 
-void GridCanvas::WriteBlanks(int32_t count, uint8_t attr) {
+void GridCanvas::WriteBlankRows(int32_t count, uint8_t attr) {
   while (count > 0) {
     const int32_t n = std::min(count, Width - Column);
     Put(CursorPos(), ' ', attr, n);

@@ -58,6 +58,8 @@ class GridCanvas {
   // Makes the canvas reach cell `pos`: blanks up to it.
   void Reach(int32_t pos);
   void Put(int32_t pos, uint8_t ch, uint8_t attr, int32_t count);
+  // Blanks that reach the end of the row, and maybe rows beyond.
+  void WriteBlankRows(int32_t count, uint8_t attr);
   // Empties the canvas and homes the cursor.
   void Clear();
 
@@ -114,6 +116,23 @@ inline void GridCanvas::Write(std::span<const uint8_t> text, uint8_t attr) {
     Column += static_cast<int32_t>(n);
     if (Column == Width) NextRow();
   }
+}
+
+inline void GridCanvas::WriteBlanks(int32_t count, uint8_t attr) {
+  // Mostly a tab, which ends within its row: put in directly, as text is.
+  // A write beyond the budget is dropped, and the cursor moves on all the
+  // same.
+  if (count > 0 && count < Width - Column) [[likely]] {
+    const int32_t start = CursorPos();
+    if (Spend(start, count)) {
+      Reach(start);
+      cells_.Put(start, ' ', attr, count);
+      end_ = std::max(end_, start + count);
+    }
+    Column += count;
+    return;
+  }
+  WriteBlankRows(count, attr);
 }
 
 inline void GridCanvas::MoveTo(int64_t row, int64_t column) {
