@@ -157,6 +157,13 @@ class FullConversion {
   // sequence of a picture takes. True when it may have written cells: only
   // erasing does.
   bool ActOnControl(const EscapeSequence& seq) {
+    // Renditions first, by a branch of their own: they are the most common
+    // by far, and a jump through a table of every final byte is seldom
+    // foreseen by the processor.
+    if (seq.Final == 'm') {
+      pen_.Select(seq);
+      return false;
+    }
     const auto count = [&seq] { return std::max(seq.Param(0, 1), 1); };
     switch (seq.Final) {
       case 'A': canvas_.MoveBy(-count(), 0); break;
@@ -171,7 +178,6 @@ class FullConversion {
       case 'u': canvas_.RestoreCursor(); break;
       case 'J': canvas_.EraseInCanvas(seq.Param(0, 0), Erased()); return true;
       case 'K': canvas_.EraseInRow(seq.Param(0, 0), Erased()); return true;
-      case 'm': pen_.Select(seq); break;
       case 't': pen_.SelectTrueColour(seq); break;
     }
     return false;

@@ -103,8 +103,15 @@ void Rendition::Reset() {
 void Rendition::Select(const EscapeSequence& seq) {
   if (seq.Count == 0) Reset();
   for (int i = 0; i < seq.Count; ++i) {
+    // 0 and 1 by branches of their own, not through the table the switch
+    // below jumps by, which the processor seldom foresees: they are the most
+    // common of all.
     const int32_t p = seq.Param(i, 0);
-    if (p >= 30 && p <= 37) {
+    if (p == 0) {
+      Reset();
+    } else if (p == 1) {
+      bold_ = true;
+    } else if (p >= 30 && p <= 37) {
       foreground_ = PcColour[p - 30];
     } else if (p >= 40 && p <= 47) {
       background_ = PcColour[p - 40];
@@ -116,8 +123,6 @@ void Rendition::Select(const EscapeSequence& seq) {
       i = SelectExtendedColour(seq, i);
     } else {
       switch (p) {
-        case 0: Reset(); break;
-        case 1: bold_ = true; break;
         case 2:
         case 22: bold_ = false; break;
         case 5:
