@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "ansi/CellWriter.h"
 #include "ansi/EscapeSequence.h"
@@ -32,6 +33,27 @@ constexpr std::array<bool, 256> Ordinary = [] {
   for (const uint8_t b : {Tab, LineFeed, CarriageReturn, EndOfText, Escape}) ordinary[b] = false;
   return ordinary;
 }();
+
+// The end of the run of ordinary bytes from `from` on. Most runs of a
+// picture end within a few bytes, and are read byte by byte; a longer one,
+// a line of plain text mostly, goes on eight bytes at a time while none of
+// them is below 20h, which every byte with a meaning is.
+const uint8_t* EndOfRun(const uint8_t* from, const uint8_t* to) {
+  const auto ordinary = [](uint8_t c) { return Ordinary[c]; };
+  const uint8_t* const few = from + std::min<std::ptrdiff_t>(to - from, 8);
+  from = std::find_if_not(from, few, ordinary);
+  if (from != few) return from;
+  constexpr uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+  while (to - from >= 8) {
+    uint64_t eight = 0;
+    std::memcpy(&eight, from, sizeof eight);
+    if (((eight - Ones * 0x20) & ~eight & Highs) != 0) break;  // a byte below 20h
+    from += 8;
+  }
+  return std::find_if_not(from, to, ordinary);
+}
+static_assert(Tab < 0x20 && LineFeed < 0x20 && CarriageReturn < 0x20 && EndOfText < 0x20 &&
+              Escape < 0x20);
 
 // One conversion: the source, the canvas and the colours.
 class FullConversion {
@@ -112,8 +134,7 @@ class FullConversion {
         }
         default: {
           // A run of ordinary bytes becomes cells in one go.
-          const uint8_t* const to =
-              std::find_if_not(at, stop, [](uint8_t c) { return Ordinary[c]; });
+          const uint8_t* const to = EndOfRun(at, stop);
           canvas_.Write({at, to}, Attribute());
           at = to;
           break;
