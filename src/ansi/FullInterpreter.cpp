@@ -106,11 +106,11 @@ class FullConversion {
           ++at;
           break;
         }
-        case LineFeed: canvas_.NextRow(), ++at; continue;
+        case LineFeed: canvas_.BreakLine(), ++at; continue;
         case CarriageReturn:
           // Most often a line ends in both: taken in one step.
           if (stop - at > 1 && at[1] == LineFeed) {
-            canvas_.NextRow(), at += 2;
+            canvas_.BreakLine(), at += 2;
           } else {
             canvas_.MoveTo(canvas_.Row, 0), ++at;
           }

@@ -48,5 +48,5 @@ void GridCanvas::EraseInCanvas(int32_t which, uint8_t attr) {
 
 void GridCanvas::Clear() {
   cells_.Empty();
-  end_ = Row = Column = 0;
+  end_ = filled_ = Row = Column = 0;
 }

@@ -32,6 +32,12 @@ class GridCanvas {
   void MoveTo(int64_t row, int64_t column);
   void MoveBy(int64_t rows, int64_t columns) { MoveTo(Row + rows, Column + columns); }
   void NextRow() { Row = std::min(Row + 1, MaxRows - 1), Column = 0; }
+  // A line break: the next row, and the rest of the row the canvas ends in
+  // filled ahead with the blanks it gets in the end.
+  void BreakLine() {
+    if (end_ > Row * Width && end_ < (Row + 1) * Width) FillAhead((Row + 1) * Width);
+    NextRow();
+  }
   void SaveCursor() { savedRow_ = Row, savedColumn_ = Column; }
   void RestoreCursor() { MoveTo(savedRow_, savedColumn_); }
 
@@ -57,6 +63,15 @@ class GridCanvas {
   bool Spend(int32_t pos, int32_t count);
   // Makes the canvas reach cell `pos`: blanks up to it.
   void Reach(int32_t pos);
+  // Puts the blanks up to `pos` in before the canvas reaches it: they are
+  // the cells the canvas gets there whatever follows, since its last row is
+  // always made whole, and they cost nothing until it reaches them.
+  void FillAhead(int32_t pos) {
+    if (pos <= filled_) return;
+    const int32_t from = std::max(end_, filled_);
+    cells_.Put(from, ' ', blank_, pos - from);
+    filled_ = pos;
+  }
   void Put(int32_t pos, uint8_t ch, uint8_t attr, int32_t count);
   // Blanks that reach the end of the row, and maybe rows beyond.
   void WriteBlankRows(int32_t count, uint8_t attr);
@@ -67,6 +82,7 @@ class GridCanvas {
   uint8_t blank_;
   int64_t budget_;
   int32_t end_ = 0;
+  int32_t filled_ = 0;  // the blanks put in ahead reach this far
   int32_t savedRow_ = 0, savedColumn_ = 0;
 };
 
@@ -83,7 +99,10 @@ inline bool GridCanvas::Spend(int32_t pos, int32_t count) {
 
 inline void GridCanvas::Reach(int32_t pos) {
   if (pos <= end_) return;
-  cells_.Put(end_, ' ', blank_, pos - end_);
+  if (pos > filled_) {
+    const int32_t from = std::max(end_, filled_);
+    cells_.Put(from, ' ', blank_, pos - from);
+  }
   end_ = pos;
 }
 
