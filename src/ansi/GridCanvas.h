@@ -99,10 +99,7 @@ inline bool GridCanvas::Spend(int32_t pos, int32_t count) {
 
 inline void GridCanvas::Reach(int32_t pos) {
   if (pos <= end_) return;
-  if (pos > filled_) {
-    const int32_t from = std::max(end_, filled_);
-    cells_.Put(from, ' ', blank_, pos - from);
-  }
+  FillAhead(pos);
   end_ = pos;
 }
 

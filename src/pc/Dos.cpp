@@ -269,7 +269,7 @@ uint16_t Dos::Create(std::string_view path, uint16_t& handle) {
   folders_.Forget(file.HostFolder);
   const int fd = ::open(hostPath.c_str(),
                         O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
-  return AddCreated(fd, 0, handle);
+  return AddCreated(fd, false, handle);
 }
 
 // The cell file is made anew for every picture and erased after it, tens of
@@ -285,19 +285,18 @@ uint16_t Dos::CreatePrivate(uint16_t& handle) {
   if (access(hostPath.c_str(), F_OK) != 0) rename(private_.SparePath().c_str(), hostPath.c_str());
   const int fd =
       ::open(hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
-  struct stat st {};
-  const uint64_t stale = fd >= 0 && fstat(fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
-  return AddCreated(fd, stale, handle);
+  return AddCreated(fd, true, handle);
 }
 
-uint16_t Dos::AddCreated(int fd, uint64_t staleSize, uint16_t& handle) {
+uint16_t Dos::AddCreated(int fd, bool keepsOldBytes, uint16_t& handle) {
   if (fd < 0) return DosErrorOf(errno);
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return AccessDenied;
   }
-  return AddHandle(std::make_unique<DosOpenFile>(fd, OpenReadWrite, 0, staleSize), handle);
+  const uint64_t stale = keepsOldBytes ? static_cast<uint64_t>(st.st_size) : 0;
+  return AddHandle(std::make_unique<DosOpenFile>(fd, OpenReadWrite, 0, stale), handle);
 }
 
 uint16_t Dos::Close(uint16_t handle) {
@@ -347,8 +346,9 @@ uint16_t Dos::Delete(std::string_view path) {
   if (file.Archive) return file.Member == NoMember ? FileNotFound : WriteProtected;
   if (file.HostPath.empty()) return FileNotFound;
   if (file.Attr & (DosDirectory | DosReadOnly)) return AccessDenied;
-  // The private file's storage is kept for the next one: see CreatePrivate.
-  if (file.Private) unlink(private_.SparePath().c_str());  // see CreatePrivate
+  // The private file's storage is kept for the next one, under a name no
+  // other file has: see CreatePrivate.
+  if (file.Private) unlink(private_.SparePath().c_str());
   const int gone = file.Private ? rename(file.HostPath.c_str(), private_.SparePath().c_str())
                                 : unlink(file.HostPath.c_str());
   if (gone != 0) return DosErrorOf(errno);

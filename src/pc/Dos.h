@@ -161,8 +161,9 @@ class Dos {
   const DosFolder* ListingOf(const FolderLookup& folder, bool reread);
   uint16_t OpenMember(const FileLookup& file, uint8_t access, uint16_t& handle);
   uint16_t CreatePrivate(uint16_t& handle);
-  // A handle for a file just created, or the error that creating it gave.
-  uint16_t AddCreated(int fd, uint64_t staleSize, uint16_t& handle);
+  // A handle for a file just created, or the error that creating it gave;
+  // one that `keepsOldBytes` reads as empty over them.
+  uint16_t AddCreated(int fd, bool keepsOldBytes, uint16_t& handle);
   int64_t PrivateStorageKept() const;
   FileLookup LookUpFile(const DosPath& full);
   bool IsPrivateName(const DosPath& path) const;
