@@ -59,9 +59,19 @@ bool DosOpenFile::Flush() {
   return !writeFailed_;
 }
 
+// A window is placed to hold what is likely to come next. Going on past its
+// end, or anywhere the file's end is within reach, it starts at the page of
+// the position. Going back, with the end out of reach, it ends at that page,
+// so that a program that works its way back through the file a little at a
+// time (a picture drawn upward) finds the next bytes already there, rather
+// than reading a whole window for each step.
 void DosOpenFile::Load(uint64_t position) {
   if (!window_) window_ = std::make_unique_for_overwrite<uint8_t[]>(WindowSize);
-  windowStart_ = position - position % Alignment;
+  const uint64_t page = position - position % Alignment;
+  const bool goingBack = loaded_ && position < windowStart_ && size_ > page + WindowSize;
+  windowStart_ = goingBack && page >= WindowSize - Alignment ? page - (WindowSize - Alignment)
+                 : goingBack                                 ? 0
+                                                             : page;
   const uint64_t wanted =
       size_ > windowStart_ ? std::min<uint64_t>(WindowSize, size_ - windowStart_) : 0;
   const uint64_t got = ReadFully(fd_, window_.get(), wanted, windowStart_);
