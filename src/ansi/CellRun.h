@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -49,6 +50,31 @@ class CellRun {
     }
   }
 
+  // Cells for the bytes from `from` on, up to `to` or the first byte that
+  // `ends` the text, as far as they continue the run or land in it and fit:
+  // the count of bytes put, 0 when the first does not fit. Finding the end
+  // of the text and filling its cells in one loop leaves the processor one
+  // exit to foresee where two would take two.
+  template <class Ends>
+  std::ptrdiff_t PutUntil(int32_t pos, const uint8_t* from, const uint8_t* to, uint8_t attr,
+                          Ends ends) {
+    const int32_t offset = pos - start_;
+    if (offset < 0 || offset > length_) return 0;
+    const std::ptrdiff_t room = std::min<std::ptrdiff_t>(to - from, Capacity - offset);
+    uint16_t* const cells = cells_ + offset;
+    // Most runs of text in art are a few bytes long: they end within the
+    // first few, taken one by one. A longer one (plain text) is searched to
+    // its end first and then filled, which goes faster over many bytes.
+    std::ptrdiff_t n = 0;
+    for (const std::ptrdiff_t few = std::min<std::ptrdiff_t>(room, Few); n < few; ++n) {
+      if (ends(from[n])) return Took(offset, n);
+      cells[n] = Cell(from[n], attr);
+    }
+    const uint8_t* const end = std::find_if(from + n, from + room, ends);
+    Fill(cells + n, std::span<const uint8_t>(from + n, end), attr);
+    return Took(offset, end - from);
+  }
+
   // Writes the run out; a failure stays pending like any other write's.
   void Flush(dos::File& file) {
     if (length_ == 0) return;
@@ -68,6 +94,14 @@ class CellRun {
     } else {
       return static_cast<uint16_t>(ch << 8 | attr);
     }
+  }
+
+  static constexpr std::ptrdiff_t Few = 8;
+
+  // The run holds the `n` cells put at `offset`.
+  std::ptrdiff_t Took(int32_t offset, std::ptrdiff_t n) {
+    length_ = std::max(length_, offset + static_cast<int32_t>(n));
+    return n;
   }
 
   static void Fill(uint16_t* cells, std::span<const uint8_t> text, uint8_t attr) {

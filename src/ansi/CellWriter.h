@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -37,6 +38,14 @@ class CellWriter {
       BecomeFull();
     }
     run_.Put(file_, pos, text, attr);
+  }
+  // As CellRun::PutUntil, within the file's bound: 0 at the bound, where Put
+  // takes over.
+  template <class Ends>
+  std::ptrdiff_t PutUntil(int32_t pos, const uint8_t* from, const uint8_t* to, uint8_t attr,
+                          Ends ends) {
+    to = from + std::min<std::ptrdiff_t>(to - from, std::max(limit_ - pos, 0));
+    return run_.PutUntil(pos, from, to, attr, ends);
   }
   int32_t Limit() const { return limit_; }
   int16_t LineWidth() const { return lineWidth_; }

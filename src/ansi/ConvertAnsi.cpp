@@ -117,12 +117,22 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
       }
       default: {
         // A run of ordinary bytes becomes cells in one go, all in the same
-        // colours, exactly as byte by byte.
+        // colours, exactly as byte by byte: mostly straight into the cell
+        // run as the run's end is found; where the run has no room for it,
+        // found first and put in after.
+        const auto ends = [](uint8_t c) { return (ClassOf[c] & Cell) == 0; };
         const uint8_t* const from = seen + at;
-        const uint8_t* const to =
-            std::find_if(from, seen + seenSize, [](uint8_t c) { return (ClassOf[c] & Cell) == 0; });
-        PutCells(std::span<const uint8_t>(from, to));
-        at += static_cast<std::size_t>(to - from) - 1;
+        const uint8_t* const end = seen + seenSize;
+        std::ptrdiff_t n = ansi_.Cells.PutUntil(ansi_.CursorPos, from, end, attribute_, ends);
+        if (n > 0) {
+          ansi_.CursorPos += static_cast<int32_t>(n);
+          if (ansi_.CursorPos > ansi_.EndPos) ansi_.EndPos = ansi_.CursorPos;
+        } else {
+          const uint8_t* const to = std::find_if(from, end, ends);
+          PutCells(std::span<const uint8_t>(from, to));
+          n = to - from;
+        }
+        at += static_cast<std::size_t>(n) - 1;
         break;
       }
     }
