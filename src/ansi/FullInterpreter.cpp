@@ -133,10 +133,18 @@ class FullConversion {
           break;
         }
         default: {
-          // A run of ordinary bytes becomes cells in one go.
-          const uint8_t* const to = EndOfRun(at, stop);
-          canvas_.Write({at, to}, Attribute());
-          at = to;
+          // A run of ordinary bytes becomes cells in one go: mostly put
+          // into the cell run as its end is found; one that reaches the end
+          // of its row, or finds no room in the run, found first and
+          // written after.
+          const auto ends = [](uint8_t c) { return !Ordinary[c]; };
+          if (const std::ptrdiff_t n = canvas_.WriteUntil(at, stop, Attribute(), ends); n > 0) {
+            at += n;
+          } else {
+            const uint8_t* const to = EndOfRun(at, stop);
+            canvas_.Write({at, to}, Attribute());
+            at = to;
+          }
           break;
         }
       }

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -28,6 +29,12 @@ class GridCanvas {
   // Cells from the cursor on, wrapping to the next row past the last column.
   void Write(std::span<const uint8_t> text, uint8_t attr);
   void WriteBlanks(int32_t count, uint8_t attr);
+  // Cells for the bytes from `from` on, up to `to` or the first byte that
+  // `ends` the text, as far as they stay within the cursor's row and go
+  // straight into the cell run: the count of bytes written, 0 when Write has
+  // to take them.
+  template <class Ends>
+  std::ptrdiff_t WriteUntil(const uint8_t* from, const uint8_t* to, uint8_t attr, Ends ends);
 
   void MoveTo(int64_t row, int64_t column);
   void MoveBy(int64_t rows, int64_t columns) { MoveTo(Row + rows, Column + columns); }
@@ -132,6 +139,22 @@ inline void GridCanvas::Write(std::span<const uint8_t> text, uint8_t attr) {
     Column += static_cast<int32_t>(n);
     if (Column == Width) NextRow();
   }
+}
+
+template <class Ends>
+std::ptrdiff_t GridCanvas::WriteUntil(const uint8_t* from, const uint8_t* to, uint8_t attr,
+                                      Ends ends) {
+  const int32_t start = CursorPos();
+  const std::ptrdiff_t room = std::min<std::ptrdiff_t>(to - from, Width - Column - 1);
+  if (room <= 0) return 0;
+  if (start > end_) {
+    if (!Spend(start, 0)) return 0;
+    Reach(start);
+  }
+  const std::ptrdiff_t n = cells_.PutUntil(start, from, from + room, attr, ends);
+  end_ = std::max(end_, start + static_cast<int32_t>(n));
+  Column += static_cast<int32_t>(n);
+  return n;
 }
 
 inline void GridCanvas::WriteBlanks(int32_t count, uint8_t attr) {
