@@ -22,6 +22,18 @@ class CellRun {
   // `count` equal cells from cell `pos` on.
   void Put(dos::File& file, int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {
     const uint16_t cell = Cell(ch, attr);
+    // Mostly a tab or the blanks that end a line, at the end of the run:
+    // filled Block cells at a time, the last block running on past them
+    // into cells the run does not hold yet, which is harmless there.
+    const int32_t offset = pos - start_;
+    if (offset >= 0 && offset <= length_ && offset + count >= length_ && count > 0 &&
+        count <= Capacity - Block - offset) [[likely]] {
+      for (int32_t i = 0; i < count; i += Block) {
+        for (int32_t k = 0; k < Block; ++k) cells_[offset + i + k] = cell;
+      }
+      length_ = offset + count;
+      return;
+    }
     while (count > 0) {
       int32_t n = 0;
       uint16_t* cells = Room(file, pos, count, n);
@@ -97,6 +109,7 @@ class CellRun {
   }
 
   static constexpr std::ptrdiff_t Few = 8;
+  static constexpr int32_t Block = 8;
 
   // The run holds the `n` cells put at `offset`.
   std::ptrdiff_t Took(int32_t offset, std::ptrdiff_t n) {
