@@ -8,6 +8,7 @@
 
 #include "pc/DosCodePage.h"
 #include "pc/DosOpenFile.h"
+#include "pc/WriteBehind.h"
 
 namespace pc {
 namespace {
@@ -47,7 +48,9 @@ bool AttrAllowed(uint8_t attr, uint8_t mask) {
 
 }  // namespace
 
-Dos::Dos() : private_(std::string(PrivateFileName.substr(PrivateFileName.rfind('\\') + 1))) {
+Dos::Dos()
+    : writeBehind_(std::make_unique<WriteBehind>(DosOpenFile::WindowSize)),
+      private_(std::string(PrivateFileName.substr(PrivateFileName.rfind('\\') + 1))) {
   MapDrive('C', "/", DriveCLabel);
   char buffer[4096];
   if (getcwd(buffer, sizeof buffer) != nullptr) EnterHostFolder(buffer);
@@ -238,8 +241,11 @@ uint16_t Dos::Open(std::string_view path, uint8_t access, uint16_t& handle) {
     ::close(fd);
     return AccessDenied;
   }
-  return AddHandle(std::make_unique<DosOpenFile>(fd, access, static_cast<uint64_t>(st.st_size)),
-                   handle);
+  // Files only read have nothing to write behind.
+  WriteBehind* const behind = access == OpenRead ? nullptr : writeBehind_.get();
+  return AddHandle(
+      std::make_unique<DosOpenFile>(fd, access, static_cast<uint64_t>(st.st_size), 0, behind),
+      handle);
 }
 
 uint16_t Dos::OpenMember(const FileLookup& file, uint8_t access, uint16_t& handle) {
@@ -296,7 +302,8 @@ uint16_t Dos::AddCreated(int fd, bool keepsOldBytes, uint16_t& handle) {
     return AccessDenied;
   }
   const uint64_t stale = keepsOldBytes ? static_cast<uint64_t>(st.st_size) : 0;
-  return AddHandle(std::make_unique<DosOpenFile>(fd, OpenReadWrite, 0, stale), handle);
+  return AddHandle(std::make_unique<DosOpenFile>(fd, OpenReadWrite, 0, stale, writeBehind_.get()),
+                   handle);
 }
 
 uint16_t Dos::Close(uint16_t handle) {

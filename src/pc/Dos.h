@@ -16,6 +16,7 @@
 namespace pc {
 
 class DosOpenFile;
+class WriteBehind;
 
 // DOS over the host file system. Drive C: is the host's root folder and the
 // current drive; its current directory is the host's working directory at
@@ -178,6 +179,8 @@ class Dos {
   char currentDrive_ = 'C';
   DosFolderCache folders_;
   DosArchives archives_;
+  // Before the files, which it outlives: they are written behind through it.
+  std::unique_ptr<WriteBehind> writeBehind_;
   std::array<std::unique_ptr<DosOpenFile>, HandleCount> files_;
   std::map<uint32_t, Search> searches_;
   uint32_t nextSearch_ = 1;

@@ -2,53 +2,41 @@
 
 #include <unistd.h>
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "pc/Dos.h"
+#include "pc/PositionedIo.h"
+#include "pc/WriteBehind.h"
 
 namespace pc {
-namespace {
 
-uint64_t ReadFully(int fd, uint8_t* buffer, uint64_t count, uint64_t offset) {
-  uint64_t done = 0;
-  while (done < count) {
-    const ssize_t got = pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += static_cast<uint64_t>(got);
-  }
-  return done;
-}
-
-uint64_t WriteFully(int fd, const uint8_t* buffer, uint64_t count, uint64_t offset) {
-  uint64_t done = 0;
-  while (done < count) {
-    const ssize_t put = pwrite(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) break;
-    done += static_cast<uint64_t>(put);
-  }
-  return done;
-}
-
-}  // namespace
-
-DosOpenFile::DosOpenFile(int fd, uint8_t access, uint64_t size, uint64_t staleSize)
-    : fd_(fd), access_(access), size_(std::min(size, MaxSize)), hostSize_(size_ + staleSize) {}
+DosOpenFile::DosOpenFile(int fd, uint8_t access, uint64_t size, uint64_t staleSize,
+                         WriteBehind* behind)
+    : fd_(fd),
+      access_(access),
+      size_(std::min(size, MaxSize)),
+      behind_(behind),
+      hostSize_(size_ + staleSize) {}
 
 DosOpenFile::DosOpenFile(std::shared_ptr<const std::string> bytes)
     : fd_(-1),
       bytes_(std::move(bytes)),
       access_(Dos::OpenRead),
       size_(bytes_->size()),
+      behind_(nullptr),
       hostSize_(size_) {}
 
 DosOpenFile::~DosOpenFile() {
   if (fd_ >= 0) Close();
 }
 
+bool DosOpenFile::Settle() {
+  if (behind_ && !behind_->Settle(fd_)) writeFailed_ = true;
+  return !writeFailed_;
+}
+
 bool DosOpenFile::Flush() {
+  Settle();
   if (dirtyTo_ > dirtyFrom_) {
     const uint32_t length = dirtyTo_ - dirtyFrom_;
     if (WriteFully(fd_, window_.get() + dirtyFrom_, length, windowStart_ + dirtyFrom_) != length) {
@@ -57,6 +45,24 @@ bool DosOpenFile::Flush() {
     dirtyFrom_ = dirtyTo_ = 0;
   }
   return !writeFailed_;
+}
+
+// Going on past the window, as a file written from start to end does, its
+// changes are written behind the program's back from the buffer that holds
+// them, and the window goes on in another. Going back, they are written at
+// once: a program that moves to and fro over a file would otherwise queue
+// the same bytes again and again, and read them back from the queue.
+bool DosOpenFile::LeaveWindow() {
+  if (writeFailed_) return false;
+  if (dirtyTo_ > dirtyFrom_) {
+    if (!behind_ || position_ < windowStart_ + WindowSize) return Flush();
+    if (!behind_->Hand(fd_, window_, dirtyFrom_, dirtyTo_, windowStart_)) {
+      writeFailed_ = true;
+      return false;
+    }
+    dirtyFrom_ = dirtyTo_ = 0;
+  }
+  return true;
 }
 
 // A window is placed to hold what is likely to come next. Going on past its
@@ -74,7 +80,10 @@ void DosOpenFile::Load(uint64_t position) {
                                                              : page;
   const uint64_t wanted =
       size_ > windowStart_ ? std::min<uint64_t>(WindowSize, size_ - windowStart_) : 0;
-  const uint64_t got = ReadFully(fd_, window_.get(), wanted, windowStart_);
+  // Writing on at the end reads nothing. Bytes read back may still be on
+  // their way to the disk: they are taken from the writes behind.
+  const uint64_t got = behind_ ? behind_->Read(fd_, windowStart_, window_.get(), wanted)
+                               : ReadFully(fd_, window_.get(), wanted, windowStart_);
   // A file cut short by someone else ends where the data ends.
   if (got < wanted) size_ = windowStart_ + got;
   windowLength_ = static_cast<uint32_t>(got);
@@ -103,7 +112,7 @@ uint16_t DosOpenFile::Read(void* buffer, uint32_t count, uint32_t& done) {
   }
   while (done < wanted) {
     if (!InWindow(position_)) {
-      Flush();
+      LeaveWindow();
       Load(position_);
     }
     const uint64_t offset = position_ - windowStart_;
@@ -121,6 +130,7 @@ uint16_t DosOpenFile::Read(void* buffer, uint32_t count, uint32_t& done) {
 // leaves a gap past the end cuts them off first, so the gap reads as zeros.
 void DosOpenFile::DropStaleBytes() {
   if (hostSize_ <= size_) return;
+  Settle();
   if (ftruncate(fd_, static_cast<off_t>(size_)) != 0) writeFailed_ = true;
   hostSize_ = size_;
 }
@@ -152,7 +162,7 @@ uint16_t DosOpenFile::Write(const void* buffer, uint32_t count, uint32_t& done) 
   }
   while (done < wanted) {
     if (!InWindow(position_)) {
-      if (!Flush()) return 0;
+      if (!LeaveWindow()) return 0;
       Load(position_);
     }
     const uint32_t offset = static_cast<uint32_t>(position_ - windowStart_);
@@ -189,6 +199,7 @@ bool DosOpenFile::Close() {
   if (fd_ >= 0) {
     Flush();
     DropStaleBytes();
+    if (behind_) behind_->Forget(fd_);
     ::close(fd_);
   }
   fd_ = -1;

@@ -8,7 +8,9 @@
 // no system call, so a program that positions and writes one small record at
 // a time runs at memory speed; what was written is read back from the window
 // before it reaches the disk. The window goes to the disk when the file
-// pointer leaves it and when the file is closed.
+// pointer leaves it, written behind while the program goes on, and when the
+// file is closed. Every other call on the host file waits for the writes
+// behind first, so that the file reads and ends as if written at once.
 //
 // A file must not be open twice at once: each handle has its own window.
 //
@@ -16,13 +18,19 @@
 // which need no window.
 namespace pc {
 
+class WriteBehind;
+
 class DosOpenFile {
  public:
   // `access` is one of Dos::OpenRead, OpenWrite, OpenReadWrite. A file
   // created over old bytes it keeps for their storage is opened with `size`
   // 0 and those bytes' count as `staleSize`: they read as gone, are written
   // over in place, and what is left of them is cut off at the close.
-  DosOpenFile(int fd, uint8_t access, uint64_t size, uint64_t staleSize = 0);
+  //
+  // With `behind`, windows the file pointer leaves are written behind the
+  // program's back; without, at once.
+  DosOpenFile(int fd, uint8_t access, uint64_t size, uint64_t staleSize = 0,
+              WriteBehind* behind = nullptr);
   explicit DosOpenFile(std::shared_ptr<const std::string> bytes);
   ~DosOpenFile();
   DosOpenFile(const DosOpenFile&) = delete;
@@ -44,17 +52,24 @@ class DosOpenFile {
   // not be stored (a full disk).
   bool Close();
 
+  static constexpr uint32_t WindowSize = 32 * 1024;
+
   // The largest file DOS can hold.
   static constexpr uint64_t MaxSize = 0x7FFFFFFF;
 
  private:
-  static constexpr uint32_t WindowSize = 32 * 1024;
   static constexpr uint32_t Alignment = 4096;
 
   bool InWindow(uint64_t position) const {
     return loaded_ && position >= windowStart_ && position < windowStart_ + WindowSize;
   }
+  // Waits for the writes behind; false once any write has failed.
+  bool Settle();
+  // Writes the window out now; false once any write has failed.
   bool Flush();
+  // Hands the window's changes to the writes behind; false, with nothing
+  // handed, once a write has failed.
+  bool LeaveWindow();
   void Load(uint64_t position);
   void DropStaleBytes();
   // Puts bytes into the window at `offset` and moves the file pointer on.
@@ -66,6 +81,7 @@ class DosOpenFile {
   uint64_t size_;
   uint32_t position_ = 0;
   std::unique_ptr<uint8_t[]> window_;
+  WriteBehind* behind_;
   bool loaded_ = false;
   uint64_t windowStart_ = 0;
   // What the window holds: every byte of the file from windowStart_ on, up

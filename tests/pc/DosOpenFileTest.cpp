@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <cstring>
 #include <string>
 
 #include "pc/Dos.h"
 #include "pc/DosOpenFile.h"
+#include "pc/WriteBehind.h"
 #include "support/DiskLimit.h"
 #include "support/ScratchFolder.h"
 
@@ -117,3 +119,72 @@ TEST_F(DosBufferedFile, AFullDiskShowsAsFewerBytesAndAFailedClose) {
 }
 
 }  // namespace
+
+// Windows left going on are written behind, through one writer for every
+// file; what a program reads back must not depend on where they are.
+class DosFileWrittenBehind : public DosBufferedFile {
+ protected:
+  pc::DosOpenFile& OpenBehind(const char* name) {
+    scratch.Write(name, "");
+    const int fd = open((scratch / name).c_str(), O_RDWR);
+    file = std::make_unique<pc::DosOpenFile>(fd, pc::Dos::OpenReadWrite, 0, 0, &behind);
+    return *file;
+  }
+
+  pc::WriteBehind behind{pc::DosOpenFile::WindowSize};
+};
+
+TEST_F(DosFileWrittenBehind, WhatIsWrittenReadsBackAndArrivesWhole) {
+  OpenBehind("f.bin");
+  std::string expected;
+  for (uint32_t k = 0; k < 1000; ++k) {
+    const std::string chunk(1000, static_cast<char>('a' + k % 26));
+    WriteAt(k * 1000, chunk);
+    expected += chunk;
+    if (k % 50 == 0 && k >= 100) {
+      EXPECT_EQ(ReadAt(k * 1000 - 70'000, 3000), expected.substr(k * 1000 - 70'000, 3000));
+    }
+  }
+  WriteAt(1'200'000, "end");  // a gap past the end reads as zeros
+  expected += std::string(200'000, '\0') + "end";
+  EXPECT_EQ(ReadAt(999'000, 2000), expected.substr(999'000, 2000));
+  EXPECT_TRUE(file->Close());
+  EXPECT_EQ(scratch.Read("f.bin"), expected);
+}
+
+TEST_F(DosFileWrittenBehind, QueuedBytesReadAsIfOnTheDisk) {
+  scratch.Write("q.bin", "0123456789");
+  const int fd = open((scratch / "q.bin").c_str(), O_RDWR);
+  // Two writes, too few to wake the writer: they stay queued until settled.
+  auto buffer = std::make_unique<uint8_t[]>(pc::DosOpenFile::WindowSize);
+  std::memcpy(buffer.get(), "ab", 2);
+  ASSERT_TRUE(behind.Hand(fd, buffer, 0, 2, 4));
+  std::memcpy(buffer.get() + 8, "xy", 2);
+  ASSERT_TRUE(behind.Hand(fd, buffer, 8, 10, 12));  // bytes 20 and 21: past the end on the disk
+  std::string read(30, '?');
+  const uint64_t got = behind.Read(fd, 0, reinterpret_cast<uint8_t*>(read.data()), 30);
+  EXPECT_EQ(read.substr(0, got), std::string("0123ab6789\0\0\0\0\0\0\0\0\0\0xy", 22));
+  EXPECT_EQ(scratch.Read("q.bin"), "0123456789");
+  EXPECT_TRUE(behind.Settle(fd));
+  EXPECT_EQ(scratch.Read("q.bin"), std::string("0123ab6789\0\0\0\0\0\0\0\0\0\0xy", 22));
+  close(fd);
+}
+
+TEST_F(DosFileWrittenBehind, AFullDiskFailsOnlyTheFileItFilled) {
+  {
+    DiskLimit full(100'000);
+    OpenBehind("full.bin");
+    const std::string chunk(1000, 'x');
+    uint32_t stored = 0, done = 0;
+    for (uint32_t k = 0; k < 1000; ++k) {
+      file->Write(chunk.data(), 1000, done);
+      stored += done;
+    }
+    EXPECT_LT(stored, 1'000'000u);  // the writes stopped being taken once one failed
+    EXPECT_FALSE(file->Close());
+  }
+  OpenBehind("next.bin");
+  WriteAt(0, std::string(300'000, 'y'));
+  EXPECT_TRUE(file->Close());
+  EXPECT_EQ(scratch.Read("next.bin"), std::string(300'000, 'y'));
+}
