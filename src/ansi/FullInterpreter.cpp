@@ -193,21 +193,31 @@ class FullConversion {
       pen_.Select(seq);
       return false;
     }
+    // The rest by comparisons too, in the order pictures use them most.
+    const uint8_t final = seq.Final;
     const auto count = [&seq] { return std::max(seq.Param(0, 1), 1); };
-    switch (seq.Final) {
-      case 'A': canvas_.MoveBy(-count(), 0); break;
-      case 'B': canvas_.MoveBy(count(), 0); break;
-      case 'C': canvas_.MoveBy(0, count()); break;
-      case 'D': canvas_.MoveBy(0, -count()); break;
-      case 'H':
-      case 'f':
-        canvas_.MoveTo(std::max(seq.Param(0, 1), 1) - 1, std::max(seq.Param(1, 1), 1) - 1);
-        break;
-      case 's': canvas_.SaveCursor(); break;
-      case 'u': canvas_.RestoreCursor(); break;
-      case 'J': canvas_.EraseInCanvas(seq.Param(0, 0), Erased()); return true;
-      case 'K': canvas_.EraseInRow(seq.Param(0, 0), Erased()); return true;
-      case 't': pen_.SelectTrueColour(seq); break;
+    if (final == 's') {
+      canvas_.SaveCursor();
+    } else if (final == 'H' || final == 'f') {
+      canvas_.MoveTo(std::max(seq.Param(0, 1), 1) - 1, std::max(seq.Param(1, 1), 1) - 1);
+    } else if (final == 'C') {
+      canvas_.MoveBy(0, count());
+    } else if (final == 'u') {
+      canvas_.RestoreCursor();
+    } else if (final == 'B') {
+      canvas_.MoveBy(count(), 0);
+    } else if (final == 'K') {
+      canvas_.EraseInRow(seq.Param(0, 0), Erased());
+      return true;
+    } else if (final == 'D') {
+      canvas_.MoveBy(0, -count());
+    } else if (final == 'A') {
+      canvas_.MoveBy(-count(), 0);
+    } else if (final == 'J') {
+      canvas_.EraseInCanvas(seq.Param(0, 0), Erased());
+      return true;
+    } else if (final == 't') {
+      pen_.SelectTrueColour(seq);
     }
     return false;
   }
