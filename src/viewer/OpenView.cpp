@@ -48,6 +48,12 @@ void FileView::OpenView(std::string_view path) {
     }
     LoadCellImage();
     if (escDuringConversion_) throw ViewLeftEarly{};
+    // A piece that cleared its screen after the early page may end shorter
+    // than a page: the rows below its end are blank, as they were before.
+    if (earlyPageShown_ && ContentLength / LineWidth < ScreenRows) {
+      screen_.SetColors(15, 0);
+      crt::ClrScr();
+    }
     PaintCells(0, WholePage);
     if (settings_.AutoScroll) AutoScrollCells();
   } else {

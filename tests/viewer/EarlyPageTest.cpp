@@ -118,4 +118,31 @@ TEST(FileViewEarlyPage, TheFirstPageShowsWhileTheRestConvertsOnlyWhenAsked) {
   }
 }
 
+// A piece that clears its screen after its first page was shown ends
+// shorter than that page: the rows below its end are blank again.
+TEST(FileViewEarlyPage, APieceThatEndsShorterLeavesNoRowOfTheEarlyPage) {
+  TestPc pc;
+  ViewerApp app{ViewerApp::ForTesting{}};
+  ScratchFolder folder;
+  app.PrepareScreen();
+  app.Settings.EarlyPage = true;
+  WatchedInterpreter watched(app.Full, pc);
+  FileView view{app.Screen, app.Settings, watched};
+  view.IsAnsi = true;
+  const uint64_t now = pc.Clock.NowMicros();
+  pc.Host.PressKey(ScanEsc, 0x1B, 0, now + 100'000 * Ms);
+  pc.Host.ReleaseKey(ScanEsc, now + 100'100 * Ms);
+  view.ViewFile(folder.DosFile("CLEARS.ANS", NumberedLines() + "\x1b[2JEND"));
+
+  ASSERT_EQ(watched.Looks.back().Bottom, "L00025");  // the early page was shown
+  bool ended = false;
+  for (std::size_t f = watched.FramesAtEnd; f < pc.Host.Frames().size() && !ended; ++f) {
+    const host::Frame& frame = pc.Host.Frames()[f];
+    if (Trimmed(frame.RowText(0)) != "END") continue;
+    ended = true;
+    for (int row = 1; row < 25; ++row) EXPECT_EQ(Trimmed(frame.RowText(row)), "") << row;
+  }
+  EXPECT_TRUE(ended);
+}
+
 }  // namespace
