@@ -67,8 +67,9 @@ class DosOpenFile {
   bool Settle();
   // Writes the window out now; false once any write has failed.
   bool Flush();
-  // Hands the window's changes to the writes behind; false, with nothing
-  // handed, once a write has failed.
+  // Sends the window's changes on as the file pointer leaves it: behind the
+  // program's back going on, at once going back. False, with nothing sent,
+  // once a write has failed.
   bool LeaveWindow();
   void Load(uint64_t position);
   void DropStaleBytes();
@@ -81,7 +82,7 @@ class DosOpenFile {
   uint64_t size_;
   uint32_t position_ = 0;
   std::unique_ptr<uint8_t[]> window_;
-  WriteBehind* behind_;
+  WriteBehind* behind_ = nullptr;
   bool loaded_ = false;
   uint64_t windowStart_ = 0;
   // What the window holds: every byte of the file from windowStart_ on, up
