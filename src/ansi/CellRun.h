@@ -87,6 +87,9 @@ class CellRun {
     return Took(offset, end - from);
   }
 
+  // Forgets the cells held: the file is to be emptied.
+  void Drop() { length_ = 0; }
+
   // Writes the run out; a failure stays pending like any other write's.
   void Flush(dos::File& file) {
     if (length_ == 0) return;

@@ -21,10 +21,14 @@ bool CellWriter::Create(std::string_view name, int16_t lineWidth) {
   return true;
 }
 
-// Made again over the cells there, which the next cells write over.
+// Cut off at its start, the file open as it is: a picture that clears its
+// screen does so again and again, and making the file anew each time would
+// close it, wait for the writes behind and look its path up again. The
+// cells held for it are not written at all.
 void CellWriter::Empty() {
-  run_.Flush(file_);
-  dos::Rewrite(file_, 2);
+  run_.Drop();
+  dos::Seek(file_, 0);
+  dos::Truncate(file_);
   full_ = false;
   nextLook_ = nextCheck_;
 }

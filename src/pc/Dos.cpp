@@ -302,8 +302,9 @@ uint16_t Dos::AddCreated(int fd, bool keepsOldBytes, uint16_t& handle) {
     return AccessDenied;
   }
   const uint64_t stale = keepsOldBytes ? static_cast<uint64_t>(st.st_size) : 0;
-  return AddHandle(std::make_unique<DosOpenFile>(fd, OpenReadWrite, 0, stale, writeBehind_.get()),
-                   handle);
+  return AddHandle(
+      std::make_unique<DosOpenFile>(fd, OpenReadWrite, 0, stale, writeBehind_.get(), keepsOldBytes),
+      handle);
 }
 
 uint16_t Dos::Close(uint16_t handle) {
@@ -331,6 +332,11 @@ uint16_t Dos::Seek(uint16_t handle, uint32_t position) {
   if (file == nullptr) return InvalidHandle;
   file->Seek(position);
   return 0;
+}
+
+uint16_t Dos::Truncate(uint16_t handle) {
+  DosOpenFile* file = FileOf(handle);
+  return file == nullptr ? InvalidHandle : file->Truncate();
 }
 
 uint16_t Dos::Position(uint16_t handle, uint32_t& position) const {

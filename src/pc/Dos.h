@@ -82,6 +82,8 @@ class Dos {
   uint16_t Read(uint16_t handle, void* buffer, uint32_t count, uint32_t& done);
   uint16_t Write(uint16_t handle, const void* buffer, uint32_t count, uint32_t& done);
   uint16_t Seek(uint16_t handle, uint32_t position);
+  // Cuts the file off at its file pointer.
+  uint16_t Truncate(uint16_t handle);
   uint16_t Position(uint16_t handle, uint32_t& position) const;
   uint16_t Size(uint16_t handle, uint32_t& size) const;
   uint16_t Delete(std::string_view path);

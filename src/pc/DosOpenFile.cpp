@@ -11,11 +11,12 @@
 namespace pc {
 
 DosOpenFile::DosOpenFile(int fd, uint8_t access, uint64_t size, uint64_t staleSize,
-                         WriteBehind* behind)
+                         WriteBehind* behind, bool keepsOldBytes)
     : fd_(fd),
       access_(access),
       size_(std::min(size, MaxSize)),
       behind_(behind),
+      keepsOldBytes_(keepsOldBytes),
       hostSize_(size_ + staleSize) {}
 
 DosOpenFile::DosOpenFile(std::shared_ptr<const std::string> bytes)
@@ -23,6 +24,7 @@ DosOpenFile::DosOpenFile(std::shared_ptr<const std::string> bytes)
       bytes_(std::move(bytes)),
       access_(Dos::OpenRead),
       size_(bytes_->size()),
+      keepsOldBytes_(false),
       hostSize_(size_) {}
 
 DosOpenFile::~DosOpenFile() {
@@ -170,6 +172,23 @@ uint16_t DosOpenFile::Write(const void* buffer, uint32_t count, uint32_t& done) 
     done += chunk;
   }
   return 0;
+}
+
+// The window's bytes past the new end are gone: not one of them is written
+// out any more, and none is read back.
+uint16_t DosOpenFile::Truncate() {
+  if (access_ == Dos::OpenRead) return Dos::AccessDenied;
+  if (position_ >= size_) return 0;
+  size_ = position_;
+  if (loaded_) {
+    const uint32_t kept = static_cast<uint32_t>(
+        std::min<uint64_t>(windowLength_, size_ - std::min(size_, windowStart_)));
+    windowLength_ = kept;
+    dirtyTo_ = std::min(dirtyTo_, kept);
+    if (dirtyTo_ <= dirtyFrom_) dirtyFrom_ = dirtyTo_ = 0;
+  }
+  if (!keepsOldBytes_) DropStaleBytes();
+  return writeFailed_ ? Dos::DiskFull : 0;
 }
 
 void DosOpenFile::Store(uint32_t offset, const uint8_t* bytes, uint32_t count) {

@@ -25,12 +25,13 @@ class DosOpenFile {
   // `access` is one of Dos::OpenRead, OpenWrite, OpenReadWrite. A file
   // created over old bytes it keeps for their storage is opened with `size`
   // 0 and those bytes' count as `staleSize`: they read as gone, are written
-  // over in place, and what is left of them is cut off at the close.
+  // over in place, and what is left of them is cut off at the close. With
+  // `keepsOldBytes` the bytes a cut leaves past the end are kept so too.
   //
   // With `behind`, windows the file pointer leaves are written behind the
   // program's back; without, at once.
   DosOpenFile(int fd, uint8_t access, uint64_t size, uint64_t staleSize = 0,
-              WriteBehind* behind = nullptr);
+              WriteBehind* behind = nullptr, bool keepsOldBytes = false);
   explicit DosOpenFile(std::shared_ptr<const std::string> bytes);
   ~DosOpenFile();
   DosOpenFile(const DosOpenFile&) = delete;
@@ -43,6 +44,10 @@ class DosOpenFile {
   uint16_t Write(const void* buffer, uint32_t count, uint32_t& done);
 
   void Seek(uint32_t position) { position_ = position; }
+  // Cuts the file off at the file pointer; a pointer at or past the end
+  // leaves it as it is. A file that keeps its old bytes for their storage
+  // keeps these too, as old bytes: nothing is asked of the host.
+  uint16_t Truncate();
   uint32_t Position() const { return position_; }
   uint32_t Size() const { return static_cast<uint32_t>(size_); }
   // The old bytes past the end that still take room on the disk.
@@ -90,6 +95,7 @@ class DosOpenFile {
   uint32_t windowLength_ = 0;
   uint32_t dirtyFrom_ = 0, dirtyTo_ = 0;  // dirty when dirtyTo_ > dirtyFrom_
   bool writeFailed_ = false;
+  bool keepsOldBytes_;
   uint64_t hostSize_;  // the host file's length, old bytes included
 };
 

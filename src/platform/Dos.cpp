@@ -157,6 +157,13 @@ void Seek(File& f, int32_t record) {
   Kernel().Seek(HandleOf(f), static_cast<uint32_t>(int64_t{record} * f.RecordSize));
 }
 
+void Truncate(File& f) {
+  if (!MayRunOn(f, "writing")) return;
+  if (const uint16_t error = Kernel().Truncate(HandleOf(f)); error != 0) {
+    Fail(WriteErrorOf(error), "writing", f);
+  }
+}
+
 void BlockRead(File& f, void* buffer, uint16_t count) {
   uint16_t done = 0;
   ReadRecords(f, buffer, count, done);

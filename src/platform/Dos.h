@@ -51,7 +51,8 @@ int32_t FileSize(File& f);                   // in records
 int64_t DiskFree(std::string_view name);
 int32_t FilePos(File& f);
 void Seek(File& f, int32_t record);
-void BlockRead(File& f, void* buffer, uint16_t count);                  // fewer than count: 100
+void Truncate(File& f);                                 // cut off at the current position
+void BlockRead(File& f, void* buffer, uint16_t count);  // fewer than count: 100
 void BlockRead(File& f, void* buffer, uint16_t count, uint16_t& done);  // fewer is not an error
 void BlockWrite(File& f, const void* buffer, uint16_t count);
 void Read(File& f, void* record);  // one record

@@ -90,6 +90,29 @@ TEST_F(DosBufferedFile, AccessIsChecked) {
   EXPECT_EQ(file->Read(&byte, 1, done), pc::Dos::AccessDenied);
 }
 
+// A file cut off at its pointer ends there on the disk at once, what was
+// written before the cut still in the window; a pointer at or past the end
+// cuts nothing.
+TEST_F(DosBufferedFile, ACutEndsTheFileAtThePointer) {
+  Open("0123456789");
+  WriteAt(2, "ab");
+  file->Seek(4);
+  EXPECT_EQ(file->Truncate(), 0);
+  EXPECT_EQ(file->Size(), 4u);
+  EXPECT_EQ(ReadAt(0, 20), "01ab");
+  EXPECT_EQ(scratch.Read("f.bin"), "0123");
+  file->Seek(10);
+  EXPECT_EQ(file->Truncate(), 0);
+  EXPECT_EQ(file->Size(), 4u);
+  WriteAt(8, "x");  // the cut bytes do not come back in the gap
+  EXPECT_TRUE(file->Close());
+  EXPECT_EQ(scratch.Read("f.bin"), std::string("01ab\0\0\0\0x", 9));
+
+  Open("0123", pc::Dos::OpenRead);
+  EXPECT_EQ(file->Truncate(), pc::Dos::AccessDenied);
+  EXPECT_EQ(file->Size(), 4u);
+}
+
 TEST_F(DosBufferedFile, ReadsEndAtTheEndOfTheFile) {
   Open("abc");
   EXPECT_EQ(ReadAt(1, 10), "bc");

@@ -94,6 +94,34 @@ TEST(DosPrivateFolder, AFileMadeAgainReusesTheStorageButNotTheBytes) {
   }
 }
 
+// Cut off while open, as a picture that clears its screen empties the cell
+// file, the file keeps its storage and no byte past the cut: written over
+// many windows, some of them still on their way to the disk, then cut, it
+// reads and ends on the disk as if it had only ever held what is before the
+// cut and what came after.
+TEST(DosPrivateFolder, ACutFileKeepsItsStorageButNoByteBeyondTheCut) {
+  pc::Dos dos;
+  uint16_t handle = 0;
+  uint32_t done = 0;
+  ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);
+  const std::string chunk(1000, 'o');
+  for (int k = 0; k < 300; ++k) ASSERT_EQ(dos.Write(handle, chunk.data(), 1000, done), 0);
+  ASSERT_EQ(dos.Seek(handle, 5), 0);
+  ASSERT_EQ(dos.Truncate(handle), 0);
+  uint32_t size = 0;
+  ASSERT_EQ(dos.Size(handle, size), 0);
+  EXPECT_EQ(size, 5u);
+  ASSERT_EQ(dos.Seek(handle, 40'000), 0);
+  ASSERT_EQ(dos.Write(handle, "!", 1, done), 0);
+  ASSERT_EQ(dos.Seek(handle, 0), 0);
+  std::string back(50'000, '?');
+  ASSERT_EQ(dos.Read(handle, back.data(), static_cast<uint32_t>(back.size()), done), 0);
+  back.resize(done);
+  EXPECT_EQ(back, "ooooo" + std::string(39'995, '\0') + "!");
+  ASSERT_EQ(dos.Close(handle), 0);
+  EXPECT_EQ(std::filesystem::file_size(dos.PrivateFolder().Folder() + "/__ANSI__.TMP"), 40'001u);
+}
+
 TEST(DosPrivateFolder, EveryMachineHasItsOwn) {
   pc::Dos first, second;
   uint16_t handle = 0;
