@@ -24,7 +24,6 @@ DosOpenFile::DosOpenFile(std::shared_ptr<const std::string> bytes)
       bytes_(std::move(bytes)),
       access_(Dos::OpenRead),
       size_(bytes_->size()),
-      keepsOldBytes_(false),
       hostSize_(size_) {}
 
 DosOpenFile::~DosOpenFile() {

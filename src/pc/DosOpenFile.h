@@ -95,7 +95,7 @@ class DosOpenFile {
   uint32_t windowLength_ = 0;
   uint32_t dirtyFrom_ = 0, dirtyTo_ = 0;  // dirty when dirtyTo_ > dirtyFrom_
   bool writeFailed_ = false;
-  bool keepsOldBytes_;
+  bool keepsOldBytes_ = false;
   uint64_t hostSize_;  // the host file's length, old bytes included
 };
 
