@@ -15,6 +15,7 @@
 #include "host/ScriptedHost.h"
 #include "pc/Clock.h"
 #include "pc/Machine.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   pc::ManualClock clock;
   host::ScriptedHost host{clock};
   pc::Machine machine{host, clock};
+  Platform platform{machine};
   ClassicInterpreter classic;
   FullInterpreter full;
   Interpreter& interpreter = std::strcmp(argv[1], "full") == 0 ? static_cast<Interpreter&>(full)

@@ -10,10 +10,10 @@ void ViewerApp::Farewell() {
   Screen.RestoreCursor();
   mousedriver::MouseHide();
   mousedriver::MouseReset();
-  std::memcpy(Screen.VideoMemory, images::ExitScreenImage.data(), images::ExitScreenImage.size());
+  std::memcpy(Screen.VideoMemory(), images::ExitScreenImage.data(), images::ExitScreenImage.size());
   // The key is only looked at: it stays in the buffer for the shell.
   do Screen.PollMouse();
-  while (Screen.Mouse.Buttons == 0 && !crt::KeyPressed());
+  while (Screen.Mouse().Buttons == 0 && !crt::KeyPressed());
   Screen.SetColors(15, 0);
   crt::ClrScr();
   crt::WriteLn(TitleLine);

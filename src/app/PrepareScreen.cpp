@@ -11,10 +11,9 @@ void ViewerApp::PrepareScreen() {
   crt::SetDirectVideo(true);
   Screen.SetBlink(false);
   Screen.ReadVideoPage();
-  Screen.VideoMemory = bios::RealPtr(Screen.VideoSegment(), 0);
   Screen.HideCursor();
   Screen.SetColors(0, 9);
   mousedriver::MouseReset();
-  std::memcpy(Screen.VideoMemory, images::MainScreenImage.data(), images::MainScreenImage.size());
+  std::memcpy(Screen.VideoMemory(), images::MainScreenImage.data(), images::MainScreenImage.size());
   mousedriver::MouseShow();
 }

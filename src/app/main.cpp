@@ -19,6 +19,7 @@
 #include "host/RunOnTerminal.h"
 #include "pc/Clock.h"
 #include "pc/Machine.h"
+#include "platform/Platform.h"
 #include "print/DefaultColourDepth.h"
 #include "print/NoScreen.h"
 #include "print/PrintToStandardOutput.h"
@@ -71,6 +72,7 @@ int Print(const cli::CommandLine& line) {
   pc::RealClock clock;
   print::NoScreen screen;
   pc::Machine machine(screen, clock);
+  Platform platform(machine);
   ClassicInterpreter classic;
   FullInterpreter full;
   Interpreter& interpreter = line.Settings.Ansi == cli::InterpreterChoice::Full
@@ -79,11 +81,6 @@ int Print(const cli::CommandLine& line) {
   print::ProgramReader reader(settings, interpreter);
   return print::PrintToStandardOutput(line.Paths, choices, reader);
 }
-
-// What the command line asked of the run; the program runs behind a plain
-// function, so it finds it here.
-const cli::StartSettings* StartSettings = nullptr;
-std::string OpenFirst;
 
 }  // namespace
 
@@ -97,8 +94,12 @@ int main(int argc, char** argv) {
     return Written(*start.Exit);
   }
   if (start.Line.What == cli::Action::Print) return Print(start.Line);
-  if (!EnterStartFolder(start, OpenFirst)) return UsageError;
-  StartSettings = &start.Line.Settings;
-  return host::RunOnTerminal([] { static ViewerApp app(*StartSettings, OpenFirst); },
-                             FarewellText());
+  std::string openFirst;
+  if (!EnterStartFolder(start, openFirst)) return UsageError;
+  return host::RunOnTerminal(
+      [&](pc::Machine& machine) {
+        Platform platform(machine);
+        ViewerApp app(start.Line.Settings, openFirst);
+      },
+      FarewellText());
 }

@@ -32,7 +32,7 @@ void Finish(TerminalHost& terminal, const std::string& error) {
 
 }  // namespace
 
-int RunOnTerminal(void (*program)(), std::string_view farewell) {
+int RunOnTerminal(const std::function<void(pc::Machine&)>& program, std::string_view farewell) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("tessera: standard input and output must be a terminal\n", stderr);
     return 1;
@@ -59,7 +59,7 @@ int RunOnTerminal(void (*program)(), std::string_view farewell) {
   try {
     terminal.Enter();
     pc::Machine machine(terminal, clock);
-    program();
+    program(machine);
   } catch (const pc::RunTimeError& e) {
     code = e.Code;
     error = e.what();

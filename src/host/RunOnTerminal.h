@@ -1,9 +1,14 @@
 #pragma once
+#include <functional>
 #include <string_view>
+
+namespace pc {
+class Machine;
+}
 
 namespace host {
 
-// Runs the program on a virtual PC whose screen and keyboard are this
+// Runs the program on the virtual PC it is given whose screen and keyboard are this
 // process's terminal, and returns the process's exit code: 0 after a normal
 // end, N after run-time error N (reported as "Runtime error N: cause"), 1 when
 // there is no terminal, 2 when it cannot place the cursor or there is no
@@ -11,6 +16,6 @@ namespace host {
 // signal N. The terminal is restored on every way out. Ctrl-C or Ctrl-Break
 // ends the run at once with 130, leaving the farewell text (CP437) on the
 // console as the program's own end would.
-int RunOnTerminal(void (*program)(), std::string_view farewell);
+int RunOnTerminal(const std::function<void(pc::Machine&)>& program, std::string_view farewell);
 
 }  // namespace host

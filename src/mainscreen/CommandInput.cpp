@@ -72,7 +72,7 @@ uint8_t MainScreen::KeyCode() {
 
 uint8_t MainScreen::MouseCode() {
   screen_.PollMouse();
-  if (screen_.Mouse.Buttons == 0) return InputNone;
+  if (screen_.Mouse().Buttons == 0) return InputNone;
   uint8_t code = InputNone;
   for (uint8_t menu = MenuViewMode; menu <= MenuExit; ++menu) {
     const MenuSpot& spot = MenuSpots[menu];
@@ -80,10 +80,11 @@ uint8_t MainScreen::MouseCode() {
                         spot.Row))
       code = menu;
   }
-  if (screen_.Mouse.Row == UpArrowRow && screen_.Mouse.Column == ArrowColumn) code = InputUp;
-  if (screen_.Mouse.Row == DownArrowRow && screen_.Mouse.Column == ArrowColumn) code = InputDown;
-  if (screen_.Mouse.Buttons == LeftButton) return code;
-  if (screen_.Mouse.Buttons == RightButton) return static_cast<uint8_t>(code + InputRightButton);
+  if (screen_.Mouse().Row == UpArrowRow && screen_.Mouse().Column == ArrowColumn) code = InputUp;
+  if (screen_.Mouse().Row == DownArrowRow && screen_.Mouse().Column == ArrowColumn)
+    code = InputDown;
+  if (screen_.Mouse().Buttons == LeftButton) return code;
+  if (screen_.Mouse().Buttons == RightButton) return static_cast<uint8_t>(code + InputRightButton);
   return InputNone;  // both buttons, or the middle one
 }
 
@@ -106,11 +107,11 @@ void MainScreen::GetCommand(BrowserCommand& cmd, int32_t& arg) {
   // A press on a list row counts once: its release is awaited here, so
   // holding the button does not repeat it.
   screen_.PollMouse();
-  if (screen_.Mouse.Buttons == LeftButton &&
+  if (screen_.Mouse().Buttons == LeftButton &&
       screen_.MouseIn(FirstEntryColumn, FirstListRow, LastEntryColumn, LastListRow)) {
     cmd = BrowserCommand::CmdClickRow;
-    arg = screen_.Mouse.Row - (FirstListRow - 1);
+    arg = screen_.Mouse().Row - (FirstListRow - 1);
     do screen_.PollMouse();
-    while (screen_.Mouse.Buttons == LeftButton);
+    while (screen_.Mouse().Buttons == LeftButton);
   }
 }

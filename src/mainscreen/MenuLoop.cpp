@@ -83,21 +83,21 @@ void MainScreen::MenuLoop(uint8_t& menu) {
     }
 
     screen_.PollMouse();
-    if (screen_.Mouse.Buttons == 1 && screen_.Mouse.Row != 1) armed = true;
+    if (screen_.Mouse().Buttons == 1 && screen_.Mouse().Row != 1) armed = true;
     const bool onItems = screen_.MouseIn(static_cast<uint8_t>(d.X + 3), FirstItemRow,
                                          static_cast<uint8_t>(d.X + d.Width - 2),
                                          static_cast<uint8_t>(d.Height - 1));
-    if (armed && screen_.Mouse.Buttons == 0) {
+    if (armed && screen_.Mouse().Buttons == 0) {
       if (onItems) {
         menu = open;
-        highlighted = static_cast<uint8_t>(screen_.Mouse.Row - 3);
+        highlighted = static_cast<uint8_t>(screen_.Mouse().Row - 3);
       } else {
         armed = false;
       }
       done = true;
     }
     target =
-        onItems && screen_.Mouse.Buttons == 1 ? static_cast<uint8_t>(screen_.Mouse.Row - 3) : 0;
+        onItems && screen_.Mouse().Buttons == 1 ? static_cast<uint8_t>(screen_.Mouse().Row - 3) : 0;
 
     const auto itemCount = static_cast<uint8_t>(d.Height - 4);
     wanted = KeyCode();

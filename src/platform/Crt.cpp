@@ -28,32 +28,34 @@ constexpr uint8_t MarkerValue = 0xC7;
 
 uint16_t At(uint16_t field) { return static_cast<uint16_t>(StateOffset + field); }
 
-void EnsureState() {
-  if (bios::MemB(BiosSegment, At(Marker)) == MarkerValue) return;
-  bios::SetMemB(BiosSegment, At(Marker), MarkerValue);
-  bios::SetMemB(BiosSegment, At(Attr), 0x07);
-  bios::SetMemB(BiosSegment, At(DirectVideo), 1);
-  bios::SetMemB(BiosSegment, At(PendingFlag), 0);
-  bios::SetMemW(BiosSegment, At(Mode), bios::MemB(BiosSegment, 0x49));
-}
-
-uint8_t Field(uint16_t field) {
-  EnsureState();
-  return bios::MemB(BiosSegment, At(field));
-}
-
-void SetField(uint16_t field, uint8_t value) {
-  EnsureState();
-  bios::SetMemB(BiosSegment, At(field), value);
-}
-
-uint8_t ActivePage() { return bios::MemB(BiosSegment, 0x62); }
-uint8_t ScreenRows() { return static_cast<uint8_t>(bios::MemB(BiosSegment, 0x84) + 1); }
 constexpr uint8_t ScreenColumns = 80;
 
-void Video(bios::Registers& regs) { bios::Intr(0x10, regs); }
+}  // namespace
 
-void SetCursor(uint8_t row, uint8_t column) {
+void Console::EnsureState() {
+  if (bios_.MemB(BiosSegment, At(Marker)) == MarkerValue) return;
+  bios_.SetMemB(BiosSegment, At(Marker), MarkerValue);
+  bios_.SetMemB(BiosSegment, At(Attr), 0x07);
+  bios_.SetMemB(BiosSegment, At(DirectVideo), 1);
+  bios_.SetMemB(BiosSegment, At(PendingFlag), 0);
+  bios_.SetMemW(BiosSegment, At(Mode), bios_.MemB(BiosSegment, 0x49));
+}
+
+uint8_t Console::Field(uint16_t field) {
+  EnsureState();
+  return bios_.MemB(BiosSegment, At(field));
+}
+
+void Console::SetField(uint16_t field, uint8_t value) {
+  EnsureState();
+  bios_.SetMemB(BiosSegment, At(field), value);
+}
+
+uint8_t Console::ActivePage() { return bios_.MemB(BiosSegment, 0x62); }
+uint8_t Console::ScreenRows() { return static_cast<uint8_t>(bios_.MemB(BiosSegment, 0x84) + 1); }
+void Console::Video(bios::Registers& regs) { bios_.Intr(0x10, regs); }
+
+void Console::SetCursor(uint8_t row, uint8_t column) {
   bios::Registers regs;
   regs.SetAH(0x02);
   regs.SetBH(ActivePage());
@@ -62,7 +64,7 @@ void SetCursor(uint8_t row, uint8_t column) {
   Video(regs);
 }
 
-void ReadCursor(uint8_t& row, uint8_t& column) {
+void Console::ReadCursor(uint8_t& row, uint8_t& column) {
   bios::Registers regs;
   regs.SetAH(0x03);
   regs.SetBH(ActivePage());
@@ -71,7 +73,7 @@ void ReadCursor(uint8_t& row, uint8_t& column) {
   column = regs.DL();
 }
 
-void ScrollUp(uint8_t lines, uint8_t top, uint8_t bottom) {
+void Console::ScrollUp(uint8_t lines, uint8_t top, uint8_t bottom) {
   bios::Registers regs;
   regs.SetAH(0x06);
   regs.SetAL(lines);
@@ -83,13 +85,13 @@ void ScrollUp(uint8_t lines, uint8_t top, uint8_t bottom) {
   Video(regs);
 }
 
-void PutCell(uint8_t row, uint8_t column, uint8_t ch) {
+void Console::PutCell(uint8_t row, uint8_t column, uint8_t ch) {
   if (Field(DirectVideo)) {
-    const uint16_t segment = bios::MemB(BiosSegment, 0x49) == Mono ? 0xB000 : 0xB800;
+    const uint16_t segment = bios_.MemB(BiosSegment, 0x49) == Mono ? 0xB000 : 0xB800;
     const uint16_t offset =
-        static_cast<uint16_t>(bios::MemW(BiosSegment, 0x4E) + (row * ScreenColumns + column) * 2);
-    bios::SetMemB(segment, offset, ch);
-    bios::SetMemB(segment, static_cast<uint16_t>(offset + 1), TextAttr());
+        static_cast<uint16_t>(bios_.MemW(BiosSegment, 0x4E) + (row * ScreenColumns + column) * 2);
+    bios_.SetMemB(segment, offset, ch);
+    bios_.SetMemB(segment, static_cast<uint16_t>(offset + 1), TextAttr());
     return;
   }
   SetCursor(row, column);
@@ -106,7 +108,7 @@ void PutCell(uint8_t row, uint8_t column, uint8_t ch) {
 // With `controls` CR, LF, BS and BEL act as the console device of standard
 // output treats them; without, every byte is a character of its own, so a
 // control code typed into a field shows as its glyph and moves on one column.
-void Output(std::string_view text, bool controls) {
+void Console::Output(std::string_view text, bool controls) {
   const uint8_t rows = ScreenRows();
   uint8_t row, column;
   ReadCursor(row, column);
@@ -140,9 +142,7 @@ void Output(std::string_view text, bool controls) {
   SetCursor(row, column);
 }
 
-}  // namespace
-
-void TextMode(uint16_t mode) {
+void Console::TextMode(uint16_t mode) {
   bios::Registers regs;
   regs.AX = static_cast<uint8_t>(mode);  // AH 00h: set mode
   Video(regs);
@@ -152,35 +152,35 @@ void TextMode(uint16_t mode) {
     Video(regs);
   }
   EnsureState();
-  bios::SetMemW(BiosSegment, At(Mode), mode);
+  bios_.SetMemW(BiosSegment, At(Mode), mode);
 }
 
-uint16_t LastMode() {
+uint16_t Console::LastMode() {
   EnsureState();
-  return bios::MemW(BiosSegment, At(Mode));
+  return bios_.MemW(BiosSegment, At(Mode));
 }
 
-void SetDirectVideo(bool on) { SetField(DirectVideo, on ? 1 : 0); }
+void Console::SetDirectVideo(bool on) { SetField(DirectVideo, on ? 1 : 0); }
 
-void TextColor(uint8_t color) {
+void Console::TextColor(uint8_t color) {
   uint8_t attr = static_cast<uint8_t>((TextAttr() & 0x70) | (color & 0x0F));
   if (color > 15) attr |= 0x80;
   SetTextAttr(attr);
 }
 
-void TextBackground(uint8_t color) {
+void Console::TextBackground(uint8_t color) {
   SetTextAttr(static_cast<uint8_t>((TextAttr() & 0x8F) | ((color & 7) << 4)));
 }
 
-uint8_t TextAttr() { return Field(Attr); }
-void SetTextAttr(uint8_t attr) { SetField(Attr, attr); }
+uint8_t Console::TextAttr() { return Field(Attr); }
+void Console::SetTextAttr(uint8_t attr) { SetField(Attr, attr); }
 
-void ClrScr() {
+void Console::ClrScr() {
   ScrollUp(0, 0, static_cast<uint8_t>(ScreenRows() - 1));
   SetCursor(0, 0);
 }
 
-void ClrEol() {
+void Console::ClrEol() {
   uint8_t row, column;
   ReadCursor(row, column);
   if (column >= ScreenColumns) return;
@@ -193,51 +193,58 @@ void ClrEol() {
   Video(regs);
 }
 
-void GotoXY(uint8_t column, uint8_t row) {
+void Console::GotoXY(uint8_t column, uint8_t row) {
   // A place off the screen leaves the cursor where it is.
   if (column < 1 || column > ScreenColumns || row < 1 || row > ScreenRows()) return;
   SetCursor(static_cast<uint8_t>(row - 1), static_cast<uint8_t>(column - 1));
 }
 
-uint8_t WhereX() {
+uint8_t Console::WhereX() {
   uint8_t row, column;
   ReadCursor(row, column);
   return static_cast<uint8_t>(column + 1);
 }
 
-uint8_t WhereY() {
+uint8_t Console::WhereY() {
   uint8_t row, column;
   ReadCursor(row, column);
   return static_cast<uint8_t>(row + 1);
 }
 
-void Write(std::string_view text) { Output(text, false); }
+void Console::Write(std::string_view text) { Output(text, false); }
 
-void WriteLn(std::string_view text) {
+void Console::WriteLn(std::string_view text) {
   std::string line(text);
   line += "\r\n";
   Output(line, true);
-  pc::Machine::Current().WriteStandardOutput(line);
+  machine_.WriteStandardOutput(line);
 }
 
-void Delay(uint16_t milliseconds) { pc::Machine::Current().Delay(uint64_t{milliseconds} * 1000); }
+void Console::Delay(uint16_t milliseconds) { machine_.Delay(uint64_t{milliseconds} * 1000); }
 
-bool KeyPressed() {
+uint64_t Console::NowMicros() { return machine_.clock().NowMicros(); }
+
+void Console::SleepUntilMicros(uint64_t deadlineMicros) {
+  const uint64_t now = machine_.clock().NowMicros();
+  if (deadlineMicros > now) machine_.Delay(deadlineMicros - now);
+}
+
+bool Console::KeyPressed() {
   if (Field(PendingFlag)) return true;
   bios::Registers regs;
   regs.SetAH(0x01);
-  bios::Intr(0x16, regs);
+  bios_.Intr(0x16, regs);
   return (regs.Flags & bios::Registers::ZeroFlag) == 0;
 }
 
-char ReadKey() {
+char Console::ReadKey() {
   if (Field(PendingFlag)) {
     SetField(PendingFlag, 0);
     return static_cast<char>(Field(PendingScan));
   }
   bios::Registers regs;
   regs.SetAH(0x00);
-  bios::Intr(0x16, regs);
+  bios_.Intr(0x16, regs);
   if (regs.AL() == 0) {
     SetField(PendingFlag, 1);
     SetField(PendingScan, regs.AH());
@@ -245,8 +252,10 @@ char ReadKey() {
   return static_cast<char>(regs.AL());
 }
 
-char UpCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Console::UpCase(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
-void Halt(int exitCode) { throw pc::ProgramExit{exitCode}; }
+void Console::Halt(int exitCode) { throw pc::ProgramExit{exitCode}; }
 
 }  // namespace crt

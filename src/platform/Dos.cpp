@@ -11,8 +11,6 @@
 // keeps them: one pending error code for the whole program.
 namespace dos {
 
-uint8_t FileMode = FileModeReadWrite;
-
 namespace {
 
 constexpr uint16_t ReadError = 100, WriteError = 101, FileNotOpen = 103;
@@ -25,22 +23,28 @@ constexpr uint16_t BiosSegment = 0x40;
 constexpr uint16_t PendingErrorOffset = 0xF8;
 constexpr uint16_t TestedScopesOffset = 0xFA;
 
-uint16_t PendingError() { return bios::MemW(BiosSegment, PendingErrorOffset); }
-void SetPendingError(uint16_t code) { bios::SetMemW(BiosSegment, PendingErrorOffset, code); }
-uint16_t TestedScopes() { return bios::MemW(BiosSegment, TestedScopesOffset); }
-void SetTestedScopes(uint16_t depth) { bios::SetMemW(BiosSegment, TestedScopesOffset, depth); }
+uint16_t WriteErrorOf(uint16_t dosError) {
+  return dosError == pc::Dos::DiskFull ? WriteError : dosError;
+}
 
-// What failed, for the report when the error stops the program: the code,
-// the operation ("writing") and the file's name of the last failure. The
-// report spells the name as the host does, only then: most failures are
-// tested and never reported.
-uint16_t failedCode = 0;
-std::string_view failedDoing;
-PathStr failedFile;
+uint16_t HandleOf(const File& f) { return static_cast<uint16_t>(f.Handle); }
 
-pc::Dos& Kernel() { return pc::Machine::Current().dos(); }
+}  // namespace
 
-[[noreturn]] void Stop() {
+Runtime::Runtime(pc::Machine& machine, bios::Services& bios) : machine_(machine), bios_(bios) {}
+
+pc::Dos& Runtime::Kernel() { return machine_.dos(); }
+
+uint16_t Runtime::PendingError() { return bios_.MemW(BiosSegment, PendingErrorOffset); }
+void Runtime::SetPendingError(uint16_t code) {
+  bios_.SetMemW(BiosSegment, PendingErrorOffset, code);
+}
+uint16_t Runtime::TestedScopes() { return bios_.MemW(BiosSegment, TestedScopesOffset); }
+void Runtime::SetTestedScopes(uint16_t depth) {
+  bios_.SetMemW(BiosSegment, TestedScopesOffset, depth);
+}
+
+void Runtime::Stop() {
   const uint16_t code = PendingError();
   SetPendingError(0);
   throw pc::RunTimeError(code, FailureCause(code));
@@ -48,41 +52,36 @@ pc::Dos& Kernel() { return pc::Machine::Current().dos(); }
 
 // Before every file operation: false when it is skipped because an error is
 // pending; outside a tested scope a pending error stops the program here.
-bool MayRun() {
+bool Runtime::MayRun() {
   if (PendingError() == 0) return true;
   if (TestedScopes() == 0) Stop();
   return false;
 }
 
-void Fail(uint16_t code, std::string_view doing, const File& f) {
+void Runtime::Fail(uint16_t code, std::string_view doing, const File& f) {
   SetPendingError(code);
-  failedCode = code;
-  failedDoing = doing;
-  failedFile = f.Name;
+  failedCode_ = code;
+  failedDoing_ = doing;
+  failedFile_ = f.Name;
   if (TestedScopes() == 0) Stop();
 }
 
 // MayRun, and the file must be open.
-bool MayRunOn(const File& f, std::string_view doing) {
+bool Runtime::MayRunOn(const File& f, std::string_view doing) {
   if (!MayRun()) return false;
   if (f.Handle >= 0) return true;
   Fail(FileNotOpen, doing, f);
   return false;
 }
 
-uint16_t WriteErrorOf(uint16_t dosError) {
-  return dosError == pc::Dos::DiskFull ? WriteError : dosError;
-}
-
-uint16_t HandleOf(const File& f) { return static_cast<uint16_t>(f.Handle); }
-
 // A file already open is closed first, as Reset and Rewrite do.
-void CloseQuietly(File& f) {
+void Runtime::CloseQuietly(File& f) {
   if (f.Handle >= 0) Kernel().Close(HandleOf(f));
   f.Handle = -1;
 }
 
-void Opened(File& f, uint16_t error, uint16_t handle, uint16_t recordSize, std::string_view doing) {
+void Runtime::Opened(File& f, uint16_t error, uint16_t handle, uint16_t recordSize,
+                     std::string_view doing) {
   if (error != 0) return Fail(error, doing, f);
   f.Handle = handle;
   f.RecordSize = std::max<uint16_t>(recordSize, 1);
@@ -90,43 +89,43 @@ void Opened(File& f, uint16_t error, uint16_t handle, uint16_t recordSize, std::
 
 // Reads whole records; `done` counts them. Reading is work: a program that
 // reads between two looks at the keyboard is busy, not idle.
-void ReadRecords(File& f, void* buffer, uint16_t count, uint16_t& done) {
+void Runtime::ReadRecords(File& f, void* buffer, uint16_t count, uint16_t& done) {
   done = 0;
   if (!MayRunOn(f, "reading")) return;
-  pc::Machine::Current().NoteActivity();
+  machine_.NoteActivity();
   uint32_t bytes = 0;
   const uint16_t error = Kernel().Read(HandleOf(f), buffer, uint32_t{count} * f.RecordSize, bytes);
   if (error != 0) return Fail(error, "reading", f);
   done = static_cast<uint16_t>(bytes / f.RecordSize);
 }
 
-}  // namespace
-
-std::string FailureCause(uint16_t code) {
+std::string Runtime::FailureCause(uint16_t code) {
   std::string cause(pc::RunTimeErrorMeaning(code));
-  if (code == failedCode) {
-    cause += " (" + std::string(failedDoing) + " " + Kernel().HostNameFor(failedFile) + ")";
+  if (code == failedCode_) {
+    cause += " (" + std::string(failedDoing_) + " " + Kernel().HostNameFor(failedFile_) + ")";
   }
   return cause;
 }
 
-TestedIo::TestedIo() { SetTestedScopes(static_cast<uint16_t>(TestedScopes() + 1)); }
-TestedIo::~TestedIo() { SetTestedScopes(static_cast<uint16_t>(TestedScopes() - 1)); }
+TestedIo::TestedIo(Runtime& dos) : dos_(dos) {
+  dos_.SetTestedScopes(static_cast<uint16_t>(dos_.TestedScopes() + 1));
+}
+TestedIo::~TestedIo() { dos_.SetTestedScopes(static_cast<uint16_t>(dos_.TestedScopes() - 1)); }
 
-void Assign(File& f, std::string_view name) {
+void Runtime::Assign(File& f, std::string_view name) {
   f.Name = name;
   f.Handle = -1;
 }
 
-void Reset(File& f, uint16_t recordSize) {
+void Runtime::Reset(File& f, uint16_t recordSize) {
   if (!MayRun()) return;
   CloseQuietly(f);
   uint16_t handle = 0;
-  const uint16_t error = Kernel().Open(f.Name, FileMode, handle);
+  const uint16_t error = Kernel().Open(f.Name, fileMode_, handle);
   Opened(f, error, handle, recordSize, "opening");
 }
 
-void Rewrite(File& f, uint16_t recordSize) {
+void Runtime::Rewrite(File& f, uint16_t recordSize) {
   if (!MayRun()) return;
   CloseQuietly(f);
   uint16_t handle = 0;
@@ -134,47 +133,47 @@ void Rewrite(File& f, uint16_t recordSize) {
   Opened(f, error, handle, recordSize, "creating");
 }
 
-int32_t FileSize(File& f) {
+int32_t Runtime::FileSize(File& f) {
   if (!MayRunOn(f, "sizing")) return 0;
   uint32_t size = 0;
   Kernel().Size(HandleOf(f), size);
   return static_cast<int32_t>(size / f.RecordSize);
 }
 
-int64_t DiskFree(std::string_view name) { return Kernel().DiskFree(name); }
+int64_t Runtime::DiskFree(std::string_view name) { return Kernel().DiskFree(name); }
 
-int32_t FilePos(File& f) {
+int32_t Runtime::FilePos(File& f) {
   if (!MayRunOn(f, "positioning in")) return 0;
   uint32_t position = 0;
   Kernel().Position(HandleOf(f), position);
   return static_cast<int32_t>(position / f.RecordSize);
 }
 
-void Seek(File& f, int32_t record) {
+void Runtime::Seek(File& f, int32_t record) {
   if (!MayRunOn(f, "positioning in")) return;
   // DOS takes the position as an unsigned 32-bit number: a negative record
   // lands far beyond any end, where reads find nothing.
   Kernel().Seek(HandleOf(f), static_cast<uint32_t>(int64_t{record} * f.RecordSize));
 }
 
-void Truncate(File& f) {
+void Runtime::Truncate(File& f) {
   if (!MayRunOn(f, "writing")) return;
   if (const uint16_t error = Kernel().Truncate(HandleOf(f)); error != 0) {
     Fail(WriteErrorOf(error), "writing", f);
   }
 }
 
-void BlockRead(File& f, void* buffer, uint16_t count) {
+void Runtime::BlockRead(File& f, void* buffer, uint16_t count) {
   uint16_t done = 0;
   ReadRecords(f, buffer, count, done);
   if (done < count && PendingError() == 0) Fail(ReadError, "reading", f);
 }
 
-void BlockRead(File& f, void* buffer, uint16_t count, uint16_t& done) {
+void Runtime::BlockRead(File& f, void* buffer, uint16_t count, uint16_t& done) {
   ReadRecords(f, buffer, count, done);
 }
 
-void BlockWrite(File& f, const void* buffer, uint16_t count) {
+void Runtime::BlockWrite(File& f, const void* buffer, uint16_t count) {
   if (!MayRunOn(f, "writing")) return;
   const uint32_t bytes = uint32_t{count} * f.RecordSize;
   uint32_t written = 0;
@@ -183,9 +182,9 @@ void BlockWrite(File& f, const void* buffer, uint16_t count) {
   if (written < bytes) Fail(WriteError, "writing", f);
 }
 
-void Read(File& f, void* record) { BlockRead(f, record, 1); }
+void Runtime::Read(File& f, void* record) { BlockRead(f, record, 1); }
 
-void Close(File& f) {
+void Runtime::Close(File& f) {
   if (!MayRunOn(f, "closing")) return;
   const uint16_t error = Kernel().Close(HandleOf(f));
   f.Handle = -1;
@@ -193,12 +192,22 @@ void Close(File& f) {
   if (error != 0) Fail(WriteErrorOf(error), "writing", f);
 }
 
-void Erase(File& f) {
+void Runtime::Erase(File& f) {
   if (!MayRun()) return;
   if (const uint16_t error = Kernel().Delete(f.Name); error != 0) Fail(error, "erasing", f);
 }
 
-uint16_t IOResult() {
+void Runtime::ResetForReading(File& f, uint16_t recordSize) {
+  struct ModeRestorer {
+    Runtime& Dos;
+    uint8_t Saved = Dos.fileMode_;
+    ~ModeRestorer() { Dos.fileMode_ = Saved; }
+  } restorer{*this};
+  fileMode_ = FileModeRead;
+  Reset(f, recordSize);
+}
+
+uint16_t Runtime::IOResult() {
   const uint16_t code = PendingError();
   SetPendingError(0);
   return code;

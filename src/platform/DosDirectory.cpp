@@ -10,10 +10,6 @@ namespace {
 
 static_assert(MaxFolderPath == pc::Dos::MaxFolderPath);
 
-uint16_t lastSearchError = 0;
-
-pc::Dos& Kernel() { return pc::Machine::Current().dos(); }
-
 void Take(const pc::Dos::Found& from, SearchRec& to) {
   to.Attr = from.Attr;
   to.Time = static_cast<int32_t>(from.Time);
@@ -23,21 +19,19 @@ void Take(const pc::Dos::Found& from, SearchRec& to) {
 
 }  // namespace
 
-void FindFirst(std::string_view pattern, uint8_t attrMask, SearchRec& found) {
+void Runtime::FindFirst(std::string_view pattern, uint8_t attrMask, SearchRec& found) {
   pc::Dos::Found entry;
-  lastSearchError = Kernel().FindFirst(pattern, attrMask, entry, found.Handle);
-  if (lastSearchError == 0) Take(entry, found);
+  lastSearchError_ = Kernel().FindFirst(pattern, attrMask, entry, found.Handle);
+  if (lastSearchError_ == 0) Take(entry, found);
 }
 
-void FindNext(SearchRec& found) {
+void Runtime::FindNext(SearchRec& found) {
   pc::Dos::Found entry;
-  lastSearchError = Kernel().FindNext(found.Handle, entry);
-  if (lastSearchError == 0) Take(entry, found);
+  lastSearchError_ = Kernel().FindNext(found.Handle, entry);
+  if (lastSearchError_ == 0) Take(entry, found);
 }
 
-uint16_t DosError() { return lastSearchError; }
-
-DirStr GetDir(uint8_t drive) {
+DirStr Runtime::GetDir(uint8_t drive) {
   pc::Dos& kernel = Kernel();
   const char letter = drive == 0 ? kernel.CurrentDrive() : static_cast<char>('A' + drive - 1);
   std::string path;
@@ -46,15 +40,15 @@ DirStr GetDir(uint8_t drive) {
   return DirStr(path);
 }
 
-PathStr FExpand(std::string_view path) { return PathStr(Kernel().Expand(path).Text()); }
+PathStr Runtime::FExpand(std::string_view path) { return PathStr(Kernel().Expand(path).Text()); }
 
-DirStr ReachFolder(std::string_view path) {
+DirStr Runtime::ReachFolder(std::string_view path) {
   std::string reached;
   if (Kernel().ReachFolder(path, reached) != 0 || reached.size() > MaxFolderPath) return {};
   return DirStr(reached);
 }
 
-void FSplit(std::string_view path, DirStr& dir, NameStr& name, ExtStr& ext) {
+void Runtime::FSplit(std::string_view path, DirStr& dir, NameStr& name, ExtStr& ext) {
   const std::size_t folderEnd = path.find_last_of("\\/:") + 1;  // 0 when there is none
   const std::string_view file = path.substr(folderEnd);
   const std::size_t dot = file.rfind('.');

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "pc/Heap.h"
 #include "pc/Machine.h"
@@ -9,31 +10,49 @@
 namespace dos {
 namespace {
 
-constexpr int HeapOverflow = 203, InvalidPointer = 204;
-
-pc::Heap& TheHeap() { return pc::Machine::Current().heap(); }
+constexpr int HeapOverflow = 203;
 
 }  // namespace
 
-void* GetMem(uint16_t size) {
-  if (size == 0) return nullptr;
-  void* block = TheHeap().Allocate(size);
-  if (block == nullptr) {
+pc::Heap& Runtime::TheHeap() { return machine_.heap(); }
+
+uint32_t Runtime::MaxAvail() { return TheHeap().LargestFree(); }
+
+HeapBlock::HeapBlock(Runtime& dos, uint16_t size) {
+  if (size == 0) return;
+  pc::Heap& heap = dos.TheHeap();
+  data_ = static_cast<uint8_t*>(heap.Allocate(size));
+  if (data_ == nullptr) {
     throw pc::RunTimeError(HeapOverflow, "out of memory (a block of " + std::to_string(size) +
-                                             " bytes, " + std::to_string(MaxAvail()) + " free)");
+                                             " bytes, " + std::to_string(dos.MaxAvail()) +
+                                             " free)");
   }
-  return block;
+  heap_ = &heap;
+  size_ = size;
 }
 
-// A block given back with another size than it had, or twice, would
-// corrupt a real heap; here it stops the program at the fault.
-void FreeMem(void* block, uint16_t size) {
-  if (!TheHeap().Release(block, size)) {
-    throw pc::RunTimeError(InvalidPointer, std::string(pc::RunTimeErrorMeaning(InvalidPointer)) +
-                                               " (" + std::to_string(size) + " bytes)");
+HeapBlock::HeapBlock(HeapBlock&& other) noexcept
+    : heap_(std::exchange(other.heap_, nullptr)),
+      data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)) {}
+
+HeapBlock& HeapBlock::operator=(HeapBlock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    heap_ = std::exchange(other.heap_, nullptr);
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
   }
+  return *this;
 }
 
-uint32_t MaxAvail() { return TheHeap().LargestFree(); }
+// The block goes back with the size it was taken with, so the heap always
+// knows it.
+void HeapBlock::Release() {
+  if (data_ != nullptr) heap_->Release(data_, size_);
+  heap_ = nullptr;
+  data_ = nullptr;
+  size_ = 0;
+}
 
 }  // namespace dos

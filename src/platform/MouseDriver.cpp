@@ -1,44 +1,37 @@
 #include "platform/MouseDriver.h"
 
-#include "platform/Bios.h"
-
-namespace mousedriver {
-
 namespace {
 
-// One register block for every call, as the driver's callers keep it.
-bios::Registers Regs;
+constexpr uint8_t MouseInterrupt = 0x33;
 
 }  // namespace
 
-void MouseReset() {
-  Regs.AX = 0x0000;
-  bios::Intr(0x33, Regs);
+void MouseDriver::Reset() {
+  regs_.AX = 0x0000;
+  bios_.Intr(MouseInterrupt, regs_);
 }
 
-void MouseShow() {
-  Regs.AX = 0x0001;
-  bios::Intr(0x33, Regs);
+void MouseDriver::Show() {
+  regs_.AX = 0x0001;
+  bios_.Intr(MouseInterrupt, regs_);
 }
 
-void MouseHide() {
-  Regs.AX = 0x0002;
-  bios::Intr(0x33, Regs);
+void MouseDriver::Hide() {
+  regs_.AX = 0x0002;
+  bios_.Intr(MouseInterrupt, regs_);
 }
 
-void MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) {
-  Regs.AX = 0x0003;
-  bios::Intr(0x33, Regs);
-  x = static_cast<int16_t>(Regs.CX);
-  y = static_cast<int16_t>(Regs.DX);
-  buttons = Regs.BX;
+void MouseDriver::Read(int16_t& x, int16_t& y, uint16_t& buttons) {
+  regs_.AX = 0x0003;
+  bios_.Intr(MouseInterrupt, regs_);
+  x = static_cast<int16_t>(regs_.CX);
+  y = static_cast<int16_t>(regs_.DX);
+  buttons = regs_.BX;
 }
 
-void MouseMoveTo(int16_t x, int16_t y) {
-  Regs.AX = 0x0004;
-  Regs.CX = static_cast<uint16_t>(x);
-  Regs.DX = static_cast<uint16_t>(y);
-  bios::Intr(0x33, Regs);
+void MouseDriver::MoveTo(int16_t x, int16_t y) {
+  regs_.AX = 0x0004;
+  regs_.CX = static_cast<uint16_t>(x);
+  regs_.DX = static_cast<uint16_t>(y);
+  bios_.Intr(MouseInterrupt, regs_);
 }
-
-}  // namespace mousedriver

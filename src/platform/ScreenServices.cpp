@@ -2,38 +2,45 @@
 
 #include <cstring>
 
-#include "platform/Bios.h"
-#include "platform/Crt.h"
-#include "platform/Dos.h"
-#include "platform/MouseDriver.h"
+#include "platform/Platform.h"
 
 namespace {
 
 constexpr uint16_t ScreenBytes = 4000;  // 80 x 25 cells, whatever the rows on screen
 constexpr uint8_t RetraceBit = 0x08;
 
-uint8_t* VideoMemoryOf(const ScreenServices& screen) {
-  return screen.VideoMemory ? screen.VideoMemory : bios::RealPtr(screen.VideoSegment(), 0);
-}
-
 }  // namespace
 
+ScreenServices::ScreenServices(Platform& platform)
+    : bios_(platform.Bios()),
+      console_(platform.Console()),
+      dos_(platform.Dos()),
+      mouseDriver_(platform.Mouse()) {}
+
+ScreenServices::ScreenServices() : ScreenServices(CurrentPlatform()) {}
+
+uint8_t* ScreenServices::VideoMemory() const { return bios_.RealPtr(VideoSegment(), 0); }
+
+void ScreenServices::HideMouse() { mouseDriver_.Hide(); }
+
+void ScreenServices::ShowMouse() { mouseDriver_.Show(); }
+
 void ScreenServices::PollMouse() {
-  mousedriver::MouseRead(Mouse.X, Mouse.Y, Mouse.Buttons);
-  Mouse.Column = static_cast<uint8_t>(Mouse.X / 8 + 1);
-  Mouse.Row = static_cast<uint8_t>(Mouse.Y / 8 + 1);
+  mouseDriver_.Read(mouse_.X, mouse_.Y, mouse_.Buttons);
+  mouse_.Column = static_cast<uint8_t>(mouse_.X / 8 + 1);
+  mouse_.Row = static_cast<uint8_t>(mouse_.Y / 8 + 1);
 }
 
 bool ScreenServices::MouseIn(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) const {
-  return x1 <= Mouse.Column && Mouse.Column <= x2 && y1 <= Mouse.Row && Mouse.Row <= y2;
+  return x1 <= mouse_.Column && mouse_.Column <= x2 && y1 <= mouse_.Row && mouse_.Row <= y2;
 }
 
-void ScreenServices::MoveMouse(int16_t x, int16_t y) { mousedriver::MouseMoveTo(x, y); }
+void ScreenServices::MoveMouse(int16_t x, int16_t y) { mouseDriver_.MoveTo(x, y); }
 
 void ScreenServices::PutImage(uint16_t x, uint16_t y, uint16_t width, uint16_t height,
                               const uint8_t* image) {
-  mousedriver::MouseHide();
-  uint8_t* video = VideoMemoryOf(*this);
+  mouseDriver_.Hide();
+  uint8_t* video = VideoMemory();
   uint16_t k = 0;
   for (uint16_t row = y; row < y + height; ++row) {
     for (uint16_t column = x; column < x + width; ++column) {
@@ -45,80 +52,80 @@ void ScreenServices::PutImage(uint16_t x, uint16_t y, uint16_t width, uint16_t h
       ++k;
     }
   }
-  mousedriver::MouseShow();
+  mouseDriver_.Show();
 }
 
 void ScreenServices::WaitRetrace() {
-  while (bios::PortIn(0x3DA) & RetraceBit) {}
-  while (!(bios::PortIn(0x3DA) & RetraceBit)) {}
+  while (bios_.PortIn(0x3DA) & RetraceBit) {}
+  while (!(bios_.PortIn(0x3DA) & RetraceBit)) {}
 }
 
 uint16_t ScreenServices::VideoSegment() const {
-  return crt::LastMode() == crt::Mono ? 0xB000 : 0xB800;
+  return console_.LastMode() == crt::Mono ? 0xB000 : 0xB800;
 }
 
 void ScreenServices::ReadVideoPage() {
   bios::Registers regs;
   regs.SetAH(0x0F);
-  bios::Intr(0x10, regs);
-  VideoPage = regs.BH();
+  bios_.Intr(0x10, regs);
+  videoPage_ = regs.BH();
 }
 
 void ScreenServices::SetBlink(bool enable) {
   bios::Registers regs;
   regs.AX = 0x1003;
   regs.SetBL(enable ? 1 : 0);
-  bios::Intr(0x10, regs);
+  bios_.Intr(0x10, regs);
 }
 
 void ScreenServices::SaveScreen() {
-  mousedriver::MouseHide();
-  SavedScreen = static_cast<uint8_t*>(dos::GetMem(ScreenBytes));
-  std::memcpy(SavedScreen, VideoMemoryOf(*this), ScreenBytes);
-  mousedriver::MouseShow();
+  mouseDriver_.Hide();
+  savedScreen_ = dos::HeapBlock(dos_, ScreenBytes);
+  std::memcpy(savedScreen_.Data(), VideoMemory(), ScreenBytes);
+  mouseDriver_.Show();
 }
 
 void ScreenServices::RestoreScreen() {
-  mousedriver::MouseHide();
-  std::memcpy(VideoMemoryOf(*this), SavedScreen, ScreenBytes);
-  dos::FreeMem(SavedScreen, ScreenBytes);
-  SavedScreen = nullptr;
-  mousedriver::MouseShow();
+  if (savedScreen_.Empty()) return;
+  mouseDriver_.Hide();
+  std::memcpy(VideoMemory(), savedScreen_.Data(), ScreenBytes);
+  savedScreen_.Release();
+  mouseDriver_.Show();
 }
 
 void ScreenServices::PutChar(char ch) {
-  mousedriver::MouseHide();
+  mouseDriver_.Hide();
   bios::Registers regs;
   regs.SetAH(0x09);
   regs.SetAL(static_cast<uint8_t>(ch));
-  regs.SetBL(crt::TextAttr());
-  regs.SetBH(static_cast<uint8_t>(VideoPage));
+  regs.SetBL(console_.TextAttr());
+  regs.SetBH(static_cast<uint8_t>(videoPage_));
   regs.CX = 1;
-  bios::Intr(0x10, regs);
-  mousedriver::MouseShow();
+  bios_.Intr(0x10, regs);
+  mouseDriver_.Show();
 }
 
 void ScreenServices::HideCursor() {
   bios::Registers regs;
   regs.SetAH(0x03);
-  regs.SetBH(static_cast<uint8_t>(VideoPage));
-  bios::Intr(0x10, regs);
-  CursorShape.Start = regs.CH();
-  CursorShape.End = regs.CL();
+  regs.SetBH(static_cast<uint8_t>(videoPage_));
+  bios_.Intr(0x10, regs);
+  cursorShape_.Start = regs.CH();
+  cursorShape_.End = regs.CL();
   regs.SetAH(0x01);
   regs.CX = 0xFFFF;
-  bios::Intr(0x10, regs);
+  bios_.Intr(0x10, regs);
 }
 
 void ScreenServices::RestoreCursor() {
   bios::Registers regs;
   regs.SetAH(0x01);
-  regs.SetCH(static_cast<uint8_t>(CursorShape.Start));
-  regs.SetCL(static_cast<uint8_t>(CursorShape.End));
-  bios::Intr(0x10, regs);
+  regs.SetCH(static_cast<uint8_t>(cursorShape_.Start));
+  regs.SetCL(static_cast<uint8_t>(cursorShape_.End));
+  bios_.Intr(0x10, regs);
 }
 
 void ScreenServices::SetColors(uint8_t fore, uint8_t back) {
-  crt::TextColor(fore);
-  crt::TextBackground(back);
+  console_.TextColor(fore);
+  console_.TextBackground(back);
 }

@@ -1,6 +1,17 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/Dos.h"
+
+class Platform;
+class MouseDriver;
+namespace bios {
+class Services;
+}
+namespace crt {
+class Console;
+}
+
 // The last polled mouse state.
 struct MouseState {
   int16_t X = 0, Y = 0;         // driver pixels
@@ -14,33 +25,48 @@ struct CursorShapeWords {
 
 // The screen, cursor and mouse as the program uses them: text video memory,
 // the video BIOS, the video status port, the console's colours and the mouse
-// driver of the current machine. One object holds what they remember between
-// calls: the last polled mouse, the video page, the saved screen and the
-// cursor shape.
+// driver of the machine it is given. One object holds what they remember
+// between calls: the last polled mouse, the video page, the saved screen and
+// the cursor shape.
 class ScreenServices {
  public:
-  ScreenServices() = default;
+  explicit ScreenServices(Platform& platform);
+  ScreenServices();  // TRANSITIONAL: on the current platform
   ScreenServices(const ScreenServices&) = delete;
   ScreenServices& operator=(const ScreenServices&) = delete;
 
   void PollMouse();
+  // The mouse as the last PollMouse saw it.
+  const MouseState& Mouse() const { return mouse_; }
   bool MouseIn(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) const;
   void MoveMouse(int16_t x, int16_t y);
+  void HideMouse();
+  void ShowMouse();
   void PutImage(uint16_t x, uint16_t y, uint16_t width, uint16_t height, const uint8_t* image);
   void WaitRetrace();
   uint16_t VideoSegment() const;
+  // The text video memory of the mode set now.
+  uint8_t* VideoMemory() const;
   void ReadVideoPage();
+  uint16_t VideoPage() const { return videoPage_; }
   void SetBlink(bool enable);
   void SaveScreen();
   void RestoreScreen();
+  bool HasSavedScreen() const { return !savedScreen_.Empty(); }
   void PutChar(char ch);
   void HideCursor();
   void RestoreCursor();
+  // The cursor shape HideCursor found and RestoreCursor puts back.
+  CursorShapeWords SavedCursorShape() const { return cursorShape_; }
   void SetColors(uint8_t fore, uint8_t back);
 
-  MouseState Mouse;
-  uint16_t VideoPage = 0;
-  uint8_t* SavedScreen = nullptr;
-  uint8_t* VideoMemory = nullptr;  // set once the screen is prepared
-  CursorShapeWords CursorShape;
+ private:
+  bios::Services& bios_;
+  crt::Console& console_;
+  dos::Runtime& dos_;
+  MouseDriver& mouseDriver_;
+  MouseState mouse_;
+  uint16_t videoPage_ = 0;
+  dos::HeapBlock savedScreen_;
+  CursorShapeWords cursorShape_;
 };

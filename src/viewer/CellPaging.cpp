@@ -76,14 +76,14 @@ void FileView::PaintCellsPaced(int32_t pos, int32_t rows, uint16_t firstRow) {
   for (uint16_t i = 0; i < count; ++i) {
     Pacer.WaitBeforeCell();
     const int screenCell = (firstRow + i / shown) * ScreenColumns + i % shown;
-    std::memcpy(screen_.VideoMemory + screenCell * CellBytes, block + i * CellBytes, CellBytes);
+    std::memcpy(screen_.VideoMemory() + screenCell * CellBytes, block + i * CellBytes, CellBytes);
   }
   dos::FreeMem(block, blockSize);
 }
 
 void FileView::PaintRowsAtOnce(int32_t pos, int32_t rows) {
-  FetchShownRows(pos, rows, screen_.VideoMemory, ScreenColumns);
-  BlankRowEnds(screen_.VideoMemory, rows, ShownColumns());
+  FetchShownRows(pos, rows, screen_.VideoMemory(), ScreenColumns);
+  BlankRowEnds(screen_.VideoMemory(), rows, ShownColumns());
 }
 
 void FileView::PaintCells(int32_t pos, PaintMode mode) {

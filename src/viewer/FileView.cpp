@@ -46,10 +46,10 @@ void FileView::RunViewKeys() {
       default: break;
     }
     screen_.PollMouse();
-    if (screen_.Mouse.Row == 1) LineUp();
-    if (screen_.Mouse.Row == ScreenRows) LineDown();
+    if (screen_.Mouse().Row == 1) LineUp();
+    if (screen_.Mouse().Row == ScreenRows) LineDown();
     // A click ends the view once the last button is up.
-    while (screen_.Mouse.Buttons != 0) {
+    while (screen_.Mouse().Buttons != 0) {
       command = ViewExit;
       screen_.PollMouse();
     }

@@ -36,14 +36,14 @@ void FileView::DrawTextLine(uint8_t row) {
       ch = Blank;
     }
     for (uint8_t k = 0; k < count; ++k) {
-      SetCursor(screen_.VideoPage, row, column);
+      SetCursor(screen_.VideoPage(), row, column);
       if (settings_.Speed != 0) Pacer.WaitBeforeCell();
       screen_.PutChar(static_cast<char>(ch));
       ++column;
     }
   }
   if (column <= ScreenColumns) {
-    SetCursor(screen_.VideoPage, row, column);
+    SetCursor(screen_.VideoPage(), row, column);
     crt::ClrEol();
   }
   TextPainterPos = last + 1;

@@ -185,7 +185,7 @@ TEST_F(CommandInput, AListClickCountsOncePerPressAndWaitsForTheRelease) {
   ReleaseAfter(250'000);
   EXPECT_EQ(Command(), std::make_pair(CmdClickRow, int32_t{3}));
   EXPECT_GE(pc.Clock.NowMicros(), 250'000u);
-  EXPECT_EQ(app.Screen.Mouse.Buttons, 0);
+  EXPECT_EQ(app.Screen.Mouse().Buttons, 0);
   EXPECT_EQ(Command().first, CmdNone);
 
   for (const auto& [column, row] : {std::pair{4, 15}, std::pair{74, 23}}) {

@@ -43,7 +43,7 @@ TEST_F(DosDirectories, TheDriveProbeFindsDriveC) {
 TEST_F(DosDirectories, FoundNamesOpen) {
   dos::SearchRec found;
   std::vector<std::string> names;
-  dos::FileMode = dos::FileModeRead;
+  dos::SetFileMode(dos::FileModeRead);
   for (dos::FindFirst("D:\\*.ANS", 0x27, found); dos::DosError() == 0; dos::FindNext(found)) {
     names.push_back(found.Name.Str());
     dos::File f;
@@ -52,7 +52,7 @@ TEST_F(DosDirectories, FoundNamesOpen) {
     EXPECT_EQ(dos::FileSize(f), found.Size) << found.Name.Str();
     dos::Close(f);
   }
-  dos::FileMode = dos::FileModeReadWrite;
+  dos::SetFileMode(dos::FileModeReadWrite);
   EXPECT_EQ(dos::DosError(), 18);
   EXPECT_EQ(names, (std::vector<std::string>{"HIDDEN~1.ANS", "ART.ANS", "MYLONG~1.ANS"}));
 }

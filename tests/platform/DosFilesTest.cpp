@@ -16,7 +16,7 @@ namespace {
 class DosRecordFiles : public ::testing::Test {
  protected:
   DosRecordFiles() { pc::Machine::Current().dos().MapDrive('D', scratch.Path()); }
-  ~DosRecordFiles() override { dos::FileMode = dos::FileModeReadWrite; }
+  ~DosRecordFiles() override { dos::SetFileMode(dos::FileModeReadWrite); }
 
   dos::File Opened(std::string_view name, std::string_view content, uint16_t recordSize) {
     scratch.Write(name, content);
@@ -101,7 +101,7 @@ TEST_F(DosRecordFiles, ReadOnlyFilesOpenOnlyForReading) {
     dos::Reset(f, 1);  // the standard open mode asks for writing too
     EXPECT_EQ(dos::IOResult(), 5);
     EXPECT_EQ(f.Handle, -1);
-    dos::FileMode = dos::FileModeRead;
+    dos::SetFileMode(dos::FileModeRead);
     dos::Reset(f, 1);
     EXPECT_EQ(dos::IOResult(), 0);
     EXPECT_EQ(dos::FileSize(f), 3);

@@ -49,10 +49,10 @@ TEST_F(ScreenServicesTest, PollMouseMapsPixelsToOneBasedCells) {
        {Case{639, 199, 80, 25}, Case{0, 0, 1, 1}, Case{7, 8, 1, 2}, Case{8, 7, 2, 1}}) {
     screen.MoveMouse(c.X, c.Y);
     screen.PollMouse();
-    EXPECT_EQ(screen.Mouse.X, c.X);
-    EXPECT_EQ(screen.Mouse.Y, c.Y);
-    EXPECT_EQ(screen.Mouse.Column, c.Column) << c.X << "," << c.Y;
-    EXPECT_EQ(screen.Mouse.Row, c.Row) << c.X << "," << c.Y;
+    EXPECT_EQ(screen.Mouse().X, c.X);
+    EXPECT_EQ(screen.Mouse().Y, c.Y);
+    EXPECT_EQ(screen.Mouse().Column, c.Column) << c.X << "," << c.Y;
+    EXPECT_EQ(screen.Mouse().Row, c.Row) << c.X << "," << c.Y;
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(ScreenServicesTest, SaveAndRestoreBringBackTheWholeScreen) {
   SetCellWord(0, 25, 0x0752);  // past the 4000 bytes
   const uint32_t freeBefore = dos::MaxAvail();
   screen.SaveScreen();
-  ASSERT_NE(screen.SavedScreen, nullptr);
+  ASSERT_TRUE(screen.HasSavedScreen());
   crt::ClrScr();
   SetCellWord(0, 25, 0x0700);
   screen.RestoreScreen();
@@ -137,8 +137,8 @@ TEST_F(ScreenServicesTest, HideCursorKeepsTheShapeForRestoreCursor) {
   regs.CX = 0x0D0E;
   bios::Intr(0x10, regs);
   screen.HideCursor();
-  EXPECT_EQ(screen.CursorShape.Start, 0x0D);
-  EXPECT_EQ(screen.CursorShape.End, 0x0E);
+  EXPECT_EQ(screen.SavedCursorShape().Start, 0x0D);
+  EXPECT_EQ(screen.SavedCursorShape().End, 0x0E);
   pc.Machine.Present();
   EXPECT_FALSE(pc.Host.LastFrame().CursorVisible);
   screen.RestoreCursor();
@@ -158,9 +158,8 @@ TEST_F(ScreenServicesTest, VideoSegmentIsB000OnlyInMode7) {
 }
 
 TEST_F(ScreenServicesTest, SetBlinkAndReadVideoPage) {
-  screen.VideoPage = 5;
   screen.ReadVideoPage();
-  EXPECT_EQ(screen.VideoPage, 0);
+  EXPECT_EQ(screen.VideoPage(), 0);
   screen.SetBlink(false);
   pc.Machine.Present();
   EXPECT_FALSE(pc.Host.LastFrame().BlinkEnabled);

@@ -2,11 +2,13 @@
 #include "host/ScriptedHost.h"
 #include "pc/Clock.h"
 #include "pc/Machine.h"
+#include "platform/Platform.h"
 
-// A virtual PC on a manual clock with a scripted keyboard, mouse and screen;
-// it is the current machine while it lives.
+// A virtual PC on a manual clock with a scripted keyboard, mouse and screen,
+// and the program's side of it; it is the current machine while it lives.
 struct TestPc {
   pc::ManualClock Clock;
   host::ScriptedHost Host{Clock};
   pc::Machine Machine{Host, Clock};
+  Platform Services{Machine};
 };

@@ -35,7 +35,6 @@ struct CellView : ::testing::Test {
 
   void Open(int32_t cells, int16_t rows = 25) {
     crt::TextMode(crt::CO80);
-    screen.VideoMemory = bios::RealPtr(0xB800, 0);
     view.IsAnsi = true;
     view.ScreenRows = rows;
     view.ContentLength = cells;

@@ -74,7 +74,7 @@ TEST_F(FileViewTest, LeavingPutsBackTheMainScreenAndReleasesEverything) {
     EXPECT_FALSE(CellFileExists());
     EXPECT_EQ(app.View.CellBuffer, nullptr);
     EXPECT_EQ(app.View.ReadBuffer, nullptr);
-    EXPECT_EQ(app.Screen.SavedScreen, nullptr);
+    EXPECT_FALSE(app.Screen.HasSavedScreen());
     EXPECT_EQ(dos::MaxAvail(), freeBefore) << "every block of the view is back";
     EXPECT_EQ(bios::MemW(0x40, 0x17), 0) << "keyboard flags";
     EXPECT_EQ(bios::MemW(0x40, 0x1A), bios::MemW(0x40, 0x1C)) << "type-ahead buffer";

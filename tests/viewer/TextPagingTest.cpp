@@ -207,7 +207,7 @@ TEST_F(TextView, AReadOnlyFileOpens) {
   view.OpenView(path);
   EXPECT_EQ(view.ContentLength, 9);
   EXPECT_EQ(ScreenRowText(0), "Read me");
-  EXPECT_EQ(dos::FileMode, 2) << "the standard open mode is back";
+  EXPECT_EQ(dos::CurrentFileMode(), 2) << "the standard open mode is back";
 }
 
 TEST_F(TextView, TheWindowMovesByWholeWindows) {

@@ -132,4 +132,6 @@ void Demo() {
 
 }  // namespace
 
-int main() { return host::RunOnTerminal(Demo, ""); }
+int main() {
+  return host::RunOnTerminal([](pc::Machine&) { Demo(); }, "");
+}
