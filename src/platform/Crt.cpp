@@ -1,4 +1,5 @@
 #include "platform/Crt.h"
+#include "pc/WordWrap.h"
 
 #include <string>
 
@@ -89,7 +90,7 @@ void Console::PutCell(uint8_t row, uint8_t column, uint8_t ch) {
   if (Field(DirectVideo)) {
     const uint16_t segment = bios_.MemB(BiosSegment, 0x49) == Mono ? 0xB000 : 0xB800;
     const uint16_t offset =
-        static_cast<uint16_t>(bios_.MemW(BiosSegment, 0x4E) + (row * ScreenColumns + column) * 2);
+        pc::WrapToWord(bios_.MemW(BiosSegment, 0x4E) + (row * ScreenColumns + column) * 2);
     bios_.SetMemB(segment, offset, ch);
     bios_.SetMemB(segment, static_cast<uint16_t>(offset + 1), TextAttr());
     return;

@@ -1,4 +1,5 @@
 #include "platform/ScreenServices.h"
+#include "pc/WordWrap.h"
 
 #include <cstring>
 
@@ -47,7 +48,7 @@ void ScreenServices::PutImage(uint16_t x, uint16_t y, uint16_t width, uint16_t h
       // The cell's character and attribute move together, as one word. The
       // offset is a 16-bit word, as on the PC: a rectangle a caller got wrong
       // lands in the video segment, never outside the machine's memory.
-      const auto offset = static_cast<uint16_t>((row * 80 + column) * 2);
+      const auto offset = pc::WrapToWord((row * 80 + column) * 2);
       std::memcpy(video + offset, image + k * 2, 2);
       ++k;
     }
