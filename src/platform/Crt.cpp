@@ -1,10 +1,10 @@
 #include "platform/Crt.h"
-#include "pc/WordWrap.h"
 
 #include <string>
 
 #include "pc/Machine.h"
 #include "pc/RunTimeError.h"
+#include "pc/WordWrap.h"
 #include "platform/Bios.h"
 
 namespace crt {
