@@ -1,8 +1,8 @@
 #include "platform/ScreenServices.h"
-#include "pc/WordWrap.h"
 
 #include <cstring>
 
+#include "pc/WordWrap.h"
 #include "platform/Platform.h"
 
 namespace {
