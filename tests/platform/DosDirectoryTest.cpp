@@ -21,7 +21,7 @@ class DosDirectories : public ::testing::Test {
   }
 
   TestPc pc;
-  pc::Dos& kernel = pc::Machine::Current().dos();
+  pc::Dos& kernel = pc.Machine.dos();
   ScratchFolder scratch;
 };
 
@@ -29,9 +29,9 @@ class DosDirectories : public ::testing::Test {
 TEST_F(DosDirectories, TheDriveProbeFindsDriveC) {
   for (char letter = 'C'; letter <= 'Z'; ++letter) {
     dos::SearchRec found;
-    dos::FindFirst(std::string{letter} + ":*", dos::VolumeID, found);
-    const bool present = dos::DosError() == 0 || dos::DosError() == 161;
-    EXPECT_EQ(present, letter == 'C') << letter << ": " << dos::DosError();
+    pc.Dos.FindFirst(std::string{letter} + ":*", dos::VolumeID, found);
+    const bool present = pc.Dos.DosError() == 0 || pc.Dos.DosError() == 161;
+    EXPECT_EQ(present, letter == 'C') << letter << ": " << pc.Dos.DosError();
     if (letter == 'C') {
       EXPECT_EQ(found.Name.Str(), "TESSERA");
     }
@@ -43,43 +43,43 @@ TEST_F(DosDirectories, TheDriveProbeFindsDriveC) {
 TEST_F(DosDirectories, FoundNamesOpen) {
   dos::SearchRec found;
   std::vector<std::string> names;
-  dos::SetFileMode(dos::FileModeRead);
-  for (dos::FindFirst("D:\\*.ANS", 0x27, found); dos::DosError() == 0; dos::FindNext(found)) {
+  pc.Dos.SetFileMode(dos::FileModeRead);
+  for (pc.Dos.FindFirst("D:\\*.ANS", 0x27, found); pc.Dos.DosError() == 0; pc.Dos.FindNext(found)) {
     names.push_back(found.Name.Str());
     dos::File f;
-    dos::Assign(f, "D:\\" + found.Name);
-    dos::Reset(f, 1);
-    EXPECT_EQ(dos::FileSize(f), found.Size) << found.Name.Str();
-    dos::Close(f);
+    pc.Dos.Assign(f, "D:\\" + found.Name);
+    pc.Dos.Reset(f, 1);
+    EXPECT_EQ(pc.Dos.FileSize(f), found.Size) << found.Name.Str();
+    pc.Dos.Close(f);
   }
-  dos::SetFileMode(dos::FileModeReadWrite);
-  EXPECT_EQ(dos::DosError(), 18);
+  pc.Dos.SetFileMode(dos::FileModeReadWrite);
+  EXPECT_EQ(pc.Dos.DosError(), 18);
   EXPECT_EQ(names, (std::vector<std::string>{"HIDDEN~1.ANS", "ART.ANS", "MYLONG~1.ANS"}));
 }
 
 TEST_F(DosDirectories, SearchErrorsReachTheProgram) {
   dos::SearchRec found;
-  dos::FindFirst("D:\\*.XYZ", 0x27, found);
-  EXPECT_EQ(dos::DosError(), 18);
-  dos::FindFirst("D:\\NOSUCH\\*.*", 0xFF, found);
-  EXPECT_EQ(dos::DosError(), 3);
-  dos::FindFirst("D:\\WORK\\", 0xFF, found);
-  EXPECT_EQ(dos::DosError(), 2);
-  dos::FindFirst("Q:\\*.*", 0xFF, found);
-  EXPECT_EQ(dos::DosError(), 15);
+  pc.Dos.FindFirst("D:\\*.XYZ", 0x27, found);
+  EXPECT_EQ(pc.Dos.DosError(), 18);
+  pc.Dos.FindFirst("D:\\NOSUCH\\*.*", 0xFF, found);
+  EXPECT_EQ(pc.Dos.DosError(), 3);
+  pc.Dos.FindFirst("D:\\WORK\\", 0xFF, found);
+  EXPECT_EQ(pc.Dos.DosError(), 2);
+  pc.Dos.FindFirst("Q:\\*.*", 0xFF, found);
+  EXPECT_EQ(pc.Dos.DosError(), 15);
 }
 
 TEST_F(DosDirectories, CurrentDirectoryOfEachDrive) {
-  EXPECT_EQ(dos::GetDir(0).Str(), dos::GetDir(3).Str());
-  EXPECT_EQ(dos::GetDir(4).Str(), "D:\\");
+  EXPECT_EQ(pc.Dos.GetDir(0).Str(), pc.Dos.GetDir(3).Str());
+  EXPECT_EQ(pc.Dos.GetDir(4).Str(), "D:\\");
   ASSERT_EQ(kernel.ChangeDirectory("D:\\WORK\\ART"), 0);
-  EXPECT_EQ(dos::GetDir(4).Str(), "D:\\WORK\\ART");
-  EXPECT_EQ(dos::GetDir(17).Str(), "Q:\\");  // not mapped
+  EXPECT_EQ(pc.Dos.GetDir(4).Str(), "D:\\WORK\\ART");
+  EXPECT_EQ(pc.Dos.GetDir(17).Str(), "Q:\\");  // not mapped
 }
 
 TEST_F(DosDirectories, ExpandTable) {
   ASSERT_EQ(kernel.ChangeDirectory(kernel.DosPathOf(scratch / "WORK/ART")), 0);
-  const std::string here = dos::GetDir(0).Str();
+  const std::string here = pc.Dos.GetDir(0).Str();
   const std::string up = here.substr(0, here.rfind('\\'));
   ASSERT_TRUE(here.size() > 12 && here.size() < 50) << here;
   ASSERT_EQ(kernel.ChangeDirectory("D:\\WORK"), 0);
@@ -100,7 +100,7 @@ TEST_F(DosDirectories, ExpandTable) {
       {"Q:X", "Q:\\X"},
   };
   for (const auto& [path, full] : cases)
-    EXPECT_EQ(dos::FExpand(path).Str(), full) << '"' << path << '"';
+    EXPECT_EQ(pc.Dos.FExpand(path).Str(), full) << '"' << path << '"';
 }
 
 TEST(DosSplit, Table) {
@@ -121,7 +121,7 @@ TEST(DosSplit, Table) {
     dos::DirStr dir = "junk";
     dos::NameStr name = "junk";
     dos::ExtStr ext = "junk";
-    dos::FSplit(row.Path, dir, name, ext);
+    dos::Runtime::FSplit(row.Path, dir, name, ext);
     EXPECT_EQ(dir.Str(), row.Dir) << row.Path;
     EXPECT_EQ(name.Str(), row.Name) << row.Path;
     EXPECT_EQ(ext.Str(), row.Ext) << row.Path;

@@ -16,10 +16,10 @@ struct ScreenServicesTest : ::testing::Test {
   ScreenServices screen;
 
   uint16_t CellWord(int column, int row) {
-    return bios::MemW(0xB800, static_cast<uint16_t>((row * 80 + column) * 2));
+    return pc.Bios.MemW(0xB800, static_cast<uint16_t>((row * 80 + column) * 2));
   }
   void SetCellWord(int column, int row, uint16_t w) {
-    bios::SetMemW(0xB800, static_cast<uint16_t>((row * 80 + column) * 2), w);
+    pc.Bios.SetMemW(0xB800, static_cast<uint16_t>((row * 80 + column) * 2), w);
   }
   bool PointerShown() {
     pc.Machine.Present();
@@ -34,9 +34,9 @@ TEST_F(ScreenServicesTest, SetColorsGivesTheAttributesOfItsPairs) {
   const Case cases[] = {{0, 9, 0x10}, {15, 0, 0x0F}, {7, 1, 0x17},
                         {9, 0, 0x09}, {0, 0, 0x00},  {13, 0, 0x0D}};
   for (const Case& c : cases) {
-    crt::SetTextAttr(0xFF);  // whatever came before
+    pc.Console.SetTextAttr(0xFF);  // whatever came before
     screen.SetColors(c.Fore, c.Back);
-    EXPECT_EQ(crt::TextAttr(), c.Attr) << int(c.Fore) << "," << int(c.Back);
+    EXPECT_EQ(pc.Console.TextAttr(), c.Attr) << int(c.Fore) << "," << int(c.Back);
   }
 }
 
@@ -92,12 +92,12 @@ TEST_F(ScreenServicesTest, PutImageFillsItsRectangleRowByRow) {
 TEST_F(ScreenServicesTest, PutImageOffsetsAreSixteenBitWords) {
   const std::array<uint8_t, 2> one = {'w', 0x2F};
   screen.PutImage(0, 5000, 1, 1, one.data());  // 800000 bytes down wraps to 13568
-  EXPECT_EQ(bios::MemW(0xB800, 13568), 0x2F77);
+  EXPECT_EQ(pc.Bios.MemW(0xB800, 13568), 0x2F77);
 }
 
 TEST_F(ScreenServicesTest, ScreenWritesLeaveThePointerAsItWas) {
-  mousedriver::MouseReset();
-  mousedriver::MouseShow();
+  pc.Services.Mouse().Reset();
+  pc.Services.Mouse().Show();
   const std::array<uint8_t, 2> one = {'x', 0x1E};
   screen.PutImage(0, 0, 1, 1, one.data());
   screen.PutChar('y');
@@ -108,34 +108,34 @@ TEST_F(ScreenServicesTest, SaveAndRestoreBringBackTheWholeScreen) {
   SetCellWord(0, 0, 0x1F53);
   SetCellWord(79, 24, 0x4E45);
   SetCellWord(0, 25, 0x0752);  // past the 4000 bytes
-  const uint32_t freeBefore = dos::MaxAvail();
+  const uint32_t freeBefore = pc.Dos.MaxAvail();
   screen.SaveScreen();
   ASSERT_TRUE(screen.HasSavedScreen());
-  crt::ClrScr();
+  pc.Console.ClrScr();
   SetCellWord(0, 25, 0x0700);
   screen.RestoreScreen();
   EXPECT_EQ(CellWord(0, 0), 0x1F53);
   EXPECT_EQ(CellWord(79, 24), 0x4E45);
   EXPECT_EQ(CellWord(0, 25), 0x0700);
-  EXPECT_EQ(dos::MaxAvail(), freeBefore);
+  EXPECT_EQ(pc.Dos.MaxAvail(), freeBefore);
 }
 
 TEST_F(ScreenServicesTest, PutCharWritesAtTheCursorWithoutMovingIt) {
-  crt::SetTextAttr(0x1A);
-  crt::GotoXY(5, 3);
+  pc.Console.SetTextAttr(0x1A);
+  pc.Console.GotoXY(5, 3);
   screen.PutChar('p');
   screen.PutChar('q');
   EXPECT_EQ(CellWord(4, 2), 0x1A71);
   EXPECT_EQ(CellWord(5, 2), 0x0720);
-  EXPECT_EQ(crt::WhereX(), 5);
-  EXPECT_EQ(crt::WhereY(), 3);
+  EXPECT_EQ(pc.Console.WhereX(), 5);
+  EXPECT_EQ(pc.Console.WhereY(), 3);
 }
 
 TEST_F(ScreenServicesTest, HideCursorKeepsTheShapeForRestoreCursor) {
   bios::Registers regs;
   regs.AX = 0x0100;
   regs.CX = 0x0D0E;
-  bios::Intr(0x10, regs);
+  pc.Bios.Intr(0x10, regs);
   screen.HideCursor();
   EXPECT_EQ(screen.SavedCursorShape().Start, 0x0D);
   EXPECT_EQ(screen.SavedCursorShape().End, 0x0E);
@@ -143,7 +143,7 @@ TEST_F(ScreenServicesTest, HideCursorKeepsTheShapeForRestoreCursor) {
   EXPECT_FALSE(pc.Host.LastFrame().CursorVisible);
   screen.RestoreCursor();
   regs.AX = 0x0300;
-  bios::Intr(0x10, regs);
+  pc.Bios.Intr(0x10, regs);
   EXPECT_EQ(regs.CX, 0x0D0E);
   pc.Machine.Present();
   EXPECT_TRUE(pc.Host.LastFrame().CursorVisible);
@@ -151,9 +151,9 @@ TEST_F(ScreenServicesTest, HideCursorKeepsTheShapeForRestoreCursor) {
 
 TEST_F(ScreenServicesTest, VideoSegmentIsB000OnlyInMode7) {
   EXPECT_EQ(screen.VideoSegment(), 0xB800);
-  crt::TextMode(crt::Mono);
+  pc.Console.TextMode(crt::Mono);
   EXPECT_EQ(screen.VideoSegment(), 0xB000);
-  crt::TextMode(crt::CO80 + crt::Font8x8);
+  pc.Console.TextMode(crt::CO80 + crt::Font8x8);
   EXPECT_EQ(screen.VideoSegment(), 0xB800);
 }
 

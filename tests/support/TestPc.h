@@ -11,4 +11,8 @@ struct TestPc {
   host::ScriptedHost Host{Clock};
   pc::Machine Machine{Host, Clock};
   Platform Services{Machine};
+  // The services most tests reach for.
+  dos::Runtime& Dos = Services.Dos();
+  crt::Console& Console = Services.Console();
+  bios::Services& Bios = Services.Bios();
 };
