@@ -18,9 +18,9 @@ constexpr int32_t WindowsBetweenLooks = 16;
 // The first line-end byte of the bytes, or their end.
 const uint8_t* FirstLineEnd(const uint8_t* from, const uint8_t* to) {
   for (; from < to; from += Stretch) {
-    const std::size_t n = std::min<std::size_t>(Stretch, to - from);
-    const auto* cr = static_cast<const uint8_t*>(std::memchr(from, CR, n));
-    const auto* lf = static_cast<const uint8_t*>(std::memchr(from, LF, cr ? cr - from : n));
+    const std::size_t length = std::min<std::size_t>(Stretch, to - from);
+    const auto* cr = static_cast<const uint8_t*>(std::memchr(from, CR, length));
+    const auto* lf = static_cast<const uint8_t*>(std::memchr(from, LF, cr ? cr - from : length));
     if (lf != nullptr) return lf;
     if (cr != nullptr) return cr;
   }
@@ -30,9 +30,9 @@ const uint8_t* FirstLineEnd(const uint8_t* from, const uint8_t* to) {
 // Just past the last line-end byte of the bytes, or their start.
 const uint8_t* AfterLastLineEnd(const uint8_t* from, const uint8_t* to) {
   while (to > from) {
-    const std::size_t n = std::min<std::size_t>(Stretch, to - from);
-    const uint8_t* start = to - n;
-    const auto* cr = static_cast<const uint8_t*>(memrchr(start, CR, n));
+    const std::size_t length = std::min<std::size_t>(Stretch, to - from);
+    const uint8_t* start = to - length;
+    const auto* cr = static_cast<const uint8_t*>(memrchr(start, CR, length));
     const uint8_t* lfFrom = cr ? cr + 1 : start;
     const auto* lf = static_cast<const uint8_t*>(memrchr(lfFrom, LF, to - lfFrom));
     if (lf != nullptr) return lf + 1;

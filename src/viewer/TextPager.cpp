@@ -33,19 +33,19 @@ void TextPager::SetCursor(uint8_t row, uint8_t column) {
 int32_t TextPager::DrawLine(uint8_t row, int32_t from) {
   uint8_t column = 1;
   const int32_t last = lines_.NextLineStart(from) - 1;
-  for (int32_t i = from; i <= last && column <= ScreenColumns; ++i) {
-    uint8_t ch = lines_.ByteAt(i);
-    uint8_t count = 1;
-    if (ch == TAB) {
-      ch = Blank;
-      count = static_cast<uint8_t>(TabWidth - (column - 1) % TabWidth);
-    } else if (ch == CR || ch == LF) {
-      ch = Blank;
+  for (int32_t pos = from; pos <= last && column <= ScreenColumns; ++pos) {
+    uint8_t character = lines_.ByteAt(pos);
+    uint8_t cells = 1;
+    if (character == TAB) {
+      character = Blank;
+      cells = static_cast<uint8_t>(TabWidth - (column - 1) % TabWidth);
+    } else if (character == CR || character == LF) {
+      character = Blank;
     }
-    for (uint8_t k = 0; k < count; ++k) {
+    for (uint8_t cell = 0; cell < cells; ++cell) {
       SetCursor(row, column);
       if (context_.Settings.Speed != 0) pacer_.WaitBeforeCell();
-      context_.Screen.PutChar(static_cast<char>(ch));
+      context_.Screen.PutChar(static_cast<char>(character));
       ++column;
     }
   }
