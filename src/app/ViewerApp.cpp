@@ -57,7 +57,6 @@ ViewerApp::~ViewerApp() { FreeEntries(); }
 void ViewerApp::SetDefaults() {
   Settings.FileMask = StartMask;
   Settings.CurrentDir = dos::GetDir(0);
-  View.KeyReleasesReported = bios::KeyReleasesReported();
 }
 
 void* ViewerApp::Describe(std::string_view fullName) { return Recognition.Describe(fullName); }
@@ -92,6 +91,6 @@ void ViewerApp::RunLoop(std::string_view openFirst) {
     dos::ExtStr ext;
     dos::FSplit(path, dir, name, ext);
     Settings.CurrentDir = dir;
-    if (Recognition.DetectAnsi(path, View.IsAnsi)) View.ViewFile(path);
+    if (bool isAnsi = false; Recognition.DetectAnsi(path, isAnsi)) View.ViewFile(path, isAnsi);
   } while (!Main.QuitRequested);
 }

@@ -47,7 +47,7 @@ class ViewerApp : public FileBrowser {
   FullInterpreter Full;
   // The reading of ANSI art chosen at start (--ansi), for the run.
   const cli::InterpreterChoice Reading;
-  FileView View{Screen, Settings, ChosenInterpreter()};
+  FileView View{CurrentPlatform(), Screen, Settings, ChosenInterpreter()};
   MainScreen Main{Screen, Settings, *this};
 
  private:

@@ -1,90 +1,123 @@
 #include "viewer/FileView.h"
-#include "platform/Crt.h"
-#include "platform/Dos.h"
-#include "platform/MouseDriver.h"
-#include "viewer/ViewCommands.h"
+
+#include "viewer/CellPager.h"
+#include "viewer/TextPager.h"
+#include "viewer/ViewLeftEarly.h"
 
 using enum ViewCommand;
 
-// A view covers the main screen from the pick to Esc or a click. The pointer
-// stays hidden the whole time: it only tells, by its row, whether to scroll.
-void FileView::ViewFile(std::string_view path) {
-  const dos::PathStr name = path;
-  AutoScrollStop = ViewNone;
-  mousedriver::MouseHide();
-  screen_.SaveScreen();
-  try {
-    OpenView(name);
-    screen_.MoveMouse(320, static_cast<int16_t>(4 * ScreenRows));  // the middle row, column 41
-    RunViewKeys();
-  } catch (const ViewLeftEarly&) {
-    // Esc still down would reach the main screen as a fresh key.
-    while (ReadViewKey() != ViewNone) {}
-  }
-  CloseView();
+FileView::FileView(Platform& platform, ScreenServices& screen, const ViewerSettings& settings,
+                   Interpreter& interpreter)
+    : bios_(platform.Bios()),
+      console_(platform.Console()),
+      dos_(platform.Dos()),
+      screen_(screen),
+      settings_(settings),
+      interpreter_(interpreter),
+      keyboard_(bios_, console_, settings_),
+      keyReleasesReported_(bios_.KeyReleasesReported()) {}
+
+PagerContext FileView::Context(int16_t screenRows) {
+  return {screen_, bios_, console_, settings_, screenRows};
 }
 
-void FileView::RunViewKeys() {
+// A view covers the main screen from the pick to Esc or a click. The pointer
+// stays hidden the whole time: it only tells, by its row, whether to scroll.
+void FileView::ViewFile(std::string_view path, bool isAnsi) {
+  const dos::PathStr name = path;
+  screen_.HideMouse();
+  screen_.SaveScreen();
+  std::unique_ptr<Pager> pager;
+  try {
+    const int16_t screenRows = SwitchScreenSize();
+    ChooseBackground(isAnsi);
+    screen_.HideCursor();
+    if (isAnsi) {
+      const ConvertedPicture picture = ConvertPicture(name, screenRows);
+      const Conversion& cells = picture.Result;
+      // A conversion that did not happen left no cell file: opening it
+      // stops the program with a run-time error.
+      pager =
+          std::make_unique<CellPager>(Context(screenRows), dos_, cells.CellCount, cells.LineWidth);
+      if (picture.EscPressed) throw ViewLeftEarly{};
+      // A piece that cleared its screen after the early page may end shorter
+      // than a page: the rows below its end are blank, as they were before.
+      if (picture.EarlyPageShown && cells.CellCount / cells.LineWidth < screenRows) {
+        screen_.SetColors(15, 0);
+        console_.ClrScr();
+      }
+    } else {
+      pager = OpenText(name, screenRows);
+    }
+    pager->PaintPage();
+    const ViewCommand autoScrollStop = settings_.AutoScroll ? AutoScroll(*pager) : ViewNone;
+    screen_.MoveMouse(320, static_cast<int16_t>(4 * screenRows));  // the middle row, column 41
+    RunViewKeys(*pager, screenRows, autoScrollStop);
+  } catch (const ViewLeftEarly&) {
+    keyboard_.WaitForKeysUp(pager != nullptr && pager->Pans());
+  }
+  CloseView(pager.get());
+}
+
+void FileView::RunViewKeys(Pager& pager, int16_t screenRows, ViewCommand autoScrollStop) {
   ViewCommand command = ViewNone;
   do {
-    command = ReadViewKey();
+    command = keyboard_.ReadCommand(pager.Pans());
     // Where the keyboard reports releases this read sees the key that
     // stopped the auto-scroll as it stands: still down, or let go. Without
     // releases it has gone up as soon as it was seen, so it counts here once
     // more.
-    if (command == ViewNone && !KeyReleasesReported) command = AutoScrollStop;
-    AutoScrollStop = ViewNone;
+    if (command == ViewNone && !keyReleasesReported_) command = autoScrollStop;
+    autoScrollStop = ViewNone;
     switch (command) {
-      case ViewLineDown: LineDown(); break;
-      case ViewLineUp: LineUp(); break;
-      case ViewPageDown: PageDown(); break;
-      case ViewPageUp: PageUp(); break;
-      case ViewHome: GoHome(); break;
-      case ViewEnd: GoEnd(); break;
-      case ViewPanLeft: PanLeft(); break;
-      case ViewPanRight: PanRight(); break;
+      case ViewLineDown: pager.LineDown(); break;
+      case ViewLineUp: pager.LineUp(); break;
+      case ViewPageDown: pager.PageDown(); break;
+      case ViewPageUp: pager.PageUp(); break;
+      case ViewHome: pager.GoHome(); break;
+      case ViewEnd: pager.GoEnd(); break;
+      case ViewPanLeft: pager.PanLeft(); break;
+      case ViewPanRight: pager.PanRight(); break;
       default: break;
     }
     screen_.PollMouse();
-    if (screen_.Mouse().Row == 1) LineUp();
-    if (screen_.Mouse().Row == ScreenRows) LineDown();
+    if (screen_.Mouse().Row == 1) pager.LineUp();
+    if (screen_.Mouse().Row == screenRows) pager.LineDown();
     // A click ends the view once the last button is up.
     while (screen_.Mouse().Buttons != 0) {
       command = ViewExit;
       screen_.PollMouse();
     }
   } while (command != ViewExit);
-  // Esc still down would reach the main screen as a fresh key.
-  while (ReadViewKey() != ViewNone) {}
+  keyboard_.WaitForKeysUp(pager.Pans());
 }
 
-void FileView::CloseView() {
-  crt::TextMode(crt::CO80);
+// Auto-scroll stops at the first key seen, which the key loop then sees too.
+ViewCommand FileView::AutoScroll(Pager& pager) {
+  ViewCommand stop = ViewNone;
+  const auto step = [&] {
+    if ((stop = keyboard_.ReadCommand(pager.Pans())) != ViewNone) return false;
+    pager.LineDown();
+    return true;
+  };
+  if (pager.HowAutoScrollStarts() == AutoScrollStart::AfterKeysUp) {
+    keyboard_.WaitForKeysUp(pager.Pans());
+    while (!pager.AtEnd())
+      if (!step()) return stop;
+  } else {
+    do {
+      if (!step()) return stop;
+    } while (!pager.AtEnd());
+  }
+  return stop;
+}
+
+void FileView::CloseView(Pager* pager) {
+  console_.TextMode(crt::CO80);
   screen_.SetBlink(false);
   screen_.HideCursor();  // keeps the shape the mode set left
-  if (IsAnsi) {
-    dos::Close(CellFile);
-    dos::Erase(CellFile);
-  } else {
-    if (TextFile.Handle != -1) dos::Close(TextFile);
-    if (ReadBuffer != nullptr) {
-      dos::FreeMem(ReadBuffer, ReadBufferSize);
-      ReadBuffer = nullptr;
-    }
-  }
-  if (CellBuffer != nullptr) {
-    dos::FreeMem(CellBuffer, static_cast<uint16_t>(2 * ContentLength));
-    CellBuffer = nullptr;
-  }
+  if (pager != nullptr) pager->Close();
   screen_.RestoreScreen();
   screen_.MoveMouse(320, 100);  // column 41, row 13 of the main screen
-  mousedriver::MouseShow();
+  screen_.ShowMouse();
 }
-
-// Each navigation operation pages the cell image of ANSI art, or the text.
-void FileView::LineUp() { IsAnsi ? CellLineUp() : TextLineUp(); }
-void FileView::LineDown() { IsAnsi ? CellLineDown() : TextLineDown(); }
-void FileView::PageUp() { IsAnsi ? CellPageUp() : TextPageUp(); }
-void FileView::PageDown() { IsAnsi ? CellPageDown() : TextPageDown(); }
-void FileView::GoHome() { IsAnsi ? CellGoHome() : TextGoHome(); }
-void FileView::GoEnd() { IsAnsi ? CellGoEnd() : TextGoEnd(); }

@@ -1,7 +1,5 @@
 #include "viewer/ModemPacer.h"
 
-#include "platform/Timer.h"
-
 namespace {
 constexpr uint64_t MicrosPerSecond = 1'000'000;
 constexpr uint64_t BitsPerCell = 8;
@@ -10,12 +8,12 @@ constexpr uint64_t BitsPerCell = 8;
 void ModemPacer::Start(uint16_t bitsPerSecond) {
   bitsPerSecond_ = bitsPerSecond;
   cellsPaced_ = 0;
-  startMicros_ = timer::NowMicros();
+  startMicros_ = console_.NowMicros();
 }
 
 void ModemPacer::WaitBeforeCell() {
   if (bitsPerSecond_ == 0) return;
   ++cellsPaced_;
-  timer::SleepUntilMicros(startMicros_ +
-                          cellsPaced_ * BitsPerCell * MicrosPerSecond / bitsPerSecond_);
+  console_.SleepUntilMicros(startMicros_ +
+                            cellsPaced_ * BitsPerCell * MicrosPerSecond / bitsPerSecond_);
 }

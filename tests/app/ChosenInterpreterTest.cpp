@@ -17,13 +17,13 @@ char FirstCharacterShown(std::optional<cli::InterpreterChoice> chosen) {
   ViewerApp app{ViewerApp::ForTesting{}, start};
   ScratchFolder folder;
   app.PrepareScreen();
-  app.Screen.SaveScreen();
-  app.View.IsAnsi = true;
-  app.View.OpenView(folder.DosFile("ART.ANS", "\x1b[?7hAB"));
-  uint8_t first[2] = {};
-  app.View.FetchCells(0, 1, first);
-  app.View.CloseView();
-  return static_cast<char>(first[0]);
+  pc.Host.PressKey(0x01, 0x1B, 0, 100'000);  // Esc ends the view
+  pc.Host.ReleaseKey(0x01, 200'000);
+  app.View.ViewFile(folder.DosFile("ART.ANS", "\x1b[?7hAB"), true);
+  char first = 0;
+  for (const host::Frame& frame : pc.Host.Frames())
+    if (frame.AtMicros < 100'000) first = static_cast<char>(frame.Char(0, 0));
+  return first;
 }
 
 TEST(ChosenInterpreter, IsClassicUnlessFullIsAskedFor) {

@@ -1,10 +1,14 @@
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ViewTestSupport.h"
+#include "pc/Heap.h"
 #include "pc/Retrace.h"
 #include "platform/Crt.h"
+#include "viewer/CellPager.h"
+#include "viewer/PaintMode.h"
 
 namespace {
 
@@ -20,57 +24,47 @@ std::vector<uint8_t> NumberedImage(int32_t cells) {
   }
   return image;
 }
-int32_t ImagePosOnScreen(int screenCell) {
-  const uint8_t* cell = Screen() + screenCell * 2;
-  return ((cell[1] & 0x7F) << 8) | cell[0];
-}
 constexpr uint8_t Marker = 0xFE;
 
 struct CellView : ::testing::Test {
   TestPc pc;
-  ScreenServices screen;
+  ScreenServices screen{pc.Services};
   ViewerSettings settings;
-  ClassicInterpreter interpreter;
-  FileView view{screen, settings, interpreter};
+  std::optional<CellPager> pager;
+  int16_t rows = 25;
+  int32_t cellCount = 0;
+  int16_t lineWidth = 80;
 
-  void Open(int32_t cells, int16_t rows = 25) {
-    crt::TextMode(crt::CO80);
-    view.IsAnsi = true;
-    view.ScreenRows = rows;
-    view.ContentLength = cells;
+  void Open(int32_t cells, int16_t screenRows = 25, int16_t width = 80) {
+    pc.Services.Console().TextMode(crt::CO80);
+    rows = screenRows;
+    cellCount = cells;
+    lineWidth = width;
     WriteCellFile(NumberedImage(cells));
-    view.LoadCellImage();
+    pager.emplace(PagerContext{screen, pc.Services.Bios(), pc.Services.Console(), settings, rows},
+                  pc.Services.Dos(), cells, width);
   }
   void Close() {
-    if (view.CellBuffer != nullptr)
-      dos::FreeMem(view.CellBuffer, static_cast<uint16_t>(2 * view.ContentLength));
-    view.CellBuffer = nullptr;
-    if (view.CellFile.Handle != -1) dos::Close(view.CellFile);
+    if (pager) pager->Close();
+    pager.reset();
   }
-  void TearDown() override { Close(); }
-  // D down, U up, N PgDn, P PgUp, H Home, E End, L left, R right.
-  void Step(char key) {
-    switch (key) {
-      case 'D': view.LineDown(); break;
-      case 'U': view.LineUp(); break;
-      case 'N': view.PageDown(); break;
-      case 'P': view.PageUp(); break;
-      case 'H': view.GoHome(); break;
-      case 'E': view.GoEnd(); break;
-      case 'L': view.PanLeft(); break;
-      case 'R': view.PanRight(); break;
-    }
+  int32_t Top() const { return pager->TopPosition(); }
+  void Step(char key) { Move(*pager, key); }
+  const uint8_t* Screen() { return ::Screen(pc); }
+  int32_t ImagePosOnScreen(int screenCell) {
+    const uint8_t* cell = Screen() + screenCell * 2;
+    return ((cell[1] & 0x7F) << 8) | cell[0];
   }
-  static void Scribble() { std::memset(bios::RealPtr(0xB800, 0), Marker, 8000); }
-  static bool Untouched(int screenCell) {
+  void Scribble() { std::memset(pc.Services.Bios().RealPtr(0xB800, 0), Marker, 8000); }
+  bool Untouched(int screenCell) {
     return Screen()[screenCell * 2] == Marker && Screen()[screenCell * 2 + 1] == Marker;
   }
-  // The page from TopPos on the shown rows, the marker below them.
-  void ExpectPageAt(int32_t top, const std::string& where) const {
-    const int32_t rows = std::min<int32_t>(view.ScreenRows, view.ContentLength / 80);
-    for (int i = 0; i < rows * 80; ++i)
+  // The page from the top on the shown rows, the marker below them.
+  void ExpectPageAt(int32_t top, const std::string& where) {
+    const int32_t shown = std::min<int32_t>(rows, cellCount / 80);
+    for (int i = 0; i < shown * 80; ++i)
       ASSERT_EQ(ImagePosOnScreen(i), top + i) << where << ", screen cell " << i;
-    for (int i = rows * 80; i < view.ScreenRows * 80; ++i)
+    for (int i = shown * 80; i < rows * 80; ++i)
       ASSERT_TRUE(Untouched(i)) << where << ", screen cell " << i;
   }
 };
@@ -108,56 +102,57 @@ TEST_F(CellView, NavigationStopsAtEveryBound) {
   };
   for (const Case& c : cases) {
     Open(c.cells);
-    view.TopPos = 0;
     Scribble();
-    view.PaintCells(0, WholePage);
+    pager->PaintPage();
     ExpectPageAt(0, std::string(c.what) + ", first page");
     ASSERT_EQ(c.keys.size(), c.topAfterEach.size()) << c.what;
     for (size_t k = 0; k < c.keys.size(); ++k) {
       const std::string where =
           std::string(c.what) + ", key " + std::to_string(k) + " '" + c.keys[k] + "'";
-      const int32_t before = view.TopPos;
+      const int32_t before = Top();
       Scribble();
       Step(c.keys[k]);
-      ASSERT_EQ(view.TopPos, c.topAfterEach[k]) << where;
-      if (view.TopPos == before) {
-        for (int i = 0; i < view.ScreenRows * 80; ++i)
+      ASSERT_EQ(Top(), c.topAfterEach[k]) << where;
+      if (Top() == before) {
+        for (int i = 0; i < rows * 80; ++i)
           ASSERT_TRUE(Untouched(i)) << where << ": painted without a move";
       } else {
-        ExpectPageAt(view.TopPos, where);
+        ExpectPageAt(Top(), where);
       }
     }
     Close();
   }
 }
 
+// The heap holds the image while it fits one block.
 TEST_F(CellView, ImagesUpTo32764CellsArePagedFromMemory) {
+  const uint64_t usedBefore = pc.Machine.heap().Used();
   Open(32764);
-  EXPECT_NE(view.CellBuffer, nullptr);
+  EXPECT_EQ(pc.Machine.heap().Used() - usedBefore, 2 * 32764u);
   Close();
 
   // One more cell: every paint reads the cell file.
   Open(32765);
-  EXPECT_EQ(view.CellBuffer, nullptr);
+  EXPECT_EQ(pc.Machine.heap().Used(), usedBefore);
   Scribble();
-  view.PaintCells(0, WholePage);
+  pager->PaintPage();
   ExpectPageAt(0, "first page from the file");
-  view.GoEnd();
-  EXPECT_EQ(view.TopPos, 32765 - 2000);
+  pager->GoEnd();
+  EXPECT_EQ(Top(), 32765 - 2000);
   ExpectPageAt(32765 - 2000, "last page from the file");
-  view.LineUp();
+  pager->LineUp();
   ExpectPageAt(32765 - 2080, "a line up from the file");
 }
 
 TEST_F(CellView, LineMovesRepaintTheWholePageAfterARetrace) {
   Open(80 * 60, 50);
-  view.PaintCells(0, WholePage);
+  pager->PaintPage();
   // The copy waits for the start of a retrace: bit 3 of the status port has
   // just come on when the page is there.
-  view.LineDown();
+  pager->LineDown();
   EXPECT_TRUE(pc::retrace::InRetrace(pc.Clock.NowMicros()));
   ExpectPageAt(80, "after a line down on 50 rows");
-  view.LineUp();
+  pager->LineUp();
   ExpectPageAt(0, "after a line up on 50 rows");
 }
 
@@ -171,7 +166,7 @@ struct PacedPaint {
 };
 
 std::string PacedPaintName(const ::testing::TestParamInfo<PacedPaint>& info) {
-  static const char* const modes[] = {"", "WholePage", "NewTopLine", "NewBottomLine"};
+  static const char* const modes[] = {"WholePage", "NewTopLine", "NewBottomLine"};
   return std::to_string(info.param.speed) + "_" + modes[static_cast<uint16_t>(info.param.mode)];
 }
 
@@ -180,7 +175,7 @@ class EmulatedPaint : public CellView, public ::testing::WithParamInterface<Pace
 TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
   const auto [speed, mode] = GetParam();
   Open(80 * 40);
-  view.PaintCells(0, WholePage);  // the page the line moves start from, unpaced
+  pager->PaintPage();  // the page the line moves start from, unpaced
   settings.Speed = speed;
   int32_t newTop = 0;
   int firstScreenCell = 0, cells = 2000;
@@ -190,8 +185,8 @@ TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
     cells = 80;
   } else if (mode == NewTopLine) {
     settings.Speed = 0;
-    view.TopPos = 160;
-    view.PaintCells(160, WholePage);
+    pager->LineDown();
+    pager->LineDown();  // the page at line 2
     settings.Speed = speed;
     newTop = 80;
     cells = 80;
@@ -199,7 +194,11 @@ TEST_P(EmulatedPaint, WaitsBeforeEachCellAtTheExactLineRate) {
   const std::vector<uint8_t> before(Screen(), Screen() + 4000);
   const size_t framesBefore = pc.Host.Frames().size();
   const uint64_t start = pc.Clock.NowMicros();
-  view.PaintCells(newTop, mode);
+  // Each mode is what a move paints: the page anew, a line up, a line down.
+  if (mode == WholePage) pager->PaintPage();
+  if (mode == NewTopLine) pager->LineUp();
+  if (mode == NewBottomLine) pager->LineDown();
+  ASSERT_EQ(Top(), newTop);
   const uint64_t end = pc.Clock.NowMicros();
 
   auto slot = [&](uint64_t n) { return start + n * 8'000'000 / speed; };
@@ -258,19 +257,16 @@ INSTANTIATE_TEST_SUITE_P(
 // black. The image's cells carry their positions, so every screen cell tells
 // which image cell it shows.
 struct WidePicture : CellView {
-  void OpenWide(int16_t width, int32_t lines, int16_t rows = 25) {
-    view.LineWidth = width;
-    Open(width * lines, rows);
-  }
-  void ExpectWindowAt(int32_t top, int16_t left, const std::string& where) const {
-    const int32_t rows = std::min<int32_t>(view.ScreenRows, view.ContentLength / view.LineWidth);
-    const int shown = std::min(80, view.LineWidth - left);
-    for (int row = 0; row < rows; ++row) {
+  void OpenWide(int16_t width, int32_t lines) { Open(width * lines, 25, width); }
+  void ExpectWindowAt(int32_t top, int16_t left, const std::string& where) {
+    const int32_t shownRows = std::min<int32_t>(rows, cellCount / lineWidth);
+    const int shown = std::min(80, lineWidth - left);
+    for (int row = 0; row < shownRows; ++row) {
       for (int column = 0; column < 80; ++column) {
         const int i = row * 80 + column;
         if (column < shown) {
           // The positions wrap at 15 bits in the image's cells.
-          ASSERT_EQ(ImagePosOnScreen(i), (top + row * view.LineWidth + left + column) & 0x7FFF)
+          ASSERT_EQ(ImagePosOnScreen(i), (top + row * lineWidth + left + column) & 0x7FFF)
               << where << ", row " << row << " column " << column;
         } else {
           ASSERT_EQ(Screen()[i * 2], ' ') << where << ", row " << row << " column " << column;
@@ -278,7 +274,7 @@ struct WidePicture : CellView {
         }
       }
     }
-    for (int i = rows * 80; i < view.ScreenRows * 80; ++i)
+    for (int i = shownRows * 80; i < rows * 80; ++i)
       ASSERT_TRUE(Untouched(i)) << where << ", screen cell " << i;
   }
 };
@@ -310,24 +306,23 @@ TEST_F(WidePicture, RowsShowLinesOfThePicturesWidthAndPanByEightColumns) {
   };
   for (const Case& c : cases) {
     OpenWide(c.width, c.lines);
-    view.TopPos = view.LeftColumn = 0;
     Scribble();
-    view.PaintCells(0, WholePage);
+    pager->PaintPage();
     ExpectWindowAt(0, 0, std::string(c.what) + ", first page");
     for (size_t k = 0; k < c.keys.size(); ++k) {
       const std::string where =
           std::string(c.what) + ", key " + std::to_string(k) + " '" + c.keys[k] + "'";
-      const int32_t topBefore = view.TopPos;
-      const int16_t leftBefore = view.LeftColumn;
+      const int32_t topBefore = Top();
+      const int16_t leftBefore = pager->LeftColumn();
       Scribble();
       Step(c.keys[k]);
-      ASSERT_EQ(view.TopPos, c.topAfterEach[k]) << where;
-      ASSERT_EQ(view.LeftColumn, c.leftAfterEach[k]) << where;
-      if (view.TopPos == topBefore && view.LeftColumn == leftBefore) {
-        for (int i = 0; i < view.ScreenRows * 80; ++i)
+      ASSERT_EQ(Top(), c.topAfterEach[k]) << where;
+      ASSERT_EQ(pager->LeftColumn(), c.leftAfterEach[k]) << where;
+      if (Top() == topBefore && pager->LeftColumn() == leftBefore) {
+        for (int i = 0; i < rows * 80; ++i)
           ASSERT_TRUE(Untouched(i)) << where << ": painted without a move";
       } else {
-        ExpectWindowAt(view.TopPos, view.LeftColumn, where);
+        ExpectWindowAt(Top(), pager->LeftColumn(), where);
       }
     }
     Close();
@@ -345,45 +340,15 @@ TEST_F(WidePicture, EmulatedPaintsPaceOnlyTheShownCells) {
   };
   for (const Case c : {Case{132, 'R', 2000}, Case{160, 'D', 80}, Case{40, 'D', 40}}) {
     OpenWide(c.width, 40);
-    view.TopPos = view.LeftColumn = 0;
-    view.PaintCells(0, WholePage);
+    pager->PaintPage();
     settings.Speed = 2400;
     const uint64_t start = pc.Clock.NowMicros();
-    c.step == 'R' ? view.PanRight() : view.LineDown();
+    c.step == 'R' ? pager->PanRight() : pager->LineDown();
     EXPECT_EQ(pc.Clock.NowMicros() - start, c.pacedCells * 8'000'000 / 2400) << c.width;
-    ExpectWindowAt(view.TopPos, view.LeftColumn, "width " + std::to_string(c.width));
+    ExpectWindowAt(Top(), pager->LeftColumn(), "width " + std::to_string(c.width));
     settings.Speed = 0;
     Close();
   }
-}
-
-TEST_F(CellView, AutoScrollWaitsForTheKeysToBeUpThenStopsAtTheLastLine) {
-  Open(80 * 40);
-  view.PaintCells(0, WholePage);
-  pc.Host.PressKey(0x50);  // Down still held from the pick
-  pc.Host.ReleaseKey(0x50, 500'000);
-  view.AutoScrollCells();
-  EXPECT_GE(pc.Clock.NowMicros(), 500'000u);
-  EXPECT_EQ(view.TopPos, 15 * 80);
-  ExpectPageAt(15 * 80, "after the auto-scroll");
-}
-
-TEST_F(CellView, AutoScrollStopsAtOnceForAHeldKey) {
-  Open(80 * 40);
-  view.PaintCells(0, WholePage);
-  settings.ScrollDelay = 20;
-  pc.Host.PressKey(0x01, 0x1B, 0, 100'000);  // Esc during the scroll
-  view.AutoScrollCells();
-  EXPECT_GT(view.TopPos, 0);
-  EXPECT_LT(view.TopPos, 15 * 80);
-}
-
-TEST_F(CellView, AutoScrollMakesNoStepWithoutMoreLinesThanRows) {
-  Open(80 * 25 + 79);
-  view.PaintCells(0, WholePage);
-  pc.Host.TypeKey(0x1C, '\r');
-  view.AutoScrollCells();
-  EXPECT_EQ(view.TopPos, 0);
 }
 
 }  // namespace

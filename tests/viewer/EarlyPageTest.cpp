@@ -17,8 +17,6 @@ struct Look {
   bool Blinks = true;
 };
 
-std::string Trimmed(std::string row) { return row.erase(row.find_last_not_of(' ') + 1); }
-
 // Converts as the interpreter it is given, and each time the conversion reads
 // on lets some time pass, as it does on a real machine, and looks at the
 // last frame the terminal got.
@@ -89,15 +87,14 @@ TEST(FileViewEarlyPage, TheFirstPageShowsWhileTheRestConvertsOnlyWhenAsked) {
     app.Settings.EarlyPage = c.EarlyPage;
     app.Settings.Speed = c.Speed;
     WatchedInterpreter watched(c.Full ? static_cast<Interpreter&>(app.Full) : app.Classic, pc);
-    FileView view{app.Screen, app.Settings, watched};
-    view.IsAnsi = true;
+    FileView view{pc.Services, app.Screen, app.Settings, watched};
     const std::string piece =
         NumberedLines() +
         (c.Full ? "\x1a" + CharacterSauce(sauce::Ansi, 40, sauce::IceColours) : "");
     const uint64_t now = pc.Clock.NowMicros();
     pc.Host.PressKey(ScanEsc, 0x1B, 0, now + 100'000 * Ms);
     pc.Host.ReleaseKey(ScanEsc, now + 100'100 * Ms);
-    view.ViewFile(folder.DosFile("LINES.ANS", piece));
+    view.ViewFile(folder.DosFile("LINES.ANS", piece), true);
 
     ASSERT_GE(watched.Looks.size(), 3u) << "the conversion read on a few times";
     const Look& last = watched.Looks.back();
@@ -127,12 +124,11 @@ TEST(FileViewEarlyPage, APieceThatEndsShorterLeavesNoRowOfTheEarlyPage) {
   app.PrepareScreen();
   app.Settings.EarlyPage = true;
   WatchedInterpreter watched(app.Full, pc);
-  FileView view{app.Screen, app.Settings, watched};
-  view.IsAnsi = true;
+  FileView view{pc.Services, app.Screen, app.Settings, watched};
   const uint64_t now = pc.Clock.NowMicros();
   pc.Host.PressKey(ScanEsc, 0x1B, 0, now + 100'000 * Ms);
   pc.Host.ReleaseKey(ScanEsc, now + 100'100 * Ms);
-  view.ViewFile(folder.DosFile("CLEARS.ANS", NumberedLines() + "\x1b[2JEND"));
+  view.ViewFile(folder.DosFile("CLEARS.ANS", NumberedLines() + "\x1b[2JEND"), true);
 
   ASSERT_EQ(watched.Looks.back().Bottom, "L00025");  // the early page was shown
   bool ended = false;

@@ -2,16 +2,14 @@
 #include <unistd.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ViewTestSupport.h"
 #include "app/ViewerApp.h"
-#include "platform/Crt.h"
 #include "viewer/ViewCommands.h"
 
 namespace {
-
-using enum ViewCommand;
 
 constexpr uint8_t ScanEsc = 0x01, ScanDown = 0x50, ScanEnd = 0x4F;
 constexpr uint64_t Ms = 1000;
@@ -23,25 +21,22 @@ struct FileViewTest : ::testing::Test {
   ScratchFolder folder;
 
   void SetUp() override { app.PrepareScreen(); }
-  std::vector<uint8_t> MainScreen() const { return {Screen(), Screen() + 4000}; }
+  std::vector<uint8_t> MainScreen() { return {Screen(pc), Screen(pc) + 4000}; }
   // Esc pressed and let go at the given times.
   void ScriptEsc(uint64_t pressAt, uint64_t releaseAt) {
     pc.Host.PressKey(ScanEsc, 0x1B, 0, pressAt);
     pc.Host.ReleaseKey(ScanEsc, releaseAt);
   }
-  // What the view reads while the key is held down; the key is let go after.
-  ViewCommand ReadWithKeyDown(uint8_t scanCode) {
-    pc.Host.PressKey(scanCode, 0, 0, pc.Clock.NowMicros() + Ms);
-    crt::Delay(2);
-    const ViewCommand command = app.View.ReadViewKey();
-    pc.Host.ReleaseKey(scanCode, pc.Clock.NowMicros() + Ms);
-    crt::Delay(2);
-    EXPECT_EQ(app.View.ReadViewKey(), ViewNone) << "the break code";
-    return command;
-  }
   void ViewText(std::string_view bytes) {
-    app.View.IsAnsi = false;
-    app.View.ViewFile(folder.DosFile("TEXT.TXT", bytes));
+    app.View.ViewFile(folder.DosFile("TEXT.TXT", bytes), false);
+  }
+  // The first and last rows the view showed before a moment.
+  std::string TopRowBefore(uint64_t atMicros) {
+    return Trimmed(FrameBefore(pc, atMicros).RowText(0));
+  }
+  std::string BottomRowBefore(uint64_t atMicros) {
+    const host::Frame& frame = FrameBefore(pc, atMicros);
+    return Trimmed(frame.RowText(frame.Rows - 1));
   }
 };
 
@@ -59,25 +54,24 @@ struct ViewOnTerminal {
 };
 
 TEST_F(FileViewTest, LeavingPutsBackTheMainScreenAndReleasesEverything) {
+  bios::Services& bios = pc.Services.Bios();
   for (const bool ansi : {false, true}) {
     const std::vector<uint8_t> mainScreen = MainScreen();
-    const uint32_t freeBefore = dos::MaxAvail();
+    const uint32_t freeBefore = pc.Services.Dos().MaxAvail();
     app.Settings.ScreenSize = 3;
-    app.View.IsAnsi = ansi;
     const uint64_t now = pc.Clock.NowMicros();
     pc.Host.TypeKey(0x1E, 'a',
                     now + 100 * Ms);  // typed in the view: must not reach the main screen
     ScriptEsc(now + 200 * Ms, now + 300 * Ms);
     app.View.ViewFile(ansi ? folder.DosFile("ART.ANS", "\x1b[1;33mHello\r\n")
-                           : folder.DosFile("TEXT.TXT", "Hello\r\n"));
+                           : folder.DosFile("TEXT.TXT", "Hello\r\n"),
+                      ansi);
     EXPECT_EQ(MainScreen(), mainScreen) << (ansi ? "ANSI" : "text");
     EXPECT_FALSE(CellFileExists());
-    EXPECT_EQ(app.View.CellBuffer, nullptr);
-    EXPECT_EQ(app.View.ReadBuffer, nullptr);
     EXPECT_FALSE(app.Screen.HasSavedScreen());
-    EXPECT_EQ(dos::MaxAvail(), freeBefore) << "every block of the view is back";
-    EXPECT_EQ(bios::MemW(0x40, 0x17), 0) << "keyboard flags";
-    EXPECT_EQ(bios::MemW(0x40, 0x1A), bios::MemW(0x40, 0x1C)) << "type-ahead buffer";
+    EXPECT_EQ(pc.Services.Dos().MaxAvail(), freeBefore) << "every block of the view is back";
+    EXPECT_EQ(bios.MemW(0x40, 0x17), 0) << "keyboard flags";
+    EXPECT_EQ(bios.MemW(0x40, 0x1A), bios.MemW(0x40, 0x1C)) << "type-ahead buffer";
     pc.Machine.Present();
     const host::Frame& frame = pc.Host.LastFrame();
     EXPECT_EQ(frame.Rows, 25);
@@ -106,82 +100,67 @@ TEST_F(FileViewTest, ScreenSizeAndBackgroundFollowTheSettings) {
   };
   for (const Case& c : cases) {
     app.Settings.ScreenSize = c.screenSize;
-    app.View.IsAnsi = c.ansi;
     app.Settings.ViewMode = c.viewMode;
     app.Settings.ExtendedColors = c.extendedColors;
-    uint8_t rowsSeen = 0;
-    bool blinkSeen = false;
     const uint64_t now = pc.Clock.NowMicros();
     ScriptEsc(now + 100 * Ms, now + 200 * Ms);
-    const size_t framesBefore = pc.Host.Frames().size();
-    app.View.ViewFile(c.ansi ? folder.DosFile("ART.ANS", "\x1b[5mX\r\n")
-                             : folder.DosFile("TEXT.TXT", "X\r\n"));
-    for (size_t f = framesBefore; f < pc.Host.Frames().size(); ++f)
-      if (pc.Host.Frames()[f].AtMicros < now + 100 * Ms) {
-        rowsSeen = pc.Host.Frames()[f].Rows;
-        blinkSeen = pc.Host.Frames()[f].BlinkEnabled;
-      }
-    EXPECT_EQ(app.View.ScreenRows, c.rows) << "size " << c.screenSize;
-    EXPECT_EQ(rowsSeen, c.rows) << "size " << c.screenSize;
-    EXPECT_EQ(blinkSeen, c.blinks) << "size " << c.screenSize << ", mode " << c.viewMode;
+    app.View.ViewFile(
+        c.ansi ? folder.DosFile("ART.ANS", "\x1b[5mX\r\n") : folder.DosFile("TEXT.TXT", "X\r\n"),
+        c.ansi);
+    const host::Frame& shown = FrameBefore(pc, now + 100 * Ms);
+    EXPECT_EQ(shown.Rows, c.rows) << "size " << c.screenSize;
+    EXPECT_EQ(shown.BlinkEnabled, c.blinks) << "size " << c.screenSize << ", mode " << c.viewMode;
   }
 }
 
 // A piece that asks for bright backgrounds gets them for its view alone:
 // the menu's setting stays as it was, and the next piece blinks again.
 TEST_F(FileViewTest, APieceInBrightBackgroundsShowsThemWithoutChangingTheSetting) {
-  FileView fullView{app.Screen, app.Settings, app.Full};
-  fullView.IsAnsi = true;
+  FileView fullView{pc.Services, app.Screen, app.Settings, app.Full};
   for (const auto& [picture, blinks] :
        {std::pair{"\x1b[?33h\x1b[5mX\r\n", false}, std::pair{"\x1b[5mX\r\n", true}}) {
     const uint64_t now = pc.Clock.NowMicros();
     ScriptEsc(now + 100 * Ms, now + 200 * Ms);
-    const size_t framesBefore = pc.Host.Frames().size();
-    fullView.ViewFile(folder.DosFile("ART.ANS", picture));
-    bool blinkSeen = true;
-    for (size_t f = framesBefore; f < pc.Host.Frames().size(); ++f)
-      if (pc.Host.Frames()[f].AtMicros < now + 100 * Ms)
-        blinkSeen = pc.Host.Frames()[f].BlinkEnabled;
-    EXPECT_EQ(blinkSeen, blinks) << picture;
+    fullView.ViewFile(folder.DosFile("ART.ANS", picture), true);
+    EXPECT_EQ(FrameBefore(pc, now + 100 * Ms).BlinkEnabled, blinks) << picture;
     EXPECT_FALSE(app.Settings.ExtendedColors);
   }
 }
 
 TEST_F(FileViewTest, TheEightByFourteenFontClearsAllTwentyEightRows) {
   // Video memory below the main screen still holds an earlier 50-row view.
-  std::fill(bios::RealPtr(0xB800, 4000), bios::RealPtr(0xB800, 8000), 'Z');
-  app.View.IsAnsi = false;
+  bios::Services& bios = pc.Services.Bios();
+  std::fill(bios.RealPtr(0xB800, 4000), bios.RealPtr(0xB800, 8000), 'Z');
   app.Settings.ScreenSize = 2;
-  app.Screen.SaveScreen();
-  app.View.OpenView(folder.DosFile("TEXT.TXT", "X\r\n"));
-  for (int r = 1; r < 28; ++r) EXPECT_EQ(ScreenRowText(r), "") << "row " << r;
-  ScriptEsc(0, 100 * Ms);
-  app.View.RunViewKeys();
-  app.View.CloseView();
+  ScriptEsc(100 * Ms, 200 * Ms);
+  ViewText("X\r\n");
+  const host::Frame& shown = FrameBefore(pc, 100 * Ms);
+  ASSERT_EQ(shown.Rows, 28);
+  for (int r = 1; r < 28; ++r) EXPECT_EQ(Trimmed(shown.RowText(r)), "") << "row " << r;
 }
 
 TEST_F(FileViewTest, AClickEndsTheViewWhenTheButtonIsReleased) {
   pc.Host.SetButtons(1, 100 * Ms);
   pc.Host.SetButtons(0, 900 * Ms);
-  ViewText(TextLines(1, 10));
+  ViewText(NumberedText(1, 10));
   EXPECT_GE(pc.Clock.NowMicros(), 900 * Ms);
   EXPECT_TRUE(pc.Host.ScriptDone());
 }
 
 TEST_F(FileViewTest, TheViewEndsOnlyAfterEscIsReleased) {
   ScriptEsc(100 * Ms, 700 * Ms);
-  ViewText(TextLines(1, 10));
+  ViewText(NumberedText(1, 10));
   EXPECT_GE(pc.Clock.NowMicros(), 700 * Ms);
   EXPECT_TRUE(pc.Host.ScriptDone());
 }
 
 TEST_F(FileViewTest, ThePointerOnTheFirstOrLastRowScrolls) {
-  const std::string text = TextLines(1, 60);
+  const std::string text = NumberedText(1, 60);
   // Down to the end by the last row.
   pc.Host.MoveMouseTo(40, 24, 100 * Ms);
   ScriptEsc(20'000 * Ms, 20'100 * Ms);
   ViewText(text);
-  EXPECT_EQ(app.View.TopPos, app.View.LastTopPos);
+  EXPECT_EQ(BottomRowBefore(20'000 * Ms), "L60");
 
   // End, then back to the top by the first row.
   const uint64_t now = pc.Clock.NowMicros();
@@ -191,7 +170,7 @@ TEST_F(FileViewTest, ThePointerOnTheFirstOrLastRowScrolls) {
   ScriptEsc(now + 20'000 * Ms, now + 20'100 * Ms);
   const size_t framesBefore = pc.Host.Frames().size();
   ViewText(text);
-  EXPECT_EQ(app.View.TopPos, 0);
+  EXPECT_EQ(TopRowBefore(now + 20'000 * Ms), "L01");
   bool endShown = false;
   for (size_t f = framesBefore; f < pc.Host.Frames().size(); ++f)
     endShown = endShown || pc.Host.Frames()[f].RowText(24).substr(0, 3) == "L60";
@@ -203,9 +182,9 @@ TEST_F(FileViewTest, AHeldKeyStepsOnEveryPoll) {
   pc.Host.PressKey(ScanDown, 0, 0, 100 * Ms);
   pc.Host.ReleaseKey(ScanDown, 1100 * Ms);
   ScriptEsc(2000 * Ms, 2100 * Ms);
-  ViewText(TextLines(1, 99));
+  ViewText(NumberedText(1, 99));
   // One step per poll of 34 ms, plus the wait for a retrace before each paint.
-  const int32_t steps = app.View.TopPos / 5;
+  const int steps = std::stoi(TopRowBefore(2000 * Ms).substr(1)) - 1;
   EXPECT_LE(steps, 1000 / 34 + 1);
   EXPECT_GE(steps, 1000 / (34 + 15));
 }
@@ -214,17 +193,66 @@ TEST_F(FileViewTest, WithoutReleasesEveryKeyEventIsOneStep) {
   pc.Host.SetReportsReleases(false);
   for (int i = 0; i < 3; ++i) pc.Host.PressKey(ScanDown, 0, 0, (100 + 100 * i) * Ms);
   pc.Host.PressKey(ScanEsc, 0x1B, 0, 1000 * Ms);
-  ViewText(TextLines(1, 99));
-  EXPECT_EQ(app.View.TopPos, 3 * 5);
+  ViewText(NumberedText(1, 99));
+  EXPECT_EQ(TopRowBefore(1000 * Ms), "L04");
 }
 
+// Text and art alike: a key held during the auto-scroll stops it at once,
+// and Esc then ends the view.
 TEST_F(FileViewTest, EscHeldDuringTheAutoScrollEndsTheView) {
   app.Settings.AutoScroll = true;
-  ScriptEsc(300 * Ms, 400 * Ms);
-  ViewText(TextLines(1, 99));
-  EXPECT_GT(app.View.TopPos, 0);
-  EXPECT_LT(app.View.TopPos, app.View.LastTopPos);
-  EXPECT_TRUE(pc.Host.ScriptDone());
+  for (const bool ansi : {false, true}) {
+    const uint64_t now = pc.Clock.NowMicros();
+    ScriptEsc(now + 300 * Ms, now + 400 * Ms);
+    app.View.ViewFile(folder.DosFile("LINES.TXT", NumberedText(1, 99)), ansi);
+    const std::string top = TopRowBefore(now + 300 * Ms);
+    EXPECT_NE(top, "L01") << "ansi " << ansi;
+    EXPECT_LT(top, "L75") << "ansi " << ansi << ": the last page starts at L75";
+    EXPECT_TRUE(pc.Host.ScriptDone());
+  }
+}
+
+// Text goes to its last page on its own, whatever key of the pick is still
+// down; a text of fewer lines than rows takes one step that does nothing.
+TEST_F(FileViewTest, TheAutoScrollOfATextRunsAtOnceToTheLastPage) {
+  app.Settings.AutoScroll = true;
+  for (const auto& [lines, top, bottom] :
+       {std::tuple{40, "L16", "L40"}, std::tuple{3, "L01", ""}}) {
+    const uint64_t now = pc.Clock.NowMicros();
+    pc.Host.PressKey(0x1C, '\r', 0, now);  // Enter from the pick is still down
+    pc.Host.ReleaseKey(0x1C, now + 500 * Ms);
+    ScriptEsc(now + 400 * Ms, now + 600 * Ms);
+    app.View.ViewFile(folder.DosFile("LINES.TXT", NumberedText(1, lines)), false);
+    EXPECT_EQ(TopRowBefore(now + 400 * Ms), top) << lines << " lines";
+    EXPECT_EQ(BottomRowBefore(now + 400 * Ms), bottom) << lines << " lines";
+  }
+}
+
+// A key of the view still down from before stops a text's auto-scroll at
+// once: it is not waited out, so Esc held from the pick ends the view.
+TEST_F(FileViewTest, AKeyOfTheViewStillDownStopsTheAutoScrollOfATextAtOnce) {
+  app.Settings.AutoScroll = true;
+  ScriptEsc(0, 500 * Ms);
+  pc.Host.PressKey(ScanEsc, 0x1B, 0, 100'000 * Ms);  // only if the first one was missed
+  pc.Host.ReleaseKey(ScanEsc, 100'100 * Ms);
+  ViewText(NumberedText(1, 40));
+  EXPECT_LT(pc.Clock.NowMicros(), 100'000 * Ms);
+  EXPECT_EQ(TopRowBefore(500 * Ms), "L01");
+}
+
+// Art waits for the keys of the pick to be up, then scrolls to its last
+// line; with no more lines than rows it takes no step.
+TEST_F(FileViewTest, TheAutoScrollOfArtWaitsForTheKeysToBeUp) {
+  app.Settings.AutoScroll = true;
+  for (const int lines : {40, 25}) {
+    const uint64_t now = pc.Clock.NowMicros();
+    pc.Host.PressKey(ScanDown, 0, 0, now);  // Down still held from the pick
+    pc.Host.ReleaseKey(ScanDown, now + 500 * Ms);
+    ScriptEsc(now + 100'000 * Ms, now + 100'100 * Ms);
+    app.View.ViewFile(folder.DosFile("LINES.ANS", NumberedText(1, lines)), true);
+    EXPECT_EQ(TopRowBefore(now + 500 * Ms), "L01") << lines << " lines";
+    EXPECT_EQ(TopRowBefore(now + 100'000 * Ms), lines == 40 ? "L16" : "L01") << lines << " lines";
+  }
 }
 
 // A terminal without releases shows the Esc make code for one read only: the
@@ -235,9 +263,8 @@ TEST(FileViewWithoutReleases, OneEscDuringTheAutoScrollEndsTheView) {
     auto& [pc, releases, app, folder] = terminal;
     pc.Host.PressKey(ScanEsc, 0x1B, 0, 300 * Ms);
     app.Settings.AutoScroll = true;
-    app.View.IsAnsi = ansi;
-    app.View.ViewFile(folder.DosFile("LINES.TXT", TextLines(1, 99)));
-    EXPECT_GT(app.View.TopPos, 0) << "ansi " << ansi;
+    app.View.ViewFile(folder.DosFile("LINES.TXT", NumberedText(1, 99)), ansi);
+    EXPECT_NE(Trimmed(FrameBefore(pc, 300 * Ms).RowText(0)), "L01") << "ansi " << ansi;
     EXPECT_TRUE(pc.Host.ScriptDone()) << "ansi " << ansi;  // left without another key
   }
 }
@@ -254,9 +281,9 @@ TEST(FileViewAutoScrollStop, TheStoppingKeyStepsAgainOnlyWithoutReleases) {
     pc.Host.PressKey(ScanEsc, 0x1B, 0, 1000 * Ms);
     pc.Host.ReleaseKey(ScanEsc, 1100 * Ms);
     app.Settings.AutoScroll = true;
-    app.View.IsAnsi = false;
-    app.View.ViewFile(folder.DosFile("LINES.TXT", TextLines(1, 99)));
-    EXPECT_EQ(app.View.TopPos, releases ? 0 : 5) << "releases " << releases;
+    app.View.ViewFile(folder.DosFile("LINES.TXT", NumberedText(1, 99)), false);
+    EXPECT_EQ(Trimmed(FrameBefore(pc, 1000 * Ms).RowText(0)), releases ? "L01" : "L02")
+        << "releases " << releases;
   }
 }
 
@@ -269,28 +296,26 @@ std::string SparseText(const ScratchFolder& folder, off_t bytes) {
   return folder.DosPath("ZEROS.TXT");
 }
 
+// The one line is the whole text: End shows it still.
 TEST_F(FileViewTest, AGigabyteLineWithoutALineEndOpensAsOneLine) {
-  app.View.IsAnsi = false;
-  ScriptEsc(pc.Clock.NowMicros() + 100 * Ms, pc.Clock.NowMicros() + 200 * Ms);
-  const size_t framesBefore = pc.Host.Frames().size();
-  app.View.ViewFile(SparseText(folder, off_t{1} << 30));
-  bool lineShown = false;
-  for (size_t f = framesBefore; f < pc.Host.Frames().size(); ++f)
-    lineShown = lineShown || pc.Host.Frames()[f].RowText(0) == std::string(80, '\0');
-  EXPECT_TRUE(lineShown);
-  EXPECT_EQ(app.View.ContentLength, 1 << 30);
-  EXPECT_EQ(app.View.LastTopPos, 0);
+  const uint64_t now = pc.Clock.NowMicros();
+  pc.Host.PressKey(ScanEnd, 0, 0, now + 100 * Ms);
+  pc.Host.ReleaseKey(ScanEnd, now + 200 * Ms);
+  ScriptEsc(now + 300 * Ms, now + 400 * Ms);
+  app.View.ViewFile(SparseText(folder, off_t{1} << 30), false);
+  EXPECT_EQ(FrameBefore(pc, now + 100 * Ms).RowText(0), std::string(80, '\0'));
+  EXPECT_EQ(FrameBefore(pc, now + 300 * Ms).RowText(0), std::string(80, '\0'));
 }
 
 // Esc pressed while the view searches a very long line for its end ends the
 // view there, without the rest of the search.
 TEST_F(FileViewTest, EscEndsTheViewDuringASearchThroughAVeryLongLine) {
   const std::vector<uint8_t> mainScreen = MainScreen();
+  const uint32_t freeBefore = pc.Services.Dos().MaxAvail();
   ScriptEsc(pc.Clock.NowMicros(), pc.Clock.NowMicros() + 100 * Ms);
-  app.View.IsAnsi = false;
-  app.View.ViewFile(SparseText(folder, 0x7FFF0000));
-  EXPECT_GT(app.View.ReadBufferBase, 0x7FFF0000 - 64 * 65528) << "the search went on";
+  app.View.ViewFile(SparseText(folder, 0x7FFF0000), false);
   EXPECT_EQ(MainScreen(), mainScreen);
+  EXPECT_EQ(pc.Services.Dos().MaxAvail(), freeBefore);
   EXPECT_TRUE(pc.Host.ScriptDone());
 }
 
@@ -305,15 +330,18 @@ TEST(FileViewLongConversion, EscEndsTheConversionAndTheView) {
     ViewOnTerminal terminal(releases);
     auto& [pc, reported, app, folder] = terminal;
     app.Settings.EarlyPage = earlyPage;
-    const std::vector<uint8_t> mainScreen(Screen(), Screen() + 4000);
+    RecordingInterpreter recording(app.Classic);
+    FileView view{pc.Services, app.Screen, app.Settings, recording};
+    const std::vector<uint8_t> mainScreen(Screen(pc), Screen(pc) + 4000);
+    const uint32_t freeBefore = pc.Services.Dos().MaxAvail();
     folder.Write("ZEROS.ANS", "\x1b[1m");
     ASSERT_EQ(truncate((folder / "ZEROS.ANS").c_str(), off_t{1} << 28), 0);
     pc.Host.PressKey(ScanEsc, 0x1B, 0, 0);
     if (releases) pc.Host.ReleaseKey(ScanEsc, 100 * Ms);
-    app.View.IsAnsi = true;
-    app.View.ViewFile(folder.DosPath("ZEROS.ANS"));
-    EXPECT_LT(app.View.ContentLength, 1 << 20) << "the conversion went on";
-    EXPECT_EQ(std::vector<uint8_t>(Screen(), Screen() + 4000), mainScreen);
+    view.ViewFile(folder.DosPath("ZEROS.ANS"), true);
+    EXPECT_LT(recording.Last.CellCount, 1 << 20) << "the conversion went on";
+    EXPECT_EQ(std::vector<uint8_t>(Screen(pc), Screen(pc) + 4000), mainScreen);
+    EXPECT_EQ(pc.Services.Dos().MaxAvail(), freeBefore);
     EXPECT_TRUE(pc.Host.ScriptDone());
     EXPECT_FALSE(CellFileExists());
   }
@@ -322,49 +350,20 @@ TEST(FileViewLongConversion, EscEndsTheConversionAndTheView) {
 // A few bytes that would move the cursor gigabytes down: the picture ends
 // at the cell file's bound, and the view shows it to its end.
 TEST_F(FileViewTest, APictureThatReachesTheCellFileBoundIsPagedToItsEnd) {
+  RecordingInterpreter recording(app.Classic);
+  FileView view{pc.Services, app.Screen, app.Settings, recording};
   std::string farDown = "X";
   while (farDown.size() < 8192) farDown += "\x1b[32767B";
   const uint64_t now = pc.Clock.NowMicros();
   pc.Host.PressKey(ScanEnd, 0, 0, now + 100 * Ms);
   pc.Host.ReleaseKey(ScanEnd, now + 200 * Ms);
   ScriptEsc(now + 300 * Ms, now + 400 * Ms);
-  app.View.IsAnsi = true;
-  app.View.ViewFile(folder.DosFile("DOWN.ANS", farDown + "END"));
-  EXPECT_GT(app.View.ContentLength, 1'000'000);
-  EXPECT_EQ(app.View.ContentLength % 80, 0);
-  EXPECT_EQ(app.View.TopPos, app.View.ContentLength - 25 * 80) << "the last page";
+  view.ViewFile(folder.DosFile("DOWN.ANS", farDown + "END"), true);
+  EXPECT_GT(recording.Last.CellCount, 1'000'000);
+  EXPECT_EQ(recording.Last.CellCount % 80, 0);
+  EXPECT_EQ(TopRowBefore(now + 100 * Ms), "X") << "the first page";
+  EXPECT_NE(TopRowBefore(now + 300 * Ms), "X") << "the last page";
   EXPECT_FALSE(CellFileExists());
-}
-
-TEST_F(FileViewTest, ReadViewKeyAcknowledgesTheKeyAndEmptiesTheBiosBuffers) {
-  app.Settings.ScrollDelay = 20;
-  pc.Host.PressKey(0x1E, 'a', 0x03);  // 'a' with both shifts down
-  pc.Host.ReleaseKey(0x1E, 50 * Ms);
-  const uint8_t control = bios::PortIn(0x61);
-  const uint64_t before = pc.Clock.NowMicros();
-  EXPECT_EQ(app.View.ReadViewKey(), ViewCommand::ViewNone);
-  EXPECT_EQ(pc.Clock.NowMicros() - before, 20 * Ms) << "the scroll delay";
-  EXPECT_EQ(bios::MemW(0x40, 0x17), 0);
-  EXPECT_EQ(bios::MemW(0x40, 0x1A), bios::MemW(0x40, 0x1C));
-  EXPECT_EQ(bios::PortIn(0x61), control) << "the acknowledge bit is taken back";
-}
-
-// Only a picture wider than the screen has columns to pan to; anywhere
-// else Left and Right are no keys of the view and stop no auto-scroll.
-TEST_F(FileViewTest, LeftAndRightAreKeysOnlyOfAPictureWiderThanTheScreen) {
-  struct Case {
-    bool ansi;
-    int16_t width;
-    ViewCommand left, right;
-  };
-  for (const Case c :
-       {Case{true, 80, ViewNone, ViewNone}, Case{true, 40, ViewNone, ViewNone},
-        Case{false, 132, ViewNone, ViewNone}, Case{true, 132, ViewPanLeft, ViewPanRight}}) {
-    app.View.IsAnsi = c.ansi;
-    app.View.LineWidth = c.width;
-    EXPECT_EQ(ReadWithKeyDown(0x4B), c.left) << c.width;
-    EXPECT_EQ(ReadWithKeyDown(0x4D), c.right) << c.width;
-  }
 }
 
 }  // namespace

@@ -1,44 +1,72 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ViewTestSupport.h"
 #include "pc/Heap.h"
 #include "pc/Retrace.h"
+#include "viewer/TextPager.h"
+#include "viewer/ViewLeftEarly.h"
 
 namespace {
 
 struct TextView : ::testing::Test {
   TestPc pc;
-  ScreenServices screen;
+  ScreenServices screen{pc.Services};
   ViewerSettings settings;
-  ClassicInterpreter interpreter;
-  FileView view{screen, settings, interpreter};
   ScratchFolder folder;
+  std::optional<TextPager> pager;
+  int16_t rows = 25;
 
-  void Open(std::string_view bytes, int16_t screenSize = 1) {
-    view.IsAnsi = false;
-    settings.ScreenSize = screenSize;
-    view.OpenView(folder.DosFile("TEXT.TXT", bytes));
+  // The pager of a text, its first page painted on a cleared screen of 25
+  // or 50 rows, as the view opens it.
+  void OpenFile(std::string_view path, int16_t screenRows = 25) {
+    crt::Console& console = pc.Services.Console();
+    console.TextMode(screenRows == 50 ? crt::CO80 + crt::Font8x8 : crt::CO80);
+    rows = screenRows;
+    screen.SetColors(15, 0);
+    console.ClrScr();
+    pager.emplace(PagerContext{screen, pc.Services.Bios(), console, settings, rows},
+                  pc.Services.Dos(), path, [] { return false; });
+    pager->PaintPage();
+  }
+  void Open(std::string_view bytes, int16_t screenRows = 25) {
+    OpenFile(folder.DosFile("TEXT.TXT", bytes), screenRows);
   }
   void Close() {
-    if (view.TextFile.Handle != -1) dos::Close(view.TextFile);
-    if (view.ReadBuffer != nullptr) dos::FreeMem(view.ReadBuffer, view.ReadBufferSize);
-    view.ReadBuffer = nullptr;
+    if (pager) pager->Close();
+    pager.reset();
   }
-  void TearDown() override { Close(); }
-  std::vector<std::string> Rows() const {
-    std::vector<std::string> rows;
-    for (int r = 0; r < view.ScreenRows; ++r) rows.push_back(ScreenRowText(r));
-    return rows;
+  // The line searches of a text on their own.
+  TextLines LinesOf(std::string_view bytes) {
+    return {pc.Services.Dos(), folder.DosFile("LINES.TXT", bytes), [] { return false; }};
+  }
+  std::string Row(int row) { return ScreenRowText(pc, row); }
+  std::vector<std::string> Rows() {
+    std::vector<std::string> shown;
+    for (int r = 0; r < rows; ++r) shown.push_back(Row(r));
+    return shown;
   }
   static std::vector<std::string> Expected(std::vector<std::string> shown, int rows = 25) {
     shown.resize(rows);
     return shown;
   }
 };
+
+std::vector<int32_t> StartsForward(TextLines& lines) {
+  std::vector<int32_t> forward;
+  for (int32_t p = 0; p < lines.Length(); p = lines.NextLineStart(p)) forward.push_back(p);
+  return forward;
+}
+std::vector<int32_t> StartsBackward(TextLines& lines) {
+  std::vector<int32_t> backward;
+  for (int32_t p = lines.Length(); p > 0;) backward.push_back(p = lines.PrevLineStart(p));
+  std::reverse(backward.begin(), backward.end());
+  return backward;
+}
 
 // The three kinds of line end, and files that start or end with one. Walking
 // down and back up through the lines visits the same line starts.
@@ -59,39 +87,39 @@ TEST_F(TextView, LineEndsSplitTheTextTheSameWayInBothDirections) {
       {"no line end at all", "ABC", {0}, {"ABC"}},
   };
   for (const Case& c : cases) {
+    TextLines lines = LinesOf(c.bytes);
+    EXPECT_EQ(StartsForward(lines), c.lineStarts) << c.what;
+    EXPECT_EQ(StartsBackward(lines), c.lineStarts) << c.what;
     Open(c.bytes);
-    std::vector<int32_t> forward;
-    for (int32_t p = 0; p < view.ContentLength; p = view.NextLineStart(p)) forward.push_back(p);
-    EXPECT_EQ(forward, c.lineStarts) << c.what;
-    std::vector<int32_t> backward;
-    for (int32_t p = view.ContentLength; p > 0;) backward.push_back(p = view.PrevLineStart(p));
-    std::reverse(backward.begin(), backward.end());
-    EXPECT_EQ(backward, c.lineStarts) << c.what;
     EXPECT_EQ(Rows(), Expected(c.shown)) << c.what;
-    EXPECT_EQ(view.LastTopPos, 0) << c.what;
-    EXPECT_EQ(view.BottomPos, view.ContentLength) << c.what << ": the text ends above the last row";
+    EXPECT_TRUE(pager->AtEnd()) << c.what << ": the text ends above the last row";
     Close();
 
-    // Repeated past a screen: LineDown to the end and LineUp back.
+    // Repeated past a screen: LineDown to the end and LineUp back, each
+    // line move showing the page from its new first line.
     std::string many;
-    for (int i = 0; i < 20; ++i) many += c.bytes + (c.bytes.back() == '\n' ? "" : "\r\n");
+    std::vector<std::string> manyLines;
+    for (int i = 0; i < 20; ++i) {
+      many += c.bytes + (c.bytes.back() == '\n' ? "" : "\r\n");
+      manyLines.insert(manyLines.end(), c.shown.begin(), c.shown.end());
+    }
+    auto pageFrom = [&](std::size_t first) {
+      return std::vector<std::string>(manyLines.begin() + static_cast<std::ptrdiff_t>(first),
+                                      manyLines.begin() + static_cast<std::ptrdiff_t>(first + 25));
+    };
     Open(many);
-    std::vector<int32_t> down{view.TopPos};
-    while (view.TopPos < view.LastTopPos) {
-      view.LineDown();
-      down.push_back(view.TopPos);
-      ASSERT_EQ(view.BottomPos, view.LineStartAfter(view.TopPos, 24)) << c.what;
+    std::size_t first = 0;
+    while (!pager->AtEnd()) {
+      pager->LineDown();
+      ASSERT_EQ(Rows(), pageFrom(++first)) << c.what << ", down to line " << first;
     }
-    EXPECT_EQ(view.NextLineStart(view.BottomPos), view.ContentLength)
+    EXPECT_EQ(std::max<std::size_t>(first + 25, manyLines.size()), first + 25)
         << c.what << ": the last line is on the last row";
-    std::vector<int32_t> up{view.TopPos};
-    while (view.TopPos > 0) {
-      view.LineUp();
-      up.push_back(view.TopPos);
-      ASSERT_EQ(view.BottomPos, view.LineStartAfter(view.TopPos, 24)) << c.what;
+    while (pager->TopPosition() > 0) {
+      pager->LineUp();
+      ASSERT_EQ(Rows(), pageFrom(--first)) << c.what << ", up to line " << first;
     }
-    std::reverse(up.begin(), up.end());
-    EXPECT_EQ(up, down) << c.what;
+    EXPECT_EQ(first, 0u) << c.what;
     Close();
   }
 }
@@ -110,8 +138,8 @@ TEST_F(TextView, TabsReachTheNextStopOfEightColumns) {
   };
   for (const Case& c : cases) {
     Open(c.line + "\r\nNEXT");
-    EXPECT_EQ(ScreenRowText(0), c.shown) << c.line;
-    EXPECT_EQ(ScreenRowText(1), "NEXT") << c.line;
+    EXPECT_EQ(Row(0), c.shown) << c.line;
+    EXPECT_EQ(Row(1), "NEXT") << c.line;
     Close();
   }
 }
@@ -120,8 +148,8 @@ TEST_F(TextView, LongLinesAreCutAtColumn80) {
   std::string hundred;
   for (int i = 0; i < 10; ++i) hundred += "0123456789";
   Open(hundred + "\r\nNEXT\r\n");
-  EXPECT_EQ(ScreenRowText(0), hundred.substr(0, 80));
-  EXPECT_EQ(ScreenRowText(1), "NEXT");
+  EXPECT_EQ(Row(0), hundred.substr(0, 80));
+  EXPECT_EQ(Row(1), "NEXT");
 }
 
 TEST_F(TextView, TextIsWhiteOnBlackWithLineEndsAsBlanks) {
@@ -131,69 +159,63 @@ TEST_F(TextView, TextIsWhiteOnBlackWithLineEndsAsBlanks) {
       "A\x01\x1B"
       "B\r\n");
   for (int cell = 0; cell < 25 * 80; ++cell)
-    ASSERT_EQ(Screen()[cell * 2 + 1], 0x0F) << "cell " << cell;
-  EXPECT_EQ(ScreenRowText(0),
+    ASSERT_EQ(Screen(pc)[cell * 2 + 1], 0x0F) << "cell " << cell;
+  EXPECT_EQ(Row(0),
             "A\x01\x1B"
             "B");
 }
 
 TEST_F(TextView, PageDownStopsAtTheLastPage) {
-  const std::string text = TextLines(1, 30);
-  Open(text);
-  EXPECT_EQ(view.LastTopPos, 5 * 5);
-  view.PageDown();
-  EXPECT_EQ(view.TopPos, 5 * 5) << "line 6";
-  EXPECT_EQ(view.BottomPos, 29 * 5) << "line 30";
-  EXPECT_EQ(ScreenRowText(0), "L06");
-  EXPECT_EQ(ScreenRowText(24), "L30");
-  view.LineDown();
-  EXPECT_EQ(view.TopPos, 5 * 5);
+  Open(NumberedText(1, 30));
+  pager->PageDown();
+  EXPECT_TRUE(pager->AtEnd());
+  EXPECT_EQ(Row(0), "L06");
+  EXPECT_EQ(Row(24), "L30");
+  pager->LineDown();
+  EXPECT_EQ(Row(0), "L06") << "no line below the last page";
 
   // Back to the top, the bottom is found again from there.
-  view.PageUp();
-  EXPECT_EQ(view.TopPos, 0);
-  EXPECT_EQ(view.BottomPos, 24 * 5);
-  view.LineDown();
-  EXPECT_EQ(ScreenRowText(0), "L02");
-  EXPECT_EQ(ScreenRowText(24), "L26");
-  view.GoEnd();
-  EXPECT_EQ(ScreenRowText(0), "L06");
-  EXPECT_EQ(ScreenRowText(24), "L30");
-  view.GoHome();
-  EXPECT_EQ(Rows()[0], "L01");
-  EXPECT_EQ(view.BottomPos, 24 * 5);
+  pager->PageUp();
+  EXPECT_EQ(Row(0), "L01");
+  pager->LineDown();
+  EXPECT_EQ(Row(0), "L02");
+  EXPECT_EQ(Row(24), "L26");
+  pager->GoEnd();
+  EXPECT_EQ(Row(0), "L06");
+  EXPECT_EQ(Row(24), "L30");
+  pager->GoHome();
+  EXPECT_EQ(Row(0), "L01");
+  pager->LineDown();
+  EXPECT_EQ(Row(24), "L26");
 }
 
 TEST_F(TextView, PagesOfALongTextFollowEachOther) {
-  Open(TextLines(1, 99), 3);  // 50 rows
-  EXPECT_EQ(view.ScreenRows, 50);
-  view.PageDown();
-  EXPECT_EQ(ScreenRowText(0), "L50") << "a whole page down would pass the last page";
-  EXPECT_EQ(ScreenRowText(49), "L99") << "no empty line after the last line end";
-  view.PageUp();
-  EXPECT_EQ(ScreenRowText(0), "L01");
-  view.LineDown();
-  view.LineDown();
-  view.LineUp();
-  EXPECT_EQ(ScreenRowText(0), "L02");
-  EXPECT_EQ(ScreenRowText(49), "L51");
+  Open(NumberedText(1, 99), 50);
+  pager->PageDown();
+  EXPECT_EQ(Row(0), "L50") << "a whole page down would pass the last page";
+  EXPECT_EQ(Row(49), "L99") << "no empty line after the last line end";
+  pager->PageUp();
+  EXPECT_EQ(Row(0), "L01");
+  pager->LineDown();
+  pager->LineDown();
+  pager->LineUp();
+  EXPECT_EQ(Row(0), "L02");
+  EXPECT_EQ(Row(49), "L51");
 }
 
+// A missing file was never opened, so there is nothing to close: closing it
+// would stop the program.
 TEST_F(TextView, EmptyOrMissingFilesShowAnEmptyPageThatDoesNotMove) {
   for (const bool missing : {false, true}) {
-    view.IsAnsi = false;
-    settings.ScreenSize = 1;
-    view.OpenView(missing ? folder.DosPath("NONE.TXT") : folder.DosFile("EMPTY.TXT", ""));
-    EXPECT_EQ(view.ContentLength, 0);
-    EXPECT_EQ(view.TextFile.Handle != -1, !missing);
-    for (int r = 0; r < 25; ++r) EXPECT_EQ(ScreenRowText(r), "");
-    view.PageDown();
-    view.GoEnd();
-    view.LineDown();
-    EXPECT_EQ(view.TopPos, 0);
-    EXPECT_EQ(view.LastTopPos, 0);
-    EXPECT_EQ(view.BottomPos, 0);
-    Close();
+    OpenFile(missing ? folder.DosPath("NONE.TXT") : folder.DosFile("EMPTY.TXT", ""));
+    EXPECT_TRUE(pager->AtEnd());
+    for (int r = 0; r < 25; ++r) EXPECT_EQ(Row(r), "");
+    pager->PageDown();
+    pager->GoEnd();
+    pager->LineDown();
+    EXPECT_EQ(pager->TopPosition(), 0);
+    for (int r = 0; r < 25; ++r) EXPECT_EQ(Row(r), "");
+    EXPECT_NO_THROW(Close());
   }
 }
 
@@ -202,25 +224,23 @@ TEST_F(TextView, AReadOnlyFileOpens) {
   std::filesystem::permissions(folder / "LOCKED.TXT", std::filesystem::perms::owner_read |
                                                           std::filesystem::perms::group_read |
                                                           std::filesystem::perms::others_read);
-  view.IsAnsi = false;
-  settings.ScreenSize = 1;
-  view.OpenView(path);
-  EXPECT_EQ(view.ContentLength, 9);
-  EXPECT_EQ(ScreenRowText(0), "Read me");
-  EXPECT_EQ(dos::CurrentFileMode(), 2) << "the standard open mode is back";
+  OpenFile(path);
+  EXPECT_EQ(Row(0), "Read me");
+  EXPECT_EQ(pc.Services.Dos().FileMode(), 2) << "the standard open mode is back";
 }
 
 TEST_F(TextView, TheWindowMovesByWholeWindows) {
   std::string bytes(65529, '\0');
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 26);
-  Open(bytes);
-  EXPECT_EQ(view.ReadBufferSize, 65528);
-  EXPECT_EQ(view.TextByteAt(3), 'a' + 3 % 26);
-  EXPECT_EQ(view.ReadBufferBase, 0);
-  EXPECT_EQ(view.TextByteAt(65528), 'a' + 65528 % 26);
-  EXPECT_EQ(view.ReadBufferBase, 65528) << "one valid byte in the window";
-  EXPECT_EQ(view.TextByteAt(65527), 'a' + 65527 % 26);
-  EXPECT_EQ(view.ReadBufferBase, 0);
+  TextWindow window(pc.Services.Dos(), folder.DosFile("TEXT.TXT", bytes));
+  EXPECT_EQ(window.Size(), 65528);
+  EXPECT_EQ(window.ByteAt(3), 'a' + 3 % 26);
+  EXPECT_EQ(window.Start(), 0);
+  EXPECT_EQ(window.ByteAt(65528), 'a' + 65528 % 26);
+  EXPECT_EQ(window.Start(), 65528) << "one valid byte in the window";
+  EXPECT_EQ(window.ByteAt(65527), 'a' + 65527 % 26);
+  EXPECT_EQ(window.Start(), 0);
+  window.Close();
 }
 
 // The line searches scan whole stretches of the window at a time; they find
@@ -242,15 +262,35 @@ TEST_F(TextView, LineSearchesFindWhatAByteByByteWalkFinds) {
     if (i + 1 < text.size()) starts.push_back(static_cast<int32_t>(i + 1));
   }
   pc.Machine.heap().SetLimit(pc.Machine.heap().Used() + 3000);
-  Open(text);
-  ASSERT_EQ(view.ReadBufferSize, 3000);
-  std::vector<int32_t> forward;
-  for (int32_t p = 0; p < view.ContentLength; p = view.NextLineStart(p)) forward.push_back(p);
-  EXPECT_EQ(forward, starts);
-  std::vector<int32_t> backward;
-  for (int32_t p = view.ContentLength; p > 0;) backward.push_back(p = view.PrevLineStart(p));
-  std::reverse(backward.begin(), backward.end());
-  EXPECT_EQ(backward, starts);
+  TextLines lines = LinesOf(text);
+  ASSERT_EQ(lines.Window().Size(), 3000);
+  EXPECT_EQ(StartsForward(lines), starts);
+  EXPECT_EQ(StartsBackward(lines), starts);
+}
+
+// A search through a line of many windows looks at the keyboard every 16
+// windows, and the first look that finds Esc down ends the view there.
+TEST_F(TextView, ASearchThroughAVeryLongLineLooksForEscNowAndThen) {
+  const std::string path = folder.DosFile("ZEROS.TXT", "");
+  std::filesystem::resize_file(folder / "ZEROS.TXT", 100 * 65528);
+  for (const int escAtLook : {0, 3}) {
+    int looks = 0;
+    TextLines lines(pc.Services.Dos(), path, [&] { return looks++ == escAtLook; });
+    if (escAtLook == 0) {
+      EXPECT_THROW(lines.NextLineStart(0), ViewLeftEarly);
+      EXPECT_EQ(lines.Window().Start(), 15 * 65528) << "the first look, after 16 windows";
+    } else {
+      EXPECT_THROW(lines.PrevLineStart(lines.Length()), ViewLeftEarly);
+      EXPECT_EQ(lines.Window().Start(), (100 - 4 * 16) * 65528) << "the fourth look";
+    }
+    EXPECT_EQ(looks, escAtLook + 1);
+    lines.Close();
+  }
+  int looks = 0;
+  TextLines lines(pc.Services.Dos(), path, [&] { return ++looks < 0; });
+  EXPECT_EQ(lines.NextLineStart(0), lines.Length()) << "no Esc: the search ends with the text";
+  EXPECT_EQ(looks, 99 / 16);
+  lines.Close();
 }
 
 // DOS sees the first 2 GB of a larger file: its last page is paged like any
@@ -266,34 +306,26 @@ TEST_F(TextView, TheLastPageOfTheLargestTextShowsItsLastLine) {
     file << lines << "Z";
   }
   std::filesystem::resize_file(folder / "HUGE.TXT", int64_t{5} << 30);
-  view.IsAnsi = false;
-  settings.ScreenSize = 1;
-  view.OpenView(folder.DosPath("HUGE.TXT"));
-  ASSERT_EQ(view.ContentLength, DosEnd);
-  view.GoEnd();
-  EXPECT_EQ(ScreenRowText(23), "L");
-  EXPECT_EQ(ScreenRowText(24), "Z");
-  EXPECT_EQ(view.BottomPos, DosEnd - 1);
+  OpenFile(folder.DosPath("HUGE.TXT"));
+  pager->GoEnd();
+  EXPECT_EQ(Row(23), "L");
+  EXPECT_EQ(Row(24), "Z");
+  pager->LineUp();
+  pager->LineDown();
+  EXPECT_EQ(Row(24), "Z") << "the bottom line found again";
 }
 
 // With little memory the window is smaller than the text: paging crosses
 // window boundaries both ways and shows the same pages. Without any room the
 // text shows as an empty page.
 TEST_F(TextView, ASmallWindowShowsTheSamePages) {
-  const std::string text = TextLines(1, 99);
+  const std::string text = NumberedText(1, 99);
   auto pagesSeen = [&] {
     std::vector<std::vector<std::string>> pages;
     Open(text);
     pages.push_back(Rows());
     for (const char key : std::string("NNDDNPUPEH")) {
-      switch (key) {
-        case 'N': view.PageDown(); break;
-        case 'P': view.PageUp(); break;
-        case 'D': view.LineDown(); break;
-        case 'U': view.LineUp(); break;
-        case 'E': view.GoEnd(); break;
-        case 'H': view.GoHome(); break;
-      }
+      Move(*pager, key);
       pages.push_back(Rows());
     }
     Close();
@@ -302,15 +334,14 @@ TEST_F(TextView, ASmallWindowShowsTheSamePages) {
   const auto withRoom = pagesSeen();
   pc.Machine.heap().SetLimit(pc.Machine.heap().Used() + 64);
   EXPECT_EQ(pagesSeen(), withRoom);
-  EXPECT_EQ(view.ReadBufferSize, 64);
+  EXPECT_EQ(LinesOf(text).Window().Size(), 64);
 
   pc.Machine.heap().SetLimit(pc.Machine.heap().Used());
   Open(text);
-  EXPECT_EQ(view.ReadBuffer, nullptr);
-  EXPECT_EQ(view.ContentLength, 0);
-  EXPECT_EQ(ScreenRowText(0), "");
-  view.PageDown();
-  EXPECT_EQ(view.TopPos, 0);
+  EXPECT_EQ(Row(0), "");
+  pager->PageDown();
+  EXPECT_EQ(pager->TopPosition(), 0);
+  EXPECT_EQ(Row(0), "");
 }
 
 // The emulated line paces every character cell written, tab blanks and the
@@ -323,35 +354,13 @@ TEST_F(TextView, EmulatedSpeedPacesEveryCharacterCell) {
     uint64_t start = pc.Clock.NowMicros();
     if (pc::retrace::InRetrace(start)) start = pc::retrace::NextEdge(start);
     start = pc::retrace::NextEdge(start);
-    view.PaintText(0, PaintMode::WholePage);
+    pager->PaintPage();
     EXPECT_EQ(pc.Clock.NowMicros(), start + 14 * 8'000'000ull / speed) << speed << " bit/s";
-    EXPECT_EQ(ScreenRowText(0), "A       B");
-    EXPECT_EQ(ScreenRowText(2), "C");
+    EXPECT_EQ(Row(0), "A       B");
+    EXPECT_EQ(Row(2), "C");
+    settings.Speed = 0;
     Close();
   }
-}
-
-TEST_F(TextView, AutoScrollRunsToTheLastPageWithoutWaitingForKeys) {
-  settings.AutoScroll = true;
-  pc.Host.PressKey(0x1C, '\r');  // Enter from the pick is still down
-  Open(TextLines(1, 40));
-  EXPECT_EQ(view.TopPos, view.LastTopPos);
-  EXPECT_EQ(ScreenRowText(24), "L40");
-  Close();
-
-  // Fewer lines than rows: one step that does nothing.
-  Open(TextLines(1, 3));
-  EXPECT_EQ(view.TopPos, 0);
-  EXPECT_EQ(ScreenRowText(2), "L03");
-  Close();
-
-  // A page key still down from before stops it at once: it is not waited out.
-  const uint64_t now = pc.Clock.NowMicros();
-  pc.Host.PressKey(0x50, 0, 0, now);
-  pc.Host.ReleaseKey(0x50, now + 500'000);
-  Open(TextLines(1, 40));
-  EXPECT_EQ(view.TopPos, 0);
-  EXPECT_LT(pc.Clock.NowMicros(), now + 500'000);
 }
 
 }  // namespace
