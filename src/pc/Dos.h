@@ -156,7 +156,7 @@ class Dos {
   // substituted drive when needed.
   DosPath FolderPathOf(const std::vector<HostStep>& steps);
   char SubstituteFor(const std::string& hostFolder) const;  // 0 when there is none
-  char Substitute(const std::string& hostFolder);           // 0 when no letter is free
+  char MakeSubstitute(const std::string& hostFolder);       // 0 when no letter is free
   FolderLookup LookUpFolder(const DosPath& path);
   // Moves the lookup on into `entry`, a folder of its listing; false when
   // it is an archive that cannot be read.

@@ -13,7 +13,7 @@ std::shared_ptr<ArchiveTree> DosArchives::OfHostFile(const std::string& hostPath
                                std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
                                std::to_string(st.st_mtim.tv_sec) + "." +
                                std::to_string(st.st_mtim.tv_nsec);
-  if (auto known = Recent(identity)) return known;
+  if (auto known = FindRecent(identity)) return known;
   ArchiveSource source = ArchiveSource::OfHostFile(hostPath);
   if (!source) return nullptr;
   return Remember(std::make_shared<ArchiveTree>(std::move(source), identity, 1,
@@ -23,7 +23,7 @@ std::shared_ptr<ArchiveTree> DosArchives::OfHostFile(const std::string& hostPath
 std::shared_ptr<ArchiveTree> DosArchives::Nested(ArchiveTree& outer, std::size_t member) {
   if (outer.Depth() >= ArchiveTree::DepthLimit) return nullptr;
   const std::string identity = outer.Identity() + "#" + std::to_string(member) + "/";
-  if (auto known = Recent(identity)) return known;
+  if (auto known = FindRecent(identity)) return known;
   std::shared_ptr<const std::string> bytes;
   if (outer.Unpack(member, bytes) != ArchiveTree::Unpacked::Done) return nullptr;
   return Remember(std::make_shared<ArchiveTree>(ArchiveSource::OfBytes(std::move(bytes)), identity,
@@ -31,7 +31,7 @@ std::shared_ptr<ArchiveTree> DosArchives::Nested(ArchiveTree& outer, std::size_t
                                                 outer.Folder(ArchiveTree::Root).Time, members_));
 }
 
-std::shared_ptr<ArchiveTree> DosArchives::Recent(const std::string& identity) {
+std::shared_ptr<ArchiveTree> DosArchives::FindRecent(const std::string& identity) {
   for (auto it = recent_.begin(); it != recent_.end(); ++it) {
     if ((*it)->Identity() != identity) continue;
     recent_.splice(recent_.begin(), recent_, it);

@@ -21,7 +21,7 @@ class DosArchives {
  private:
   static constexpr std::size_t ArchivesKept = 8;
 
-  std::shared_ptr<ArchiveTree> Recent(const std::string& identity);
+  std::shared_ptr<ArchiveTree> FindRecent(const std::string& identity);
   std::shared_ptr<ArchiveTree> Remember(std::shared_ptr<ArchiveTree> archive);
 
   DosMemberCache members_;

@@ -56,7 +56,7 @@ void DosFolderWatch::ForgetAll() {
   Open();
 }
 
-int DosFolderWatch::Begin(const std::string& hostPath) {
+int DosFolderWatch::StartWatching(const std::string& hostPath) {
   if (notes_ < 0 || mounts_ < 0 || !OnLocalDisk(hostPath)) return NoMark;
   const int mark =
       inotify_add_watch(notes_, hostPath.c_str(), Changes | IN_ONLYDIR | IN_DONT_FOLLOW);
@@ -66,7 +66,7 @@ int DosFolderWatch::Begin(const std::string& hostPath) {
   return mark;
 }
 
-void DosFolderWatch::Collect() {
+void DosFolderWatch::CollectChanges() {
   if (namesUnchanged_.empty()) return;  // no folder is vouched for that a note could concern
   pollfd ready[2] = {{notes_, POLLIN, 0}, {mounts_, POLLPRI, 0}};
   if (poll(ready, 2, 0) < 0 || (ready[1].revents & (POLLPRI | POLLERR)) != 0 ||

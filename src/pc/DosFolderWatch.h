@@ -26,10 +26,10 @@ class DosFolderWatch {
 
   // Starts noting changes of the folder at `hostPath`, before it is read;
   // its mark, or NoMark where the notes cannot be relied on.
-  int Begin(const std::string& hostPath);
+  int StartWatching(const std::string& hostPath);
   // Takes in the changes noted since the last call.
-  void Collect();
-  // True when no change of the folder was noted since Begin gave `mark`.
+  void CollectChanges();
+  // True when no change of the folder was noted since StartWatching gave `mark`.
   bool Unchanged(int mark) const { return mark != NoMark && unchanged_.count(mark) != 0; }
   // True when its names stand: what was noted since, if anything, were
   // writes and new modes, which a folder on the way down a path keeps.

@@ -169,7 +169,7 @@ uint32_t PackDosTime(int64_t unixSeconds) {
 const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, bool foundInParent) {
   // A walk down a path takes in the notes where it begins; the host's root
   // cannot move, so its path always leads to it.
-  if (!foundInParent) watch_.Collect();
+  if (!foundInParent) watch_.CollectChanges();
   const auto found = folders_.find(hostPath);
   if ((foundInParent || hostPath == "/") && found != folders_.end()) {
     // A lookup takes the facts as they were when the names last stood, as
@@ -194,7 +194,7 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
     // Reading a large folder again is mostly naming its entries; when the
     // stamps prove the names unchanged, only the facts are read again.
     if (cached.NamesSettled) {
-      const int mark = watch_.Begin(hostPath);
+      const int mark = watch_.StartWatching(hostPath);
       Unnoted missed{cached.Missed.Links, false};  // the names, links among them, stand
       if (RefreshFacts(hostPath, cached.Folder, archives_, missed)) {
         // The stamps were asked before the notes began, unless they had
@@ -217,7 +217,7 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
   }
   Cached fresh;
   fresh.NamesSettled = StampsSettled(st);
-  const int mark = watch_.Begin(hostPath);
+  const int mark = watch_.StartWatching(hostPath);
   if (!ReadFolder(hostPath, fresh.Folder, archives_, fresh.Missed)) {
     folders_.erase(hostPath);
     return nullptr;

@@ -1,5 +1,6 @@
 #include "pc/DosOpenFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cstring>
@@ -30,13 +31,13 @@ DosOpenFile::~DosOpenFile() {
   if (fd_ >= 0) Close();
 }
 
-bool DosOpenFile::Settle() {
-  if (behind_ && !behind_->Settle(fd_)) writeFailed_ = true;
+bool DosOpenFile::WaitForWrites() {
+  if (behind_ && !behind_->WaitForWrites(fd_)) writeFailed_ = true;
   return !writeFailed_;
 }
 
 bool DosOpenFile::Flush() {
-  Settle();
+  WaitForWrites();
   if (dirtyTo_ > dirtyFrom_) {
     const uint32_t length = dirtyTo_ - dirtyFrom_;
     if (WriteFully(fd_, window_.get() + dirtyFrom_, length, windowStart_ + dirtyFrom_) != length) {
@@ -56,7 +57,7 @@ bool DosOpenFile::LeaveWindow() {
   if (writeFailed_) return false;
   if (dirtyTo_ > dirtyFrom_) {
     if (!behind_ || position_ < windowStart_ + WindowSize) return Flush();
-    if (!behind_->Hand(fd_, window_, dirtyFrom_, dirtyTo_, windowStart_)) {
+    if (!behind_->QueueWrite(fd_, window_, dirtyFrom_, dirtyTo_, windowStart_)) {
       writeFailed_ = true;
       return false;
     }
@@ -71,7 +72,7 @@ bool DosOpenFile::LeaveWindow() {
 // so that a program that works its way back through the file a little at a
 // time (a picture drawn upward) finds the next bytes already there, rather
 // than reading a whole window for each step.
-void DosOpenFile::Load(uint64_t position) {
+void DosOpenFile::LoadWindow(uint64_t position) {
   if (!window_) window_ = std::make_unique_for_overwrite<uint8_t[]>(WindowSize);
   const uint64_t page = position - position % Alignment;
   const bool goingBack = loaded_ && position < windowStart_ && size_ > page + WindowSize;
@@ -113,7 +114,7 @@ uint16_t DosOpenFile::Read(void* buffer, uint32_t count, uint32_t& done) {
   while (done < wanted) {
     if (!InWindow(position_)) {
       LeaveWindow();
-      Load(position_);
+      LoadWindow(position_);
     }
     const uint64_t offset = position_ - windowStart_;
     if (offset >= windowLength_) break;
@@ -130,26 +131,34 @@ uint16_t DosOpenFile::Read(void* buffer, uint32_t count, uint32_t& done) {
 // leaves a gap past the end cuts them off first, so the gap reads as zeros.
 void DosOpenFile::DropStaleBytes() {
   if (hostSize_ <= size_) return;
-  Settle();
+  WaitForWrites();
   if (ftruncate(fd_, static_cast<off_t>(size_)) != 0) writeFailed_ = true;
   hostSize_ = size_;
 }
 
+// Every write at the file pointer takes this step first, the common one
+// into the window as much as any other: a gap it leaves past the end must
+// read as zeros, wherever the window lies.
+bool DosOpenFile::PrepareWrite() {
+  if (writeFailed_ || position_ >= MaxSize) return false;
+  if (position_ > size_) DropStaleBytes();
+  return true;
+}
+
 uint16_t DosOpenFile::Write(const void* buffer, uint32_t count, uint32_t& done) {
+  done = 0;
+  if (access_ == Dos::OpenRead) return Dos::AccessDenied;
+  if (!PrepareWrite()) return 0;
   // The common case first: a few bytes that fit in the window as it is.
-  if (InWindow(position_) && !writeFailed_ && access_ != Dos::OpenRead && count != 0 &&
-      count <= WindowSize - (position_ - windowStart_) && position_ + uint64_t{count} <= MaxSize) {
-    Store(static_cast<uint32_t>(position_ - windowStart_), static_cast<const uint8_t*>(buffer),
-          count);
+  if (InWindow(position_) && count != 0 && count <= WindowSize - (position_ - windowStart_) &&
+      position_ + uint64_t{count} <= MaxSize) {
+    StoreInWindow(static_cast<uint32_t>(position_ - windowStart_),
+                  static_cast<const uint8_t*>(buffer), count);
     done = count;
     return 0;
   }
-  done = 0;
-  if (access_ == Dos::OpenRead) return Dos::AccessDenied;
-  if (writeFailed_ || position_ >= MaxSize) return 0;
   const uint32_t wanted = static_cast<uint32_t>(std::min<uint64_t>(count, MaxSize - position_));
   const auto* in = static_cast<const uint8_t*>(buffer);
-  if (position_ > size_) DropStaleBytes();
   if (wanted >= WindowSize) {
     if (!Flush()) return 0;
     loaded_ = false;
@@ -163,11 +172,11 @@ uint16_t DosOpenFile::Write(const void* buffer, uint32_t count, uint32_t& done) 
   while (done < wanted) {
     if (!InWindow(position_)) {
       if (!LeaveWindow()) return 0;
-      Load(position_);
+      LoadWindow(position_);
     }
     const uint32_t offset = static_cast<uint32_t>(position_ - windowStart_);
     const uint32_t chunk = std::min(wanted - done, WindowSize - offset);
-    Store(offset, in + done, chunk);
+    StoreInWindow(offset, in + done, chunk);
     done += chunk;
   }
   return 0;
@@ -179,18 +188,38 @@ uint16_t DosOpenFile::Truncate() {
   if (access_ == Dos::OpenRead) return Dos::AccessDenied;
   if (position_ >= size_) return 0;
   size_ = position_;
+  bool windowDropped = false;
   if (loaded_) {
     const uint32_t kept = static_cast<uint32_t>(
         std::min<uint64_t>(windowLength_, size_ - std::min(size_, windowStart_)));
+    windowDropped = kept == 0 && dirtyTo_ > dirtyFrom_;
     windowLength_ = kept;
     dirtyTo_ = std::min(dirtyTo_, kept);
     if (dirtyTo_ <= dirtyFrom_) dirtyFrom_ = dirtyTo_ = 0;
   }
   if (!keepsOldBytes_) DropStaleBytes();
+  else if (windowDropped) ExtendHostFileToEnd();
   return writeFailed_ ? Dos::DiskFull : 0;
 }
 
-void DosOpenFile::Store(uint32_t offset, const uint8_t* bytes, uint32_t count) {
+// A window written past the end of the host file stands for the gap before
+// it too: written, it would have made the host file reach over the gap.
+// Cut off whole, it leaves the gap to the host file, which may end short of
+// the cut: it is made to reach it, the gap read as zeros, and keeps any old
+// bytes it holds beyond.
+void DosOpenFile::ExtendHostFileToEnd() {
+  WaitForWrites();
+  struct stat st {};
+  if (fstat(fd_, &st) != 0) {
+    writeFailed_ = true;
+    return;
+  }
+  hostSize_ = std::max(static_cast<uint64_t>(st.st_size), size_);
+  if (static_cast<uint64_t>(st.st_size) < size_ && ftruncate(fd_, static_cast<off_t>(size_)) != 0)
+    writeFailed_ = true;
+}
+
+void DosOpenFile::StoreInWindow(uint32_t offset, const uint8_t* bytes, uint32_t count) {
   uint32_t dirtyFrom = offset;
   if (offset > windowLength_) {
     // Past the end of the file: the gap reads as zeros, as on the disk.
@@ -216,7 +245,7 @@ bool DosOpenFile::Close() {
   if (fd_ >= 0) {
     Flush();
     DropStaleBytes();
-    if (behind_) behind_->Forget(fd_);
+    if (behind_) behind_->ForgetFailures(fd_);
     ::close(fd_);
   }
   fd_ = -1;

@@ -46,7 +46,8 @@ class DosOpenFile {
   void Seek(uint32_t position) { position_ = position; }
   // Cuts the file off at the file pointer; a pointer at or past the end
   // leaves it as it is. A file that keeps its old bytes for their storage
-  // keeps these too, as old bytes: nothing is asked of the host.
+  // keeps these too, as old bytes: nothing is asked of the host, unless the
+  // host file may end short of the cut.
   uint16_t Truncate();
   uint32_t Position() const { return position_; }
   uint32_t Size() const { return static_cast<uint32_t>(size_); }
@@ -69,17 +70,23 @@ class DosOpenFile {
     return loaded_ && position >= windowStart_ && position < windowStart_ + WindowSize;
   }
   // Waits for the writes behind; false once any write has failed.
-  bool Settle();
+  bool WaitForWrites();
   // Writes the window out now; false once any write has failed.
   bool Flush();
   // Sends the window's changes on as the file pointer leaves it: behind the
   // program's back going on, at once going back. False, with nothing sent,
   // once a write has failed.
   bool LeaveWindow();
-  void Load(uint64_t position);
+  void LoadWindow(uint64_t position);
   void DropStaleBytes();
+  // Makes the host file reach the file's end, after a cut that dropped the
+  // window whose writing would have made it.
+  void ExtendHostFileToEnd();
+  // Readies a write at the file pointer; false when nothing can be written
+  // (a write has failed, the pointer is at the largest size).
+  bool PrepareWrite();
   // Puts bytes into the window at `offset` and moves the file pointer on.
-  void Store(uint32_t offset, const uint8_t* bytes, uint32_t count);
+  void StoreInWindow(uint32_t offset, const uint8_t* bytes, uint32_t count);
 
   int fd_;
   std::shared_ptr<const std::string> bytes_;

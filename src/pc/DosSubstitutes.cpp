@@ -58,7 +58,7 @@ DosPath Dos::FolderPathOf(const std::vector<HostStep>& steps) {
     break;  // deeper than that drive reaches: the folder gets one of its own
   }
   if (!IsHostFolder(steps.back().HostPath)) return best;  // nothing there to map
-  if (const char letter = Substitute(steps.back().HostPath); letter != 0) {
+  if (const char letter = MakeSubstitute(steps.back().HostPath); letter != 0) {
     return DosPath{letter, {}, false};
   }
   return best;  // every letter taken: the long path, which the program cannot use
@@ -72,7 +72,7 @@ char Dos::SubstituteFor(const std::string& hostFolder) const {
   return 0;
 }
 
-char Dos::Substitute(const std::string& hostFolder) {
+char Dos::MakeSubstitute(const std::string& hostFolder) {
   for (char letter = 'D'; letter <= 'Z'; ++letter) {
     if (MappedDrive(letter) != nullptr) continue;
     // A substituted drive shows the label of the disk it is on.

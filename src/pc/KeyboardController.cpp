@@ -4,7 +4,7 @@
 
 namespace pc {
 
-void KeyboardController::Queue(uint8_t byte) {
+void KeyboardController::QueuePortByte(uint8_t byte) {
   // A program that never reads the port must not find old keys there later.
   if (queued_.size() == MaxQueued) queued_.pop_front();
   queued_.push_back(byte);
@@ -52,13 +52,13 @@ bool KeyboardController::Ready() {
   return queued_.empty() && !buffer_.Full();
 }
 
-bool KeyboardController::Feed() {
+bool KeyboardController::HandOnWaitingKeys() {
   bool fed = false;
   while (!waiting_.empty() && Ready()) {
     const Waiting next = waiting_.front();
     waiting_.pop_front();
     if (next.Event.Type == InputEvent::Kind::KeyPress) --waitingPresses_;
-    Deliver(next.Event);
+    DeliverKey(next.Event);
     // A key with nothing for the BIOS to take is taken once handed to a
     // program that reads the BIOS.
     const bool takesReading = readsPort_ || next.Event.BiosKey != 0;
@@ -68,15 +68,15 @@ bool KeyboardController::Feed() {
   return fed;
 }
 
-void KeyboardController::Deliver(const InputEvent& event) {
+void KeyboardController::DeliverKey(const InputEvent& event) {
   const uint8_t make = event.ScanCode & ~scan::BreakBit;
   if (event.Type == InputEvent::Kind::KeyPress) {
-    Queue(make);
-    if (!releasesReported_) Queue(make | scan::BreakBit);
+    QueuePortByte(make);
+    if (!releasesReported_) QueuePortByte(make | scan::BreakBit);
     // Shift keys alone give no BIOS key.
     if (event.BiosKey != 0) buffer_.Push(event.BiosKey);
   } else {
-    Queue(make | scan::BreakBit);
+    QueuePortByte(make | scan::BreakBit);
     if (untaken_ && untaken_->Event.ScanCode == make) untaken_.reset();
   }
   bda_.SetByte(BiosDataArea::KeyboardFlags, event.ShiftFlags);

@@ -29,7 +29,7 @@ class KeyboardController {
   void Receive(const InputEvent& event, bool hostReportsReleases, uint64_t burst);
   // Hands waiting keys on while the program is ready for them; true when it
   // handed on any.
-  bool Feed();
+  bool HandOnWaitingKeys();
 
   // Which way the program reads keys decides what "taken" means: bytes at the
   // port go unread by a program that reads the BIOS (shift keys, releases).
@@ -55,9 +55,9 @@ class KeyboardController {
     InputEvent Event;
     uint64_t Burst;
   };
-  void Queue(uint8_t byte);
+  void QueuePortByte(uint8_t byte);
   bool Ready();
-  void Deliver(const InputEvent& event);
+  void DeliverKey(const InputEvent& event);
   bool IsRepeat(const InputEvent& press, uint64_t burst) const;
 
   BiosDataArea bda_;

@@ -139,8 +139,8 @@ struct Machine::State {
   // Keys and mouse events wait until the program has taken the ones before;
   // what the PC is handed is news to the program's loop.
   void FeedInput() {
-    const bool keys = keyboard.Feed();
-    const bool mouseFed = mouseWaiting.Feed(mouse, Rows(), VideoBios::Columns);
+    const bool keys = keyboard.HandOnWaitingKeys();
+    const bool mouseFed = mouseWaiting.FeedDriver(mouse, Rows(), VideoBios::Columns);
     if (keys || mouseFed) ++epoch;
   }
 

@@ -12,7 +12,7 @@ void MouseQueue::Receive(const InputEvent& event) {
   if (waiting_.size() < MaxWaiting) waiting_.push_back(event);
 }
 
-bool MouseQueue::Feed(Mouse& mouse, int rows, int columns) {
+bool MouseQueue::FeedDriver(Mouse& mouse, int rows, int columns) {
   bool fed = false;
   // A move goes on at once; after a change of the buttons the program must
   // read the mouse before anything else changes it.
@@ -33,7 +33,7 @@ bool MouseQueue::Feed(Mouse& mouse, int rows, int columns) {
 void MouseQueue::Drain(Mouse& mouse, int rows, int columns) {
   while (!waiting_.empty()) {
     read_ = true;
-    Feed(mouse, rows, columns);
+    FeedDriver(mouse, rows, columns);
   }
   read_ = true;
 }

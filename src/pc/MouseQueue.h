@@ -18,7 +18,7 @@ class MouseQueue {
   // The program read the mouse: the next change of the buttons may go on.
   void Read() { read_ = true; }
   // Hands what may go on to the driver; true when it did.
-  bool Feed(Mouse& mouse, int rows, int columns);
+  bool FeedDriver(Mouse& mouse, int rows, int columns);
   bool Waiting() const { return !waiting_.empty(); }
   // The program waited for a key and read no mouse meanwhile: everything
   // that came in goes to the driver, which keeps only where it ended, as a

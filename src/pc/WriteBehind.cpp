@@ -3,6 +3,8 @@
 #include <pthread.h>
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -14,7 +16,7 @@ namespace pc {
 // the lock, which the woken one would otherwise wait for at once.
 
 WriteBehind::~WriteBehind() {
-  Settle(-1);
+  WaitForWrites(-1);
   if (!thread_.joinable()) return;
   {
     const std::lock_guard lock(mutex_);
@@ -24,49 +26,62 @@ WriteBehind::~WriteBehind() {
   thread_.join();
 }
 
-bool WriteBehind::Hand(int fd, std::unique_ptr<uint8_t[]>& buffer, uint32_t from, uint32_t to,
-                       uint64_t offset) {
+bool WriteBehind::QueueWrite(int fd, std::unique_ptr<uint8_t[]>& buffer, uint32_t from, uint32_t to,
+                             uint64_t offset) {
   std::unique_lock lock(mutex_);
+  if (owner_ == std::thread::id()) owner_ = std::this_thread::get_id();
+  CheckOwner("QueueWrite");
   if (queued_ == Slots) WaitUntil(lock, Slots - 1);
-  if (Failed(fd)) return false;
+  if (HasFailed(fd)) return false;
   Write& write = queue_[(next_ + queued_) % Slots];
   std::swap(write.Buffer, buffer);
   write.Fd = fd, write.From = from, write.To = to, write.Offset = offset;
   ++queued_;
-  const bool wake = queued_ >= Batch && Wake();
+  const bool wake = queued_ >= Batch && WakeWriter();
   lock.unlock();
   if (!buffer) buffer = std::make_unique_for_overwrite<uint8_t[]>(bufferSize_);
   if (wake) work_.notify_one();
   return true;
 }
 
-bool WriteBehind::Settle(int fd) {
+bool WriteBehind::WaitForWrites(int fd) {
   std::unique_lock lock(mutex_);
   // With the writer asleep, the writes left are made here: waking it would
   // take longer. Awake, it is left to finish them.
   if (writing_) WaitUntil(lock, 0);
   while (queued_ > 0) WriteNext(lock);
-  return !Failed(fd);
+  return !HasFailed(fd);
 }
 
-void WriteBehind::Forget(int fd) {
+void WriteBehind::ForgetFailures(int fd) {
   const std::lock_guard lock(mutex_);
   std::erase(failed_, fd);
 }
 
-bool WriteBehind::Failed(int fd) const {
+// Cheap enough to be made at every call in every build: a buffer handed
+// out from two threads is copied from while it is filled again, which no
+// test would catch every time.
+void WriteBehind::CheckOwner(const char* call) const {
+  if (owner_ == std::this_thread::get_id()) return;
+  std::fprintf(stderr, "WriteBehind::%s: called from a thread other than the one that queues\n",
+               call);
+  std::abort();
+}
+
+bool WriteBehind::HasFailed(int fd) const {
   return std::find(failed_.begin(), failed_.end(), fd) != failed_.end();
 }
 
 uint64_t WriteBehind::Read(int fd, uint64_t offset, uint8_t* bytes, uint64_t count) {
   // The writes queued before the disk is read, since one finished meanwhile
-  // may or may not be in what it gives. Only this thread hands buffers out,
-  // so the queued ones stay as they are while they are copied from, even
-  // once written; the queue itself is read under the lock.
+  // may or may not be in what it gives. Only this thread, the owner, hands
+  // buffers out, so the queued ones stay as they are while they are copied
+  // from, even once written; the queue itself is read under the lock.
   std::array<Write*, Slots> waiting{};
   int n = 0;
   {
     const std::lock_guard lock(mutex_);
+    if (owner_ != std::thread::id()) CheckOwner("Read");
     for (int i = 0; i < queued_; ++i) {
       Write& write = queue_[(next_ + i) % Slots];
       if (write.Fd == fd) waiting[n++] = &write;
@@ -103,13 +118,13 @@ void WriteBehind::WriteNext(std::unique_lock<std::mutex>& lock) {
   const bool stored = WriteFully(write.Fd, write.Buffer.get() + write.From, count,
                                  write.Offset + write.From) == count;
   lock.lock();
-  if (!stored && !Failed(write.Fd)) failed_.push_back(write.Fd);
+  if (!stored && !HasFailed(write.Fd)) failed_.push_back(write.Fd);
   next_ = (next_ + 1) % Slots;
   --queued_;
 }
 
 void WriteBehind::WaitUntil(std::unique_lock<std::mutex>& lock, int queued) {
-  if (Wake()) {
+  if (WakeWriter()) {
     lock.unlock();
     work_.notify_one();
     lock.lock();
@@ -119,7 +134,7 @@ void WriteBehind::WaitUntil(std::unique_lock<std::mutex>& lock, int queued) {
   waiting_ = false;
 }
 
-bool WriteBehind::Wake() {
+bool WriteBehind::WakeWriter() {
   if (writing_) return false;
   writing_ = true;
   if (!thread_.joinable()) {
@@ -128,13 +143,13 @@ bool WriteBehind::Wake() {
     sigset_t all, previous;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &previous);
-    thread_ = std::thread(&WriteBehind::Run, this);
+    thread_ = std::thread(&WriteBehind::RunWriter, this);
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   }
   return true;
 }
 
-void WriteBehind::Run() {
+void WriteBehind::RunWriter() {
   std::unique_lock lock(mutex_);
   for (;;) {
     work_.wait(lock, [this] { return writing_ || stopping_; });

@@ -18,6 +18,10 @@
 // writes are made without one, so that a program with small files never
 // starts it. The thread uses no processor time between writes, and takes no
 // signals, which stay the main thread's.
+//
+// One thread queues the writes and reads them back, the first to queue one;
+// QueueWrite or Read from any other stops the program, as the buffers would
+// be filled again while they are copied from.
 namespace pc {
 
 class WriteBehind {
@@ -33,14 +37,14 @@ class WriteBehind {
   // bytes of file `fd` from `offset` on, and puts a free buffer in
   // `buffer`'s place, its bytes undefined; waits when every buffer is taken.
   // False, with nothing queued, once a write to the file has failed.
-  bool Hand(int fd, std::unique_ptr<uint8_t[]>& buffer, uint32_t from, uint32_t to,
-            uint64_t offset);
+  bool QueueWrite(int fd, std::unique_ptr<uint8_t[]>& buffer, uint32_t from, uint32_t to,
+                  uint64_t offset);
   // Waits until every queued write is on the disk; false once a write to
-  // file `fd` has failed (a full disk): the failure stays until Forget.
-  bool Settle(int fd);
-  // Drops the failures of file `fd`, closed once its writes have settled:
+  // file `fd` has failed (a full disk): the failure stays until ForgetFailures.
+  bool WaitForWrites(int fd);
+  // Drops the failures of file `fd`, closed once its writes are done:
   // its number may name another file next.
-  void Forget(int fd);
+  void ForgetFailures(int fd);
   // Reads `count` bytes of file `fd` from `offset` on into `bytes` as if
   // every queued write had reached the disk, without waiting for them: the
   // bytes they hold are taken from their buffers. Gives the bytes read, as
@@ -62,12 +66,15 @@ class WriteBehind {
   //
   // Marks the writer awake, starting its thread the first time; true when it
   // has to be woken, as it was asleep.
-  bool Wake();
+  bool WakeWriter();
   // Wakes the writer and waits until no more than `queued` writes wait.
   void WaitUntil(std::unique_lock<std::mutex>& lock, int queued);
   void WriteNext(std::unique_lock<std::mutex>& lock);  // the write at the head of the queue
-  bool Failed(int fd) const;
-  void Run();
+  // Stops the program unless the owner calls: a call from another thread
+  // is a fault in it.
+  void CheckOwner(const char* call) const;
+  bool HasFailed(int fd) const;
+  void RunWriter();
 
   const uint32_t bufferSize_;
   std::mutex mutex_;
@@ -80,6 +87,9 @@ class WriteBehind {
   bool waiting_ = false;  // the program waits for the writer
   bool stopping_ = false;
   std::vector<int> failed_;  // the files a write to which has failed
+  // The one thread that queues writes and reads them back (see Read): the
+  // first to queue one.
+  std::thread::id owner_;
   std::thread thread_;
 };
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "pc/Dos.h"
 #include "pc/DosOpenFile.h"
@@ -178,17 +179,18 @@ TEST_F(DosFileWrittenBehind, WhatIsWrittenReadsBackAndArrivesWhole) {
 TEST_F(DosFileWrittenBehind, QueuedBytesReadAsIfOnTheDisk) {
   scratch.Write("q.bin", "0123456789");
   const int fd = open((scratch / "q.bin").c_str(), O_RDWR);
-  // Two writes, too few to wake the writer: they stay queued until settled.
+  // Two writes, too few to wake the writer: they stay queued until waited for.
   auto buffer = std::make_unique<uint8_t[]>(pc::DosOpenFile::WindowSize);
   std::memcpy(buffer.get(), "ab", 2);
-  ASSERT_TRUE(behind.Hand(fd, buffer, 0, 2, 4));
+  ASSERT_TRUE(behind.QueueWrite(fd, buffer, 0, 2, 4));
   std::memcpy(buffer.get() + 8, "xy", 2);
-  ASSERT_TRUE(behind.Hand(fd, buffer, 8, 10, 12));  // bytes 20 and 21: past the end on the disk
+  // Bytes 20 and 21: past the end on the disk.
+  ASSERT_TRUE(behind.QueueWrite(fd, buffer, 8, 10, 12));
   std::string read(30, '?');
   const uint64_t got = behind.Read(fd, 0, reinterpret_cast<uint8_t*>(read.data()), 30);
   EXPECT_EQ(read.substr(0, got), std::string("0123ab6789\0\0\0\0\0\0\0\0\0\0xy", 22));
   EXPECT_EQ(scratch.Read("q.bin"), "0123456789");
-  EXPECT_TRUE(behind.Settle(fd));
+  EXPECT_TRUE(behind.WaitForWrites(fd));
   EXPECT_EQ(scratch.Read("q.bin"), std::string("0123ab6789\0\0\0\0\0\0\0\0\0\0xy", 22));
   close(fd);
 }
@@ -210,4 +212,24 @@ TEST_F(DosFileWrittenBehind, AFullDiskFailsOnlyTheFileItFilled) {
   WriteAt(0, std::string(300'000, 'y'));
   EXPECT_TRUE(file->Close());
   EXPECT_EQ(scratch.Read("next.bin"), std::string(300'000, 'y'));
+}
+
+// The queued buffers stay as they are only while one thread hands them out
+// and reads them back: a call from another stops the program at once rather
+// than read a buffer while it is filled again.
+TEST_F(DosFileWrittenBehind, OnlyTheThreadThatQueuesMayQueueOrReadBack) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  scratch.Write("o.bin", "0123456789");
+  const int fd = open((scratch / "o.bin").c_str(), O_RDWR);
+  auto buffer = std::make_unique<uint8_t[]>(pc::DosOpenFile::WindowSize);
+  const auto onAnotherThread = [](auto call) { std::thread(call).join(); };
+  ASSERT_TRUE(behind.QueueWrite(fd, buffer, 0, 2, 0));
+  uint8_t byte = 0;
+  EXPECT_DEATH(onAnotherThread([&] { behind.Read(fd, 0, &byte, 1); }),
+               "WriteBehind::Read: called from a thread other than the one that queues");
+  EXPECT_DEATH(onAnotherThread([&] { behind.QueueWrite(fd, buffer, 0, 2, 4); }),
+               "WriteBehind::QueueWrite: called from a thread other than the one that queues");
+  EXPECT_EQ(behind.Read(fd, 0, &byte, 1), 1u);
+  EXPECT_TRUE(behind.WaitForWrites(fd));
+  close(fd);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,23 @@ namespace {
 bool Exists(const std::string& path) {
   struct stat st {};
   return lstat(path.c_str(), &st) == 0;
+}
+
+// What DOS counts as free for the cell file beyond the free space of the
+// disk it is on. Other tests write to that disk meanwhile: the disk's is
+// taken on each side of the count until it stood still across it.
+int64_t CountedBeyondTheDisk(pc::Dos& dos) {
+  const auto diskFree = [&dos] {
+    struct statvfs fs {};
+    statvfs(dos.PrivateFolder().Folder().c_str(), &fs);
+    return static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
+  };
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    const int64_t before = diskFree();
+    const int64_t counted = dos.DiskFree("C:\\__ANSI__.TMP");
+    if (diskFree() == before) return counted - before;
+  }
+  return -1;
 }
 
 TEST(DosPrivateFolder, HoldsTheFixedNameOnlyTheUserCanReach) {
@@ -66,14 +84,15 @@ TEST(DosPrivateFolder, AFileMadeAgainReusesTheStorageButNotTheBytes) {
   ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);
   ASSERT_EQ(dos.Write(handle, old.data(), static_cast<uint32_t>(old.size()), done), 0);
   ASSERT_EQ(dos.Close(handle), 0);
-  const int64_t freeWithTheFile = dos.DiskFree("C:\\__ANSI__.TMP");
   ASSERT_EQ(dos.Delete("C:\\__ANSI__.TMP"), 0);
   EXPECT_EQ(dos.Open("C:\\__ANSI__.TMP", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
 
   for (const uint32_t gapAt : {50'000u, 3u}) {  // far past the window, and inside it
     ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);
-    // The storage kept counts as free for the file that takes it.
-    EXPECT_GE(dos.DiskFree("C:\\__ANSI__.TMP"), freeWithTheFile);
+    // The storage kept counts as free for the file that takes it: the old
+    // bytes it was made over, all of them still on the disk.
+    const auto kept = std::filesystem::file_size(dos.PrivateFolder().Folder() + "/__ANSI__.TMP");
+    EXPECT_GE(CountedBeyondTheDisk(dos), static_cast<int64_t>(kept));
     uint32_t size = 1;
     ASSERT_EQ(dos.Size(handle, size), 0);
     EXPECT_EQ(size, 0u);
@@ -98,28 +117,66 @@ TEST(DosPrivateFolder, AFileMadeAgainReusesTheStorageButNotTheBytes) {
 // file, the file keeps its storage and no byte past the cut: written over
 // many windows, some of them still on their way to the disk, then cut, it
 // reads and ends on the disk as if it had only ever held what is before the
-// cut and what came after.
+// cut and what came after, whether that lands far from the last window or
+// in it, the window still in memory.
 TEST(DosPrivateFolder, ACutFileKeepsItsStorageButNoByteBeyondTheCut) {
+  for (const uint32_t writeAt : {40'000u, 295'000u}) {
+    SCOPED_TRACE(writeAt);
+    pc::Dos dos;
+    uint16_t handle = 0;
+    uint32_t done = 0;
+    ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);
+    const std::string chunk(1000, 'o');
+    for (int k = 0; k < 300; ++k) ASSERT_EQ(dos.Write(handle, chunk.data(), 1000, done), 0);
+    ASSERT_EQ(dos.Seek(handle, 5), 0);
+    ASSERT_EQ(dos.Truncate(handle), 0);
+    uint32_t size = 0;
+    ASSERT_EQ(dos.Size(handle, size), 0);
+    EXPECT_EQ(size, 5u);
+    ASSERT_EQ(dos.Seek(handle, writeAt), 0);
+    ASSERT_EQ(dos.Write(handle, "!", 1, done), 0);
+    ASSERT_EQ(dos.Seek(handle, 0), 0);
+    std::string back(writeAt + 10'000, '?');
+    ASSERT_EQ(dos.Read(handle, back.data(), static_cast<uint32_t>(back.size()), done), 0);
+    back.resize(done);
+    ASSERT_EQ(back.size(), writeAt + 1);
+    EXPECT_EQ(back.substr(0, 5), "ooooo");
+    EXPECT_EQ(back.find_first_not_of('\0', 5), writeAt) << "an old byte shows through";
+    EXPECT_EQ(back.back(), '!');
+    ASSERT_EQ(dos.Close(handle), 0);
+    EXPECT_EQ(std::filesystem::file_size(dos.PrivateFolder().Folder() + "/__ANSI__.TMP"),
+              writeAt + 1);
+  }
+}
+
+// A window written past the end of the file holds up the gap before it:
+// cut off before that window, the file still reaches the cut, the gap read
+// as zeros through a large read and a window alike.
+TEST(DosPrivateFolder, ACutBeforeAWindowWrittenPastTheEndKeepsTheGapBeforeIt) {
   pc::Dos dos;
   uint16_t handle = 0;
   uint32_t done = 0;
   ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);
-  const std::string chunk(1000, 'o');
-  for (int k = 0; k < 300; ++k) ASSERT_EQ(dos.Write(handle, chunk.data(), 1000, done), 0);
-  ASSERT_EQ(dos.Seek(handle, 5), 0);
+  ASSERT_EQ(dos.Write(handle, "head", 4, done), 0);
+  ASSERT_EQ(dos.Seek(handle, 53'757), 0);
+  ASSERT_EQ(dos.Write(handle, "tail", 4, done), 0);
+  ASSERT_EQ(dos.Seek(handle, 39'974), 0);
   ASSERT_EQ(dos.Truncate(handle), 0);
-  uint32_t size = 0;
-  ASSERT_EQ(dos.Size(handle, size), 0);
-  EXPECT_EQ(size, 5u);
-  ASSERT_EQ(dos.Seek(handle, 40'000), 0);
-  ASSERT_EQ(dos.Write(handle, "!", 1, done), 0);
+  std::string back(39'975, '?');
   ASSERT_EQ(dos.Seek(handle, 0), 0);
-  std::string back(50'000, '?');
   ASSERT_EQ(dos.Read(handle, back.data(), static_cast<uint32_t>(back.size()), done), 0);
   back.resize(done);
-  EXPECT_EQ(back, "ooooo" + std::string(39'995, '\0') + "!");
+  ASSERT_EQ(back.size(), 39'974u);
+  EXPECT_EQ(back.substr(0, 4), "head");
+  EXPECT_EQ(back.find_first_not_of('\0', 4), std::string::npos);
+  ASSERT_EQ(dos.Seek(handle, 39'900), 0);
+  ASSERT_EQ(dos.Read(handle, back.data(), 100, done), 0);
+  EXPECT_EQ(done, 74u);
+  uint32_t size = 0;
+  ASSERT_EQ(dos.Size(handle, size), 0);
+  EXPECT_EQ(size, 39'974u);
   ASSERT_EQ(dos.Close(handle), 0);
-  EXPECT_EQ(std::filesystem::file_size(dos.PrivateFolder().Folder() + "/__ANSI__.TMP"), 40'001u);
+  EXPECT_EQ(std::filesystem::file_size(dos.PrivateFolder().Folder() + "/__ANSI__.TMP"), 39'974u);
 }
 
 TEST(DosPrivateFolder, EveryMachineHasItsOwn) {
