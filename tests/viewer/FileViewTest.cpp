@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ViewTestSupport.h"
-#include "app/ViewerApp.h"
+#include "ViewerParts.h"
 #include "platform/Crt.h"
 #include "viewer/ViewCommands.h"
 
@@ -19,7 +19,7 @@ constexpr uint64_t Ms = 1000;
 // A whole view from the main screen and back, on the scripted PC.
 struct FileViewTest : ::testing::Test {
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  ViewerParts app{pc};
   ScratchFolder folder;
 
   void SetUp() override { app.PrepareScreen(); }
@@ -54,7 +54,7 @@ struct ViewOnTerminal {
   }
   TestPc pc;
   const bool Releases;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  ViewerParts app{pc};
   ScratchFolder folder;
 };
 
