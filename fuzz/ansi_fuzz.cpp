@@ -35,7 +35,7 @@ constexpr uint32_t PlentyOfHeap = 600 * 1024;
 struct Run {
   TestPc pc;
   ViewerSettings settings;
-  Recognizer recognizer;
+  Recognizer recognizer{pc.Services.Dos()};
   ClassicInterpreter interpreter;
   FullInterpreter full;
 };
@@ -91,9 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const uint32_t room = size > 0 && data[size - 1] < 64 ? 1 + data[size - 1] * 64u : PlentyOfHeap;
 
   RunStep(run, room, [](Run& r) {
-    bool isAnsi = false;
-    Require(r.recognizer.DetectAnsi("FUZZ.ANS", isAnsi));
-    r.recognizer.FreeDescription(r.recognizer.Describe("FUZZ.ANS"));
+    Require(r.recognizer.DetectAnsi("FUZZ.ANS") != FileKind::Unreadable);
+    r.recognizer.Describe("FUZZ.ANS");
     const Conversion conversion = r.interpreter.ConvertAnsi("FUZZ.ANS", r.settings, CellFileName);
     Require(conversion.Converted);
     const AnsiState& state = r.interpreter.State();

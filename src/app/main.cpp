@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
   if (!EnterStartFolder(start, openFirst)) return UsageError;
   return host::RunOnTerminal(
       [&](pc::Machine& machine) {
-        Platform platform(machine);
-        ViewerApp app(start.Line.Settings, openFirst);
+        ViewerApp app(machine, start.Line.Settings);
+        app.Run(openFirst);
       },
       FarewellText());
 }

@@ -34,7 +34,9 @@ std::string ProgramReader::Recognize(const std::string& path, bool& isAnsi) {
   const cli::CheckedPath checked = cli::CheckPath(path);
   if (!checked.Error.empty()) return checked.Error;
   if (checked.Kind != cli::PathKind::File) return CannotRead(path, "a folder");
-  if (!recognition_.DetectAnsi(DosPathOf(path), isAnsi)) return CannotRead(path, "refused");
+  const FileKind kind = recognition_.DetectAnsi(DosPathOf(path));
+  if (kind == FileKind::Unreadable) return CannotRead(path, "refused");
+  isAnsi = kind == FileKind::AnsiArt;
   return {};
 }
 

@@ -27,7 +27,7 @@ class ProgramReader : public PieceReader {
   std::string SendCells(int32_t cellCount, int16_t lineWidth, const RowSink& rows);
 
   ViewerSettings settings_;
-  Recognizer recognition_;
+  Recognizer recognition_{dos::CurrentRuntime()};
   Interpreter& interpreter_;
 };
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "ViewTestSupport.h"
+#include "ViewerParts.h"
 #include "ansi/FullConversionFixture.h"
-#include "app/ViewerApp.h"
 #include "platform/SauceFields.h"
 
 namespace {
@@ -81,7 +81,7 @@ TEST(FileViewEarlyPage, TheFirstPageShowsWhileTheRestConvertsOnlyWhenAsked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
     TestPc pc;
-    ViewerApp app{ViewerApp::ForTesting{}};
+    ViewerParts app{pc};
     ScratchFolder folder;
     app.PrepareScreen();
     app.Settings.EarlyPage = c.EarlyPage;
@@ -119,7 +119,7 @@ TEST(FileViewEarlyPage, TheFirstPageShowsWhileTheRestConvertsOnlyWhenAsked) {
 // shorter than that page: the rows below its end are blank again.
 TEST(FileViewEarlyPage, APieceThatEndsShorterLeavesNoRowOfTheEarlyPage) {
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  ViewerParts app{pc};
   ScratchFolder folder;
   app.PrepareScreen();
   app.Settings.EarlyPage = true;
