@@ -20,6 +20,7 @@
 #include "pc/Clock.h"
 #include "pc/Dos.h"
 #include "pc/Machine.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ struct Lister {
   pc::ManualClock Clock;
   host::ScriptedHost Host{Clock};
   pc::Machine Machine{Host, Clock};
+  Platform Services{Machine};
   struct App : ViewerApp {
     App() : ViewerApp(ForTesting{}) {}
     using FileBrowser::Rescan;

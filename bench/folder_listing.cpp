@@ -74,7 +74,7 @@ struct Bench {
 Bench* bench = nullptr;
 
 void ListFolder(benchmark::State& state, const char* name, int pieces) {
-  const std::string path = dos::GetDir(0).Str() + "\\" + name + "\\";
+  const std::string path = bench->pc.platform->Dos().GetDir(0).Str() + "\\" + name + "\\";
   for (auto _ : state) {
     bench->lister->Path = path;
     bench->lister->Rescan();

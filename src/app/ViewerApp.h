@@ -43,8 +43,8 @@ class ViewerApp : public FileBrowser {
   ScreenServices Screen;
   ViewerSettings Settings;
   Recognizer Recognition;
-  ClassicInterpreter Classic;
-  FullInterpreter Full;
+  ClassicInterpreter Classic{dos::CurrentRuntime()};
+  FullInterpreter Full{dos::CurrentRuntime()};
   // The reading of ANSI art chosen at start (--ansi), for the run.
   const cli::InterpreterChoice Reading;
   FileView View{Screen, Settings, ChosenInterpreter()};

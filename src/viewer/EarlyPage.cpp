@@ -12,7 +12,7 @@ void FileView::PaintEarlyPage(const CellsSoFar& cells) {
   if (cells.Count() < int32_t{ScreenRows} * width) return;
   earlyPageShown_ = true;
   LineWidth = width;
-  if (cells.BrightBackgrounds) screen_.SetBlink(false);
+  if (cells.BrightBackgrounds()) screen_.SetBlink(false);
   earlyCells_ = &cells;
   PaintRowsAtOnce(0, ScreenRows);
   earlyCells_ = nullptr;

@@ -26,18 +26,17 @@ void FileView::OpenView(std::string_view path) {
     // seconds) ends the picture there and the view at once, as Esc during a
     // long search does.
     escDuringConversion_ = false;
-    interpreter_.StopAsked = [this] {
-      return escDuringConversion_ = escDuringConversion_ || EscDown();
-    };
+    interpreter_.SetStopAsked(
+        [this] { return escDuringConversion_ = escDuringConversion_ || EscDown(); });
     // The first page shows as soon as it is converted when the person asks
     // for it; never on the emulated line, whose paced paint would then be
     // paid twice.
     earlyPageShown_ = false;
     if (settings_.EarlyPage && settings_.Speed == 0)
-      interpreter_.CellsWritten = [this](const CellsSoFar& cells) { PaintEarlyPage(cells); };
+      interpreter_.SetCellsWritten([this](const CellsSoFar& cells) { PaintEarlyPage(cells); });
     const Conversion conversion = interpreter_.ConvertAnsi(name, settings_, CellFileName);
-    interpreter_.StopAsked = nullptr;
-    interpreter_.CellsWritten = nullptr;
+    interpreter_.SetStopAsked(nullptr);
+    interpreter_.SetCellsWritten(nullptr);
     // A conversion that did not happen leaves the lengths as they were.
     if (conversion.Converted) {
       ContentLength = conversion.CellCount;

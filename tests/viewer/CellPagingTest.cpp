@@ -30,7 +30,7 @@ struct CellView : ::testing::Test {
   TestPc pc;
   ScreenServices screen;
   ViewerSettings settings;
-  ClassicInterpreter interpreter;
+  ClassicInterpreter interpreter{pc.Services.Dos()};
   FileView view{screen, settings, interpreter};
 
   void Open(int32_t cells, int16_t rows = 25) {

@@ -14,7 +14,7 @@ struct TextView : ::testing::Test {
   TestPc pc;
   ScreenServices screen;
   ViewerSettings settings;
-  ClassicInterpreter interpreter;
+  ClassicInterpreter interpreter{pc.Services.Dos()};
   FileView view{screen, settings, interpreter};
   ScratchFolder folder;
 
