@@ -4,6 +4,7 @@
 #include "ansi/ClassicConversion.h"
 #include "ansi/RenditionFold.h"
 #include "ansi/SourceWindow.h"
+#include "pc/WordWrap.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ int16_t MovementCount(std::string_view text) {
     value = value * 10 + (c - '0');
     if (value > INT32_MAX) return 1;
   }
-  return static_cast<int16_t>(static_cast<uint16_t>(value));
+  return static_cast<int16_t>(pc::WrapToWord(value));
 }
 
 }  // namespace
@@ -71,7 +72,8 @@ void ClassicConversion::Interpret(uint8_t final, RenditionFold& rendition,
 
 void ClassicConversion::MoveByCount(uint8_t direction, std::string_view parameters) {
   const int16_t n = MovementCount(parameters);
-  const int16_t back = static_cast<int16_t>(-n);  // negated in 16 bits: -(-32768) stays
+  // Negated in 16 bits: -(-32768) stays.
+  const auto back = static_cast<int16_t>(pc::WrapToWord(-n));
   switch (direction) {
     case 'A': MoveCursor(int32_t{back} * LineWidth); break;
     case 'B': MoveCursor(int32_t{n} * LineWidth); break;

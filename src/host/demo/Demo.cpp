@@ -9,6 +9,7 @@
 #include "pc/Machine.h"
 #include "pc/Registers.h"
 #include "pc/RunTimeError.h"
+#include "pc/WordWrap.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ pc::Registers Demo::Call(uint8_t vector, uint16_t ax, uint16_t bx, uint16_t cx, 
 }
 
 void Demo::Put(int column, int row, uint8_t character, uint8_t attribute) {
-  uint8_t* cell = machine_.Ptr(0xB800, static_cast<uint16_t>((row * 80 + column) * 2));
+  uint8_t* cell = machine_.Ptr(0xB800, pc::WrapToWord((row * 80 + column) * 2));
   cell[0] = character;
   cell[1] = attribute;
 }
