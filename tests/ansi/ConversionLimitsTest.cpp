@@ -85,7 +85,7 @@ TEST_F(ConversionTest, GivesUpWhenTheCellFileCannotBeMade) {
     taken.push_back(handle);
   dos.Close(taken.back());
   taken.pop_back();
-  const uint32_t used = pc.Machine.heap().Used();
+  const uint64_t used = pc.Machine.heap().Used();
   const bool converted = ConvertAnsi("ART.ANS");
   for (uint16_t handle : taken) dos.Close(handle);
   EXPECT_FALSE(converted);
