@@ -7,13 +7,12 @@
 #include <string_view>
 
 #include "browser/FileBrowser.h"
-#include "pc/Machine.h"
 #include "platform/Platform.h"
 #include "recognize/Recognizer.h"
 
 struct ProgramLister : BrowserHost {
-  explicit ProgramLister(pc::Machine& machine, std::string_view mask = "*.ans")
-      : services(machine),
+  explicit ProgramLister(Platform& platform, std::string_view mask = "*.ans")
+      : services(platform),
         recognition(services.Dos()),
         browser(services.Dos(), *this, mask, UINT16_MAX) {}
 
@@ -29,7 +28,7 @@ struct ProgramLister : BrowserHost {
   }
   BrowserInput NextCommand() override { return {BrowserCommand::CmdCancel, 0}; }
 
-  Platform services;
+  Platform& services;
   Recognizer recognition;
   FileBrowser browser;
   int entries = 0;    // of the last list

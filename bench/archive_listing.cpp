@@ -20,6 +20,7 @@
 #include "pc/Clock.h"
 #include "pc/Dos.h"
 #include "pc/Machine.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -79,10 +80,11 @@ const Fixture& Pieces500() {
 // The program on a fresh machine, with the scan the list runs on entering;
 // `least` entries are expected.
 struct Lister {
-  explicit Lister(std::string_view mask = "*.ANS") : Program(Machine, mask) {}
+  explicit Lister(std::string_view mask = "*.ANS") : Program(Services, mask) {}
   pc::ManualClock Clock;
   host::ScriptedHost Host{Clock};
   pc::Machine Machine{Host, Clock};
+  Platform Services{Machine};
   ProgramLister Program;
 
   void Scan(const std::string& hostFolder, uint16_t least) {

@@ -56,7 +56,7 @@ struct Bench {
     FillFolder("SMALL", SmallFolder);
     FillFolder("LARGE", LargeFolder);
     pc.machine->heap().SetLimit(64u << 20);
-    lister = std::make_unique<ProgramLister>(*pc.machine);
+    lister = std::make_unique<ProgramLister>(*pc.platform);
   }
 
   BenchPc pc;

@@ -36,20 +36,20 @@ struct Run {
   TestPc pc;
   ViewerSettings settings;
   Recognizer recognizer{pc.Services.Dos()};
-  ClassicInterpreter interpreter;
-  FullInterpreter full;
+  ClassicInterpreter interpreter{pc.Services.Dos()};
+  FullInterpreter full{pc.Services.Dos()};
 };
 
 void Require(bool holds) {
   if (!holds) std::abort();
 }
 
-int32_t CellFileRecords() {
+int32_t CellFileRecords(dos::Runtime& dos) {
   dos::File cells;
-  dos::Assign(cells, CellFileName);
-  dos::Reset(cells, 2);
-  const int32_t records = dos::FileSize(cells);
-  dos::Close(cells);
+  dos.Assign(cells, CellFileName);
+  dos.Reset(cells, 2);
+  const int32_t records = dos.FileSize(cells);
+  dos.Close(cells);
   return records;
 }
 
@@ -99,14 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Require(0 <= state.CursorPos && state.CursorPos <= state.EndPos);
     Require(conversion.CellCount == state.EndPos &&
             conversion.CellCount % conversion.LineWidth == 0);
-    Require(CellFileRecords() == conversion.CellCount);
+    Require(CellFileRecords(r.pc.Services.Dos()) == conversion.CellCount);
   });
   RunStep(run, room, [](Run& r) {
     const Conversion conversion = r.full.ConvertAnsi("FUZZ.ANS", r.settings, CellFileName);
     Require(conversion.Converted && conversion.LineWidth > 0 &&
             conversion.LineWidth <= MaxPictureWidth);
     Require(conversion.CellCount % conversion.LineWidth == 0);
-    Require(CellFileRecords() == conversion.CellCount);
+    Require(CellFileRecords(r.pc.Services.Dos()) == conversion.CellCount);
   });
   return 0;
 }

@@ -51,8 +51,8 @@ class ViewerApp : private BrowserHost {
   ScreenServices screen_{platform_};
   ViewerSettings settings_;
   Recognizer recognition_{platform_.Dos()};
-  ClassicInterpreter classic_;
-  FullInterpreter full_;
+  ClassicInterpreter classic_{platform_.Dos()};
+  FullInterpreter full_{platform_.Dos()};
   // The reading of ANSI art chosen at start (--ansi), for the run.
   const cli::InterpreterChoice reading_;
   FileView view_{platform_, screen_, settings_, ChosenInterpreter()};

@@ -73,12 +73,12 @@ int Print(const cli::CommandLine& line) {
   print::NoScreen screen;
   pc::Machine machine(screen, clock);
   Platform platform(machine);
-  ClassicInterpreter classic;
-  FullInterpreter full;
+  ClassicInterpreter classic(platform.Dos());
+  FullInterpreter full(platform.Dos());
   Interpreter& interpreter = line.Settings.Ansi == cli::InterpreterChoice::Full
                                  ? static_cast<Interpreter&>(full)
                                  : classic;
-  print::ProgramReader reader(settings, interpreter);
+  print::ProgramReader reader(platform, settings, interpreter);
   return print::PrintToStandardOutput(line.Paths, choices, reader);
 }
 

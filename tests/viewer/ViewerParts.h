@@ -17,7 +17,7 @@ struct ViewerParts {
   Platform& Services;
   ScreenServices Screen{Services};
   ViewerSettings Settings;
-  ClassicInterpreter Classic;
-  FullInterpreter Full;
+  ClassicInterpreter Classic{Services.Dos()};
+  FullInterpreter Full{Services.Dos()};
   FileView View{Services, Screen, Settings, Classic};
 };
