@@ -1,7 +1,7 @@
 #pragma once
 // A benchmark's own scratch folder, the current directory while it lives,
-// and the virtual PC started there: made before the benchmarks run, removed
-// with all it holds when they are done.
+// and the virtual PC started there with the program's side of it: made before the benchmarks run,
+// removed with all it holds when they are done.
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "host/ScriptedHost.h"
 #include "pc/Clock.h"
 #include "pc/Machine.h"
+#include "platform/Platform.h"
 
 struct BenchFolder {
   BenchFolder() : previous(std::filesystem::current_path()) {
@@ -30,10 +31,13 @@ struct BenchFolder {
 };
 
 struct BenchPc {
-  BenchPc() : machine(std::make_unique<pc::Machine>(host, clock)) {}
+  BenchPc()
+      : machine(std::make_unique<pc::Machine>(host, clock)),
+        platform(std::make_unique<Platform>(*machine)) {}
 
   BenchFolder scratch;
   pc::ManualClock clock;
   host::ScriptedHost host{clock};
   std::unique_ptr<pc::Machine> machine;
+  std::unique_ptr<Platform> platform;
 };

@@ -70,7 +70,7 @@ class PtySession {
 
   // Reads until the program has written nothing for `quiet`, or `most` has
   // passed.
-  Output Settle(std::chrono::milliseconds quiet, std::chrono::milliseconds most) {
+  Output ReadUntilQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds most) {
     Output output;
     const Clock::time_point until = Clock::now() + most;
     char buffer[1 << 16];
@@ -122,7 +122,7 @@ class PtySession {
   bool Exited(std::chrono::milliseconds wait) {
     const Clock::time_point until = Clock::now() + wait;
     do {
-      Settle(std::chrono::milliseconds(20), std::chrono::milliseconds(20));
+      ReadUntilQuiet(std::chrono::milliseconds(20), std::chrono::milliseconds(20));
       if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
         pid_ = -1;
         return true;

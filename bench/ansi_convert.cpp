@@ -40,8 +40,8 @@ struct Bench {
   bool HasRealArt = false;
   BenchPc pc;
   ViewerSettings settings;
-  ClassicInterpreter classic;
-  FullInterpreter full;
+  ClassicInterpreter classic{pc.platform->Dos()};
+  FullInterpreter full{pc.platform->Dos()};
 };
 
 Bench* bench = nullptr;

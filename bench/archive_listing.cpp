@@ -15,11 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/ViewerApp.h"
+#include "ProgramLister.h"
 #include "host/ScriptedHost.h"
 #include "pc/Clock.h"
 #include "pc/Dos.h"
 #include "pc/Machine.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -79,18 +80,16 @@ const Fixture& Pieces500() {
 // The program on a fresh machine, with the scan the list runs on entering;
 // `least` entries are expected.
 struct Lister {
+  explicit Lister(std::string_view mask = "*.ANS") : Program(Services, mask) {}
   pc::ManualClock Clock;
   host::ScriptedHost Host{Clock};
   pc::Machine Machine{Host, Clock};
-  struct App : ViewerApp {
-    App() : ViewerApp(ForTesting{}) {}
-    using FileBrowser::Rescan;
-  } Program;
+  Platform Services{Machine};
+  ProgramLister Program;
 
   void Scan(const std::string& hostFolder, uint16_t least) {
-    Program.Path = Machine.dos().DosPathOf(hostFolder) + "\\";
-    Program.Rescan();
-    if (Program.EntryCount < least) std::abort();
+    Program.browser.Browse(Machine.dos().DosPathOf(hostFolder) + "\\");
+    if (Program.entries < least) std::abort();
   }
 };
 
@@ -100,8 +99,7 @@ void ScanCold(benchmark::State& state, const std::string& folder, uint16_t least
               std::string_view mask = "*.ANS") {
   for (auto _ : state) {
     state.PauseTiming();
-    auto lister = std::make_unique<Lister>();
-    lister->Program.Mask = mask;
+    auto lister = std::make_unique<Lister>(mask);
     state.ResumeTiming();
     lister->Scan(folder, least);
     state.PauseTiming();

@@ -14,9 +14,9 @@
 
 #include "BenchPc.h"
 #include "Dice.h"
+#include "ProgramLister.h"
 #include "RatioReport.h"
 #include "RunProgram.h"
-#include "app/ViewerApp.h"
 #include "pc/Heap.h"
 #include "pc/Machine.h"
 #include "platform/Dos.h"
@@ -49,13 +49,6 @@ void FillFolder(const std::filesystem::path& folder, int count) {
   }
 }
 
-// The program object with the list operations it keeps to itself.
-class Lister : public ViewerApp {
- public:
-  Lister() : ViewerApp(ForTesting{}) {}
-  using FileBrowser::Rescan;
-};
-
 // Two folders of pieces, and the virtual PC with a heap large enough for
 // the larger list.
 struct Bench {
@@ -63,31 +56,24 @@ struct Bench {
     FillFolder("SMALL", SmallFolder);
     FillFolder("LARGE", LargeFolder);
     pc.machine->heap().SetLimit(64u << 20);
-    lister = std::make_unique<Lister>();
-    lister->DriveMask = 1;
+    lister = std::make_unique<ProgramLister>(*pc.platform);
   }
 
   BenchPc pc;
-  std::unique_ptr<Lister> lister;
+  std::unique_ptr<ProgramLister> lister;
 };
 
 Bench* bench = nullptr;
 
 void ListFolder(benchmark::State& state, const char* name, int pieces) {
-  const std::string path = dos::GetDir(0).Str() + "\\" + name + "\\";
-  for (auto _ : state) {
-    bench->lister->Path = path;
-    bench->lister->Rescan();
-  }
-  // The parent entry and drive A come with the pieces, and every piece
+  ProgramLister& lister = *bench->lister;
+  const std::string path = lister.services.Dos().GetDir(0).Str() + "\\" + name + "\\";
+  for (auto _ : state) lister.browser.Browse(path);
+  // The parent entry and the drives come with the pieces, and every piece
   // shows its record.
-  int described = 0;
-  for (const DirEntry* entry = bench->lister->Head; entry != nullptr; entry = entry->Next) {
-    if (entry->Description != nullptr) ++described;
-  }
-  if (bench->lister->EntryCount != pieces + 2) state.SkipWithError("the list is incomplete");
-  if (described != pieces) state.SkipWithError("a piece is listed without its record");
-  state.counters["entries"] = bench->lister->EntryCount;
+  if (lister.entries < pieces + 2) state.SkipWithError("the list is incomplete");
+  if (lister.described != pieces) state.SkipWithError("a piece is listed without its record");
+  state.counters["entries"] = lister.entries;
 }
 
 void RunScript(benchmark::State& state, const char* name) {

@@ -36,8 +36,8 @@ struct Bench {
   }
 
   BenchPc pc;
-  ClassicInterpreter interpreter;
-  print::ProgramReader reader{ViewerSettings{}, interpreter};
+  ClassicInterpreter interpreter{pc.platform->Dos()};
+  print::ProgramReader reader{*pc.platform, ViewerSettings{}, interpreter};
   int nowhere;
 };
 

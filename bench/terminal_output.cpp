@@ -97,18 +97,18 @@ const milliseconds Most(20'000);
 struct Viewing {
   explicit Viewing(const Piece& piece, const char* before = "")
       : session({TESSERA_BINARY}, FolderOf(piece)) {
-    session.Settle(StartQuiet, Most);
+    session.ReadUntilQuiet(StartQuiet, Most);
     if (*before != '\0') {
       session.Type(before);
-      session.Settle(StartQuiet, Most);
+      session.ReadUntilQuiet(StartQuiet, Most);
     }
     session.Type(Down);
-    session.Settle(Quiet, Most);
+    session.ReadUntilQuiet(Quiet, Most);
     session.Type("\r");
   }
   ~Viewing() {
     session.Type("\x1b");
-    session.Settle(StartQuiet, Most);
+    session.ReadUntilQuiet(StartQuiet, Most);
     session.Type("\x1bx\r");
   }
 
@@ -120,7 +120,7 @@ double BytesPerKey(PtySession& session, const char* key, int presses) {
   std::size_t bytes = 0;
   for (int k = 0; k < presses; ++k) {
     session.Type(key);
-    bytes += session.Settle(Quiet, Most).Bytes;
+    bytes += session.ReadUntilQuiet(Quiet, Most).Bytes;
   }
   return static_cast<double>(bytes) / presses;
 }
@@ -128,7 +128,7 @@ double BytesPerKey(PtySession& session, const char* key, int presses) {
 void TesseraKeys(benchmark::State& state, const Piece& piece, const char* key, int presses) {
   for (auto _ : state) {
     Viewing view(piece);
-    view.session.Settle(StartQuiet, Most);
+    view.session.ReadUntilQuiet(StartQuiet, Most);
     state.counters["bytes per key"] = BytesPerKey(view.session, key, presses);
   }
 }
@@ -136,7 +136,7 @@ void TesseraKeys(benchmark::State& state, const Piece& piece, const char* key, i
 void LessPages(benchmark::State& state, const Piece& piece) {
   for (auto _ : state) {
     PtySession less({"less", "-R", "piece.utf8"}, FolderOf(piece));
-    less.Settle(StartQuiet, Most);
+    less.ReadUntilQuiet(StartQuiet, Most);
     state.counters["bytes per key"] = BytesPerKey(less, " ", PageDowns);
     less.Type("q");
   }
@@ -148,21 +148,21 @@ void Idle(benchmark::State& state) {
   const milliseconds stretch(1500);
   for (auto _ : state) {
     PtySession session({TESSERA_BINARY}, FolderOf(Shown));
-    session.Settle(StartQuiet, Most);
+    session.ReadUntilQuiet(StartQuiet, Most);
     double used = -session.ProcessorSeconds();
-    session.Settle(stretch, stretch);
+    session.ReadUntilQuiet(stretch, stretch);
     used += session.ProcessorSeconds();
     session.Type(Down);
-    session.Settle(Quiet, Most);
+    session.ReadUntilQuiet(Quiet, Most);
     session.Type("\r");
-    session.Settle(StartQuiet, Most);
+    session.ReadUntilQuiet(StartQuiet, Most);
     used -= session.ProcessorSeconds();
-    session.Settle(stretch, stretch);
+    session.ReadUntilQuiet(stretch, stretch);
     used += session.ProcessorSeconds();
     state.counters["processor seconds"] = used;
     state.counters["idle seconds"] = 2 * std::chrono::duration<double>(stretch).count();
     session.Type("\x1b");
-    session.Settle(StartQuiet, Most);
+    session.ReadUntilQuiet(StartQuiet, Most);
     session.Type("\x1bx\r");
   }
 }
@@ -170,7 +170,7 @@ void Idle(benchmark::State& state) {
 void Resident(benchmark::State& state) {
   for (auto _ : state) {
     Viewing view(Shown);
-    view.session.Settle(StartQuiet, Most);
+    view.session.ReadUntilQuiet(StartQuiet, Most);
     state.counters["resident bytes"] = view.session.ResidentBytes();
   }
 }
@@ -181,7 +181,7 @@ void Resident(benchmark::State& state) {
 void PacedPage(benchmark::State& state) {
   for (auto _ : state) {
     Viewing view(Filled, "\x1bp\x1b[B\r");
-    const PtySession::Output page = view.session.Settle(milliseconds(500), Most);
+    const PtySession::Output page = view.session.ReadUntilQuiet(milliseconds(500), Most);
     state.counters["page seconds"] = page.Seconds();
   }
 }
@@ -198,14 +198,14 @@ void TesseraFirstPage(benchmark::State& state, const std::vector<std::string>& o
   argv.insert(argv.end(), options.begin(), options.end());
   for (auto _ : state) {
     PtySession session(argv, FolderOf(Large));
-    session.Settle(StartQuiet, Most);
+    session.ReadUntilQuiet(StartQuiet, Most);
     session.Type(Down);
-    session.Settle(Quiet, Most);
+    session.ReadUntilQuiet(Quiet, Most);
     const PtySession::Clock::time_point enter = PtySession::Clock::now();
     session.Type("\r");
-    state.counters["seconds"] = SecondsSince(enter, session.Settle(StartQuiet, Most));
+    state.counters["seconds"] = SecondsSince(enter, session.ReadUntilQuiet(StartQuiet, Most));
     session.Type("\x1b");
-    session.Settle(StartQuiet, Most);
+    session.ReadUntilQuiet(StartQuiet, Most);
     session.Type("\x1bx\r");
   }
 }
@@ -215,7 +215,7 @@ void LessFirstPage(benchmark::State& state) {
   for (auto _ : state) {
     const PtySession::Clock::time_point start = PtySession::Clock::now();
     PtySession less({"less", "-R", "piece.utf8"}, FolderOf(Large));
-    state.counters["seconds"] = SecondsSince(start, less.Settle(StartQuiet, Most));
+    state.counters["seconds"] = SecondsSince(start, less.ReadUntilQuiet(StartQuiet, Most));
     less.Type("q");
   }
 }

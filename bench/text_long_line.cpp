@@ -15,8 +15,9 @@
 #include "ansi/ClassicInterpreter.h"
 #include "host/ScriptedHost.h"
 #include "pc/Clock.h"
+#include "pc/Heap.h"
 #include "pc/Machine.h"
-#include "platform/Dos.h"
+#include "platform/Platform.h"
 #include "platform/ScreenServices.h"
 #include "viewer/FileView.h"
 
@@ -28,6 +29,18 @@ void MakeSparse(const char* name, off_t bytes) {
   close(fd);
 }
 
+// The program's side of the machine and a view on it.
+struct Viewing {
+  explicit Viewing(pc::Machine& machine)
+      : platform(machine), screen(platform), interpreter(platform.Dos()) {}
+
+  Platform platform;
+  ScreenServices screen;
+  ViewerSettings settings;
+  ClassicInterpreter interpreter;
+  FileView view{screen, settings, interpreter};
+};
+
 // The virtual PC, a view and the two files in a scratch folder that is the
 // current directory.
 struct Bench {
@@ -38,8 +51,10 @@ struct Bench {
     MakeSparse("ONE.TXT", off_t{1} << 30);
     MakeSparse("FIVE.TXT", off_t{5} << 30);
     machine = std::make_unique<pc::Machine>(host, clock);
+    viewing = std::make_unique<Viewing>(*machine);
   }
   ~Bench() {
+    viewing.reset();
     machine.reset();
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
@@ -50,22 +65,20 @@ struct Bench {
   pc::ManualClock clock;
   host::ScriptedHost host{clock};
   std::unique_ptr<pc::Machine> machine;
-  ScreenServices screen;
-  ViewerSettings settings;
-  ClassicInterpreter interpreter;
-  FileView view{screen, settings, interpreter};
+  std::unique_ptr<Viewing> viewing;
 };
 
 Bench* bench = nullptr;
 
 void OpenTextView(benchmark::State& state, const char* name) {
-  FileView& view = bench->view;
-  bench->settings.ScreenSize = 1;
+  FileView& view = bench->viewing->view;
+  bench->viewing->settings.ScreenSize = 1;
   view.IsAnsi = false;
   for (auto _ : state) {
     view.OpenView(name);
-    dos::Close(view.TextFile);
-    dos::FreeMem(view.ReadBuffer, view.ReadBufferSize);
+    // What closing the view gives back of a text, and no more.
+    bench->viewing->platform.Dos().Close(view.TextFile);
+    bench->machine->heap().Release(view.ReadBuffer, view.ReadBufferSize);
     view.ReadBuffer = nullptr;
   }
   state.SetBytesProcessed(int64_t{view.ContentLength} * state.iterations());

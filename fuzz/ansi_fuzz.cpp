@@ -35,21 +35,21 @@ constexpr uint32_t PlentyOfHeap = 600 * 1024;
 struct Run {
   TestPc pc;
   ViewerSettings settings;
-  Recognizer recognizer;
-  ClassicInterpreter interpreter;
-  FullInterpreter full;
+  Recognizer recognizer{pc.Services.Dos()};
+  ClassicInterpreter interpreter{pc.Services.Dos()};
+  FullInterpreter full{pc.Services.Dos()};
 };
 
 void Require(bool holds) {
   if (!holds) std::abort();
 }
 
-int32_t CellFileRecords() {
+int32_t CellFileRecords(dos::Runtime& dos) {
   dos::File cells;
-  dos::Assign(cells, CellFileName);
-  dos::Reset(cells, 2);
-  const int32_t records = dos::FileSize(cells);
-  dos::Close(cells);
+  dos.Assign(cells, CellFileName);
+  dos.Reset(cells, 2);
+  const int32_t records = dos.FileSize(cells);
+  dos.Close(cells);
   return records;
 }
 
@@ -91,23 +91,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const uint32_t room = size > 0 && data[size - 1] < 64 ? 1 + data[size - 1] * 64u : PlentyOfHeap;
 
   RunStep(run, room, [](Run& r) {
-    bool isAnsi = false;
-    Require(r.recognizer.DetectAnsi("FUZZ.ANS", isAnsi));
-    r.recognizer.FreeDescription(r.recognizer.Describe("FUZZ.ANS"));
+    Require(r.recognizer.DetectAnsi("FUZZ.ANS") != FileKind::Unreadable);
+    r.recognizer.Describe("FUZZ.ANS");
     const Conversion conversion = r.interpreter.ConvertAnsi("FUZZ.ANS", r.settings, CellFileName);
     Require(conversion.Converted);
     const AnsiState& state = r.interpreter.State();
     Require(0 <= state.CursorPos && state.CursorPos <= state.EndPos);
     Require(conversion.CellCount == state.EndPos &&
             conversion.CellCount % conversion.LineWidth == 0);
-    Require(CellFileRecords() == conversion.CellCount);
+    Require(CellFileRecords(r.pc.Services.Dos()) == conversion.CellCount);
   });
   RunStep(run, room, [](Run& r) {
     const Conversion conversion = r.full.ConvertAnsi("FUZZ.ANS", r.settings, CellFileName);
     Require(conversion.Converted && conversion.LineWidth > 0 &&
             conversion.LineWidth <= MaxPictureWidth);
     Require(conversion.CellCount % conversion.LineWidth == 0);
-    Require(CellFileRecords() == conversion.CellCount);
+    Require(CellFileRecords(r.pc.Services.Dos()) == conversion.CellCount);
   });
   return 0;
 }

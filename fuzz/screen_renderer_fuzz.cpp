@@ -98,7 +98,7 @@ void WriteRun(FuzzedDataProvider& input, const pc::Display& display, std::vector
 }
 
 // Positions past the screen's edge too: the BIOS keeps whatever it is told.
-void Place(FuzzedDataProvider& input, bool& visible, uint8_t& row, uint8_t& column) {
+void PlaceCursor(FuzzedDataProvider& input, bool& visible, uint8_t& row, uint8_t& column) {
   const uint8_t where = input.ConsumeIntegral<uint8_t>();
   visible = where & 1;
   row = where / 2 % 52;
@@ -141,9 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (changes & MoveLines) MoveBand(input, display, cells, busy);
     for (int run = 0; run < (changes & RunBits); ++run) WriteRun(input, display, cells);
     if (changes & MoveCursor)
-      Place(input, display.CursorVisible, display.CursorRow, display.CursorColumn);
+      PlaceCursor(input, display.CursorVisible, display.CursorRow, display.CursorColumn);
     if (changes & MovePointer)
-      Place(input, display.PointerVisible, display.PointerRow, display.PointerColumn);
+      PlaceCursor(input, display.PointerVisible, display.PointerRow, display.PointerColumn);
 
     picture = host::ComposePicture(display, terminalSize, changes & HideBlinking);
     std::string out;

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Checks that every include under src/ follows the layers:
-#   pc <- platform <- {images, recognize, ansi, browser} <- {mainscreen, viewer} <- app
+#   pc <- platform <- {images, recognize, ansi} <- {mainscreen, viewer} <- app,
+#   with recognize <- browser <- {mainscreen, viewer}
 # and host <- pc; cli stands alone and app uses it; print sits on top beside
 # main(), and nothing includes it. The build refuses most wrong includes
 # already; this also catches a header that only higher layers happen to
@@ -15,7 +16,7 @@ declare -A may_use=(
   [images]="images platform pc"
   [recognize]="recognize platform pc"
   [ansi]="ansi platform pc"
-  [browser]="browser platform pc"
+  [browser]="browser recognize platform pc"
   [mainscreen]="mainscreen images recognize ansi browser platform pc"
   [viewer]="viewer images recognize ansi browser platform pc"
   [cli]="cli"

@@ -19,17 +19,17 @@
 
 namespace {
 
-std::vector<uint8_t> ReadCellFile(int32_t count) {
+std::vector<uint8_t> ReadCellFile(dos::Runtime& dos, int32_t count) {
   std::vector<uint8_t> cells(static_cast<std::size_t>(count) * 2);
   dos::File file;
-  dos::Assign(file, CellFileName);
-  dos::Reset(file, 2);
+  dos.Assign(file, CellFileName);
+  dos.Reset(file, 2);
   for (int32_t done = 0; done < count;) {
     const auto chunk = static_cast<uint16_t>(std::min<int32_t>(count - done, 30000));
-    dos::BlockRead(file, cells.data() + done * 2, chunk);
+    dos.BlockRead(file, cells.data() + done * 2, chunk);
     done += chunk;
   }
-  dos::Close(file);
+  dos.Close(file);
   return cells;
 }
 
@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
   host::ScriptedHost host{clock};
   pc::Machine machine{host, clock};
   Platform platform{machine};
-  ClassicInterpreter classic;
-  FullInterpreter full;
+  ClassicInterpreter classic(platform.Dos());
+  FullInterpreter full(platform.Dos());
   Interpreter& interpreter = std::strcmp(argv[1], "full") == 0 ? static_cast<Interpreter&>(full)
                                                                : static_cast<Interpreter&>(classic);
   const Conversion done = interpreter.ConvertAnsi(argv[2], ViewerSettings{}, CellFileName);
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ansi_cells: %s cannot be converted\n", argv[2]);
     return 1;
   }
-  const std::vector<uint8_t> cells = ReadCellFile(done.CellCount);
+  const std::vector<uint8_t> cells = ReadCellFile(platform.Dos(), done.CellCount);
   std::ofstream(argv[3], std::ios::binary)
       .write(reinterpret_cast<const char*>(cells.data()),
              static_cast<std::streamsize>(cells.size()));

@@ -2,8 +2,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ansi/CellWriter.h"
-
 // The rendition's flags, as bits of one byte; AttrFlags holds a set of them.
 enum class AttrFlag : uint8_t { Bright = 1, Blink = 4 };
 
@@ -31,7 +29,7 @@ struct ParamBuffer {
   std::string_view View() const { return std::string_view(Text, Length); }
 };
 
-// What the ANSI interpreter knows during one conversion; every conversion
+// What the classic interpreter knows during one conversion; every conversion
 // starts from these values. It stays behind after the conversion ends.
 struct AnsiState {
   int32_t SourcePos = 0;    // the source byte being handled
@@ -41,5 +39,4 @@ struct AnsiState {
   uint8_t Background = 0;
   AttrFlag AttrFlags{};  // none set
   ParamBuffer ParamText;
-  CellWriter Cells;  // the cell file being written
 };

@@ -14,13 +14,18 @@
 // fraction of the cost per cell.
 class CellRun {
  public:
+  // The run goes to `file`, written through `dos`.
+  CellRun(dos::Runtime& dos, dos::File& file) : dos_(dos), file_(file) {}
+  CellRun(const CellRun&) = delete;
+  CellRun& operator=(const CellRun&) = delete;
+
   // Well below the DOS file's own window (32 KB): a write as large as that
   // window goes past it and drops it, and a picture's next step back would
   // read it from the disk again.
   static constexpr int32_t Capacity = 4096;  // cells
 
   // `count` equal cells from cell `pos` on.
-  void Put(dos::File& file, int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {
+  void Put(int32_t pos, uint8_t ch, uint8_t attr, int32_t count) {
     const uint16_t cell = Cell(ch, attr);
     // Mostly a tab or the blanks that end a line, at the end of the run:
     // filled Block cells at a time, the last block running on past them
@@ -35,17 +40,16 @@ class CellRun {
       return;
     }
     while (count > 0) {
-      int32_t n = 0;
-      uint16_t* cells = Room(file, pos, count, n);
-      for (int32_t i = 0; i < n; ++i) cells[i] = cell;
-      pos += n;
-      count -= n;
+      const std::span<uint16_t> room = MakeRoom(pos, count);
+      std::fill(room.begin(), room.end(), cell);
+      pos += static_cast<int32_t>(room.size());
+      count -= static_cast<int32_t>(room.size());
     }
   }
 
   // One cell for each character from cell `pos` on, all with one attribute.
   // Mostly a few cells that continue the run or land in it, and fit.
-  void Put(dos::File& file, int32_t pos, std::span<const uint8_t> text, uint8_t attr) {
+  void Put(int32_t pos, std::span<const uint8_t> text, uint8_t attr) {
     const int32_t offset = pos - start_;
     const auto count = static_cast<int32_t>(text.size());
     if (offset >= 0 && offset <= length_ && count <= Capacity - offset) [[likely]] {
@@ -54,11 +58,10 @@ class CellRun {
       return;
     }
     while (!text.empty()) {
-      int32_t n = 0;
-      uint16_t* cells = Room(file, pos, static_cast<int32_t>(text.size()), n);
-      Fill(cells, text.first(static_cast<std::size_t>(n)), attr);
-      pos += n;
-      text = text.subspan(static_cast<std::size_t>(n));
+      const std::span<uint16_t> room = MakeRoom(pos, static_cast<int32_t>(text.size()));
+      Fill(room.data(), text.first(room.size()), attr);
+      pos += static_cast<int32_t>(room.size());
+      text = text.subspan(room.size());
     }
   }
 
@@ -79,22 +82,23 @@ class CellRun {
     // its end first and then filled, which goes faster over many bytes.
     std::ptrdiff_t n = 0;
     for (const std::ptrdiff_t few = std::min<std::ptrdiff_t>(room, Few); n < few; ++n) {
-      if (ends(from[n])) return Took(offset, n);
+      if (ends(from[n])) return HoldPut(offset, n);
       cells[n] = Cell(from[n], attr);
     }
     const uint8_t* const end = std::find_if(from + n, from + room, ends);
     Fill(cells + n, std::span<const uint8_t>(from + n, end), attr);
-    return Took(offset, end - from);
+    return HoldPut(offset, end - from);
   }
 
-  // Forgets the cells held: the file is to be emptied.
-  void Drop() { length_ = 0; }
+  // Forgets the cells held, as a run just made: the file is to be emptied,
+  // or written anew.
+  void Drop() { start_ = length_ = 0; }
 
   // Writes the run out; a failure stays pending like any other write's.
-  void Flush(dos::File& file) {
+  void Flush() {
     if (length_ == 0) return;
-    dos::Seek(file, start_);
-    dos::BlockWrite(file, cells_, static_cast<uint16_t>(length_));
+    dos_.Seek(file_, start_);
+    dos_.BlockWrite(file_, cells_, static_cast<uint16_t>(length_));
     length_ = 0;
   }
 
@@ -114,8 +118,8 @@ class CellRun {
   static constexpr std::ptrdiff_t Few = 8;
   static constexpr int32_t Block = 8;
 
-  // The run holds the `n` cells put at `offset`.
-  std::ptrdiff_t Took(int32_t offset, std::ptrdiff_t n) {
+  // The run holds the `n` cells just put at `offset`; the count goes back.
+  std::ptrdiff_t HoldPut(int32_t offset, std::ptrdiff_t n) {
     length_ = std::max(length_, offset + static_cast<int32_t>(n));
     return n;
   }
@@ -124,21 +128,23 @@ class CellRun {
     for (std::size_t i = 0; i < text.size(); ++i) cells[i] = Cell(text[i], attr);
   }
 
-  // Room in the run for up to `count` cells from cell `pos` on; a position
-  // that neither lies in the run nor continues it starts a new one. `n`
-  // says how many of the cells fit.
-  uint16_t* Room(dos::File& file, int32_t pos, int32_t count, int32_t& n) {
+  // Room in the run for as many as fit of `count` cells from cell `pos` on;
+  // a position that neither lies in the run nor continues it starts a new
+  // one.
+  std::span<uint16_t> MakeRoom(int32_t pos, int32_t count) {
     int32_t offset = pos - start_;
     if (offset < 0 || offset > length_ || offset == Capacity) {
-      Flush(file);
+      Flush();
       start_ = pos;
       offset = 0;
     }
-    n = std::min(count, Capacity - offset);
+    const int32_t n = std::min(count, Capacity - offset);
     length_ = std::max(length_, offset + n);
-    return cells_ + offset;
+    return {cells_ + offset, static_cast<std::size_t>(n)};
   }
 
+  dos::Runtime& dos_;
+  dos::File& file_;
   int32_t start_ = 0;
   int32_t length_ = 0;
   uint16_t cells_[Capacity];

@@ -18,8 +18,16 @@ class SourceWindow;
 // The file holds at most Limit cells, whole lines of the picture's width
 // (CellFileLimits.h): a cell past it is dropped and the writer is full, and
 // the picture ends there.
+//
+// A file still open when the writer goes (a run-time error or a signal
+// unwinding through the conversion) is closed then, so nothing stays taken.
 class CellWriter {
  public:
+  explicit CellWriter(dos::Runtime& dos) : dos_(dos), run_(dos, file_) {}
+  ~CellWriter();
+  CellWriter(const CellWriter&) = delete;
+  CellWriter& operator=(const CellWriter&) = delete;
+
   // Creates the file, in place of an existing one, for a picture of lines of
   // `lineWidth` cells; false when it cannot be made. Runs inside the
   // caller's TestedIo scope.
@@ -30,14 +38,14 @@ class CellWriter {
       count = std::max(limit_ - pos, 0);
       BecomeFull();
     }
-    run_.Put(file_, pos, ch, attr, count);
+    run_.Put(pos, ch, attr, count);
   }
   void Put(int32_t pos, std::span<const uint8_t> text, uint8_t attr) {
     if (std::ssize(text) > limit_ - pos) {
       text = text.first(std::max(limit_ - pos, 0));
       BecomeFull();
     }
-    run_.Put(file_, pos, text, attr);
+    run_.Put(pos, text, attr);
   }
   // As CellRun::PutUntil, within the file's bound: 0 at the bound, where Put
   // takes over.
@@ -58,26 +66,28 @@ class CellWriter {
   void ReadBack(int32_t pos, uint16_t count, uint8_t* dest);
 
   // Starts the file again from no cells.
-  void Empty();
+  void EmptyFile();
 
   // After each step of a picture that has `cellCount` cells: true when the
   // picture ends here, the file being full. Once a write has failed every
   // later one is skipped, and a picture that keeps growing would only count
   // on towards the end of its range: each time the picture has grown by a
   // good many cells since the last look, a failure ends the conversion
-  // there, through Finish. Mostly one comparison: a writer that becomes
-  // full makes the next look due at once.
-  bool Ends(int32_t cellCount, SourceWindow& source) {
+  // there, through Finish, which throws. Mostly one comparison: a writer
+  // that becomes full makes the next look due at once.
+  bool EndsPictureAt(int32_t cellCount, SourceWindow& source) {
     if (cellCount < nextLook_) return false;
     if (full_) return true;
     nextLook_ = nextCheck_ = cellCount + CellsBetweenChecks;
-    if (const uint16_t failure = dos::IOResult(); failure != 0) Finish(source, failure);
+    if (const uint16_t failure = dos_.IOResult(); failure != 0) Finish(source, failure);
     return false;
   }
 
-  // Both files are closed whatever failed; then the first failure, `failure`
-  // or one of the closing steps', stops the program.
-  void Finish(SourceWindow& source, uint16_t failure);
+  // Both files are closed whatever failed; then the first failure stops the
+  // program (a pc::RunTimeError is thrown): `failure` when the caller has
+  // already taken that error's code, else what is pending, else one of the
+  // closing steps'.
+  void Finish(SourceWindow& source, uint16_t failure = 0);
 
  private:
   static constexpr int32_t CellsBetweenChecks = 1 << 16;
@@ -87,8 +97,9 @@ class CellWriter {
     nextLook_ = INT32_MIN;
   }
 
+  dos::Runtime& dos_;
   dos::File file_;
-  CellRun run_;
+  CellRun run_;  // after the file it writes to
   int32_t limit_ = 0;
   int16_t lineWidth_ = 0;
   bool full_ = false;

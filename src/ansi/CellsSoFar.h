@@ -11,7 +11,7 @@ class CellWriter;
 class CellsSoFar {
  public:
   CellsSoFar(CellWriter& cells, bool brightBackgrounds)
-      : BrightBackgrounds(brightBackgrounds), cells_(cells) {}
+      : cells_(cells), brightBackgrounds_(brightBackgrounds) {}
 
   int16_t LineWidth() const;
   int32_t Count() const;
@@ -21,8 +21,9 @@ class CellsSoFar {
   void Copy(int32_t pos, uint16_t count, uint8_t* dest) const;
 
   // The piece asks for bit 7 as a bright background, as far as is known yet.
-  const bool BrightBackgrounds;
+  bool BrightBackgrounds() const { return brightBackgrounds_; }
 
  private:
   CellWriter& cells_;
+  bool brightBackgrounds_;
 };

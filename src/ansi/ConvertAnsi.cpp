@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ansi/ClassicConversion.h"
 #include "ansi/ClassicInterpreter.h"
 #include "ansi/SourceWindow.h"
 
@@ -36,27 +37,27 @@ constexpr std::array<uint8_t, 256> ClassOf = [] {
 
 }  // namespace
 
-// Interprets the picture into the cell file, 2-byte (character, attribute)
-// records of LineWidth to a line. Not converted when the source cannot be
-// opened or the cell file cannot be made.
+// Not converted when the source cannot be opened or the cell file cannot be
+// made.
 Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
                                            const ViewerSettings& settings,
                                            std::string_view cellFile) {
-  viewMode_ = settings.ViewMode;
-  extendedColors_ = settings.ExtendedColors;
   // The reads and writes are not tested one by one: a failure stays pending
   // until the end, where it stops the program.
-  dos::TestedIo tested;
-  SourceWindow source(readBuffer_, readBufferSize_, readBufferBase_, StopAsked);
+  const dos::TestedIo tested(dos_);
+  SourceWindow source(dos_, StopAsked());
   if (!source.Open(sourcePath)) return {};
-  ansi_ = AnsiState{};
-  attribute_ = ComposeAttribute();
-  if (!ansi_.Cells.Create(cellFile, LineWidth)) {
+  sourceWindowSize_ = source.WindowSize();
+  ClassicConversion conversion(dos_, settings, state_);
+  if (!conversion.CreateCellFile(cellFile)) {
     source.Close();
     return {};
   }
-  ShowCellsWritten(source, ansi_.Cells, false);
+  ShowCellsWritten(source, conversion.Cells(), false);
+  return conversion.Run(source);
+}
 
+Conversion ClassicConversion::Run(SourceWindow& source) {
   // The window's bytes from position `seenFrom` on, held in locals: fetched
   // again only when the position leaves them, and after an escape sequence
   // that ran past them, which was read through the window and may have moved
@@ -70,7 +71,7 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
   for (;; ++at) {
     if (at >= seenSize) {
       pos = seenFrom + static_cast<int32_t>(at);
-      if (pos >= source.SourceLength) break;
+      if (pos >= source.Length()) break;
       const std::span<const uint8_t> bytes = source.BytesFrom(pos);
       if (bytes.empty()) break;  // the source shrank below the position
       seen = bytes.data();
@@ -123,7 +124,7 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
         const auto ends = [](uint8_t c) { return (ClassOf[c] & Cell) == 0; };
         const uint8_t* const from = seen + at;
         const uint8_t* const end = seen + seenSize;
-        std::ptrdiff_t n = ansi_.Cells.PutUntil(ansi_.CursorPos, from, end, attribute_, ends);
+        std::ptrdiff_t n = cells_.PutUntil(ansi_.CursorPos, from, end, attribute_, ends);
         if (n > 0) {
           ansi_.CursorPos += static_cast<int32_t>(n);
           if (ansi_.CursorPos > ansi_.EndPos) ansi_.EndPos = ansi_.CursorPos;
@@ -136,15 +137,15 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
         break;
       }
     }
-    if (ansi_.Cells.Ends(ansi_.EndPos, source)) break;
+    if (cells_.EndsPictureAt(ansi_.EndPos, source)) break;
   }
   // A picture that reached the cell file's bound ends there, on a whole line.
-  ansi_.EndPos = std::min(ansi_.EndPos, ansi_.Cells.Limit());
+  ansi_.EndPos = std::min(ansi_.EndPos, cells_.Limit());
   ansi_.CursorPos = std::min(ansi_.CursorPos, ansi_.EndPos);
   CompleteLastLine();
   // The first failure, a write to a full disk or a short read, stops the
   // program.
-  ansi_.Cells.Finish(source, dos::IOResult());
+  cells_.Finish(source);
   return {.Converted = true, .CellCount = ansi_.EndPos, .LineWidth = LineWidth};
 }
 
@@ -152,7 +153,7 @@ Conversion ClassicInterpreter::ConvertAnsi(std::string_view sourcePath,
 // the cell count is a whole number of lines, even when the picture left the
 // cursor somewhere behind the end: the pager shows whole lines only, and an
 // incomplete last line would be lost.
-void ClassicInterpreter::CompleteLastLine() {
+void ClassicConversion::CompleteLastLine() {
   const int32_t column = ansi_.EndPos % LineWidth + 1;
   if (column == 1) return;
   ansi_.CursorPos = ansi_.EndPos;

@@ -31,7 +31,9 @@ struct EscapeSequence {
 // `end`, and gives the position after it. `held` are the bytes from `pos`
 // on that the window holds, up to `end`. A byte that cannot continue a
 // control sequence breaks it off: the sequence is dropped and reading goes on
-// at that byte. A sequence cut off by `end` is dropped.
+// at that byte. A sequence cut off by `end` is dropped. Reading on past
+// `held` may move the source's window, which asks its stop question and lets
+// through whatever that throws.
 int32_t ReadEscapeSequence(SourceWindow& source, int32_t pos, int32_t end,
                            std::span<const uint8_t> held, EscapeSequence& seq);
 

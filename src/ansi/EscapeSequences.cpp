@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ansi/ClassicInterpreter.h"
+#include "ansi/ClassicConversion.h"
 #include "ansi/RenditionFold.h"
 #include "ansi/SourceWindow.h"
+#include "pc/WordWrap.h"
 
 namespace {
 
@@ -17,12 +18,12 @@ int16_t MovementCount(std::string_view text) {
     value = value * 10 + (c - '0');
     if (value > INT32_MAX) return 1;
   }
-  return static_cast<int16_t>(static_cast<uint16_t>(value));
+  return static_cast<int16_t>(pc::WrapToWord(value));
 }
 
 }  // namespace
 
-void ClassicInterpreter::InterpretSequence(uint8_t final, const uint8_t* from, const uint8_t* to) {
+void ClassicConversion::InterpretSequence(uint8_t final, const uint8_t* from, const uint8_t* to) {
   if (final == 'm') {
     RenditionFold rendition(ansi_);
     rendition.TakeAll(from, to);
@@ -37,7 +38,7 @@ void ClassicInterpreter::InterpretSequence(uint8_t final, const uint8_t* from, c
 // The escape and the byte after it (normally "[") are passed over unread;
 // digits and ";" are collected; the final byte, whatever it is, is used up
 // by the main loop's own step.
-void ClassicInterpreter::InterpretEscape(SourceWindow& source) {
+void ClassicConversion::InterpretEscape(SourceWindow& source) {
   ansi_.ParamText.Clear();
   ansi_.SourcePos += 2;
   RenditionFold rendition(ansi_);
@@ -49,18 +50,18 @@ void ClassicInterpreter::InterpretEscape(SourceWindow& source) {
   // end goes on byte by byte.
   const std::span<const uint8_t> ahead = source.BytesFrom(ansi_.SourcePos);
   std::size_t n = 0;
-  while (n < ahead.size() && IsParameter(ahead[n])) collect(ahead[n++]);
+  while (n < ahead.size() && ClassicInterpreter::IsParameter(ahead[n])) collect(ahead[n++]);
   ansi_.SourcePos += static_cast<int32_t>(n);
   uint8_t b = n < ahead.size() ? ahead[n] : source.ByteAt(ansi_.SourcePos);
-  while (IsParameter(b)) {
+  while (ClassicInterpreter::IsParameter(b)) {
     collect(b);
     b = source.ByteAt(++ansi_.SourcePos);
   }
   Interpret(b, rendition, ansi_.ParamText.View());
 }
 
-void ClassicInterpreter::Interpret(uint8_t final, RenditionFold& rendition,
-                                   std::string_view parameters) {
+void ClassicConversion::Interpret(uint8_t final, RenditionFold& rendition,
+                                  std::string_view parameters) {
   if (final >= 'A' && final <= 'D') {
     MoveByCount(final, parameters);
   } else if (final == 'm') {
@@ -69,9 +70,10 @@ void ClassicInterpreter::Interpret(uint8_t final, RenditionFold& rendition,
   }
 }
 
-void ClassicInterpreter::MoveByCount(uint8_t direction, std::string_view parameters) {
+void ClassicConversion::MoveByCount(uint8_t direction, std::string_view parameters) {
   const int16_t n = MovementCount(parameters);
-  const int16_t back = static_cast<int16_t>(-n);  // negated in 16 bits: -(-32768) stays
+  // Negated in 16 bits: -(-32768) stays.
+  const auto back = static_cast<int16_t>(pc::WrapToWord(-n));
   switch (direction) {
     case 'A': MoveCursor(int32_t{back} * LineWidth); break;
     case 'B': MoveCursor(int32_t{n} * LineWidth); break;

@@ -65,9 +65,8 @@ class FullConversion {
         pen_(viewMode, extendedColors),
         canvas_(cells, hints.Width, pen_.ErasedAttribute(),
                 CellsOfAnyPicture + CellsPerByte * hints.TextEnd),
-        end_(hints.TextEnd) {
-    BrightBackgrounds = hints.BrightBackgrounds;
-  }
+        end_(hints.TextEnd),
+        brightBackgrounds_(hints.BrightBackgrounds) {}
 
   // Inlined where the conversion is made, which the compiler otherwise
   // declines once the colours are composed as they change: as a call of its
@@ -100,8 +99,8 @@ class FullConversion {
         case Tab: {
           // The next stop, or the end of the row in a picture whose width
           // is no multiple of the stops.
-          const int32_t column = canvas_.Column;
-          canvas_.WriteBlanks(std::min(TabWidth - column % TabWidth, canvas_.Width - column),
+          const int32_t column = canvas_.Column();
+          canvas_.WriteBlanks(std::min(TabWidth - column % TabWidth, canvas_.Width() - column),
                               Attribute());
           ++at;
           break;
@@ -112,7 +111,7 @@ class FullConversion {
           if (stop - at > 1 && at[1] == LineFeed) {
             canvas_.BreakLine(), at += 2;
           } else {
-            canvas_.MoveTo(canvas_.Row, 0), ++at;
+            canvas_.MoveTo(canvas_.Row(), 0), ++at;
           }
           continue;
         case Escape: {
@@ -148,14 +147,15 @@ class FullConversion {
           break;
         }
       }
-      if (canvas_.Exhausted || cells_.Ends(canvas_.End(), source_)) break;
+      if (canvas_.Exhausted() || cells_.EndsPictureAt(canvas_.End(), source_)) break;
     }
     canvas_.Complete();
   }
 
   // A picture that reached the cell file's bound ends there.
   int32_t CellCount() const { return std::min(canvas_.End(), cells_.Limit()); }
-  bool BrightBackgrounds = false;
+  // The picture asks for bright backgrounds, as it stands at its end.
+  bool BrightBackgrounds() const { return brightBackgrounds_; }
 
  private:
   uint8_t Attribute() const { return pen_.Attribute(); }
@@ -174,8 +174,8 @@ class FullConversion {
       // Only the switch between blinking and bright backgrounds matters
       // to a picture.
       if (seq.Private == '?' && seq.Count == 1 && seq.Values[0] == 33) {
-        if (seq.Final == 'h') BrightBackgrounds = true;
-        if (seq.Final == 'l') BrightBackgrounds = false;
+        if (seq.Final == 'h') brightBackgrounds_ = true;
+        if (seq.Final == 'l') brightBackgrounds_ = false;
       }
       return false;
     }
@@ -227,6 +227,7 @@ class FullConversion {
   Rendition pen_;  // before the canvas, which takes its first erased attribute
   GridCanvas canvas_;
   int32_t end_;
+  bool brightBackgrounds_;
 };
 
 Conversion ConvertPicture(SourceWindow& source, CellWriter& cells, const SauceHints& hints,
@@ -236,7 +237,7 @@ Conversion ConvertPicture(SourceWindow& source, CellWriter& cells, const SauceHi
   return {.Converted = true,
           .CellCount = conversion.CellCount(),
           .LineWidth = hints.Width,
-          .BrightBackgrounds = conversion.BrightBackgrounds};
+          .BrightBackgrounds = conversion.BrightBackgrounds()};
 }
 
 }  // namespace
@@ -245,11 +246,11 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
                                         std::string_view cellFile) {
   // The reads and writes are not tested one by one: a failure stays pending
   // until the end, where it stops the program.
-  dos::TestedIo tested;
-  SourceWindow source(readBuffer_, readBufferSize_, readBufferBase_, StopAsked);
+  const dos::TestedIo tested(dos_);
+  SourceWindow source(dos_, StopAsked());
   if (!source.Open(sourcePath)) return {};
   const SauceHints hints = ReadSauceHints(source);
-  CellWriter cells;
+  CellWriter cells(dos_);
   if (!cells.Create(cellFile, hints.Width)) {
     source.Close();
     return {};
@@ -264,9 +265,9 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
   Conversion result = ConvertPicture(source, cells, hints, settings.ViewMode, extended);
   if (settings.ViewMode == ViewerSettings::Grayscale && !settings.ExtendedColors &&
       result.BrightBackgrounds != extended) {
-    cells.Empty();
+    cells.EmptyFile();
     result = ConvertPicture(source, cells, hints, settings.ViewMode, result.BrightBackgrounds);
   }
-  cells.Finish(source, dos::IOResult());
+  cells.Finish(source);
   return result;
 }

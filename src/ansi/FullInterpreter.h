@@ -1,8 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <string_view>
 
 #include "ansi/Interpreter.h"
+#include "platform/Dos.h"
 
 // The interpreter of the whole vocabulary ANSI art is drawn with: a grid
 // canvas with cursor positioning, erasing, save and restore, every colour
@@ -10,19 +10,18 @@
 // writes the same cell file as the classic interpreter.
 class FullInterpreter : public Interpreter {
  public:
-  FullInterpreter() = default;
+  // Reads and writes its files through `dos`.
+  explicit FullInterpreter(dos::Runtime& dos) : dos_(dos) {}
   FullInterpreter(const FullInterpreter&) = delete;
   FullInterpreter& operator=(const FullInterpreter&) = delete;
 
   // Interprets the picture at `sourcePath` into `cellFile`. A failed file
   // operation stops the program with a run-time error at the end, as in
-  // every conversion.
+  // every conversion: see Interpreter::ConvertAnsi, which says what it may
+  // throw.
   Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
                          std::string_view cellFile) override;
 
  private:
-  // The source window's buffer fields.
-  uint8_t* readBuffer_ = nullptr;
-  uint16_t readBufferSize_ = 0;
-  int32_t readBufferBase_ = 0;
+  dos::Runtime& dos_;
 };

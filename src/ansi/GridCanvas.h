@@ -24,7 +24,7 @@ class GridCanvas {
 
   // `blank` is the attribute of the cells the canvas grows by.
   GridCanvas(CellWriter& cells, int16_t width, uint8_t blank, int64_t budget)
-      : Width(width), cells_(cells), blank_(blank), budget_(budget) {}
+      : width_(width), cells_(cells), blank_(blank), budget_(budget) {}
 
   // Cells from the cursor on, wrapping to the next row past the last column.
   void Write(std::span<const uint8_t> text, uint8_t attr);
@@ -37,15 +37,15 @@ class GridCanvas {
   std::ptrdiff_t WriteUntil(const uint8_t* from, const uint8_t* to, uint8_t attr, Ends ends);
 
   void MoveTo(int64_t row, int64_t column);
-  void MoveBy(int64_t rows, int64_t columns) { MoveTo(Row + rows, Column + columns); }
-  void NextRow() { Row = std::min(Row + 1, MaxRows - 1), Column = 0; }
+  void MoveBy(int64_t rows, int64_t columns) { MoveTo(row_ + rows, column_ + columns); }
+  void NextRow() { row_ = std::min(row_ + 1, MaxRows - 1), column_ = 0; }
   // A line break: the next row, and the rest of the row the canvas ends in
   // filled ahead with the blanks it gets in the end.
   void BreakLine() {
-    if (end_ > Row * Width && end_ < (Row + 1) * Width) FillAhead((Row + 1) * Width);
+    if (end_ > row_ * width_ && end_ < (row_ + 1) * width_) FillAhead((row_ + 1) * width_);
     NextRow();
   }
-  void SaveCursor() { savedRow_ = Row, savedColumn_ = Column; }
+  void SaveCursor() { savedRow_ = row_, savedColumn_ = column_; }
   void RestoreCursor() { MoveTo(savedRow_, savedColumn_); }
 
   // 0: from the cursor to the end, 1: from the start to the cursor, 2: all.
@@ -53,23 +53,25 @@ class GridCanvas {
   void EraseInCanvas(int32_t which, uint8_t attr);
 
   // Fills the last row up with blanks, whatever the budget.
-  void Complete() { Reach(RowEnd()); }
+  void Complete() { GrowTo(RowEnd()); }
   // The cells written so far.
   int32_t End() const { return end_; }
 
-  const int16_t Width;
-  int32_t Row = 0, Column = 0;
-  bool Exhausted = false;
+  int16_t Width() const { return width_; }
+  int32_t Row() const { return row_; }
+  int32_t Column() const { return column_; }
+  // A write was dropped for want of budget: the picture ends here.
+  bool Exhausted() const { return exhausted_; }
 
  private:
-  int32_t CursorPos() const { return Row * Width + Column; }
+  int32_t CursorPos() const { return row_ * width_ + column_; }
   // One past the last cell of the row the canvas ends in.
-  int32_t RowEnd() const { return (end_ + Width - 1) / Width * Width; }
+  int32_t RowEnd() const { return (end_ + width_ - 1) / width_ * width_; }
   // Takes what writing `count` cells at `pos` costs from the budget, the
   // blanks up to `pos` included; false when the budget is short.
-  bool Spend(int32_t pos, int32_t count);
+  bool ChargeBudget(int32_t pos, int32_t count);
   // Makes the canvas reach cell `pos`: blanks up to it.
-  void Reach(int32_t pos);
+  void GrowTo(int32_t pos);
   // Puts the blanks up to `pos` in before the canvas reaches it: they are
   // the cells the canvas gets there whatever follows, since its last row is
   // always made whole, and they cost nothing until it reaches them.
@@ -85,6 +87,9 @@ class GridCanvas {
   // Empties the canvas and homes the cursor.
   void Clear();
 
+  const int16_t width_;
+  int32_t row_ = 0, column_ = 0;
+  bool exhausted_ = false;
   CellWriter& cells_;
   uint8_t blank_;
   int64_t budget_;
@@ -94,17 +99,17 @@ class GridCanvas {
 };
 
 // Inline: the interpreter calls these for every run of text and every move.
-inline bool GridCanvas::Spend(int32_t pos, int32_t count) {
+inline bool GridCanvas::ChargeBudget(int32_t pos, int32_t count) {
   const int64_t cells = int64_t{std::max(pos - end_, 0)} + count;
   if (cells > budget_) {
-    Exhausted = true;
+    exhausted_ = true;
     return false;
   }
   budget_ -= cells;
   return true;
 }
 
-inline void GridCanvas::Reach(int32_t pos) {
+inline void GridCanvas::GrowTo(int32_t pos) {
   if (pos <= end_) return;
   FillAhead(pos);
   end_ = pos;
@@ -116,28 +121,28 @@ inline void GridCanvas::Write(std::span<const uint8_t> text, uint8_t attr) {
   // directly, with nothing to wrap.
   const int32_t start = CursorPos();
   const auto count = static_cast<int32_t>(text.size());
-  if (count < Width - Column) [[likely]] {
+  if (count < width_ - column_) [[likely]] {
     if (start > end_) {
-      if (!Spend(start, 0)) return;
-      Reach(start);
+      if (!ChargeBudget(start, 0)) return;
+      GrowTo(start);
     }
     cells_.Put(start, text, attr);
     end_ = std::max(end_, start + count);
-    Column += count;
+    column_ += count;
     return;
   }
   while (!text.empty()) {
     const int32_t pos = CursorPos();
-    const auto n = std::min<std::size_t>(text.size(), Width - Column);
+    const auto n = std::min<std::size_t>(text.size(), width_ - column_);
     // Text costs nothing: it writes no more cells than it has bytes. The
     // blanks before it do.
-    if (pos > end_ && !Spend(pos, 0)) return;
-    Reach(pos);
+    if (pos > end_ && !ChargeBudget(pos, 0)) return;
+    GrowTo(pos);
     cells_.Put(pos, text.first(n), attr);
     end_ = std::max(end_, pos + static_cast<int32_t>(n));
     text = text.subspan(n);
-    Column += static_cast<int32_t>(n);
-    if (Column == Width) NextRow();
+    column_ += static_cast<int32_t>(n);
+    if (column_ == width_) NextRow();
   }
 }
 
@@ -145,15 +150,15 @@ template <class Ends>
 std::ptrdiff_t GridCanvas::WriteUntil(const uint8_t* from, const uint8_t* to, uint8_t attr,
                                       Ends ends) {
   const int32_t start = CursorPos();
-  const std::ptrdiff_t room = std::min<std::ptrdiff_t>(to - from, Width - Column - 1);
+  const std::ptrdiff_t room = std::min<std::ptrdiff_t>(to - from, width_ - column_ - 1);
   if (room <= 0) return 0;
   if (start > end_) {
-    if (!Spend(start, 0)) return 0;
-    Reach(start);
+    if (!ChargeBudget(start, 0)) return 0;
+    GrowTo(start);
   }
   const std::ptrdiff_t n = cells_.PutUntil(start, from, from + room, attr, ends);
   end_ = std::max(end_, start + static_cast<int32_t>(n));
-  Column += static_cast<int32_t>(n);
+  column_ += static_cast<int32_t>(n);
   return n;
 }
 
@@ -161,20 +166,20 @@ inline void GridCanvas::WriteBlanks(int32_t count, uint8_t attr) {
   // Mostly a tab, which ends within its row: put in directly, as text is.
   // A write beyond the budget is dropped, and the cursor moves on all the
   // same.
-  if (count > 0 && count < Width - Column) [[likely]] {
+  if (count > 0 && count < width_ - column_) [[likely]] {
     const int32_t start = CursorPos();
-    if (Spend(start, count)) {
-      Reach(start);
+    if (ChargeBudget(start, count)) {
+      GrowTo(start);
       cells_.Put(start, ' ', attr, count);
       end_ = std::max(end_, start + count);
     }
-    Column += count;
+    column_ += count;
     return;
   }
   WriteBlankRows(count, attr);
 }
 
 inline void GridCanvas::MoveTo(int64_t row, int64_t column) {
-  Row = static_cast<int32_t>(std::clamp<int64_t>(row, 0, MaxRows - 1));
-  Column = static_cast<int32_t>(std::clamp<int64_t>(column, 0, Width - 1));
+  row_ = static_cast<int32_t>(std::clamp<int64_t>(row, 0, MaxRows - 1));
+  column_ = static_cast<int32_t>(std::clamp<int64_t>(column, 0, width_ - 1));
 }

@@ -7,9 +7,9 @@
 // that a conversion pays for it per block read, never per byte or per cell.
 void Interpreter::ShowCellsWritten(SourceWindow& source, CellWriter& cells,
                                    bool brightBackgrounds) const {
-  if (!CellsWritten) return;
+  if (!cellsWritten_) return;
   source.SetStopAsked([this, &cells, brightBackgrounds] {
-    CellsWritten(CellsSoFar(cells, brightBackgrounds));
-    return StopAsked && StopAsked();
+    cellsWritten_(CellsSoFar(cells, brightBackgrounds));
+    return stopAsked_ && stopAsked_();
   });
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "ansi/CellsSoFar.h"
 #include "platform/ViewerSettings.h"
@@ -23,28 +24,43 @@ struct Conversion {
 // A reading of ANSI art: turns a source file into the cell file, 2-byte
 // (character, attribute) records of LineWidth to a line. It needs nothing but
 // the machine's DOS, so it runs without a screen as well as under the view.
-// A failed read or write stops the program with a run-time error, as every
-// file operation of the program does.
 class Interpreter {
  public:
+  using StopQuestion = std::function<bool()>;
+  using CellsLook = std::function<void(const CellsSoFar&)>;
+
   virtual ~Interpreter() = default;
+
+  // A failed read or write stops the program with a run-time error, as every
+  // file operation of the program does: a pc::RunTimeError is thrown, once
+  // both files are closed. Whatever the stop question or the look at the
+  // cells throws (a SignalReceived from the terminal they reach) goes
+  // through as well. Either way the files are closed and the heap given back.
   virtual Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
                                  std::string_view cellFile) = 0;
 
   // Asked each time the conversion reads on into its source; true ends the
   // picture where the bytes read so far end, as a source that ends there
-  // would. Unset, a conversion always reads to the end.
-  std::function<bool()> StopAsked;
+  // would. Unset (the default, or an empty question), a conversion always
+  // reads to the end.
+  void SetStopAsked(StopQuestion stopAsked) { stopAsked_ = std::move(stopAsked); }
 
   // Shown the cells written so far each time the conversion reads on into
-  // its source, just before StopAsked is asked: the first page of a long
-  // piece can be on the screen long before its end. Unset, a conversion
+  // its source, just before the stop question is asked: the first page of a
+  // long piece can be on the screen long before its end. Unset, a conversion
   // shows its cells to no one, at no cost at all.
-  std::function<void(const CellsSoFar&)> CellsWritten;
+  void SetCellsWritten(CellsLook cellsWritten) { cellsWritten_ = std::move(cellsWritten); }
 
  protected:
-  // From now on `source` shows CellsWritten what `cells` holds each time it
-  // reads on, once the cell file is made; nothing changes while CellsWritten
-  // is unset.
+  const StopQuestion& StopAsked() const { return stopAsked_; }
+  const CellsLook& CellsWritten() const { return cellsWritten_; }
+
+  // From now on `source` shows the look what `cells` holds each time it
+  // reads on, once the cell file is made; nothing changes while the look is
+  // unset.
   void ShowCellsWritten(SourceWindow& source, CellWriter& cells, bool brightBackgrounds) const;
+
+ private:
+  StopQuestion stopAsked_;
+  CellsLook cellsWritten_;
 };

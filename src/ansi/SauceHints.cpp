@@ -23,7 +23,7 @@ bool HasWidth(uint8_t fileType) {
 
 SauceHints ReadSauceHints(SourceWindow& source) {
   SauceHints hints;
-  const int32_t length = source.SourceLength;
+  const int32_t length = source.Length();
   hints.TextEnd = length;
   if (length < sauce::RecordSize) return hints;
 

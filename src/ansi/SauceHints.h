@@ -14,5 +14,7 @@ struct SauceHints {
 constexpr int16_t MaxPictureWidth = 1024;
 
 // The hints of the open source; a picture without a record ends at the end
-// of the file and is 80 columns wide.
+// of the file and is 80 columns wide. Reading the record may move the
+// source's window, which asks its stop question and lets through whatever
+// that throws.
 SauceHints ReadSauceHints(SourceWindow& source);

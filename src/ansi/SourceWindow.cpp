@@ -3,31 +3,40 @@
 #include <algorithm>
 
 #include "pc/RunTimeError.h"
-#include "platform/OpenForReading.h"
+
+// A conversion cut short leaves its source closed: the pending error, if any,
+// is dropped with it, since whatever is unwinding ends the conversion anyway.
+SourceWindow::~SourceWindow() {
+  if (file_.Handle < 0) return;
+  const dos::TestedIo tested(dos_);
+  dos_.IOResult();
+  dos_.Close(file_);
+  dos_.IOResult();
+}
 
 bool SourceWindow::Open(std::string_view name) {
-  dos::Assign(file_, dos::PathStr(name));
-  ResetForReading(file_, 1);
-  if (dos::IOResult() != 0) return false;
+  dos_.Assign(file_, dos::PathStr(name));
+  dos_.ResetForReading(file_, 1);
+  if (dos_.IOResult() != 0) return false;
 
-  SourceLength = dos::FileSize(file_);
-  const int64_t largest = dos::MaxAvail();
-  size_ = static_cast<uint16_t>(std::min<int64_t>({SourceLength, dos::MaxBlock, largest}));
-  if (SourceLength > 0 && size_ == 0) {
+  length_ = dos_.FileSize(file_);
+  const int64_t largest = dos_.MaxAvail();
+  const auto size = static_cast<uint16_t>(std::min<int64_t>({length_, dos::MaxBlock, largest}));
+  if (length_ > 0 && size == 0) {
     // Not one byte of window to be had: the program is out of heap.
-    dos::Close(file_);
+    dos_.Close(file_);
     throw pc::RunTimeError(203);
   }
-  buffer_ = size_ == 0 ? nullptr : static_cast<uint8_t*>(dos::GetMem(size_));
+  window_ = dos::HeapBlock(dos_, size);
   end_ = 0;
-  if (size_ > 0) Load(0);
+  if (size > 0) Load(0);
   return true;
 }
 
 uint8_t SourceWindow::Reload(int32_t pos) {
-  Load(pos - pos % size_);
+  Load(pos - pos % window_.Size());
   // The file may have shrunk below pos since it was sized.
-  return pos < SourceLength ? buffer_[pos - (end_ - size_)] : 0;
+  return pos < length_ ? window_.Data()[pos - (end_ - window_.Size())] : 0;
 }
 
 // A file that shrinks while it is read (another program truncating it) ends
@@ -37,23 +46,23 @@ void SourceWindow::Load(int32_t start) {
   // Reading on past the window is the moment to ask whether to go on; a
   // step back into bytes already read is not.
   if (start >= end_ && start > 0 && stopAsked_ && stopAsked_()) {
-    SourceLength = std::min(SourceLength, start);
+    length_ = std::min(length_, start);
     return;
   }
-  const auto wanted = static_cast<uint16_t>(std::min<int32_t>(size_, SourceLength - start));
+  const uint16_t size = window_.Size();
+  const auto wanted = static_cast<uint16_t>(std::min<int32_t>(size, length_ - start));
   uint16_t done = 0;
-  dos::Seek(file_, start);
-  dos::BlockRead(file_, buffer_, wanted, done);
-  if (done < wanted) SourceLength = start + done;
-  end_ = start + size_;
+  dos_.Seek(file_, start);
+  dos_.BlockRead(file_, window_.Data(), wanted, done);
+  if (done < wanted) length_ = start + done;
+  end_ = start + size;
 }
 
 void SourceWindow::Close(uint16_t failure) {
   // The pending error is taken first, so that the close itself still runs.
-  if (failure == 0) failure = dos::IOResult();
-  dos::Close(file_);
-  if (failure == 0) failure = dos::IOResult();
-  if (failure != 0) throw pc::RunTimeError(failure, dos::FailureCause(failure));
-  if (buffer_ != nullptr) dos::FreeMem(buffer_, size_);
-  buffer_ = nullptr;
+  if (failure == 0) failure = dos_.IOResult();
+  dos_.Close(file_);
+  if (failure == 0) failure = dos_.IOResult();
+  window_.Release();
+  if (failure != 0) throw pc::RunTimeError(failure, dos_.FailureCause(failure));
 }

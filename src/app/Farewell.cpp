@@ -3,20 +3,19 @@
 #include "app/FarewellLines.h"
 #include "app/ViewerApp.h"
 #include "images/ExitScreenImage.h"
-#include "platform/Crt.h"
-#include "platform/MouseDriver.h"
 
 void ViewerApp::Farewell() {
-  Screen.RestoreCursor();
-  mousedriver::MouseHide();
-  mousedriver::MouseReset();
-  std::memcpy(Screen.VideoMemory(), images::ExitScreenImage.data(), images::ExitScreenImage.size());
+  screen_.RestoreCursor();
+  platform_.Mouse().Hide();
+  platform_.Mouse().Reset();
+  std::memcpy(screen_.VideoMemory(), images::ExitScreenImage.data(),
+              images::ExitScreenImage.size());
   // The key is only looked at: it stays in the buffer for the shell.
-  do Screen.PollMouse();
-  while (Screen.Mouse().Buttons == 0 && !crt::KeyPressed());
-  Screen.SetColors(15, 0);
-  crt::ClrScr();
-  crt::WriteLn(TitleLine);
-  crt::WriteLn(DedicationLine);
-  crt::WriteLn(ThanksLine);
+  do screen_.PollMouse();
+  while (screen_.Mouse().Buttons == 0 && !platform_.Console().KeyPressed());
+  screen_.SetColors(15, 0);
+  platform_.Console().ClrScr();
+  platform_.Console().WriteLn(TitleLine);
+  platform_.Console().WriteLn(DedicationLine);
+  platform_.Console().WriteLn(ThanksLine);
 }

@@ -1,19 +1,17 @@
+#include "app/PrepareScreen.h"
+
 #include <cstring>
 
-#include "app/ViewerApp.h"
 #include "images/MainScreenImage.h"
-#include "platform/Bios.h"
-#include "platform/Crt.h"
-#include "platform/MouseDriver.h"
 
-void ViewerApp::PrepareScreen() {
-  crt::TextMode(crt::CO80);
-  crt::SetDirectVideo(true);
-  Screen.SetBlink(false);
-  Screen.ReadVideoPage();
-  Screen.HideCursor();
-  Screen.SetColors(0, 9);
-  mousedriver::MouseReset();
-  std::memcpy(Screen.VideoMemory(), images::MainScreenImage.data(), images::MainScreenImage.size());
-  mousedriver::MouseShow();
+void PrepareScreen(Platform& platform, ScreenServices& screen) {
+  platform.Console().TextMode(crt::CO80);
+  platform.Console().SetDirectVideo(true);
+  screen.SetBlink(false);
+  screen.ReadVideoPage();
+  screen.HideCursor();
+  screen.SetColors(0, 9);
+  platform.Mouse().Reset();
+  std::memcpy(screen.VideoMemory(), images::MainScreenImage.data(), images::MainScreenImage.size());
+  platform.Mouse().Show();
 }

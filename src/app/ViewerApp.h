@@ -1,5 +1,5 @@
 #pragma once
-#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "ansi/ClassicInterpreter.h"
@@ -7,52 +7,55 @@
 #include "browser/FileBrowser.h"
 #include "cli/StartSettings.h"
 #include "mainscreen/MainScreen.h"
+#include "platform/Platform.h"
 #include "platform/ScreenServices.h"
 #include "platform/ViewerSettings.h"
 #include "recognize/Recognizer.h"
 #include "viewer/FileView.h"
 
-// The art viewer: the file browser specialised with the main screen's drawing
-// and input and the viewer's recognition of files. It owns the components,
-// wires them together, and runs the program: start-up, the loop from the
-// browser to the view and back, and the farewell. Its constructor is the
-// whole program.
-class ViewerApp : public FileBrowser {
+namespace pc {
+class Machine;
+}
+
+// The art viewer on one machine: it owns the components, wires them
+// together (the browser's host is the main screen for drawing and input and
+// recognition for the descriptions), and runs the program.
+class ViewerApp : private BrowserHost {
  public:
-  ViewerApp();  // runs the program from start-up to the farewell
-  // The same with the start values chosen on the command line, and with a
-  // file (a host path) opened in the view before the first list.
-  ViewerApp(const cli::StartSettings& start, std::string_view openFirst);
+  // The settings get their start values; nothing is shown or read yet.
+  ViewerApp(pc::Machine& machine, const cli::StartSettings& start);
+  ViewerApp(const ViewerApp&) = delete;
+  ViewerApp& operator=(const ViewerApp&) = delete;
 
-  // A way in for tests: the settings get their start values and the browser
-  // part is constructed, and nothing else runs.
-  struct ForTesting {};
-  explicit ViewerApp(ForTesting, const cli::StartSettings& start = {});
-  ~ViewerApp() override;
-
-  void PrepareScreen();
-  void Farewell();
-
-  // --- the browser's operations, done by the components ---
-  void* Describe(std::string_view fullName) override;
-  void FreeDescription(void* description) override;
-  void DrawList(DrawMode mode) override;
-  void GetCommand(BrowserCommand& cmd, int32_t& arg) override;
-
-  // --- the components, in the order they are made ---
-  ScreenServices Screen;
-  ViewerSettings Settings;
-  Recognizer Recognition;
-  ClassicInterpreter Classic;
-  FullInterpreter Full;
-  // The reading of ANSI art chosen at start (--ansi), for the run.
-  const cli::InterpreterChoice Reading;
-  FileView View{CurrentPlatform(), Screen, Settings, ChosenInterpreter()};
-  MainScreen Main{Screen, Settings, *this};
+  // The program from start-up to the farewell. A file named by its host
+  // path is opened in the view before the first list, as if picked from its
+  // folder's list; empty for none. Lets through pc::RunTimeError,
+  // pc::ProgramExit and the host's SignalReceived, which end the run where
+  // it began; everything taken is released on the way.
+  void Run(std::string_view openFirst);
 
  private:
-  // The interpreter of the Reading chosen.
+  std::optional<SauceInfo> Describe(std::string_view fullName) override;
+  void DrawList(const ListWindow& window, DrawMode mode) override;
+  BrowserInput NextCommand() override;
+
+  // The interpreter of the reading chosen.
   Interpreter& ChosenInterpreter();
-  void SetDefaults();
+  // The settings as the run starts, the start values applied.
+  ViewerSettings StartingSettings(const cli::StartSettings& start);
   void RunLoop(std::string_view openFirst);
+  void Farewell();
+
+  // --- the components, in the order they are made ---
+  Platform platform_;
+  ScreenServices screen_{platform_};
+  ViewerSettings settings_;
+  Recognizer recognition_{platform_.Dos()};
+  ClassicInterpreter classic_{platform_.Dos()};
+  FullInterpreter full_{platform_.Dos()};
+  // The reading of ANSI art chosen at start (--ansi), for the run.
+  const cli::InterpreterChoice reading_;
+  FileView view_{platform_, screen_, settings_, ChosenInterpreter()};
+  FileBrowser browser_;
+  MainScreen main_{platform_, screen_, settings_, browser_};
 };

@@ -73,12 +73,12 @@ int Print(const cli::CommandLine& line) {
   print::NoScreen screen;
   pc::Machine machine(screen, clock);
   Platform platform(machine);
-  ClassicInterpreter classic;
-  FullInterpreter full;
+  ClassicInterpreter classic(platform.Dos());
+  FullInterpreter full(platform.Dos());
   Interpreter& interpreter = line.Settings.Ansi == cli::InterpreterChoice::Full
                                  ? static_cast<Interpreter&>(full)
                                  : classic;
-  print::ProgramReader reader(settings, interpreter);
+  print::ProgramReader reader(platform, settings, interpreter);
   return print::PrintToStandardOutput(line.Paths, choices, reader);
 }
 
@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
   if (!EnterStartFolder(start, openFirst)) return UsageError;
   return host::RunOnTerminal(
       [&](pc::Machine& machine) {
-        Platform platform(machine);
-        ViewerApp app(start.Line.Settings, openFirst);
+        ViewerApp app(machine, start.Line.Settings);
+        app.Run(openFirst);
       },
       FarewellText());
 }

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "platform/Dos.h"
-
 namespace {
 
 constexpr std::size_t AboutLineWidth = 31;
@@ -39,62 +37,27 @@ bool DriveAnswers(uint16_t error) { return error == 0 || error == 161; }
 
 const std::array<char, 166> FileBrowser::AboutText = CentreAboutLines();
 
-FileBrowser::FileBrowser(uint16_t options, std::string_view mask, uint16_t pageRows)
-    : PageRows(pageRows), Options(options), Mask(mask.empty() ? std::string_view("*.*") : mask) {
-  DriveMask = 1;
+FileBrowser::FileBrowser(dos::Runtime& dos, BrowserHost& host, std::string_view mask,
+                         uint16_t pageRows, ListOrder order)
+    : dos_(dos),
+      host_(host),
+      order_(std::move(order)),
+      pageRows_(pageRows),
+      mask_(mask.empty() ? std::string_view("*.*") : mask) {
   uint32_t bit = 4;
   for (char letter = 'C'; letter <= 'Z'; ++letter, bit <<= 1) {
     dos::SearchRec found;
-    dos::FindFirst(std::string{letter, ':', '*'}, dos::VolumeID, found);
-    if (DriveAnswers(dos::DosError())) DriveMask |= bit;
+    dos_.FindFirst(std::string{letter, ':', '*'}, dos::VolumeID, found);
+    if (DriveAnswers(dos_.DosError())) driveMask_ |= bit;
   }
 }
 
-// The derived type's destructor has already handed the descriptions back;
-// whatever is left here (after an unwinding run) is released without them.
-FileBrowser::~FileBrowser() {
-  ReleaseEntries(false);
-  FreePicked();
-}
-
-void FileBrowser::ShowAbout(std::string_view) {}
-
-bool FileBrowser::NextVisible(PString<8>& name, PString<4>& ext, uint16_t& attr, bool& isCurrent,
-                              void*& description) {
-  DirEntry* entry = VisibleCursor;
-  if (entry == nullptr) {
-    name = "";
-    ext = "";
-    attr = 0;
-    isCurrent = false;
-    description = nullptr;
-    VisibleCursor = TopEntry;
-    return false;
-  }
-  name = entry->Name;
-  ext = entry->Ext;
-  attr = entry->Attr;
-  isCurrent = entry == CurrentEntry;
-  description = entry->Description;
-  VisibleCursor = entry == BottomEntry ? nullptr : entry->Next;
-  return true;
-}
-
-void FileBrowser::GetPosition(uint16_t& count, uint16_t& index) const {
-  count = EntryCount;
-  index = CurrentIndex;
-}
-
-void FileBrowser::NextPicked(PString<79>& fullPath, uint16_t& attr) {
-  PickedFile* picked = PickedList;
-  if (picked == nullptr) {
-    fullPath = "";
-    attr = 0;
-    return;
-  }
-  fullPath = picked->FullPath;
-  attr = picked->Attr;
-  PickedList = picked->Next;
-  picked->~PickedFile();
-  dos::FreeMem(picked, sizeof(PickedFile));
+PickedEntry FileBrowser::PickedCurrent() const {
+  const BrowserEntry& entry = entries_[current_];
+  PickedEntry picked{{}, entry.Attr};
+  if (entry.Attr & AttrParent) picked.FullPath = path_;
+  else if (entry.Attr & dos::Directory) picked.FullPath = path_ + entry.Name + entry.Ext + "\\";
+  else if (entry.Attr & AttrDrive) picked.FullPath = std::string{entry.Name[4], ':', '\\'};
+  else picked.FullPath = path_ + entry.Name + entry.Ext;
+  return picked;
 }

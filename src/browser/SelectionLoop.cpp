@@ -2,194 +2,161 @@
 #include <string>
 
 #include "browser/FileBrowser.h"
-#include "platform/Dos.h"
 
 using enum BrowserCommand;
 using enum DrawMode;
 
-bool FileBrowser::Browse(std::string_view dir) {
-  Path = dir;
-  Path = dos::FExpand(Path);
-  if (Path.empty() || Path.back() != '\\') Path += '\\';
-  if (Path.size() > dos::MaxFolderPath + 1) Path = ReachedOr(Path, Path);
+std::optional<PickedEntry> FileBrowser::Browse(std::string_view dir) {
+  path_ = dir;
+  path_ = dos_.FExpand(path_);
+  if (path_.empty() || path_.back() != '\\') path_ += '\\';
+  if (path_.size() > dos::MaxFolderPath + 1) path_ = ReachedOr(path_, path_);
   Rescan();
   Redraw(DrawAll);
 
-  bool done = false;
-  while (!done) {
-    BrowserCommand cmd = CmdNone;
-    int32_t arg = 0;
-    GetCommand(cmd, arg);
-    done = RunCommand(cmd, arg);
-  }
-  FreeEntries();
-  return PickedList != nullptr;
+  std::optional<PickedEntry> picked;
+  LoopStep step = LoopStep::GoOn;
+  while (step == LoopStep::GoOn) step = RunCommand(host_.NextCommand());
+  if (step == LoopStep::Pick) picked = PickedCurrent();
+  ReleaseEntries();
+  return picked;
 }
 
 void FileBrowser::SetMask(std::string_view mask) {
-  Mask = mask;
-  FreeEntries();
+  mask_ = mask;
   Rescan();
   Redraw(DrawAll);
 }
 
-void FileBrowser::Redraw(DrawMode mode) {
-  VisibleCursor = TopEntry;
-  DrawList(mode);
+std::size_t FileBrowser::BottomRow() const {
+  return std::min<std::size_t>(top_ + pageRows_, entries_.size()) - 1;
 }
 
-bool FileBrowser::RunCommand(BrowserCommand cmd, int32_t arg) {
-  switch (cmd) {
-    case CmdPick: PickCurrent(); return true;
-    case CmdCancel: FreePicked(); return true;
-    case CmdClickRow: return ClickRow(arg);
-    case CmdScrollUp: ScrollListUp(); return false;
-    case CmdScrollDown: ScrollListDown(); return false;
-    case CmdPageUp: PageListUp(); return false;
-    case CmdPageDown: PageListDown(); return false;
-    case CmdFirst: GoToFirst(); return false;
-    case CmdLast: GoToLast(); return false;
-    case CmdUp: MoveCurrentUp(); return false;
-    case CmdDown: MoveCurrentDown(); return false;
+ListWindow FileBrowser::Window() const {
+  const std::size_t shown = BottomRow() + 1 - top_;
+  return {std::span(entries_).subspan(top_, shown), current_ - top_,
+          static_cast<uint16_t>(current_ + 1), static_cast<uint16_t>(entries_.size())};
+}
+
+void FileBrowser::Redraw(DrawMode mode) { host_.DrawList(Window(), mode); }
+
+FileBrowser::LoopStep FileBrowser::RunCommand(const BrowserInput& input) {
+  switch (input.Command) {
+    case CmdPick: return LoopStep::Pick;
+    case CmdCancel: return LoopStep::Cancel;
+    case CmdClickRow: return ClickRow(input.Row);
+    case CmdScrollUp: ScrollListUp(); break;
+    case CmdScrollDown: ScrollListDown(); break;
+    case CmdPageUp: PageListUp(); break;
+    case CmdPageDown: PageListDown(); break;
+    case CmdFirst: GoToFirst(); break;
+    case CmdLast: GoToLast(); break;
+    case CmdUp: MoveCurrentUp(); break;
+    case CmdDown: MoveCurrentDown(); break;
     case CmdOpen: return OpenCurrent();
-    case CmdAbout: ShowAbout(std::string_view(AboutText.data(), AboutText.size())); return false;
-    default: return false;
+    case CmdAbout: host_.ShowAbout(std::string_view(AboutText.data(), AboutText.size())); break;
+    default: break;
   }
+  return LoopStep::GoOn;
 }
 
 // Rows outside the window are taken as its nearest row, so the current entry
 // never leaves the window.
-bool FileBrowser::ClickRow(int32_t row) {
-  const int32_t wanted = std::clamp<int32_t>(row, 1, PageRows);
-  int32_t currentRow = 1;
-  for (DirEntry* entry = TopEntry; entry != CurrentEntry; entry = entry->Next) ++currentRow;
-  DirEntry* target = TopEntry;
-  int32_t targetRow = 1;
-  while (targetRow < wanted && target != BottomEntry) {
-    target = target->Next;
-    ++targetRow;
-  }
-  if (target == CurrentEntry) return OpenCurrent();
-  CurrentEntry = target;
-  CurrentIndex = static_cast<uint16_t>(CurrentIndex + targetRow - currentRow);
+FileBrowser::LoopStep FileBrowser::ClickRow(int32_t row) {
+  const auto wanted = static_cast<std::size_t>(std::clamp<int32_t>(row, 1, pageRows_));
+  const std::size_t target = std::min(top_ + wanted - 1, BottomRow());
+  if (target == current_) return OpenCurrent();
+  current_ = target;
   Redraw(DrawAll);
-  return false;
+  return LoopStep::GoOn;
 }
 
 void FileBrowser::ScrollListUp() {
-  if (TopEntry->Prev == nullptr) return Redraw(DrawNone);
-  TopEntry = TopEntry->Prev;
-  BottomEntry = BottomEntry->Prev;
-  CurrentEntry = CurrentEntry->Prev;
-  --CurrentIndex;
+  if (top_ == 0) return Redraw(DrawNone);
+  --top_;
+  --current_;
   Redraw(DrawScrollUp);
 }
 
 void FileBrowser::ScrollListDown() {
-  if (BottomEntry->Next == nullptr) return Redraw(DrawNone);
-  TopEntry = TopEntry->Next;
-  BottomEntry = BottomEntry->Next;
-  CurrentEntry = CurrentEntry->Next;
-  ++CurrentIndex;
+  if (BottomRow() == LastIndex()) return Redraw(DrawNone);
+  ++top_;
+  ++current_;
   Redraw(DrawScrollDown);
 }
 
 void FileBrowser::PageListUp() {
-  if (TopEntry->Prev == nullptr) {
-    if (CurrentEntry == TopEntry) return Redraw(DrawNone);
-    CurrentEntry = TopEntry;
-    CurrentIndex = 1;
+  if (top_ == 0) {
+    if (current_ == top_) return Redraw(DrawNone);
+    current_ = 0;
     return Redraw(DrawAll);
   }
-  uint16_t steps = 0;
-  for (; steps < PageRows && TopEntry->Prev != nullptr; ++steps) {
-    TopEntry = TopEntry->Prev;
-    BottomEntry = BottomEntry->Prev;
-    CurrentEntry = CurrentEntry->Prev;
-  }
-  CurrentIndex = static_cast<uint16_t>(CurrentIndex - steps);
+  const std::size_t steps = std::min<std::size_t>(pageRows_, top_);
+  top_ -= steps;
+  current_ -= steps;
   Redraw(DrawPageUp);
 }
 
 void FileBrowser::PageListDown() {
-  if (BottomEntry->Next == nullptr) {
-    if (CurrentEntry == BottomEntry) return Redraw(DrawNone);
-    CurrentEntry = BottomEntry;
-    CurrentIndex = EntryCount;
+  if (BottomRow() == LastIndex()) {
+    if (current_ == BottomRow()) return Redraw(DrawNone);
+    current_ = BottomRow();
     return Redraw(DrawAll);
   }
-  uint16_t steps = 0;
-  for (; steps < PageRows && BottomEntry->Next != nullptr; ++steps) {
-    BottomEntry = BottomEntry->Next;
-    TopEntry = TopEntry->Next;
-    CurrentEntry = CurrentEntry->Next;
-  }
-  CurrentIndex = static_cast<uint16_t>(CurrentIndex + steps);
+  const std::size_t steps = std::min<std::size_t>(pageRows_, LastIndex() - BottomRow());
+  top_ += steps;
+  current_ += steps;
   Redraw(DrawPageDown);
 }
 
 void FileBrowser::GoToFirst() {
-  CurrentIndex = 1;
-  TopEntry = CurrentEntry = BottomEntry = Head;
-  for (uint16_t row = 1; row < std::min(PageRows, EntryCount); ++row)
-    BottomEntry = BottomEntry->Next;
+  top_ = current_ = 0;
   Redraw(DrawAll);
 }
 
 void FileBrowser::GoToLast() {
-  CurrentIndex = EntryCount;
-  BottomEntry = CurrentEntry;
-  while (BottomEntry->Next != nullptr) BottomEntry = BottomEntry->Next;
-  TopEntry = CurrentEntry = BottomEntry;
-  for (uint16_t row = 1; row < PageRows && TopEntry->Prev != nullptr; ++row)
-    TopEntry = TopEntry->Prev;
+  current_ = LastIndex();
+  top_ = current_ - std::min<std::size_t>(current_, pageRows_ - 1u);
   Redraw(DrawAll);
 }
 
 void FileBrowser::MoveCurrentUp() {
-  if (CurrentEntry != TopEntry) {
-    CurrentEntry = CurrentEntry->Prev;
-    --CurrentIndex;
-  } else if (TopEntry->Prev != nullptr) {
-    TopEntry = TopEntry->Prev;
-    BottomEntry = BottomEntry->Prev;
-    CurrentEntry = TopEntry;
-    --CurrentIndex;
+  if (current_ != top_) {
+    --current_;
+  } else if (top_ > 0) {
+    --top_;
+    current_ = top_;
   }
   Redraw(DrawAll);
 }
 
 void FileBrowser::MoveCurrentDown() {
-  if (CurrentEntry != BottomEntry) {
-    CurrentEntry = CurrentEntry->Next;
-    ++CurrentIndex;
-  } else if (BottomEntry->Next != nullptr) {
-    TopEntry = TopEntry->Next;
-    BottomEntry = BottomEntry->Next;
-    CurrentEntry = BottomEntry;
-    ++CurrentIndex;
+  if (current_ != BottomRow()) {
+    ++current_;
+  } else if (BottomRow() != LastIndex()) {
+    ++top_;
+    current_ = BottomRow();
   }
   Redraw(DrawAll);
 }
 
-bool FileBrowser::OpenCurrent() {
-  const DirEntry& entry = *CurrentEntry;
+FileBrowser::LoopStep FileBrowser::OpenCurrent() {
+  const BrowserEntry& entry = entries_[current_];
   if (entry.Attr & AttrParent) {
     CutToParent();
     Rescan();
     Redraw(DrawAll);
-    return false;
+    return LoopStep::GoOn;
   }
   if (entry.Attr & dos::Directory) {
-    EnterDirectory(Path + entry.Name + entry.Ext + "\\");
-    return false;
+    EnterDirectory(path_ + entry.Name + entry.Ext + "\\");
+    return LoopStep::GoOn;
   }
   if (entry.Attr & AttrDrive) {
     EnterDirectory(std::string{entry.Name[4], ':', '\\'});
-    return false;
+    return LoopStep::GoOn;
   }
-  PickCurrent();
-  return true;
+  return LoopStep::Pick;
 }
 
 // A directory whose full path would be too long is reached through a drive of
@@ -197,8 +164,8 @@ bool FileBrowser::OpenCurrent() {
 // searched: the current directory is listed instead of a cut path, which
 // could name some other place.
 void FileBrowser::EnterDirectory(std::string_view path) {
-  if (path.size() > dos::MaxFolderPath + 1) Path = ReachedOr(path, CurrentDirectoryPath());
-  else Path = path;
+  if (path.size() > dos::MaxFolderPath + 1) path_ = ReachedOr(path, CurrentDirectoryPath());
+  else path_ = path;
   Rescan();
   Redraw(DrawAll);
 }

@@ -106,7 +106,8 @@ void ScreenRenderer::AppendMove(std::string& body, int fromRow, int fromColumn, 
 // Brings the cursor to (row, column): by writing the few unchanged cells in
 // between again when that is shorter and needs no colour change, else by
 // the cheapest move.
-void ScreenRenderer::Reach(const TerminalPicture& picture, int row, int column, std::string& body) {
+void ScreenRenderer::MoveCursorTo(const TerminalPicture& picture, int row, int column,
+                                  std::string& body) {
   if (cursorRow_ == row && cursorColumn_ == column) return;
   std::string move;
   AppendMove(move, cursorRow_, cursorColumn_, row, column);
@@ -140,7 +141,7 @@ void ScreenRenderer::Render(const TerminalPicture& picture, std::string& out) {
       const DrawnCell& cell = picture.At(column, row);
       DrawnCell& shown = shown_[row * columns_ + column];
       if (cell == shown) continue;
-      Reach(picture, row, column, body);
+      MoveCursorTo(picture, row, column, body);
       SetPen(cell, body);
       body += Cp437Glyph(cell.Glyph);
       shown = cell;

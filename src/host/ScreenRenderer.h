@@ -32,7 +32,7 @@ class ScreenRenderer {
  private:
   void Reset(const TerminalPicture& picture, std::string& body);
   void Move(const Scroll& scroll, std::string& body);
-  void Reach(const TerminalPicture& picture, int row, int column, std::string& body);
+  void MoveCursorTo(const TerminalPicture& picture, int row, int column, std::string& body);
   // A cursor move between picture positions (-1: not known).
   void AppendMove(std::string& body, int fromRow, int fromColumn, int toRow, int toColumn) const;
   void SetPen(const DrawnCell& cell, std::string& body);

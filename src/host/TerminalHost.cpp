@@ -205,7 +205,7 @@ void TerminalHost::ReadAvailable(std::vector<pc::InputEvent>& events) {
 
 // The timed work of an idle terminal: a lone ESC whose time is up, and the
 // blinking glyphs.
-void TerminalHost::Settle(std::vector<pc::InputEvent>& events) {
+void TerminalHost::RunTimers(std::vector<pc::InputEvent>& events) {
   const uint64_t now = clock_.NowMicros();
   const size_t before = events.size();
   parser_.Expire(now, events);
@@ -260,7 +260,7 @@ void TerminalHost::PollInput(std::vector<pc::InputEvent>& events) {
   }
   CheckSignals(events);
   ReadAvailable(events);
-  Settle(events);
+  RunTimers(events);
 }
 
 uint64_t TerminalHost::NextWake(uint64_t nowMicros, uint64_t deadlineMicros) const {

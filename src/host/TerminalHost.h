@@ -50,7 +50,7 @@ class TerminalHost final : public pc::Host {
   void NoteResize();
   void TakeJobKeys(std::vector<pc::InputEvent>& events, size_t from);
   void ReadAvailable(std::vector<pc::InputEvent>& events);
-  void Settle(std::vector<pc::InputEvent>& events);
+  void RunTimers(std::vector<pc::InputEvent>& events);
   void Draw();
   bool TooSmall() const;
   void AskToGrow();

@@ -3,13 +3,14 @@
 #include "mainscreen/InputCodes.h"
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MenuSpots.h"
-#include "platform/Crt.h"
 
 namespace {
 
+using enum InputCode;
+
 struct ExtendedKeyCode {
   uint8_t Scan;
-  uint8_t Code;
+  InputCode Code;
 };
 
 // Extended keys (read as 0, then the scan code) and what they name.
@@ -24,8 +25,8 @@ constexpr ExtendedKeyCode ExtendedKeyCodes[] = {
     {0x3B, MenuHelp},        // F1
     {0x1E, MenuAbout},       // Alt-A
     {0x2D, MenuExit},        // Alt-X
-    {0x50, InputDown},      {0x48, InputUp},     {0x4B, InputLeft}, {0x4D, InputRight},
-    {0x51, InputPageDown},  {0x49, InputPageUp}, {0x47, InputHome}, {0x4F, InputEnd},
+    {0x50, Down},           {0x48, Up},     {0x4B, Left}, {0x4D, Right},
+    {0x51, PageDown},       {0x49, PageUp}, {0x47, Home}, {0x4F, End},
 };
 static_assert(std::size(ExtendedKeyCodes) == 18);
 
@@ -39,69 +40,77 @@ constexpr uint8_t LastEntryColumn = 74;
 constexpr uint16_t LeftButton = 1;
 constexpr uint16_t RightButton = 2;
 
-BrowserCommand CommandFor(uint8_t code) {
+BrowserCommand CommandFor(InputCode code) {
   using enum BrowserCommand;
   switch (code) {
-    case InputHome: return CmdFirst;
-    case InputEnd: return CmdLast;
-    case InputEnter: return CmdOpen;
-    case InputDown: return CmdDown;
-    case InputUp: return CmdUp;
-    case InputPageDown: return CmdPageDown;
-    case InputPageUp: return CmdPageUp;
+    case Home: return CmdFirst;
+    case End: return CmdLast;
+    case Enter: return CmdOpen;
+    case Down: return CmdDown;
+    case Up: return CmdUp;
+    case PageDown: return CmdPageDown;
+    case PageUp: return CmdPageUp;
     case MenuPath: return CmdCancel;  // the run loop browses the new directory
-    case InputRightButton + InputDown: return CmdScrollDown;
-    case InputRightButton + InputUp: return CmdScrollUp;
     default: return CmdNone;
   }
 }
 
-}  // namespace
-
-uint8_t MainScreen::KeyCode() {
-  if (!crt::KeyPressed()) return InputNone;
-  const char character = crt::ReadKey();
-  if (character == 27) return InputEscape;
-  if (character == 13) return InputEnter;
-  if (character != 0) return InputNone;
-  const auto scan = static_cast<uint8_t>(crt::ReadKey());
-  for (const ExtendedKeyCode& key : ExtendedKeyCodes)
-    if (key.Scan == scan) return key.Code;
-  return InputNone;
+// The right button on the list's arrows scrolls it; elsewhere it means nothing.
+BrowserCommand RightButtonCommandFor(InputCode code) {
+  if (code == Down) return BrowserCommand::CmdScrollDown;
+  if (code == Up) return BrowserCommand::CmdScrollUp;
+  return BrowserCommand::CmdNone;
 }
 
-uint8_t MainScreen::MouseCode() {
+}  // namespace
+
+InputCode MainScreen::KeyCode() {
+  if (!console_.KeyPressed()) return None;
+  const char character = console_.ReadKey();
+  if (character == 27) return Escape;
+  if (character == 13) return Enter;
+  if (character != 0) return None;
+  const auto scan = static_cast<uint8_t>(console_.ReadKey());
+  for (const ExtendedKeyCode& key : ExtendedKeyCodes)
+    if (key.Scan == scan) return key.Code;
+  return None;
+}
+
+MouseInput MainScreen::MouseCode() {
   screen_.PollMouse();
-  if (screen_.Mouse().Buttons == 0) return InputNone;
-  uint8_t code = InputNone;
-  for (uint8_t menu = MenuViewMode; menu <= MenuExit; ++menu) {
+  const MouseState& mouse = screen_.Mouse();
+  if (mouse.Buttons == 0) return {};
+  InputCode code = None;
+  for (uint8_t menu = MenuNumber(MenuViewMode); menu <= MenuNumber(MenuExit); ++menu) {
     const MenuSpot& spot = MenuSpots[menu];
     if (screen_.MouseIn(spot.Column, spot.Row, static_cast<uint8_t>(spot.Column + spot.Width - 1),
                         spot.Row))
-      code = menu;
+      code = MenuOfNumber(menu);
   }
-  if (screen_.Mouse().Row == UpArrowRow && screen_.Mouse().Column == ArrowColumn) code = InputUp;
-  if (screen_.Mouse().Row == DownArrowRow && screen_.Mouse().Column == ArrowColumn)
-    code = InputDown;
-  if (screen_.Mouse().Buttons == LeftButton) return code;
-  if (screen_.Mouse().Buttons == RightButton) return static_cast<uint8_t>(code + InputRightButton);
-  return InputNone;  // both buttons, or the middle one
+  if (mouse.Row == UpArrowRow && mouse.Column == ArrowColumn) code = Up;
+  if (mouse.Row == DownArrowRow && mouse.Column == ArrowColumn) code = Down;
+  if (mouse.Buttons == LeftButton) return {code, false};
+  if (mouse.Buttons == RightButton) return {code, true};
+  return {};  // both buttons, or the middle one
 }
 
-void MainScreen::GetCommand(BrowserCommand& cmd, int32_t& arg) {
-  cmd = BrowserCommand::CmdNone;
-  arg = 0;
-  uint8_t code = KeyCode();
-  if (code == InputNone) code = MouseCode();
-  if (code >= MenuViewMode && code <= MenuExit) MenuLoop(code);
+BrowserInput MainScreen::NextCommand() {
+  MouseInput input{KeyCode(), false};
+  if (input.Code == None) input = MouseCode();
 
-  if (code == MenuMask) {
-    browser_.SetMask(settings_.FileMask);
-  } else if (code == MenuExit) {
-    cmd = BrowserCommand::CmdCancel;
-    QuitRequested = true;
+  BrowserInput command;
+  if (input.RightButton) {
+    command.Command = RightButtonCommandFor(input.Code);
   } else {
-    cmd = CommandFor(code);
+    const InputCode code = IsMenu(input.Code) ? MenuLoop(input.Code) : input.Code;
+    if (code == MenuMask) {
+      browser_.SetMask(settings_.FileMask);
+    } else if (code == MenuExit) {
+      command.Command = BrowserCommand::CmdCancel;
+      quitRequested_ = true;
+    } else {
+      command.Command = CommandFor(code);
+    }
   }
 
   // A press on a list row counts once: its release is awaited here, so
@@ -109,9 +118,9 @@ void MainScreen::GetCommand(BrowserCommand& cmd, int32_t& arg) {
   screen_.PollMouse();
   if (screen_.Mouse().Buttons == LeftButton &&
       screen_.MouseIn(FirstEntryColumn, FirstListRow, LastEntryColumn, LastListRow)) {
-    cmd = BrowserCommand::CmdClickRow;
-    arg = screen_.Mouse().Row - (FirstListRow - 1);
+    command = {BrowserCommand::CmdClickRow, screen_.Mouse().Row - (FirstListRow - 1)};
     do screen_.PollMouse();
     while (screen_.Mouse().Buttons == LeftButton);
   }
+  return command;
 }

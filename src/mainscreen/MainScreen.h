@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "browser/FileBrowser.h"
+#include "mainscreen/InputCodes.h"
+#include "platform/Platform.h"
 #include "platform/ScreenServices.h"
 #include "platform/ViewerSettings.h"
 
@@ -10,24 +12,43 @@
 // and mouse spots that become the browser's commands, the menus that change
 // the settings, and the path editor. It draws and reads input for the
 // browser it is given and writes the settings it is given.
+//
+// What reads input lets through what the keyboard and the mouse can throw
+// (SignalReceived, and a scripted host's end of input in tests).
 class MainScreen {
  public:
-  MainScreen(ScreenServices& screen, ViewerSettings& settings, FileBrowser& browser)
-      : screen_(screen), settings_(settings), browser_(browser) {}
+  MainScreen(Platform& platform, ScreenServices& screen, ViewerSettings& settings,
+             FileBrowser& browser)
+      : bios_(platform.Bios()),
+        console_(platform.Console()),
+        dos_(platform.Dos()),
+        screen_(screen),
+        settings_(settings),
+        browser_(browser) {}
   MainScreen(const MainScreen&) = delete;
   MainScreen& operator=(const MainScreen&) = delete;
 
-  // The browser's drawing and input, as its virtual operations ask for them.
-  void DrawList(DrawMode mode);
-  void GetCommand(BrowserCommand& cmd, int32_t& arg);
+  // The browser's drawing and input, as its host is asked for them. A mask
+  // chosen from the menu lists the browser's folder anew on the way.
+  void DrawList(const ListWindow& window, DrawMode mode);
+  BrowserInput NextCommand();
+  // The Exit menu was chosen.
+  bool QuitRequested() const { return quitRequested_; }
 
-  void DrawEntry(uint8_t row, std::string_view name, std::string_view ext, uint16_t attr,
-                 bool isCurrent, const void* description);
-  uint8_t KeyCode();
-  uint8_t MouseCode();
-  void MenuLoop(uint8_t& menu);
+  // The keyboard's and the mouse's next codes; None when nothing is there.
+  InputCode KeyCode();
+  MouseInput MouseCode();
+  // Opens the pull-down of `menu` and runs the menus until one is chosen
+  // (it is returned, its choice taken) or none (None).
+  InputCode MenuLoop(InputCode menu);
+  // The Path pull-down's text row shows the current directory.
   void FillPathImage();
   void EditPath();
+
+ private:
+  void DrawEntry(uint8_t row, const BrowserEntry& entry, bool isCurrent);
+  void DrawGauge(uint16_t index, uint16_t count);
+  void WriteAt(uint8_t column, uint8_t row, std::string_view text);
   void ShowPathWindow(std::string_view text, uint8_t firstShown);
   // Sets the attribute bytes of columns first to last (1-based) of one
   // screen row, leaving the characters alone.
@@ -38,10 +59,11 @@ class MainScreen {
   void ApplyMenuChoice(uint8_t menu, uint8_t item);
   void AcceptPath(std::string_view edited);
 
-  bool QuitRequested = false;  // the Exit menu was chosen
-
- private:
+  bios::Services& bios_;
+  crt::Console& console_;
+  dos::Runtime& dos_;
   ScreenServices& screen_;
   ViewerSettings& settings_;
   FileBrowser& browser_;
+  bool quitRequested_ = false;
 };

@@ -3,8 +3,6 @@
 #include "mainscreen/MainScreen.h"
 #include "mainscreen/MenuSpots.h"
 #include "mainscreen/PullDowns.h"
-#include "platform/Bios.h"
-#include "platform/MouseDriver.h"
 
 namespace {
 constexpr uint8_t TitleAttr = 0xD1;  // blue on light magenta, with bright backgrounds
@@ -14,11 +12,13 @@ constexpr uint8_t PathTextRow = 3;     // in the image; screen row 4
 constexpr uint8_t PathTextColumn = 4;  // in the image; screen column 14
 constexpr uint8_t PathTextWidth = 64;
 constexpr uint8_t FirstItemRow = 4;  // screen row of item 1
+constexpr uint8_t FirstMenu = MenuNumber(InputCode::MenuViewMode);
+constexpr uint8_t LastMenu = MenuNumber(InputCode::MenuExit);
 }  // namespace
 
 void MainScreen::PaintAttributes(uint8_t row, uint8_t firstColumn, uint8_t lastColumn,
                                  uint8_t attr) {
-  uint8_t* line = bios::RealPtr(screen_.VideoSegment(), static_cast<uint16_t>((row - 1) * 80 * 2));
+  uint8_t* line = bios_.RealPtr(screen_.VideoSegment(), static_cast<uint16_t>((row - 1) * 80 * 2));
   for (int column = firstColumn; column <= lastColumn; ++column) line[(column - 1) * 2 + 1] = attr;
 }
 
@@ -35,95 +35,100 @@ void MainScreen::OpenPullDown(uint8_t open, uint8_t menu) {
   screen_.WaitRetrace();
   if (open != 0) screen_.RestoreScreen();  // takes the old pull-down and its title away
   screen_.SaveScreen();
-  const PullDown& d = PullDowns[menu];
-  if (d.Image != nullptr) screen_.PutImage(d.X, 1, d.Width, d.Height, d.Image);
+  const PullDown& pullDown = PullDowns[menu];
+  if (pullDown.Image != nullptr)
+    screen_.PutImage(pullDown.X, 1, pullDown.Width, pullDown.Height, pullDown.Image);
   const MenuSpot& spot = MenuSpots[menu];
-  mousedriver::MouseHide();
+  screen_.HideMouse();
   PaintAttributes(spot.Row, spot.Column, static_cast<uint8_t>(spot.Column + spot.Width - 1),
                   TitleAttr);
-  mousedriver::MouseShow();
+  screen_.ShowMouse();
 }
 
 void MainScreen::MoveHighlight(uint8_t menu, uint8_t fromItem, uint8_t toItem) {
-  const PullDown& d = PullDowns[menu];
-  const auto firstColumn = static_cast<uint8_t>(d.X + 3);
-  const auto lastColumn = static_cast<uint8_t>(d.X + d.Width - 2);
+  const PullDown& pullDown = PullDowns[menu];
+  const auto firstColumn = static_cast<uint8_t>(pullDown.X + 3);
+  const auto lastColumn = static_cast<uint8_t>(pullDown.X + pullDown.Width - 2);
   screen_.WaitRetrace();
-  mousedriver::MouseHide();
+  screen_.HideMouse();
   // With nothing highlighted yet this falls on the frame row above item 1.
   PaintAttributes(static_cast<uint8_t>(fromItem + 3), firstColumn, lastColumn, ItemAttr);
   PaintAttributes(static_cast<uint8_t>(toItem + 3), firstColumn, lastColumn, HighlightAttr);
-  mousedriver::MouseShow();
+  screen_.ShowMouse();
 }
 
 // One pull-down is open at a time; keys and the mouse move between
 // pull-downs and items until Enter, Esc or a release of the left button
-// ends the loop, and the chosen item then takes effect.
-void MainScreen::MenuLoop(uint8_t& menu) {
-  uint8_t wanted = menu;
-  menu = 0;
-  if (wanted < MenuViewMode || wanted > MenuExit)
-    return;  // no such menu: nothing to open or report
+// ends the loop, and the chosen item then takes effect. The right button
+// means nothing here.
+InputCode MainScreen::MenuLoop(InputCode menu) {
+  if (!IsMenu(menu)) return InputCode::None;  // no such menu: nothing to open or report
+  uint8_t wanted = MenuNumber(menu), chosen = 0;
   uint8_t open = 0, highlighted = 0, target = 0;
   bool armed = false, done = false;  // armed: the left button went down below the menu bar
 
   FillPathImage();
   while (!done) {
-    if (wanted != open && wanted >= MenuViewMode && wanted <= MenuExit) {
+    if (wanted != open && wanted >= FirstMenu && wanted <= LastMenu) {
       OpenPullDown(open, wanted);
       open = wanted;
       highlighted = 0;
       target = 1;
     }
 
-    const PullDown& d = PullDowns[open];
-    if (target != highlighted && target != 0 && d.Selectable == 1) {
+    const PullDown& pullDown = PullDowns[open];
+    if (target != highlighted && target != 0 && pullDown.Selectable == 1) {
       MoveHighlight(open, highlighted, target);
       highlighted = target;
     }
 
     screen_.PollMouse();
-    if (screen_.Mouse().Buttons == 1 && screen_.Mouse().Row != 1) armed = true;
-    const bool onItems = screen_.MouseIn(static_cast<uint8_t>(d.X + 3), FirstItemRow,
-                                         static_cast<uint8_t>(d.X + d.Width - 2),
-                                         static_cast<uint8_t>(d.Height - 1));
-    if (armed && screen_.Mouse().Buttons == 0) {
+    const MouseState& mouse = screen_.Mouse();
+    if (mouse.Buttons == 1 && mouse.Row != 1) armed = true;
+    const bool onItems = screen_.MouseIn(static_cast<uint8_t>(pullDown.X + 3), FirstItemRow,
+                                         static_cast<uint8_t>(pullDown.X + pullDown.Width - 2),
+                                         static_cast<uint8_t>(pullDown.Height - 1));
+    if (armed && mouse.Buttons == 0) {
       if (onItems) {
-        menu = open;
-        highlighted = static_cast<uint8_t>(screen_.Mouse().Row - 3);
+        chosen = open;
+        highlighted = static_cast<uint8_t>(mouse.Row - 3);
       } else {
         armed = false;
       }
       done = true;
     }
-    target =
-        onItems && screen_.Mouse().Buttons == 1 ? static_cast<uint8_t>(screen_.Mouse().Row - 3) : 0;
+    target = onItems && mouse.Buttons == 1 ? static_cast<uint8_t>(mouse.Row - 3) : 0;
 
-    const auto itemCount = static_cast<uint8_t>(d.Height - 4);
-    wanted = KeyCode();
-    if (wanted == 0) wanted = MouseCode();
-    switch (wanted) {
-      case InputEnter:
-        menu = open;
+    const auto itemCount = static_cast<uint8_t>(pullDown.Height - 4);
+    InputCode input = KeyCode();
+    if (input == InputCode::None) {
+      const MouseInput pressed = MouseCode();
+      if (!pressed.RightButton) input = pressed.Code;
+    }
+    wanted = IsMenu(input) ? MenuNumber(input) : 0;
+    switch (input) {
+      case InputCode::Enter:
+        chosen = open;
         done = true;
         break;
-      case InputEscape: done = true; break;
-      case InputLeft:
-        wanted = open == MenuViewMode ? uint8_t{MenuExit} : static_cast<uint8_t>(open - 1);
+      case InputCode::Escape: done = true; break;
+      case InputCode::Left:
+        wanted = open == FirstMenu ? LastMenu : static_cast<uint8_t>(open - 1);
         break;
-      case InputRight:
-        wanted = open == MenuExit ? uint8_t{MenuViewMode} : static_cast<uint8_t>(open + 1);
+      case InputCode::Right:
+        wanted = open == LastMenu ? FirstMenu : static_cast<uint8_t>(open + 1);
         break;
-      case InputDown:
+      case InputCode::Down:
         target = highlighted == itemCount ? 1 : static_cast<uint8_t>(highlighted + 1);
         break;
-      case InputUp:
+      case InputCode::Up:
         target = highlighted == 1 ? itemCount : static_cast<uint8_t>(highlighted - 1);
         break;
-      default: break;  // a menu number opens on the next pass; the rest means nothing here
+      default: break;  // a menu opens on the next pass; the rest means nothing here
     }
   }
 
-  ApplyMenuChoice(menu, highlighted);
+  ApplyMenuChoice(chosen, highlighted);
   screen_.RestoreScreen();
+  return MenuOfNumber(chosen);
 }

@@ -20,26 +20,26 @@ constexpr uint8_t ScreenSizes = 3;
 
 void MainScreen::ApplyMenuChoice(uint8_t menu, uint8_t item) {
   const auto inRange = [item](std::size_t count) { return item >= 1 && item <= count; };
-  switch (menu) {
-    case MenuViewMode:
+  switch (MenuOfNumber(menu)) {
+    case InputCode::MenuViewMode:
       if (inRange(ViewModes.size())) settings_.ViewMode = ViewModes[item - 1];
       else if (item == ExtendedColorsItem) settings_.ExtendedColors = !settings_.ExtendedColors;
       break;
-    case MenuScreenSize:
+    case InputCode::MenuScreenSize:
       if (inRange(ScreenSizes)) settings_.ScreenSize = item;
       break;
-    case MenuSpeed:
+    case InputCode::MenuSpeed:
       if (inRange(Speeds.size())) settings_.Speed = Speeds[item - 1];
       break;
-    case MenuScroll:
+    case InputCode::MenuScroll:
       if (item == AutoScrollItem) settings_.AutoScroll = !settings_.AutoScroll;
       else if (item >= 2 && item <= ScrollDelays.size() + 1)
         settings_.ScrollDelay = ScrollDelays[item - 2];
       break;
-    case MenuMask:
+    case InputCode::MenuMask:
       if (inRange(Masks.size())) settings_.FileMask = Masks[item - 1];
       break;
-    case MenuPath: EditPath(); break;
+    case InputCode::MenuPath: EditPath(); break;
     default: break;  // Help, About, Exit and a cancelled menu change nothing here
   }
 }

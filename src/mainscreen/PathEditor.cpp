@@ -1,9 +1,6 @@
 #include <algorithm>
 
 #include "mainscreen/MainScreen.h"
-#include "platform/Crt.h"
-#include "platform/Dos.h"
-#include "platform/MouseDriver.h"
 
 // The editor shows 64 characters of the text on row 4 from column 14; the
 // first shown character moves so that the cursor stays within columns 14
@@ -35,25 +32,25 @@ uint8_t ColumnAfter(int characters, int firstShown) {
 }  // namespace
 
 void MainScreen::ShowPathWindow(std::string_view text, uint8_t firstShown) {
-  crt::GotoXY(WindowColumn, WindowRow);
-  if (firstShown - 1u < text.size()) crt::Write(text.substr(firstShown - 1u, WindowWidth));
+  console_.GotoXY(WindowColumn, WindowRow);
+  if (firstShown - 1u < text.size()) console_.Write(text.substr(firstShown - 1u, WindowWidth));
 }
 
 // A drive's root is no entry of any folder, so the find would never match
 // it: a root typed as "C:\\" or "C:" is taken when the drive can be searched.
 void MainScreen::AcceptPath(std::string_view edited) {
-  settings_.CurrentDir = dos::FExpand(settings_.CurrentDir);
+  settings_.CurrentDir = dos_.FExpand(settings_.CurrentDir);
   PString<67> candidate = edited;
   if (!candidate.empty() && candidate.back() == '\\') candidate.Truncate(candidate.size() - 1);
   dos::SearchRec found;
   if (IsDriveRoot(candidate)) {
     const PString<67> root = candidate + "\\";
-    dos::FindFirst(root + "*.*", 0xFF, found);
-    if (dos::DosError() == 0 || dos::DosError() == NoMoreFiles) settings_.CurrentDir = root;
+    dos_.FindFirst(root + "*.*", 0xFF, found);
+    if (dos_.DosError() == 0 || dos_.DosError() == NoMoreFiles) settings_.CurrentDir = root;
     return;
   }
-  dos::FindFirst(candidate, 0xFF, found);
-  if (dos::DosError() == 0) settings_.CurrentDir = candidate;
+  dos_.FindFirst(candidate, 0xFF, found);
+  if (dos_.DosError() == 0) settings_.CurrentDir = candidate;
 }
 
 void MainScreen::EditPath() {
@@ -61,21 +58,21 @@ void MainScreen::EditPath() {
   PString<67> text = settings_.CurrentDir;
   auto position = static_cast<uint8_t>(text.size());
   uint8_t firstShown = FirstShownAtEnd(text.size());
-  mousedriver::MouseHide();
+  screen_.HideMouse();
   screen_.RestoreCursor();
 
   for (;;) {
     const int length = static_cast<int>(text.size());
     ShowPathWindow(text, firstShown);
     if (length - firstShown + 1 < WindowWidth) {
-      crt::GotoXY(ColumnAfter(length, firstShown), WindowRow);  // the cell after the text
+      console_.GotoXY(ColumnAfter(length, firstShown), WindowRow);  // the cell after the text
       screen_.PutChar(' ');
     }
-    crt::GotoXY(ColumnAfter(position, firstShown), WindowRow);
+    console_.GotoXY(ColumnAfter(position, firstShown), WindowRow);
 
-    const char key = crt::UpCase(crt::ReadKey());
+    const char key = crt::Console::UpCase(console_.ReadKey());
     if (key == 0) {
-      switch (static_cast<uint8_t>(crt::ReadKey())) {
+      switch (static_cast<uint8_t>(console_.ReadKey())) {
         case ScanHome:
           position = 0;
           firstShown = 1;
@@ -117,5 +114,5 @@ void MainScreen::EditPath() {
   }
 
   screen_.HideCursor();
-  mousedriver::MouseShow();
+  screen_.ShowMouse();
 }

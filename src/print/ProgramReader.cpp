@@ -27,14 +27,16 @@ std::string ProgramReader::DosPathOf(const std::string& hostPath) {
   const std::filesystem::path absolute = std::filesystem::absolute(hostPath, error);
   const std::filesystem::path folder =
       std::filesystem::weakly_canonical(absolute.parent_path(), error);
-  return pc::Machine::Current().dos().DosPathOf((folder / absolute.filename()).string());
+  return machine_.dos().DosPathOf((folder / absolute.filename()).string());
 }
 
 std::string ProgramReader::Recognize(const std::string& path, bool& isAnsi) {
   const cli::CheckedPath checked = cli::CheckPath(path);
   if (!checked.Error.empty()) return checked.Error;
   if (checked.Kind != cli::PathKind::File) return CannotRead(path, "a folder");
-  if (!recognition_.DetectAnsi(DosPathOf(path), isAnsi)) return CannotRead(path, "refused");
+  const FileKind kind = recognition_.DetectAnsi(DosPathOf(path));
+  if (kind == FileKind::Unreadable) return CannotRead(path, "refused");
+  isAnsi = kind == FileKind::AnsiArt;
   return {};
 }
 
@@ -58,7 +60,7 @@ std::string ProgramReader::Interpret(const std::string& path, bool& brightBackgr
 
 // The cell file read back in blocks of whole rows, then erased.
 std::string ProgramReader::SendCells(int32_t cellCount, int16_t lineWidth, const RowSink& rows) {
-  pc::Dos& dos = pc::Machine::Current().dos();
+  pc::Dos& dos = machine_.dos();
   uint16_t handle = 0;
   if (dos.Open(CellFileName, pc::Dos::OpenRead, handle) != 0) return "no cells";
   const uint32_t rowBytes = 2u * static_cast<uint32_t>(lineWidth);

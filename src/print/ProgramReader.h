@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ansi/Interpreter.h"
+#include "platform/Platform.h"
 #include "platform/ViewerSettings.h"
 #include "print/PrintFiles.h"
 #include "recognize/Recognizer.h"
@@ -9,12 +10,15 @@
 namespace print {
 
 // Pieces for printing, recognised and interpreted by the program exactly as
-// the view has them, on the current virtual PC, which needs no screen for
-// that.
+// the view has them, on the virtual PC of `platform`, which needs no screen
+// for that. The interpreter works on the same PC.
 class ProgramReader : public PieceReader {
  public:
-  ProgramReader(const ViewerSettings& settings, Interpreter& interpreter)
-      : settings_(settings), interpreter_(interpreter) {}
+  ProgramReader(Platform& platform, const ViewerSettings& settings, Interpreter& interpreter)
+      : machine_(platform.Machine()),
+        settings_(settings),
+        recognition_(platform.Dos()),
+        interpreter_(interpreter) {}
 
   std::string Recognize(const std::string& path, bool& isAnsi) override;
   std::string Interpret(const std::string& path, bool& brightBackgrounds,
@@ -26,6 +30,7 @@ class ProgramReader : public PieceReader {
   std::string DosPathOf(const std::string& hostPath);
   std::string SendCells(int32_t cellCount, int16_t lineWidth, const RowSink& rows);
 
+  pc::Machine& machine_;
   ViewerSettings settings_;
   Recognizer recognition_;
   Interpreter& interpreter_;

@@ -65,7 +65,7 @@ std::size_t RowPrinter::LongestRow(std::size_t cells) {
 }
 
 // One SGR sequence with whatever differs between the two pens.
-char* RowPrinter::Change(Pen& pen, const Pen& wanted, char* at) const {
+char* RowPrinter::ChangePen(Pen& pen, const Pen& wanted, char* at) const {
   char* const start = at;
   at = Put(at, "\x1b[", 2);
   const auto separate = [&] {
@@ -114,13 +114,13 @@ void RowPrinter::PrintRow(std::span<const uint8_t> cells, OutputBuffer& out) con
         // may need a change, after which the pen fits no attribute in full.
         if (wanted.Background != pen.Background) {
           wanted.Blinking = pen.Blinking;
-          at = Change(pen, wanted, at);
+          at = ChangePen(pen, wanted, at);
           penAttribute = -1;
         }
       } else {
         wanted.Foreground = attribute & 0x0F;
         wanted.Blinking = !brightBackgrounds_ && (attribute & 0x80) != 0;
-        at = Change(pen, wanted, at);
+        at = ChangePen(pen, wanted, at);
         penAttribute = attribute;
       }
     }

@@ -33,7 +33,7 @@ class RowPrinter {
     int Foreground = -1, Background = -1;  // -1: the terminal's default
     bool Blinking = false;
   };
-  char* Change(Pen& pen, const Pen& wanted, char* at) const;
+  char* ChangePen(Pen& pen, const Pen& wanted, char* at) const;
 
   bool brightBackgrounds_;
   Sequence foreground_[16], background_[16];

@@ -1,10 +1,7 @@
-#include "recognize/Recognizer.h"
+#include <array>
 
-#include <new>
-
-#include "platform/OpenForReading.h"
 #include "platform/SauceFields.h"
-#include "recognize/SauceInfo.h"
+#include "recognize/Recognizer.h"
 
 namespace {
 
@@ -17,45 +14,38 @@ bool NamesArtFile(std::string_view name) {
 
 }  // namespace
 
-void* Recognizer::Describe(std::string_view fullName) {
+std::optional<SauceInfo> Recognizer::Describe(std::string_view fullName) {
   const dos::PathStr name = fullName;
-  if (!NamesArtFile(name)) return nullptr;
+  if (!NamesArtFile(name)) return std::nullopt;
 
   // Every outcome here is silent: whatever fails is read back and cleared
   // before returning, so nothing stays pending for later file operations.
-  dos::TestedIo tested;
+  dos::TestedIo tested(dos_);
   dos::File file;
-  dos::Assign(file, name);
-  ResetForReading(file, 1);
-  if (dos::IOResult() != 0) return nullptr;
+  dos_.Assign(file, name);
+  dos_.ResetForReading(file, 1);
+  if (dos_.IOResult() != 0) return std::nullopt;
 
-  SauceInfo* info = nullptr;
-  const int32_t size = dos::FileSize(file);
+  std::optional<SauceInfo> info;
+  const int32_t size = dos_.FileSize(file);
   if (size >= sauce::RecordSize) {
-    uint8_t record[sauce::RecordSize];
+    std::array<uint8_t, sauce::RecordSize> record{};
     uint16_t got = 0;
-    dos::Seek(file, size - sauce::RecordSize);
+    dos_.Seek(file, size - sauce::RecordSize);
     // A file that shrank since it was opened reads short and has no record.
-    dos::BlockRead(file, record, sizeof record, got);
-    if (got == sizeof record && sauce::IsRecord(record)) {
+    dos_.BlockRead(file, record.data(), record.size(), got);
+    if (got == record.size() && sauce::IsRecord(record)) {
       const auto field = [&record](int32_t at, int32_t length) {
-        return std::string_view(reinterpret_cast<const char*>(record) + at, length);
+        return std::string_view(reinterpret_cast<const char*>(record.data()) + at, length);
       };
-      info = new (dos::GetMem(sizeof(SauceInfo))) SauceInfo;
+      info.emplace();
       info->Title = field(sauce::TitleAt, sauce::TitleLength);
       info->Title.Truncate(ShownTitleLength);
       info->Author = field(sauce::AuthorAt, sauce::AuthorLength);
     }
   }
-  dos::IOResult();
-  dos::Close(file);
-  dos::IOResult();
+  dos_.IOResult();
+  dos_.Close(file);
+  dos_.IOResult();
   return info;
-}
-
-void Recognizer::FreeDescription(void* description) {
-  if (description == nullptr) return;
-  auto* info = static_cast<SauceInfo*>(description);
-  info->~SauceInfo();
-  dos::FreeMem(info, sizeof(SauceInfo));
 }

@@ -1,8 +1,6 @@
-#include "recognize/Recognizer.h"
-
 #include <algorithm>
 
-#include "platform/OpenForReading.h"
+#include "recognize/Recognizer.h"
 
 namespace {
 
@@ -14,28 +12,28 @@ constexpr int32_t ScanSteps = 1000;
 
 }  // namespace
 
-bool Recognizer::DetectAnsi(std::string_view path, bool& isAnsi) {
-  isAnsi = false;
-  dos::TestedIo tested;
+FileKind Recognizer::DetectAnsi(std::string_view path) {
+  dos::TestedIo tested(dos_);
   dos::File file;
-  dos::Assign(file, dos::PathStr(path));
-  ResetForReading(file, 1);
-  if (dos::IOResult() != 0) return false;
+  dos_.Assign(file, dos::PathStr(path));
+  dos_.ResetForReading(file, 1);
+  if (dos_.IOResult() != 0) return FileKind::Unreadable;
 
   // One block read of everything the scan can reach, then the scan itself.
   uint8_t head[2 * ScanSteps];
-  const int32_t size = dos::FileSize(file);
+  const int32_t size = dos_.FileSize(file);
   const int32_t steps = std::min(size, ScanSteps);
   uint16_t got = 0;
-  dos::BlockRead(file, head, static_cast<uint16_t>(std::clamp<int32_t>(size, 0, sizeof head)), got);
+  dos_.BlockRead(file, head, static_cast<uint16_t>(std::clamp<int32_t>(size, 0, sizeof head)), got);
+  FileKind kind = FileKind::PlainText;
   for (int32_t step = 0, at = 0; step < steps && at < got; ++step) {
     if (head[at++] != Escape) continue;
     if (at < got && head[at++] == LeftBracket) {
-      isAnsi = true;
+      kind = FileKind::AnsiArt;
       break;
     }
   }
-  dos::Close(file);
-  dos::IOResult();
-  return true;
+  dos_.Close(file);
+  dos_.IOResult();
+  return kind;
 }

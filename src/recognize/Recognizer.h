@@ -1,16 +1,32 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "platform/Dos.h"
+#include "recognize/SauceInfo.h"
+
+// What the start of a file says it is, as far as the view cares.
+enum class FileKind : uint8_t {
+  Unreadable,  // the file cannot be opened
+  PlainText,
+  AnsiArt,  // an escape and a bracket follow each other near its start
+};
 
 // What the program learns of a file before it is shown: the title and author
 // of its metadata record for the list, and whether it is ANSI art. Every
 // file operation here is tested on the spot, so nothing stays pending.
 class Recognizer {
  public:
-  // A SauceInfo on the heap for an art file (.ANS, .ASC) with a metadata
-  // record, else none; FreeDescription releases it.
-  void* Describe(std::string_view fullName);
-  void FreeDescription(void* description);
-  // False when the file cannot be opened. isAnsi tells whether an escape and
-  // a bracket follow each other near the file's start; false when not opened.
-  bool DetectAnsi(std::string_view path, bool& isAnsi);
+  explicit Recognizer(dos::Runtime& dos) : dos_(dos) {}
+  Recognizer(const Recognizer&) = delete;
+  Recognizer& operator=(const Recognizer&) = delete;
+
+  // The record's title and author for an art file (.ANS, .ASC) that has one;
+  // none for any other file, or one that cannot be read.
+  std::optional<SauceInfo> Describe(std::string_view fullName);
+  FileKind DetectAnsi(std::string_view path);
+
+ private:
+  dos::Runtime& dos_;
 };

@@ -31,7 +31,7 @@ void EarlyPage::Offer(const CellsSoFar& cells) {
   const int16_t width = cells.LineWidth();
   if (cells.Count() < int32_t{screenRows_} * width) return;
   shown_ = true;
-  if (cells.BrightBackgrounds) screen_.SetBlink(false);
+  if (cells.BrightBackgrounds()) screen_.SetBlink(false);
   ConversionSoFar source(cells);
   PaintRowsAtOnce(source, PageSpan(cells.Count(), width, 0, 0, screenRows_),
                   {screen_.VideoMemory(), CellBytes * PageSpan::ScreenColumns * screenRows_});

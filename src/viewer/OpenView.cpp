@@ -35,19 +35,19 @@ FileView::ConvertedPicture FileView::ConvertPicture(const dos::PathStr& path, in
   struct CallbacksCleared {
     Interpreter& Reading;
     ~CallbacksCleared() {
-      Reading.StopAsked = nullptr;
-      Reading.CellsWritten = nullptr;
+      Reading.SetStopAsked(nullptr);
+      Reading.SetCellsWritten(nullptr);
     }
   } cleared{interpreter_};
   // Esc during a long conversion (a gigabyte of colour changes takes
   // seconds) ends the picture there and the view at once, as Esc during a
   // long search does.
-  interpreter_.StopAsked = [&] { return escPressed = escPressed || keyboard_.EscDown(); };
+  interpreter_.SetStopAsked([&] { return escPressed = escPressed || keyboard_.EscDown(); });
   // The first page shows as soon as it is converted when the person asks
   // for it; never on the emulated line, whose paced paint would then be
   // paid twice.
   if (settings_.EarlyPage && settings_.Speed == 0)
-    interpreter_.CellsWritten = [&](const CellsSoFar& cells) { earlyPage.Offer(cells); };
+    interpreter_.SetCellsWritten([&](const CellsSoFar& cells) { earlyPage.Offer(cells); });
   const Conversion conversion = interpreter_.ConvertAnsi(path, settings_, CellFileName);
   if (conversion.Converted) {
     // A piece may switch back to blinking after its first page was shown.

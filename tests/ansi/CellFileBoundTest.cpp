@@ -59,7 +59,7 @@ TEST_F(FullConversionTest, PicturesThatWouldWriteGigabytesEndAtTheBound) {
       SCOPED_TRACE(isFull ? "full" : "classic");
       // What the disk allows at least: the cell file of the one before is
       // still there now.
-      const int32_t allowed = CellFileLines(dos::DiskFree("BOMB.ANS"), 80) * 80;
+      const int32_t allowed = CellFileLines(pc.Services.Dos().DiskFree("BOMB.ANS"), 80) * 80;
       Conversion converted;
       ASSERT_NO_THROW(converted = reading->ConvertAnsi("BOMB.ANS", settings, CellFileName));
       EXPECT_LE(converted.CellCount, bound);

@@ -33,18 +33,18 @@ TEST_F(FullConversionTest, ShowsTheCellsWrittenSoFarBeforeEachStopQuestion) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> log;
-    c.Reading.CellsWritten = [&log](const CellsSoFar& soFar) {
+    c.Reading.SetCellsWritten([&log](const CellsSoFar& soFar) {
       std::string copied(static_cast<std::size_t>(soFar.Count()) * 2, '\0');
       soFar.Copy(0, static_cast<uint16_t>(soFar.Count()),
                  reinterpret_cast<uint8_t*>(copied.data()));
       std::string text;
       for (std::size_t i = 0; i < copied.size(); i += 2) text += copied[i];
       log.push_back(std::to_string(soFar.LineWidth()) + ": " + text);
-    };
-    c.Reading.StopAsked = [&log] {
+    });
+    c.Reading.SetStopAsked([&log] {
       log.push_back("stop");
       return false;
-    };
+    });
     ASSERT_TRUE(c.Reading.ConvertAnsi("ART.ANS", settings, CellFileName).Converted);
     EXPECT_EQ(log, c.Log);
     ReadCells();

@@ -26,17 +26,18 @@ class ConversionTest : public ::testing::Test {
   }
 
   void ReadCells() {
+    dos::Runtime& dos = pc.Services.Dos();
     dos::File file;
-    dos::Assign(file, CellFileName);
-    dos::Reset(file, 2);
-    const int32_t records = dos::FileSize(file);
+    dos.Assign(file, CellFileName);
+    dos.Reset(file, 2);
+    const int32_t records = dos.FileSize(file);
     cells.assign(static_cast<std::size_t>(records) * 2, 0);
     for (int32_t done = 0; done < records;) {
       const uint16_t chunk = static_cast<uint16_t>(std::min<int32_t>(records - done, 30000));
-      dos::BlockRead(file, cells.data() + done * 2, chunk);
+      dos.BlockRead(file, cells.data() + done * 2, chunk);
       done += chunk;
     }
-    dos::Close(file);
+    dos.Close(file);
   }
 
   // The characters of the cells as one string.
@@ -51,7 +52,7 @@ class ConversionTest : public ::testing::Test {
   ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
   ViewerSettings settings;
-  ClassicInterpreter interpreter;
+  ClassicInterpreter interpreter{pc.Services.Dos()};
   Conversion conversion;
   std::vector<uint8_t> cells;
 };

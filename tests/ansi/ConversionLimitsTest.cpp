@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ansi/ConversionFixture.h"
+#include "ansi/FullConversionFixture.h"
 #include "pc/Dos.h"
 #include "pc/Heap.h"
 #include "pc/RunTimeError.h"
@@ -55,6 +55,7 @@ TEST_F(ConversionTest, StopsWithAWriteErrorOnAFullDiskAndClosesItsFiles) {
   std::string picture;
   for (int i = 0; i < 1000; ++i) picture += "\x1b[9999B";
   folder.Write("DOWN.ANS", picture);
+  const uint64_t heapUsed = pc.Machine.heap().Used();
   {
     DiskLimit full(1 << 20);  // the cell file cannot grow past 1 MB
     try {
@@ -68,6 +69,7 @@ TEST_F(ConversionTest, StopsWithAWriteErrorOnAFullDiskAndClosesItsFiles) {
     }
   }
   EXPECT_LT(interpreter.State().EndPos, 2 * 1024 * 1024);  // it stopped soon after the disk filled
+  EXPECT_EQ(pc.Machine.heap().Used(), heapUsed);           // the source window went back
   // Nothing stayed open: every handle is free for the next conversion.
   for (int i = 0; i < 25; ++i) Convert("again");
   EXPECT_EQ(Text(), Line("again"));
@@ -83,12 +85,45 @@ TEST_F(ConversionTest, GivesUpWhenTheCellFileCannotBeMade) {
     taken.push_back(handle);
   dos.Close(taken.back());
   taken.pop_back();
-  const uint32_t used = pc.Machine.heap().Used();
+  const uint64_t used = pc.Machine.heap().Used();
   const bool converted = ConvertAnsi("ART.ANS");
   for (uint16_t handle : taken) dos.Close(handle);
   EXPECT_FALSE(converted);
   EXPECT_EQ(pc.Machine.heap().Used(), used);  // the window went back
   EXPECT_EQ(PendingError(), 0);
+}
+
+// Whatever the stop question throws (the terminal's signal, say) ends the
+// conversion where it stands, in either interpreter, and leaves nothing
+// taken: both files closed, the source window given back, no error pending.
+TEST_F(FullConversionTest, AConversionCutShortByAThrowLeavesNothingTaken) {
+  struct Interrupted {};
+  pc::Heap& heap = pc.Machine.heap();
+  heap.SetLimit(heap.Used() + 1000);  // a window of 1000 bytes: the question comes soon
+  folder.Write("ART.ANS", std::string(5000, 'x'));
+  pc::Dos& dos = pc.Machine.dos();
+  const auto freeHandles = [&dos] {
+    std::vector<uint16_t> taken;
+    for (uint16_t handle = 0; dos.Open("ART.ANS", pc::Dos::OpenRead, handle) == 0;)
+      taken.push_back(handle);
+    for (const uint16_t handle : taken) dos.Close(handle);
+    return taken.size();
+  };
+  const std::size_t handles = freeHandles();
+  const uint64_t used = heap.Used();
+  for (Interpreter* reading :
+       {static_cast<Interpreter*>(&interpreter), static_cast<Interpreter*>(&full)}) {
+    SCOPED_TRACE(reading == &full ? "full" : "classic");
+    reading->SetStopAsked([]() -> bool { throw Interrupted{}; });
+    EXPECT_THROW(reading->ConvertAnsi("ART.ANS", settings, CellFileName), Interrupted);
+    EXPECT_EQ(freeHandles(), handles);
+    EXPECT_EQ(heap.Used(), used);
+    EXPECT_EQ(PendingError(), 0);
+    reading->SetStopAsked(nullptr);
+    ASSERT_TRUE(reading->ConvertAnsi("ART.ANS", settings, CellFileName).Converted);
+    ReadCells();
+    EXPECT_EQ(Text(), std::string(5000, 'x') + std::string(40, ' '));
+  }
 }
 
 }  // namespace

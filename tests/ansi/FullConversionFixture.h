@@ -29,7 +29,7 @@ class FullConversionTest : public ConversionTest {
     return rows;
   }
 
-  FullInterpreter full;
+  FullInterpreter full{pc.Services.Dos()};
   Conversion result;
 };
 

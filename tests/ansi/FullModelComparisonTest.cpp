@@ -77,7 +77,7 @@ std::string Shown(std::string_view bytes) {
 TEST_F(FullConversionTest, WritesWhatTheSimpleModelWrites) {
   std::mt19937 rng(2024);
   pc::Heap& heap = pc.Machine.heap();
-  const uint32_t limit = heap.Limit(), used = heap.Used();
+  const uint64_t limit = heap.Limit(), used = heap.Used();
   const int16_t modes[] = {ViewerSettings::Normal, ViewerSettings::Ascii, ViewerSettings::Negative};
   for (int i = 0; i < 3000; ++i) {
     const std::string picture = RandomFullPicture(rng);

@@ -26,7 +26,7 @@ class SourceWindowTest : public ::testing::Test {
   void Open(int32_t length) {
     folder.Write("SOURCE.ANS", Numbered(length));
     ASSERT_TRUE(window.Open("SOURCE.ANS"));
-    ASSERT_EQ(window.SourceLength, length);
+    ASSERT_EQ(window.Length(), length);
   }
   // Leaves `bytes` of heap free.
   void LeaveFree(uint32_t bytes) { heap.SetLimit(heap.Used() + bytes); }
@@ -34,40 +34,38 @@ class SourceWindowTest : public ::testing::Test {
   ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
   pc::Heap& heap = pc.Machine.heap();
-  dos::TestedIo tested;
-  uint8_t* buffer = nullptr;
-  uint16_t size = 0;
-  int32_t end = 0;
-  SourceWindow window{buffer, size, end};
+  dos::Runtime& dos = pc.Services.Dos();
+  dos::TestedIo tested{dos};
+  SourceWindow window{dos};
 };
 
 TEST_F(SourceWindowTest, HoldsAFileUpToTheBlockLimitInOneWindow) {
   Open(65528);
-  EXPECT_EQ(size, 65528);
-  EXPECT_EQ(end, 65528);
+  EXPECT_EQ(window.WindowSize(), 65528);
+  EXPECT_EQ(window.WindowEnd(), 65528);
   for (int32_t pos = 0; pos < 65528; ++pos) ASSERT_EQ(window.ByteAt(pos), ByteOf(pos)) << pos;
-  EXPECT_EQ(end, 65528);
+  EXPECT_EQ(window.WindowEnd(), 65528);
   window.Close();
   EXPECT_EQ(heap.Used(), 0u);
 }
 
 TEST_F(SourceWindowTest, SizesTheWindowBySmallestOfFileBlockLimitAndFreeHeap) {
   Open(300);
-  EXPECT_EQ(size, 300);
+  EXPECT_EQ(window.WindowSize(), 300);
   window.Close();
 
   Open(65529);
-  EXPECT_EQ(size, 65528);
+  EXPECT_EQ(window.WindowSize(), 65528);
   EXPECT_EQ(window.ByteAt(65528), ByteOf(65528));
-  EXPECT_EQ(end, 131056);
+  EXPECT_EQ(window.WindowEnd(), 131056);
   window.Close();
 
   LeaveFree(1000);
   Open(5000);
-  EXPECT_EQ(size, 1000);
+  EXPECT_EQ(window.WindowSize(), 1000);
   for (int32_t pos = 0; pos < 5000; ++pos) {
     ASSERT_EQ(window.ByteAt(pos), ByteOf(pos)) << pos;
-    ASSERT_EQ(end, (pos / 1000 + 1) * 1000) << pos;
+    ASSERT_EQ(window.WindowEnd(), (pos / 1000 + 1) * 1000) << pos;
   }
   window.Close();
 }
@@ -79,7 +77,7 @@ TEST_F(SourceWindowTest, ReloadsTheEarlierBlockForAStepBackAcrossTheStart) {
                                                {65530, 131056}, {199999, 262112}, {3, 65528}};
   for (const auto& [pos, windowEnd] : steps) {
     EXPECT_EQ(window.ByteAt(pos), ByteOf(pos)) << pos;
-    EXPECT_EQ(end, windowEnd) << pos;
+    EXPECT_EQ(window.WindowEnd(), windowEnd) << pos;
   }
   window.Close();
 }
@@ -96,8 +94,8 @@ TEST_F(SourceWindowTest, ReadsZeroAtAndPastTheEnd) {
 
 TEST_F(SourceWindowTest, OpensAnEmptyFileWithoutABuffer) {
   Open(0);
-  EXPECT_EQ(size, 0);
-  EXPECT_EQ(buffer, nullptr);
+  EXPECT_EQ(window.WindowSize(), 0);
+  EXPECT_EQ(heap.Used(), 0u);
   EXPECT_EQ(window.ByteAt(0), 0);
   window.Close();
 }
@@ -112,7 +110,7 @@ TEST_F(SourceWindowTest, OpensAReadOnlyFile) {
 TEST_F(SourceWindowTest, FailsToOpenAMissingFileLeavingNothingBehind) {
   EXPECT_FALSE(window.Open("MISSING.ANS"));
   EXPECT_EQ(heap.Used(), 0u);
-  EXPECT_EQ(dos::IOResult(), 0);
+  EXPECT_EQ(dos.IOResult(), 0);
 }
 
 // Another program may cut the file while it is read: the source then ends
@@ -127,7 +125,7 @@ TEST_F(SourceWindowTest, AFileThatShrinksEndsWhereItsBytesEnd) {
     Open(200000);
     ASSERT_EQ(truncate((folder.Path() + "/SOURCE.ANS").c_str(), cut.To), 0);
     EXPECT_EQ(window.ByteAt(cut.Read), cut.Read < cut.Length ? ByteOf(cut.Read) : 0);
-    EXPECT_EQ(window.SourceLength, cut.Length);
+    EXPECT_EQ(window.Length(), cut.Length);
     EXPECT_EQ(window.ByteAt(150000), 0);
     EXPECT_TRUE(window.BytesFrom(cut.Length).empty());
     EXPECT_NO_THROW(window.Close());

@@ -3,27 +3,32 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewerApp.h"
+#include "pc/Keys.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {
 
-// The first character the view shows of text after an unknown private
-// mode: the full reading drops the sequence, the classic one shows "7h".
+// The first character the view shows of art that starts with an unknown
+// private mode: the full reading drops the sequence, the classic one shows
+// "7h". The piece is opened first, before any list.
 char FirstCharacterShown(std::optional<cli::InterpreterChoice> chosen) {
+  ScratchFolder folder;
+  folder.Write("ART.ANS", "\x1b[?7hAB");
   TestPc pc;
+  const uint64_t leaving = 200'000;
+  pc.Host.TypeKey(pc::KeyEsc, leaving);
+  pc.Host.TypeKey(pc::AltLetter('X'), leaving + 100'000);
+  pc.Host.TypeKey(pc::KeyEnter, leaving + 200'000);
+  pc.Host.TypeKey(pc::KeyEsc, leaving + 300'000);
   cli::StartSettings start;
   start.Ansi = chosen;
-  ViewerApp app{ViewerApp::ForTesting{}, start};
-  ScratchFolder folder;
-  app.PrepareScreen();
-  pc.Host.PressKey(0x01, 0x1B, 0, 100'000);  // Esc ends the view
-  pc.Host.ReleaseKey(0x01, 200'000);
-  app.View.ViewFile(folder.DosFile("ART.ANS", "\x1b[?7hAB"), true);
-  char first = 0;
+  ViewerApp app(pc.Machine, start);
+  app.Run((folder.Root() / "ART.ANS").string());
+  char shown = 0;
   for (const host::Frame& frame : pc.Host.Frames())
-    if (frame.AtMicros < 100'000) first = static_cast<char>(frame.Char(0, 0));
-  return first;
+    if (frame.AtMicros < leaving) shown = frame.RowText(0).at(0);
+  return shown;
 }
 
 TEST(ChosenInterpreter, IsClassicUnlessFullIsAskedFor) {

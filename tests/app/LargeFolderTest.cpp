@@ -38,7 +38,10 @@ struct LargeFolder : testing::Test {
     key(pc::AltLetter('X'));
     key(pc::KeyEnter);
     key(pc::KeyEsc);
-    { ViewerApp app; }
+    {
+      ViewerApp app(pc.Machine, {});
+      app.Run({});
+    }
     for (const host::Frame& frame : pc.Host.Frames()) {
       if (frame.AtMicros < 100'000) list = frame;
       if (frame.AtMicros < viewing) view = frame;

@@ -1,5 +1,9 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,8 +13,7 @@
 #include "app/ViewerApp.h"
 #include "images/ExitScreenImage.h"
 #include "pc/Keys.h"
-#include "platform/Bios.h"
-#include "platform/Crt.h"
+#include "recognize/SauceRecord.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
@@ -28,6 +31,10 @@ struct Run : testing::Test {
   TestPc pc;
 
   uint64_t Next() { return at_ += 100'000; }
+  void RunProgram() {
+    ViewerApp app(pc.Machine, {});
+    app.Run({});
+  }
   void Key(const pc::KeyInfo& key) { pc.Host.TypeKey(key, Next()); }
   void Quit() {
     Key(pc::AltLetter('X'));
@@ -65,11 +72,11 @@ struct Run : testing::Test {
 TEST_F(Run, ExitOnTheFirstScreenSaysFarewellAndLeavesTheKeyForTheShell) {
   Quit();
   Key(*pc::KeyForCharacter('q'));
-  { ViewerApp app; }
+  RunProgram();
   EXPECT_TRUE(ShowedExitScreen());
   EXPECT_EQ(pc.Host.StandardOutput(), FarewellOutput);
-  ASSERT_TRUE(crt::KeyPressed());
-  EXPECT_EQ(crt::ReadKey(), 'q');
+  ASSERT_TRUE(pc.Services.Console().KeyPressed());
+  EXPECT_EQ(pc.Services.Console().ReadKey(), 'q');
   const host::Frame& last = pc.Host.LastFrame();
   EXPECT_FALSE(last.BlinkEnabled);  // bit 7 still gives bright backgrounds
   EXPECT_TRUE(last.CursorVisible);
@@ -77,26 +84,26 @@ TEST_F(Run, ExitOnTheFirstScreenSaysFarewellAndLeavesTheKeyForTheShell) {
 
 TEST_F(Run, FarewellWaitsForAKeyOrAButton) {
   Quit();
-  EXPECT_THROW({ ViewerApp app; }, host::ScriptExhausted);
+  EXPECT_THROW(RunProgram(), host::ScriptExhausted);
   EXPECT_TRUE(ShowedExitScreen());
   EXPECT_EQ(pc.Host.StandardOutput(), "");
 }
 
 TEST_F(Run, AButtonEndsTheFarewellAndTheLockKeysAreOffAfterwards) {
-  bios::SetMemW(0x40, 0x17, 0x80 | 0x40 | 0x20 | 0x10);  // Insert and the three locks
+  pc.Services.Bios().SetMemW(0x40, 0x17, 0x80 | 0x40 | 0x20 | 0x10);  // Insert and the three locks
   Quit();
   MouseAt(40, 12, 1);
-  { ViewerApp app; }
-  EXPECT_EQ(bios::MemW(0x40, 0x17), 0);
+  RunProgram();
+  EXPECT_EQ(pc.Services.Bios().MemW(0x40, 0x17), 0);
   EXPECT_EQ(pc.Host.StandardOutput(), FarewellOutput);
-  EXPECT_FALSE(crt::KeyPressed());
+  EXPECT_FALSE(pc.Services.Console().KeyPressed());
 }
 
 TEST_F(Run, StartsOnTheMainScreenListingTheCurrentDirectory) {
   folder.Make({"ART/", "ONE.ANS", "TWO.TXT"});
   Quit();
   Key(pc::KeyEsc);
-  { ViewerApp app; }
+  RunProgram();
   const host::Frame& main = FrameBefore(100'000);
   EXPECT_EQ(Text(main, 1, 1, 9), "vIEw mODe");
   EXPECT_EQ(Text(main, 5, 15, 8), "\x1E\x1E UP DI");
@@ -120,7 +127,7 @@ TEST_F(Run, AfterAViewTheListShowsThePickedFilesDirectory) {
   const uint64_t back = Next();
   Quit();
   Key(pc::KeyEsc);
-  { ViewerApp app; }
+  RunProgram();
   EXPECT_EQ(Text(FrameBefore(viewing + 50'000), 1, 1, 12), "a plain note");
   const host::Frame& main = FrameBefore(back + 50'000);
   EXPECT_EQ(Text(main, 5, 15, 8), "\x1E\x1E UP DI");
@@ -142,10 +149,39 @@ TEST_F(Run, HoldingTheDownArrowRepeats) {
   pc.Host.TypeKey(pc::AltLetter('X'), at_hold_end + 100'000);
   pc.Host.TypeKey(pc::KeyEnter, at_hold_end + 200'000);
   pc.Host.TypeKey(pc::KeyEsc, at_hold_end + 300'000);
-  { ViewerApp app; }
+  RunProgram();
   const host::Frame& held = FrameBefore(at_hold_end);
   EXPECT_EQ(held.Attr(3, 22), 0x17);  // the last row is current
   EXPECT_EQ(Text(held, 5, 23, 5), "<-= C");
+}
+
+// The files of the start folder are each opened once to see whether they are
+// art packs, and the art files once more for their metadata record: the
+// list is made once, not once for the start and again for the first screen.
+TEST_F(Run, StartsByReadingEachFileOfTheFolderOnce) {
+  for (const char* name : {"ONE.ANS", "TWO.ANS", "THREE.ASC"})
+    folder.Write(name, "\x1b[1mart\x1a" + SauceRecord(name, "Tessera developers"));
+  folder.Write("NOTE.TXT", std::string(100, 'x'));
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, folder.Root().c_str(), IN_OPEN), 0);
+  Quit();
+  Key(pc::KeyEsc);
+  RunProgram();
+
+  std::map<std::string, int> opens;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->len > 0) ++opens[event->name];
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  close(watch);
+  // "*.ans" at start: THREE.ASC and NOTE.TXT are not listed, and not read.
+  EXPECT_EQ(opens, (std::map<std::string, int>{
+                       {"NOTE.TXT", 1}, {"ONE.ANS", 2}, {"THREE.ASC", 1}, {"TWO.ANS", 2}}));
 }
 
 }  // namespace

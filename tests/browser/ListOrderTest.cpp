@@ -10,9 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "browser/ListChecks.h"
+#include "browser/ListOrder.h"
 #include "browser/ScriptedBrowser.h"
-#include "platform/Dos.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
@@ -38,18 +37,15 @@ std::vector<std::string> ModelOrder(const std::vector<Key>& found) {
   return names;
 }
 
-// Sorts the keys as one run of a fresh list and gives the places in the
-// found order of the entries it left, which tell equal keys apart.
+// Sorts the keys as one run and gives the places in the found order of the
+// entries it left, which tell equal keys apart.
 std::vector<std::size_t> PlacesSortedByBrowser(const std::vector<Key>& found) {
-  ScriptedBrowser browser;
-  DirEntry* last = nullptr;
+  std::vector<BrowserEntry> run;
   for (std::size_t k = 0; k < found.size(); ++k)
-    last = browser.AddEntry(last, found[k].first, found[k].second, static_cast<uint16_t>(k));
-  browser.SortRun(browser.Head, last);
-  ExpectWellLinked(browser);
+    run.push_back({found[k].first, found[k].second, static_cast<uint16_t>(k), std::nullopt});
+  SortRun(run, ByName);
   std::vector<std::size_t> places;
-  for (const DirEntry* entry = browser.Head; entry != nullptr; entry = entry->Next)
-    places.push_back(entry->Attr);
+  for (const BrowserEntry& entry : run) places.push_back(entry.Attr);
   return places;
 }
 
@@ -57,7 +53,6 @@ const std::string ParentName = "\x1E\x1E UP DI";
 const std::string ParentExt = "R \x1E\x1E";
 
 TEST(ListOrder, IsTheInsertionSortsOnAwkwardKeys) {
-  TestPc pc;
   const std::vector<std::vector<Key>> cases = {
       // a dot sorts before digits and letters, a prefix before its longer key
       {{"AB", ".TXT"}, {"A1", ".TXT"}, {"A", ".TXT"}, {"ABC", ".TXT"}, {"ABC", ""}, {"A", ""}},
@@ -82,7 +77,6 @@ TEST(ListOrder, IsTheInsertionSortsOnAwkwardKeys) {
 }
 
 TEST(ListOrder, IsTheInsertionSortsOnRandomRuns) {
-  TestPc pc;
   std::mt19937 rng(16);
   // A small alphabet with the dot makes prefixes and equal keys common.
   const std::string letters = "AB.\xE9\x1E ";
@@ -106,14 +100,10 @@ TEST(ListOrder, OfAScanIsTheModelsForEachRun) {
                "Read Me.txt", "long file name.ans", "long file name.asc", "longfi~1.ans",
                "caf\xC3\xA9.ans", "CAFE.ANS", ".profile", "a.b.c", "1", "_x_", "x"});
   TestPc pc;
-  ScriptedBrowser browser("*.*", 0, 9);
-  browser.DriveMask = 1 | 4;
-  browser.Path = dos::GetDir(0).Str() + "\\";
-
+  dos::Runtime& dos = pc.Services.Dos();
   std::vector<Key> directories, files;
   dos::SearchRec found;
-  for (dos::FindFirst(browser.Path + "*.*", 0x37, found); dos::DosError() == 0;
-       dos::FindNext(found)) {
+  for (dos.FindFirst(Here(pc) + "*.*", 0x37, found); dos.DosError() == 0; dos.FindNext(found)) {
     const std::string name = found.Name.Str();
     if (name == "." || name == "..") continue;
     const std::size_t dot = std::min(name.rfind('.'), name.size());
@@ -123,15 +113,55 @@ TEST(ListOrder, OfAScanIsTheModelsForEachRun) {
   ASSERT_EQ(directories.size(), 6u);
   ASSERT_EQ(files.size(), 13u);
 
-  browser.Rescan();
+  ScriptedBrowser browser(pc, "*.*", 40);
+  browser.Browser.Browse(Here(pc));
   std::vector<std::string> expected = {ParentName + ParentExt};
   for (const std::string& name : ModelOrder(directories)) expected.push_back(name);
   for (const std::string& name : ModelOrder(files)) expected.push_back(name);
   expected.push_back("<-= A =->");
   expected.push_back("<-= C =->");
-  EXPECT_EQ(ListedNames(browser), expected);
-  ExpectWellLinked(browser);
-  EXPECT_EQ(browser.CurrentEntry, browser.Head);
+  EXPECT_EQ(browser.ListedNames(), expected);
+}
+
+// The browser lists folders, then files, each in the order it is given.
+TEST(ListOrder, IsTheOneTheBrowserIsGivenForFoldersAndFilesApart) {
+  ScratchFolder folder{ScratchFolder::Entered};
+  folder.Make({"A/", "C/", "B/", "X.TXT", "Z.TXT", "Y.TXT"});
+  TestPc pc;
+  const ListOrder backwards = [](const BrowserEntry& a, const BrowserEntry& b) {
+    return ByName(b, a);
+  };
+  ScriptedBrowser browser(pc, "*.*", 40, backwards);
+  browser.Browser.Browse(Here(pc));
+  EXPECT_EQ(browser.ListedNames(),
+            (std::vector<std::string>{ParentName + ParentExt, "C", "B", "A", "Z.TXT", "Y.TXT",
+                                      "X.TXT", "<-= A =->", "<-= C =->"}));
+}
+
+TEST(ListOrder, ByNameOrdersUnsignedBytesWithTheShorterPrefixFirst) {
+  struct Case {
+    std::vector<std::string_view> Found;
+    std::vector<std::string> Sorted;
+  };
+  const Case cases[] = {
+      {{"AB.TXT", "A1.TXT", "A.TXT"}, {"A.TXT", "A1.TXT", "AB.TXT"}},
+      {{"ABC.TXT", "ABC"}, {"ABC", "ABC.TXT"}},
+      {{"\x90.TXT", "Z.TXT", "A.TXT"}, {"A.TXT", "Z.TXT", "\x90.TXT"}},
+      {{"E", "D", "C", "B", "A"}, {"A", "B", "C", "D", "E"}},
+      {{"A", "B", "C"}, {"A", "B", "C"}},
+      {{"ONLY"}, {"ONLY"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<BrowserEntry> run;
+    for (std::string_view name : c.Found) {
+      const std::size_t dot = std::min(name.rfind('.'), name.size());
+      run.push_back({name.substr(0, dot), name.substr(dot), 0x20, std::nullopt});
+    }
+    SortRun(run, ByName);
+    std::vector<std::string> sorted;
+    for (const BrowserEntry& entry : run) sorted.push_back(entry.Name + entry.Ext);
+    EXPECT_EQ(sorted, c.Sorted) << c.Found.front();
+  }
 }
 
 }  // namespace

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "browser/FileBrowser.h"
+#include "support/TestPc.h"
 
-// A browser driven by a list of commands, which records what each drawing
-// was asked to show. When the commands run out it cancels.
-class ScriptedBrowser : public FileBrowser {
- public:
+// A browser whose host is a list of commands, and which records what each
+// drawing was asked to show. When the commands run out it cancels. Files
+// named *.TXT are described, with their full name as the title.
+struct ScriptedBrowser : BrowserHost {
   struct Step {
-    BrowserCommand Cmd = BrowserCommand::CmdNone;
-    int32_t Arg = 0;
-    std::function<void(ScriptedBrowser&)> Before;  // runs inside GetCommand
+    BrowserInput Input;
+    std::function<void(ScriptedBrowser&)> Before;  // runs inside NextCommand
   };
   struct Drawing {
     DrawMode Mode = DrawMode::DrawNone;
@@ -21,65 +21,55 @@ class ScriptedBrowser : public FileBrowser {
     uint16_t Count = 0;
     uint16_t Index = 0;
     std::vector<std::string> Rows;  // "NAME.EXT" of each window row
-    int CurrentRow = 0;             // 1-based; 0 when no row is current
+    std::vector<BrowserEntry> Entries;
+    int CurrentRow = 0;     // 1-based
+    uint32_t FreeHeap = 0;  // what the heap had left while the list was shown
   };
 
-  explicit ScriptedBrowser(std::string_view mask = "*.*", uint16_t options = 0, uint16_t rows = 9)
-      : FileBrowser(options, mask, rows) {}
-  ~ScriptedBrowser() override { FreeEntries(); }
+  explicit ScriptedBrowser(TestPc& pc, std::string_view mask = "*.*", uint16_t rows = 9,
+                           ListOrder order = ByName)
+      : Dos(pc.Services.Dos()), Browser(Dos, *this, mask, rows, std::move(order)) {}
 
-  using FileBrowser::AddEntry;
-  using FileBrowser::CutToParent;
-  using FileBrowser::FreeEntries;
-  using FileBrowser::PickCurrent;
-  using FileBrowser::Rescan;
-  using FileBrowser::SortRun;
-
-  void Run(std::initializer_list<BrowserCommand> cmds) {
-    for (BrowserCommand cmd : cmds) Steps.push_back({cmd, 0, {}});
+  void Run(std::initializer_list<BrowserCommand> commands) {
+    for (BrowserCommand command : commands) Steps.push_back({{command, 0}, {}});
   }
+  // The whole list as the first drawing of a Browse showed it, for a
+  // window at least as tall as the list.
+  std::vector<std::string> ListedNames() const { return Drawings.at(0).Rows; }
 
-  void* Describe(std::string_view fullName) override {
+  std::optional<SauceInfo> Describe(std::string_view fullName) override {
     Described.emplace_back(fullName);
-    if (!fullName.ends_with(".TXT")) return nullptr;
-    ++LiveDescriptions;
-    return new std::string(fullName);
+    if (!fullName.ends_with(".TXT")) return std::nullopt;
+    SauceInfo info;
+    info.Title = fullName;
+    return info;
   }
-  void FreeDescription(void* description) override {
-    --LiveDescriptions;
-    delete static_cast<std::string*>(description);
-  }
-  void DrawList(DrawMode mode) override {
-    Drawing drawing{mode, Path.Str(), 0, 0, {}, 0};
-    GetPosition(drawing.Count, drawing.Index);
-    PString<8> name;
-    PString<4> ext;
-    uint16_t attr;
-    bool isCurrent;
-    void* description;
-    while (NextVisible(name, ext, attr, isCurrent, description)) {
-      drawing.Rows.push_back(name + ext);
-      if (isCurrent) drawing.CurrentRow = static_cast<int>(drawing.Rows.size());
+  void DrawList(const ListWindow& window, DrawMode mode) override {
+    Drawing drawing{mode, Browser.Path().Str(), window.Count, window.Index, {}, {},
+                    0,    Dos.MaxAvail()};
+    for (const BrowserEntry& entry : window.Entries) {
+      drawing.Rows.push_back(entry.Name + entry.Ext);
+      drawing.Entries.push_back(entry);
     }
-    Drawings.push_back(drawing);
+    drawing.CurrentRow = static_cast<int>(window.CurrentRow) + 1;
+    Drawings.push_back(std::move(drawing));
   }
-  void GetCommand(BrowserCommand& cmd, int32_t& arg) override {
-    if (Steps.empty()) {
-      cmd = BrowserCommand::CmdCancel;
-      arg = 0;
-      return;
-    }
+  BrowserInput NextCommand() override {
+    if (Steps.empty()) return {BrowserCommand::CmdCancel, 0};
     Step step = Steps.front();
     Steps.pop_front();
     if (step.Before) step.Before(*this);
-    cmd = step.Cmd;
-    arg = step.Arg;
+    return step.Input;
   }
   void ShowAbout(std::string_view text) override { About = std::string(text); }
 
+  dos::Runtime& Dos;
+  FileBrowser Browser;
   std::deque<Step> Steps;
   std::vector<Drawing> Drawings;
   std::vector<std::string> Described;
-  int LiveDescriptions = 0;
   std::string About;
 };
+
+// The machine's current directory as a folder path.
+inline std::string Here(TestPc& pc) { return pc.Services.Dos().GetDir(0).Str() + "\\"; }

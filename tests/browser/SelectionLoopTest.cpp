@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "browser/ScriptedBrowser.h"
-#include "platform/Dos.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
@@ -17,26 +16,25 @@ using enum DrawMode;
 
 const std::string ParentEntry = "\x1E\x1E UP DIR \x1E\x1E";
 
-std::string Here() { return dos::GetDir(0).Str() + "\\"; }
-
-// A folder of 18 files which, with the parent entry and drive A, lists as
-// 20 entries: 1 is the parent, 2 to 19 are F01.TXT to F18.TXT, 20 is drive A.
+// A folder of 17 files which, with the parent entry and drives A and C,
+// lists as 20 entries: 1 is the parent, 2 to 18 are F01.TXT to F17.TXT, 19
+// and 20 are the drives.
 struct TwentyEntries : testing::Test {
   ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
-  ScriptedBrowser browser;
+  ScriptedBrowser browser{pc};
 
   TwentyEntries() {
-    for (int i = 1; i <= 18; ++i) {
+    for (int i = 1; i <= 17; ++i) {
       char name[16];
       std::snprintf(name, sizeof name, "F%02d.TXT", i);
       folder.Write(name, "");
     }
-    browser.DriveMask = 1;
   }
   static std::string EntryName(int index) {
     if (index == 1) return ParentEntry;
-    if (index == 20) return "<-= A =->";
+    if (index == 19) return "<-= A =->";
+    if (index == 20) return "<-= C =->";
     char name[24];
     std::snprintf(name, sizeof name, "F%02d.TXT", index - 1);
     return name;
@@ -59,7 +57,7 @@ struct MoveCase {
 
 std::vector<ScriptedBrowser::Step> Cmds(std::initializer_list<BrowserCommand> cmds) {
   std::vector<ScriptedBrowser::Step> steps;
-  for (BrowserCommand cmd : cmds) steps.push_back({cmd, 0, {}});
+  for (BrowserCommand cmd : cmds) steps.push_back({{cmd, 0}, {}});
   return steps;
 }
 
@@ -87,27 +85,27 @@ TEST_F(TwentyEntries, EveryMovementAtBothEndsOfTheList) {
       {"page up at the start again", Cmds({D, D, PU, PU}), DrawNone, 1, 1, 9, 1},
       {"page up by fewer", Cmds({D, D, D, D, D, SD, SD, SD, PU}), DrawPageUp, 6, 1, 9, 6},
       {"page up", Cmds({PD, PD, D, PU}), DrawPageUp, 4, 3, 11, 2},
-      {"click a row", {{CmdClickRow, 5, {}}}, DrawAll, 5, 1, 9, 5},
+      {"click a row", {{{CmdClickRow, 5}, {}}}, DrawAll, 5, 1, 9, 5},
       {"click after a scroll",
-       {{SD, 0, {}}, {SD, 0, {}}, {CmdClickRow, 9, {}}},
+       {{{SD, 0}, {}}, {{SD, 0}, {}}, {{CmdClickRow, 9}, {}}},
        DrawAll,
        11,
        3,
        11,
        9},
       {"click above the window",
-       {{D, 0, {}}, {D, 0, {}}, {CmdClickRow, -3, {}}},
+       {{{D, 0}, {}}, {{D, 0}, {}}, {{CmdClickRow, -3}, {}}},
        DrawAll,
        1,
        1,
        9,
        1},
-      {"click below the window", {{CmdClickRow, 99, {}}}, DrawAll, 9, 1, 9, 9},
+      {"click below the window", {{{CmdClickRow, 99}, {}}}, DrawAll, 9, 1, 9, 9},
   };
   for (const MoveCase& c : cases) {
     browser.Drawings.clear();
     browser.Steps.assign(c.Steps.begin(), c.Steps.end());
-    EXPECT_FALSE(browser.Browse(Here()));
+    EXPECT_FALSE(browser.Browser.Browse(Here(pc)));
     ASSERT_FALSE(browser.Drawings.empty());
     const auto& last = browser.Drawings.back();
     EXPECT_EQ(last.Mode, c.Mode) << c.What;
@@ -121,14 +119,14 @@ TEST_F(TwentyEntries, EveryMovementAtBothEndsOfTheList) {
 TEST_F(TwentyEntries, CommandsOutsideTheTableDoNothing) {
   browser.Run({BrowserCommand{0}, BrowserCommand{13}, BrowserCommand{99}, BrowserCommand{240},
                BrowserCommand{242}, CmdDown});
-  browser.Browse(Here());
+  browser.Browser.Browse(Here(pc));
   ASSERT_EQ(browser.Drawings.size(), 2u);  // the start and the Down
   EXPECT_EQ(browser.Drawings[1].Index, 2);
 }
 
 TEST_F(TwentyEntries, AboutShowsTheTextAndRedrawsNothing) {
   browser.Run({CmdAbout});
-  browser.Browse(Here());
+  browser.Browser.Browse(Here(pc));
   EXPECT_EQ(browser.About,
             std::string(FileBrowser::AboutText.data(), FileBrowser::AboutText.size()));
   EXPECT_EQ(browser.Drawings.size(), 1u);
@@ -148,74 +146,68 @@ TEST(AboutText, IsFiveCentredLinesOfThirtyOne) {
   EXPECT_NE(text.substr(0, 31).find("v1.0"), std::string_view::npos);
 }
 
-// Parent, ONE.TXT and drive A.
-struct ThreeEntries : testing::Test {
+// Parent, ONE.TXT and drives A and C.
+struct FourEntries : testing::Test {
   ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
-  ScriptedBrowser browser;
-  ThreeEntries() {
-    folder.Make({"ONE.TXT"});
-    browser.DriveMask = 1;
-  }
+  ScriptedBrowser browser{pc};
+  FourEntries() { folder.Make({"ONE.TXT"}); }
 };
 
-TEST_F(ThreeEntries, ClickBelowTheEndTakesTheLastEntryAndASecondClickOpensIt) {
-  browser.Steps = {{CmdClickRow, 7, {}}, {CmdClickRow, 7, {}}};
-  EXPECT_FALSE(browser.Browse(Here()));
+TEST_F(FourEntries, ClickBelowTheEndTakesTheLastEntryAndASecondClickOpensIt) {
+  browser.Steps = {{{CmdClickRow, 7}, {}}, {{CmdClickRow, 7}, {}}};
+  EXPECT_FALSE(browser.Browser.Browse(Here(pc)));
   ASSERT_EQ(browser.Drawings.size(), 3u);
-  EXPECT_EQ(browser.Drawings[1].Index, 3);
-  EXPECT_EQ(browser.Drawings[1].CurrentRow, 3);
-  // Drive A has no drive behind it: its root cannot be searched, and the
-  // current directory is listed from its start instead.
+  EXPECT_EQ(browser.Drawings[1].Index, 4);
+  EXPECT_EQ(browser.Drawings[1].CurrentRow, 4);
   EXPECT_EQ(browser.Drawings[2].Mode, DrawAll);
-  EXPECT_EQ(browser.Drawings[2].Path, Here());
+  EXPECT_EQ(browser.Drawings[2].Path, "C:\\");
   EXPECT_EQ(browser.Drawings[2].Index, 1);
 }
 
-TEST_F(ThreeEntries, OpeningAFileEndsTheLoopWithItsPath) {
-  browser.Run({CmdDown, CmdOpen});
-  EXPECT_TRUE(browser.Browse(Here()));
-  PString<79> path;
-  uint16_t attr = 0;
-  browser.NextPicked(path, attr);
-  EXPECT_EQ(path.Str(), Here() + "ONE.TXT");
-  EXPECT_EQ(attr & dos::Directory, 0);
-  EXPECT_EQ(browser.Head, nullptr);  // the list is released when Browse returns
-  EXPECT_EQ(browser.LiveDescriptions, 0);
-  browser.NextPicked(path, attr);
-  EXPECT_EQ(path.Str(), "");
-  EXPECT_EQ(attr, 0);
+// Drive A has no drive behind it: its root cannot be searched, and the
+// current directory is listed from its start instead.
+TEST_F(FourEntries, ADriveThatCannotBeSearchedListsTheCurrentDirectory) {
+  browser.Run({CmdLast, CmdUp, CmdOpen});
+  EXPECT_FALSE(browser.Browser.Browse(Here(pc)));
+  ASSERT_EQ(browser.Drawings.size(), 4u);
+  EXPECT_EQ(browser.Drawings[2].Rows.at(browser.Drawings[2].CurrentRow - 1), "<-= A =->");
+  EXPECT_EQ(browser.Drawings[3].Path, Here(pc));
+  EXPECT_EQ(browser.Drawings[3].Index, 1);
 }
 
-TEST_F(ThreeEntries, CancelDropsWhatAnEarlierPickLeft) {
+TEST_F(FourEntries, OpeningAFileEndsTheLoopWithItsPath) {
+  browser.Run({CmdDown, CmdOpen});
+  const std::optional<PickedEntry> picked = browser.Browser.Browse(Here(pc));
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(picked->FullPath.Str(), Here(pc) + "ONE.TXT");
+  EXPECT_EQ(picked->Attr & dos::Directory, 0);
+}
+
+TEST_F(FourEntries, CancelEndsTheLoopWithNothingPicked) {
   browser.Run({CmdPick});
-  EXPECT_TRUE(browser.Browse(Here()));
-  browser.Run({CmdCancel});
-  EXPECT_FALSE(browser.Browse(Here()));
-  EXPECT_EQ(browser.PickedList, nullptr);
+  EXPECT_TRUE(browser.Browser.Browse(Here(pc)));
+  browser.Run({CmdDown, CmdCancel});
+  EXPECT_FALSE(browser.Browser.Browse(Here(pc)));
 }
 
 struct WithFolders : testing::Test {
   ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
-  ScriptedBrowser browser;
-  WithFolders() {
-    folder.Make({"SUB/INNER.TXT", "SUB/DEEP/", "ONE.TXT", "TWO.ANS", "THREE.ANS"});
-    browser.DriveMask = 1 | 4;
-  }
-  std::string Picked() {
-    PString<79> path;
-    uint16_t attr = 0;
-    browser.NextPicked(path, attr);
-    return path.Str();
+  ScriptedBrowser browser{pc};
+  WithFolders() { folder.Make({"SUB/INNER.TXT", "SUB/DEEP/", "ONE.TXT", "TWO.ANS", "THREE.ANS"}); }
+  // What a Browse of dir picked, or "" for nothing.
+  std::string Picked(const std::string& dir) {
+    const std::optional<PickedEntry> picked = browser.Browser.Browse(dir);
+    return picked ? picked->FullPath.Str() : "";
   }
 };
 
 TEST_F(WithFolders, OpensDirectoriesTheParentAndDrives) {
-  const std::string here = Here();
+  const std::string here = Here(pc);
   // SUB is the second entry; SUB lists its parent, DEEP, INNER.TXT, A and C.
   browser.Run({CmdDown, CmdOpen, CmdOpen, CmdLast, CmdOpen});
-  browser.Browse(here);
+  browser.Browser.Browse(here);
   const auto& d = browser.Drawings;
   ASSERT_EQ(d.size(), 6u);
   EXPECT_EQ(d[2].Path, here + "SUB\\");
@@ -230,7 +222,7 @@ TEST_F(WithFolders, OpensDirectoriesTheParentAndDrives) {
 }
 
 TEST_F(WithFolders, BrowseMakesTheDirectoryFull) {
-  const std::string here = Here();
+  const std::string here = Here(pc);
   const std::pair<std::string, std::string> cases[] = {
       {"", here},
       {"SUB", here + "SUB\\"},
@@ -241,38 +233,34 @@ TEST_F(WithFolders, BrowseMakesTheDirectoryFull) {
   };
   for (const auto& [dir, listed] : cases) {
     browser.Drawings.clear();
-    browser.Browse(dir);
+    browser.Browser.Browse(dir);
     ASSERT_EQ(browser.Drawings.size(), 1u);
     EXPECT_EQ(browser.Drawings[0].Path, listed) << dir;
-    EXPECT_EQ(browser.Path.Str(), listed) << dir;  // kept after Browse returns
+    EXPECT_EQ(browser.Browser.Path().Str(), listed) << dir;  // kept after Browse returns
   }
 }
 
 TEST_F(WithFolders, PicksEachKindOfEntry) {
-  const std::string here = Here();
+  const std::string here = Here(pc);
   browser.Run({CmdPick});
-  EXPECT_TRUE(browser.Browse(here + "SUB"));
-  EXPECT_EQ(Picked(), here + "SUB\\");  // the parent entry picks the listed directory
+  EXPECT_EQ(Picked(here + "SUB"), here + "SUB\\");  // the parent entry picks the listed directory
 
   browser.Run({CmdDown, CmdPick});
-  EXPECT_TRUE(browser.Browse(here));
-  EXPECT_EQ(Picked(), here + "SUB\\");
+  EXPECT_EQ(Picked(here), here + "SUB\\");
 
   browser.Run({CmdLast, CmdPick});
-  EXPECT_TRUE(browser.Browse(here));
-  EXPECT_EQ(Picked(), "C:\\");
+  EXPECT_EQ(Picked(here), "C:\\");
 
   browser.Run({CmdDown, CmdDown, CmdPick});
-  EXPECT_TRUE(browser.Browse(here));
-  EXPECT_EQ(Picked(), here + "ONE.TXT");
+  EXPECT_EQ(Picked(here), here + "ONE.TXT");
 }
 
 TEST_F(WithFolders, SetMaskRescansTheSameDirectoryFromItsStart) {
-  const std::string here = Here();
-  browser.Steps = {{CmdDown, 0, {}}, {CmdDown, 0, {}}, {CmdNone, 0, [](ScriptedBrowser& b) {
-                                                          b.SetMask("*.ANS");
-                                                        }}};
-  browser.Browse(here);
+  const std::string here = Here(pc);
+  browser.Steps = {{{CmdDown, 0}, {}}, {{CmdDown, 0}, {}}, {{CmdNone, 0}, [](ScriptedBrowser& b) {
+                                                              b.Browser.SetMask("*.ANS");
+                                                            }}};
+  browser.Browser.Browse(here);
   const auto& last = browser.Drawings.back();
   EXPECT_EQ(browser.Drawings.size(), 4u);
   EXPECT_EQ(last.Mode, DrawAll);
@@ -280,8 +268,7 @@ TEST_F(WithFolders, SetMaskRescansTheSameDirectoryFromItsStart) {
   EXPECT_EQ(last.Index, 1);
   EXPECT_EQ(last.Rows, (std::vector<std::string>{ParentEntry, "SUB", "THREE.ANS", "TWO.ANS",
                                                  "<-= A =->", "<-= C =->"}));
-  EXPECT_EQ(browser.Mask.Str(), "*.ANS");
-  EXPECT_EQ(browser.LiveDescriptions, 0);
+  EXPECT_EQ(browser.Browser.Mask(), "*.ANS");
 }
 
 // Eight levels of eight-letter folders, each holding a file: far deeper than
@@ -326,9 +313,9 @@ TEST_F(DeepFolders, AFolderTooDeepToNameIsEnteredAsADriveOfItsOwn) {
   const std::string here = folder.DosPath(fits) + "\\";
   const std::string level = std::to_string(std::count(fits.begin(), fits.end(), '/'));
   const std::string below = "L" + std::to_string(std::stoi(level) + 1) + ".TXT";
-  ScriptedBrowser browser;
+  ScriptedBrowser browser{pc};
   browser.Run({CmdDown, CmdOpen, CmdOpen, CmdLast, CmdOpen});
-  browser.Browse(here);
+  browser.Browser.Browse(here);
   const auto& d = browser.Drawings;
   ASSERT_EQ(d.size(), 6u);
   EXPECT_EQ(d[0].Rows, Rows({ParentEntry, "AAAAAAAA", "L" + level + ".TXT"}, false));
@@ -352,9 +339,9 @@ TEST_F(DeepFolders, APathGivenTooLongToWorkWithIsListedAsADriveOfItsOwn) {
   const std::string given = here + "\\" + name;
   ASSERT_GT(given.size(), dos::MaxFolderPath);
   ASSERT_LE(given.size(), 67u);
-  ScriptedBrowser browser;
+  ScriptedBrowser browser{pc};
   browser.Run({CmdOpen});
-  browser.Browse(given);
+  browser.Browser.Browse(given);
   const auto& d = browser.Drawings;
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[0].Path, "D:\\");
@@ -367,10 +354,10 @@ TEST_F(DeepFolders, APathGivenTooLongToWorkWithIsListedAsADriveOfItsOwn) {
 TEST_F(DeepFolders, AStartFolderTooDeepToNameWalksUpToDriveC) {
   folder.Enter(deepest);
   TestPc pc;
-  ScriptedBrowser browser;
+  ScriptedBrowser browser{pc};
   const std::vector<BrowserCommand> ups(8, CmdOpen);
   for (BrowserCommand cmd : ups) browser.Run({cmd});
-  browser.Browse(dos::GetDir(0).Str());
+  browser.Browser.Browse(pc.Services.Dos().GetDir(0).Str());
   const auto& d = browser.Drawings;
   ASSERT_EQ(d.size(), 9u);
   EXPECT_EQ(d[0].Path, "D:\\");

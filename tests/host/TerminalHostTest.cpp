@@ -68,8 +68,8 @@ void Start(Pty& pty, host::TerminalHost& terminal, std::string_view answer) {
 double ThreadCpuMillis() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
-  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 TEST(TerminalHost, TurnsOnRealReleasesWhenTheTerminalOffersThem) {

@@ -3,25 +3,23 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ViewerApp.h"
 #include "host/ScriptedHost.h"
 #include "mainscreen/InputCodes.h"
+#include "mainscreen/MainScreenParts.h"
 #include "pc/Keys.h"
-#include "platform/Crt.h"
-#include "platform/Dos.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {
 
 using enum BrowserCommand;
-using enum DrawMode;
+using enum InputCode;
 
-constexpr uint16_t Left = 1, Right = 2, Middle = 4;
+constexpr uint16_t LeftButton = 1, RightButton = 2, MiddleButton = 4;
 
 struct CommandInput : testing::Test {
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  MainScreenParts app{pc};
 
   // Input happens now and reaches the machine at the program's next look.
   void Deliver() { pc.Clock.Advance(2000); }
@@ -41,17 +39,15 @@ struct CommandInput : testing::Test {
   // something when the script has nothing else, and the program ignores it.
   std::pair<BrowserCommand, int32_t> Command() {
     pc.Host.Resize(80, 25, pc.Clock.NowMicros() + 1'000'000);
-    BrowserCommand cmd{0xFFFF};
-    int32_t arg = -1;
-    app.GetCommand(cmd, arg);
-    return {cmd, arg};
+    const BrowserInput input = app.Main.NextCommand();
+    return {input.Command, input.Row};
   }
 };
 
 TEST_F(CommandInput, KeyCodeNamesMenusAndKeysAndEatsTheRest) {
   struct Case {
     pc::KeyInfo Key;
-    uint8_t Code;
+    InputCode Code;
   };
   const Case cases[] = {
       {pc::AltLetter('V'), MenuViewMode},
@@ -64,28 +60,28 @@ TEST_F(CommandInput, KeyCodeNamesMenusAndKeysAndEatsTheRest) {
       {pc::KeyF1, MenuHelp},
       {pc::AltLetter('A'), MenuAbout},
       {pc::AltLetter('X'), MenuExit},
-      {pc::KeyDown, InputDown},
-      {pc::KeyUp, InputUp},
-      {pc::KeyLeft, InputLeft},
-      {pc::KeyRight, InputRight},
-      {pc::KeyPgDn, InputPageDown},
-      {pc::KeyPgUp, InputPageUp},
-      {pc::KeyHome, InputHome},
-      {pc::KeyEnd, InputEnd},
-      {pc::KeyEsc, InputEscape},
-      {pc::KeyEnter, InputEnter},
-      {*pc::KeyForCharacter('a'), 0},
-      {*pc::KeyForCharacter(' '), 0},
-      {pc::KeyTab, 0},
-      {pc::FunctionKey(2), 0},
-      {pc::AltLetter('Q'), 0},
-      {pc::KeyInsert, 0},
+      {pc::KeyDown, Down},
+      {pc::KeyUp, Up},
+      {pc::KeyLeft, Left},
+      {pc::KeyRight, Right},
+      {pc::KeyPgDn, PageDown},
+      {pc::KeyPgUp, PageUp},
+      {pc::KeyHome, Home},
+      {pc::KeyEnd, End},
+      {pc::KeyEsc, Escape},
+      {pc::KeyEnter, Enter},
+      {*pc::KeyForCharacter('a'), None},
+      {*pc::KeyForCharacter(' '), None},
+      {pc::KeyTab, None},
+      {pc::FunctionKey(2), None},
+      {pc::AltLetter('Q'), None},
+      {pc::KeyInsert, None},
   };
-  EXPECT_EQ(app.Main.KeyCode(), 0);  // nothing waiting: no wait either
+  EXPECT_EQ(app.Main.KeyCode(), None);  // nothing waiting: no wait either
   for (const Case& c : cases) {
     Key(c.Key);
     EXPECT_EQ(app.Main.KeyCode(), c.Code) << std::hex << c.Key.BiosKey;
-    EXPECT_FALSE(crt::KeyPressed()) << std::hex << c.Key.BiosKey;
+    EXPECT_FALSE(pc.Services.Console().KeyPressed()) << std::hex << c.Key.BiosKey;
   }
 }
 
@@ -93,50 +89,50 @@ TEST_F(CommandInput, MouseCodeFindsTitlesArrowsAndButtons) {
   struct Case {
     int Column, Row;
     uint16_t Buttons;
-    uint8_t Code;
+    MouseInput Code;
   };
   const Case cases[] = {
-      {1, 1, Left, 1},
-      {10, 1, Left, 1},
-      {11, 1, Left, 0},
-      {12, 1, Left, 2},
-      {24, 1, Left, 2},
-      {25, 1, Left, 0},
-      {26, 1, Left, 3},
-      {32, 1, Left, 3},
-      {33, 1, Left, 0},
-      {34, 1, Left, 4},
-      {41, 1, Left, 4},
-      {42, 1, Left, 0},
-      {43, 1, Left, 5},
-      {49, 1, Left, 5},
-      {50, 1, Left, 0},
-      {51, 1, Left, 6},
-      {57, 1, Left, 6},
-      {58, 1, Left, 0},
-      {59, 1, Left, 7},
-      {65, 1, Left, 7},
-      {66, 1, Left, 0},
-      {67, 1, Left, 8},
-      {73, 1, Left, 8},
-      {74, 1, Left, 0},
-      {75, 1, Left, 9},
-      {80, 1, Left, 9},
-      {1, 2, Left, 0},
-      {77, 15, Left, InputUp},
-      {77, 23, Left, InputDown},
-      {77, 16, Left, 0},
-      {77, 22, Left, 0},
-      {76, 15, Left, 0},
-      {10, 17, Left, 0},
-      {77, 23, Right, 148},
-      {77, 15, Right, 149},
-      {1, 1, Right, 129},
-      {10, 17, Right, 128},
-      {77, 15, Left | Right, 0},
-      {1, 1, Middle, 0},
-      {1, 1, Left | Middle, 0},
-      {1, 1, 0, 0},
+      {1, 1, LeftButton, {MenuViewMode, false}},
+      {10, 1, LeftButton, {MenuViewMode, false}},
+      {11, 1, LeftButton, {None, false}},
+      {12, 1, LeftButton, {MenuScreenSize, false}},
+      {24, 1, LeftButton, {MenuScreenSize, false}},
+      {25, 1, LeftButton, {None, false}},
+      {26, 1, LeftButton, {MenuSpeed, false}},
+      {32, 1, LeftButton, {MenuSpeed, false}},
+      {33, 1, LeftButton, {None, false}},
+      {34, 1, LeftButton, {MenuScroll, false}},
+      {41, 1, LeftButton, {MenuScroll, false}},
+      {42, 1, LeftButton, {None, false}},
+      {43, 1, LeftButton, {MenuMask, false}},
+      {49, 1, LeftButton, {MenuMask, false}},
+      {50, 1, LeftButton, {None, false}},
+      {51, 1, LeftButton, {MenuPath, false}},
+      {57, 1, LeftButton, {MenuPath, false}},
+      {58, 1, LeftButton, {None, false}},
+      {59, 1, LeftButton, {MenuHelp, false}},
+      {65, 1, LeftButton, {MenuHelp, false}},
+      {66, 1, LeftButton, {None, false}},
+      {67, 1, LeftButton, {MenuAbout, false}},
+      {73, 1, LeftButton, {MenuAbout, false}},
+      {74, 1, LeftButton, {None, false}},
+      {75, 1, LeftButton, {MenuExit, false}},
+      {80, 1, LeftButton, {MenuExit, false}},
+      {1, 2, LeftButton, {None, false}},
+      {77, 15, LeftButton, {Up, false}},
+      {77, 23, LeftButton, {Down, false}},
+      {77, 16, LeftButton, {None, false}},
+      {77, 22, LeftButton, {None, false}},
+      {76, 15, LeftButton, {None, false}},
+      {10, 17, LeftButton, {None, false}},
+      {77, 23, RightButton, {Down, true}},
+      {77, 15, RightButton, {Up, true}},
+      {1, 1, RightButton, {MenuViewMode, true}},
+      {10, 17, RightButton, {None, true}},
+      {77, 15, LeftButton | RightButton, {None, false}},
+      {1, 1, MiddleButton, {None, false}},
+      {1, 1, LeftButton | MiddleButton, {None, false}},
+      {1, 1, 0, {None, false}},
   };
   for (const Case& c : cases) {
     MouseAt(c.Column, c.Row, c.Buttons);
@@ -170,18 +166,18 @@ TEST_F(CommandInput, KeysBecomeBrowserCommands) {
 }
 
 TEST_F(CommandInput, ArrowsRepeatWhileAButtonIsHeld) {
-  MouseAt(77, 23, Left);
+  MouseAt(77, 23, LeftButton);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Command().first, CmdDown);
-  MouseAt(77, 15, Left);
+  MouseAt(77, 15, LeftButton);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Command().first, CmdUp);
-  MouseAt(77, 23, Right);
+  MouseAt(77, 23, RightButton);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Command().first, CmdScrollDown);
-  MouseAt(77, 15, Right);
+  MouseAt(77, 15, RightButton);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Command().first, CmdScrollUp);
 }
 
 TEST_F(CommandInput, AListClickCountsOncePerPressAndWaitsForTheRelease) {
-  MouseAt(10, 17, Left);
+  MouseAt(10, 17, LeftButton);
   ReleaseAfter(250'000);
   EXPECT_EQ(Command(), std::make_pair(CmdClickRow, int32_t{3}));
   EXPECT_GE(pc.Clock.NowMicros(), 250'000u);
@@ -189,7 +185,7 @@ TEST_F(CommandInput, AListClickCountsOncePerPressAndWaitsForTheRelease) {
   EXPECT_EQ(Command().first, CmdNone);
 
   for (const auto& [column, row] : {std::pair{4, 15}, std::pair{74, 23}}) {
-    MouseAt(column, row, Left);
+    MouseAt(column, row, LeftButton);
     ReleaseAfter(10'000);
     EXPECT_EQ(Command(), std::make_pair(CmdClickRow, int32_t{row - 14}));
   }
@@ -200,9 +196,11 @@ TEST_F(CommandInput, PressesBesideTheListDoNothing) {
     int Column, Row;
     uint16_t Buttons;
   };
-  const Case cases[] = {{3, 17, Left},   {75, 17, Left},         {77, 16, Left},
-                        {77, 22, Left},  {10, 14, Left},         {10, 24, Left},
-                        {10, 17, Right}, {10, 17, Left | Right}, {10, 17, Middle}};
+  const Case cases[] = {{3, 17, LeftButton},   {75, 17, LeftButton},
+                        {77, 16, LeftButton},  {77, 22, LeftButton},
+                        {10, 14, LeftButton},  {10, 24, LeftButton},
+                        {10, 17, RightButton}, {10, 17, LeftButton | RightButton},
+                        {10, 17, MiddleButton}};
   for (const Case& c : cases) {
     MouseAt(c.Column, c.Row, c.Buttons);
     EXPECT_EQ(Command().first, CmdNone) << c.Column << "," << c.Row << " buttons " << c.Buttons;
@@ -211,16 +209,16 @@ TEST_F(CommandInput, PressesBesideTheListDoNothing) {
 
 TEST_F(CommandInput, ARowClickWinsOverAKeyInTheSameCall) {
   pc.Host.TypeKey(pc::KeyDown, pc.Clock.NowMicros());
-  MouseAt(20, 16, Left);
+  MouseAt(20, 16, LeftButton);
   ReleaseAfter(100'000);
   EXPECT_EQ(Command(), std::make_pair(CmdClickRow, int32_t{2}));
 }
 
 TEST_F(CommandInput, RightClickOnATitleOpensNoMenu) {
   app.PrepareScreen();
-  MouseAt(75, 1, Right);
+  MouseAt(75, 1, RightButton);
   EXPECT_EQ(Command().first, CmdNone);
-  EXPECT_FALSE(app.Main.QuitRequested);
+  EXPECT_FALSE(app.Main.QuitRequested());
 }
 
 // The menus themselves are the menu loop's; here only what the chosen menu
@@ -230,23 +228,40 @@ TEST_F(CommandInput, RightClickOnATitleOpensNoMenu) {
 struct ChosenMenu : testing::Test {
   ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  MainScreenParts app{pc};
+  // The browser lists the scratch folder; the Path menu, left at once, ends
+  // its loop with the list still there to be listed anew.
   ChosenMenu() {
     app.PrepareScreen();
-    app.Path = dos::GetDir(0).Str() + "\\";
+    Key(pc::AltLetter('D'));
+    Key(pc::KeyEnter);
+    Key(pc::KeyEsc);
+    app.Browser.Browse(pc.Services.Dos().GetDir(0).Str());
   }
   void Key(const pc::KeyInfo& key) { pc.Host.TypeKey(key, at_ += 100'000); }
   std::vector<BrowserCommand> CommandsUntilIdle() {
     std::vector<BrowserCommand> commands;
     try {
       for (;;) {
-        BrowserCommand cmd = CmdNone;
-        int32_t arg = 0;
-        app.GetCommand(cmd, arg);
-        if (cmd != CmdNone) commands.push_back(cmd);
+        const BrowserInput input = app.Main.NextCommand();
+        if (input.Command != CmdNone) commands.push_back(input.Command);
       }
     } catch (const host::ScriptExhausted&) {}
     return commands;
+  }
+  // The names of the list panel's rows, as far as it is filled.
+  std::vector<std::string> ListedRows() {
+    std::vector<std::string> rows;
+    const uint8_t* video = pc.Services.Bios().RealPtr(0xB800, 0);
+    for (int row = 15; row <= 23; ++row) {
+      std::string name(reinterpret_cast<const char*>(video) + ((row - 1) * 80 + 4) * 2, 24);
+      std::string text;
+      for (std::size_t k = 0; k < name.size(); k += 2) text += name[k];
+      text.erase(text.find_last_not_of(' ') + 1);
+      if (text.empty()) break;
+      rows.push_back(text);
+    }
+    return rows;
   }
 
  private:
@@ -257,14 +272,14 @@ TEST_F(ChosenMenu, ExitCancelsTheLoopAndAsksToQuit) {
   Key(pc::AltLetter('X'));
   Key(pc::KeyEnter);
   EXPECT_EQ(CommandsUntilIdle(), std::vector<BrowserCommand>{CmdCancel});
-  EXPECT_TRUE(app.Main.QuitRequested);
+  EXPECT_TRUE(app.Main.QuitRequested());
 }
 
 TEST_F(ChosenMenu, ACancelledMenuGivesNoCommand) {
   Key(pc::AltLetter('X'));
   Key(pc::KeyEsc);
   EXPECT_EQ(CommandsUntilIdle(), std::vector<BrowserCommand>{});
-  EXPECT_FALSE(app.Main.QuitRequested);
+  EXPECT_FALSE(app.Main.QuitRequested());
 }
 
 TEST_F(ChosenMenu, PathCancelsTheLoopWithoutQuitting) {
@@ -272,34 +287,35 @@ TEST_F(ChosenMenu, PathCancelsTheLoopWithoutQuitting) {
   Key(pc::KeyEnter);  // opens the editor
   Key(pc::KeyEsc);    // and leaves it
   EXPECT_EQ(CommandsUntilIdle(), std::vector<BrowserCommand>{CmdCancel});
-  EXPECT_FALSE(app.Main.QuitRequested);
+  EXPECT_FALSE(app.Main.QuitRequested());
 }
 
-TEST_F(ChosenMenu, MaskRescansWithTheChosenMaskEvenWhenUnchanged) {
+TEST_F(ChosenMenu, MaskListsTheFolderAnewWithTheChosenMaskEvenWhenUnchanged) {
   folder.Make({"ONE.ANS", "TWO.TXT"});
+  const std::string parent = "\x1E\x1E UP DIR \x1E\x1E";
   // "*.*" is the first item, "*.ans" the second.
   Key(pc::AltLetter('M'));
   Key(pc::KeyEnter);
   EXPECT_EQ(CommandsUntilIdle(), std::vector<BrowserCommand>{});
-  EXPECT_EQ(app.Mask.Str(), "*.*");
-  EXPECT_EQ(app.EntryCount, 5);  // parent, ONE.ANS, TWO.TXT, drives A and C
+  EXPECT_EQ(app.Browser.Mask(), "*.*");
+  EXPECT_EQ(ListedRows(), (std::vector<std::string>{parent, "ONE      ANS", "TWO      TXT",
+                                                    "<-= A =->", "<-= C =->"}));
 
   Key(pc::AltLetter('M'));
   Key(pc::KeyDown);
   Key(pc::KeyEnter);
   EXPECT_EQ(CommandsUntilIdle(), std::vector<BrowserCommand>{});
-  EXPECT_EQ(app.Mask.Str(), "*.ans");
-  EXPECT_EQ(app.EntryCount, 4);
-  EXPECT_EQ(app.CurrentIndex, 1);
+  EXPECT_EQ(app.Browser.Mask(), "*.ans");
+  EXPECT_EQ(ListedRows(),
+            (std::vector<std::string>{parent, "ONE      ANS", "<-= A =->", "<-= C =->"}));
 
   Key(pc::AltLetter('M'));  // the same mask again still lists anew
   Key(pc::KeyDown);
   Key(pc::KeyEnter);
-  app.CurrentIndex = 3;
   folder.Make({"NEW.ANS"});
   EXPECT_EQ(CommandsUntilIdle(), std::vector<BrowserCommand>{});
-  EXPECT_EQ(app.EntryCount, 5);
-  EXPECT_EQ(app.CurrentIndex, 1);
+  EXPECT_EQ(ListedRows(), (std::vector<std::string>{parent, "NEW      ANS", "ONE      ANS",
+                                                    "<-= A =->", "<-= C =->"}));
 }
 
 }  // namespace

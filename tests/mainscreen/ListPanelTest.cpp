@@ -4,17 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ViewerApp.h"
 #include "images/GaugeStrip.h"
-#include "platform/Bios.h"
-#include "platform/Crt.h"
-#include "platform/Dos.h"
+#include "mainscreen/MainScreenParts.h"
+#include "pc/Keys.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {
 
-using enum BrowserCommand;
 using enum DrawMode;
 
 // An art file's metadata record: the 128 bytes at the end of the file.
@@ -26,56 +23,54 @@ std::string SauceRecord(std::string_view title, std::string_view author) {
   return record;
 }
 
-// The viewer with its browser's list open to the test.
-struct PanelApp : ViewerApp {
-  PanelApp() : ViewerApp(ForTesting{}) {}
-  using FileBrowser::Rescan;
-};
-
-uint8_t* Video() { return bios::RealPtr(0xB800, 0); }
-uint8_t CharAt(int column, int row) { return Video()[((row - 1) * 80 + column - 1) * 2]; }
-uint8_t AttrAt(int column, int row) { return Video()[((row - 1) * 80 + column - 1) * 2 + 1]; }
-std::string TextAt(int column, int row, int length) {
-  std::string text;
-  for (int i = 0; i < length; ++i) text += static_cast<char>(CharAt(column + i, row));
-  return text;
+BrowserEntry Entry(std::string_view name, std::string_view ext, uint16_t attr,
+                   std::optional<SauceInfo> description = std::nullopt) {
+  return {name, ext, attr, description};
 }
-std::vector<uint8_t> Screen() { return {Video(), Video() + 4000}; }
+const BrowserEntry Parent = Entry("\x1E\x1E UP DI", "R \x1E\x1E", AttrParent);
+const BrowserEntry DriveA = Entry("<-= A =-", ">", AttrDrive);
+const BrowserEntry DriveC = Entry("<-= C =-", ">", AttrDrive);
 
 struct ListPanel : testing::Test {
   ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
-  PanelApp app;
+  MainScreenParts app{pc};
 
+  ListPanel() { app.PrepareScreen(); }
+  uint8_t* Video() { return pc.Services.Bios().RealPtr(0xB800, 0); }
+  uint8_t CharAt(int column, int row) { return Video()[((row - 1) * 80 + column - 1) * 2]; }
+  uint8_t AttrAt(int column, int row) { return Video()[((row - 1) * 80 + column - 1) * 2 + 1]; }
+  std::string TextAt(int column, int row, int length) {
+    std::string text;
+    for (int i = 0; i < length; ++i) text += static_cast<char>(CharAt(column + i, row));
+    return text;
+  }
+  std::vector<uint8_t> Screen() { return {Video(), Video() + 4000}; }
+
+  // The folder as the browser lists it under "*.*", drawn by the main
+  // screen: the Mask menu lists it so, and the Path menu, left at once,
+  // ends the browser's loop.
   void ListHere() {
-    app.PrepareScreen();
-    app.DriveMask = 1 | 4;
-    app.Mask = "*.*";
-    app.Path = dos::GetDir(0).Str() + "\\";
-    app.Rescan();
+    pc.Host.TypeKey(pc::AltLetter('M'), 100'000);
+    pc.Host.TypeKey(pc::KeyEnter, 200'000);
+    pc.Host.TypeKey(pc::AltLetter('D'), 300'000);
+    pc.Host.TypeKey(pc::KeyEnter, 400'000);
+    pc.Host.TypeKey(pc::KeyEsc, 500'000);
+    app.Browser.Browse(pc.Services.Dos().GetDir(0).Str());
   }
-  void Draw() {
-    app.VisibleCursor = app.TopEntry;
-    app.DrawList(DrawAll);
-  }
-  DirEntry* Entry(int index) {
-    DirEntry* entry = app.Head;
-    for (int i = 1; i < index; ++i) entry = entry->Next;
-    return entry;
-  }
-  void MakeCurrent(int index) {
-    app.CurrentEntry = Entry(index);
-    app.CurrentIndex = static_cast<uint16_t>(index);
+  void Draw(const std::vector<BrowserEntry>& entries, std::size_t currentRow = 0,
+            uint16_t index = 1, uint16_t count = 0, DrawMode mode = DrawAll) {
+    const ListWindow window{entries, currentRow, index,
+                            count != 0 ? count : static_cast<uint16_t>(entries.size())};
+    app.Main.DrawList(window, mode);
   }
 };
 
 TEST_F(ListPanel, DrawNoneLeavesTheScreenAlone) {
-  ListHere();
-  Draw();
+  const std::vector<BrowserEntry> entries = {Parent, Entry("ONE", ".TXT", 0x20), DriveA};
+  Draw(entries);
   const auto before = Screen();
-  app.VisibleCursor = app.TopEntry;
-  MakeCurrent(2);
-  app.DrawList(DrawNone);
+  Draw(entries, 1, 2, 3, DrawNone);
   EXPECT_EQ(Screen(), before);
 }
 
@@ -83,7 +78,6 @@ TEST_F(ListPanel, ShowsEachKindOfEntryInItsColumns) {
   folder.Make({"ART.97/", "X.ANS"});
   folder.Write("S.ANS", "art" + SauceRecord("Dawn over the harbour", "Quill"));
   ListHere();  // parent, ART.97, S.ANS, X.ANS, drive A, drive C
-  Draw();
   const std::string blanks50(50, ' ');
   struct Row {
     int Line;
@@ -109,11 +103,8 @@ TEST_F(ListPanel, ShowsEachKindOfEntryInItsColumns) {
 }
 
 TEST_F(ListPanel, ColoursTheCurrentRowAndBlanksTheRowsBelowTheList) {
-  folder.Make({"ONE.TXT"});
-  ListHere();  // parent, ONE.TXT, A, C
-  MakeCurrent(2);
   const auto before = Screen();
-  Draw();
+  Draw({Parent, Entry("ONE", ".TXT", 0x20), DriveA, DriveC}, 1, 2);
   for (int row = 15; row <= 23; ++row) {
     const uint8_t expected = row == 16 ? 0x17 : row <= 18 ? 0x09 : 0x00;
     for (int column = 4; column <= 74; ++column) {
@@ -132,10 +123,10 @@ TEST_F(ListPanel, ColoursTheCurrentRowAndBlanksTheRowsBelowTheList) {
 }
 
 TEST_F(ListPanel, DescriptionWinsOverTheDirectoryBit) {
-  folder.Write("S.ANS", SauceRecord("Title", "Author"));
-  ListHere();
-  Entry(2)->Attr |= dos::Directory;
-  Draw();
+  SauceInfo info;  // as records hold them, padded with blanks
+  info.Title = "Title" + std::string(24, ' ');
+  info.Author = "Author" + std::string(14, ' ');
+  Draw({Parent, Entry("S", ".ANS", dos::Directory, info)});
   EXPECT_EQ(TextAt(25, 16, 9), "Title    ");
   EXPECT_EQ(TextAt(55, 16, 6), "Author");
 }
@@ -144,7 +135,6 @@ TEST_F(ListPanel, DescriptionWinsOverTheDirectoryBit) {
 TEST_F(ListPanel, ControlBytesOfADescriptionStayOnTheirRow) {
   folder.Write("S.ANS", SauceRecord("Line\r\nbreak\a\b", "Tab\nAuthor"));
   ListHere();
-  Draw();
   EXPECT_EQ(TextAt(25, 16, 16), "Line\r\nbreak\a\b   ");
   EXPECT_EQ(TextAt(55, 16, 10), "Tab\nAuthor");
   EXPECT_EQ(TextAt(5, 17, 8), "<-= A =-");  // the next row is untouched by the title
@@ -152,7 +142,6 @@ TEST_F(ListPanel, ControlBytesOfADescriptionStayOnTheirRow) {
 }
 
 TEST_F(ListPanel, GaugeShowsTheStripAroundThePosition) {
-  ListHere();
   struct Case {
     uint16_t Index, Count;
     int MarkerRow;
@@ -161,9 +150,7 @@ TEST_F(ListPanel, GaugeShowsTheStripAroundThePosition) {
   const Case cases[] = {{1, 10, 16}, {5, 10, 19}, {10, 10, 22},     {3, 3, 22},
                         {2, 3, 20},  {1, 1, 22},  {4000, 5000, 21}, {1, 5000, 16}};
   for (const Case& c : cases) {
-    app.CurrentIndex = c.Index;
-    app.EntryCount = c.Count;
-    Draw();
+    Draw({Parent}, 0, c.Index, c.Count);
     const int k = c.MarkerRow - 16;
     for (int i = 1; i <= 7; ++i) {
       const int cell = i + 5 - k;
@@ -172,7 +159,8 @@ TEST_F(ListPanel, GaugeShowsTheStripAroundThePosition) {
           << c.Index << " of " << c.Count;
     }
     EXPECT_EQ(CharAt(77, c.MarkerRow), 0x08);
-    EXPECT_EQ(crt::TextAttr(), images::GaugeStrip[(12 - k) * 2 + 1]);  // the last cell drawn
+    EXPECT_EQ(pc.Services.Console().TextAttr(), images::GaugeStrip[(12 - k) * 2 + 1])
+        << "the last cell drawn";
   }
 }
 

@@ -5,6 +5,8 @@
 
 namespace {
 
+using enum InputCode;
+
 // A setting as text, so that one table covers fields of every type.
 using Reading = std::function<std::string(const ViewerSettings&)>;
 const Reading ViewMode = [](const ViewerSettings& a) { return std::to_string(a.ViewMode); };
@@ -18,7 +20,8 @@ const Reading ScrollDelay = [](const ViewerSettings& a) { return std::to_string(
 const Reading FileMask = [](const ViewerSettings& a) { return a.FileMask.Str(); };
 
 struct ItemEffect {
-  uint8_t Menu, Item;
+  InputCode Menu;
+  uint8_t Item;
   const char* Label;  // as the pull-down shows it
   Reading Setting;
   std::string Expected;
@@ -48,7 +51,7 @@ TEST_P(MenuItemTest, ChoosingTheItemByKeysSetsItsSetting) {
 
 TEST_P(MenuItemTest, ChoosingTheItemByMouseSetsItsSetting) {
   const ItemEffect& e = GetParam();
-  const PullDown& d = PullDowns[e.Menu];
+  const PullDown& d = PullDowns[MenuNumber(e.Menu)];
   Unsettle();
   Click(d.X + 5, e.Item + 3);
   EXPECT_EQ(RunMenu(e.Menu), e.Menu);
@@ -57,9 +60,9 @@ TEST_P(MenuItemTest, ChoosingTheItemByMouseSetsItsSetting) {
 
 TEST_P(MenuItemTest, TheItemShowsItsLabelOnItsRow) {
   const ItemEffect& e = GetParam();
-  const PullDown& d = PullDowns[e.Menu];
+  const PullDown& d = PullDowns[MenuNumber(e.Menu)];
   const std::string label = e.Label;
-  const int column = e.Menu == 1 ? 4 : 5;  // within the picture
+  const int column = e.Menu == MenuViewMode ? 4 : 5;  // within the picture
   Key(pc::KeyEsc);
   const std::size_t firstFrame = pc.Host.Frames().size();
   RunMenu(e.Menu);
@@ -68,36 +71,36 @@ TEST_P(MenuItemTest, TheItemShowsItsLabelOnItsRow) {
 }
 
 const ItemEffect ItemEffects[] = {
-    {1, 1, "Normal", ViewMode, "0"},
-    {1, 2, "Grayscale", ViewMode, "4"},
-    {1, 3, "Ascii", ViewMode, "2"},
-    {1, 4, "Negative", ViewMode, "3"},
-    {1, 5, "Extended colors", ExtendedColors, "1"},
-    {2, 1, "Small  25*80", ScreenSize, "1"},
-    {2, 2, "Middle 28*80", ScreenSize, "2"},
-    {2, 3, "Large  50*80", ScreenSize, "3"},
-    {3, 1, "Off", Speed, "0"},
-    {3, 2, "2400", Speed, "2400"},
-    {3, 3, "4800", Speed, "4800"},
-    {3, 4, "9600", Speed, "9600"},
-    {3, 5, "14400", Speed, "14400"},
-    {3, 6, "28800", Speed, "28800"},
-    {3, 7, "33600", Speed, "33600"},
-    {4, 1, "Auto scroll", AutoScroll, "1"},
-    {4, 2, "Fast", ScrollDelay, "0"},
-    {4, 3, "Medium", ScrollDelay, "20"},
-    {4, 4, "Slow", ScrollDelay, "34"},
-    {5, 1, "*.*", FileMask, "*.*"},
-    {5, 2, "*.ANS", FileMask, "*.ans"},
-    {5, 3, "*.ASC", FileMask, "*.asc"},
-    {5, 4, "*.TXT", FileMask, "*.txt"},
-    {5, 5, "*.NFO", FileMask, "*.nfo"},
-    {9, 1, "Quit now!", FileMask, "?"},
+    {MenuViewMode, 1, "Normal", ViewMode, "0"},
+    {MenuViewMode, 2, "Grayscale", ViewMode, "4"},
+    {MenuViewMode, 3, "Ascii", ViewMode, "2"},
+    {MenuViewMode, 4, "Negative", ViewMode, "3"},
+    {MenuViewMode, 5, "Extended colors", ExtendedColors, "1"},
+    {MenuScreenSize, 1, "Small  25*80", ScreenSize, "1"},
+    {MenuScreenSize, 2, "Middle 28*80", ScreenSize, "2"},
+    {MenuScreenSize, 3, "Large  50*80", ScreenSize, "3"},
+    {MenuSpeed, 1, "Off", Speed, "0"},
+    {MenuSpeed, 2, "2400", Speed, "2400"},
+    {MenuSpeed, 3, "4800", Speed, "4800"},
+    {MenuSpeed, 4, "9600", Speed, "9600"},
+    {MenuSpeed, 5, "14400", Speed, "14400"},
+    {MenuSpeed, 6, "28800", Speed, "28800"},
+    {MenuSpeed, 7, "33600", Speed, "33600"},
+    {MenuScroll, 1, "Auto scroll", AutoScroll, "1"},
+    {MenuScroll, 2, "Fast", ScrollDelay, "0"},
+    {MenuScroll, 3, "Medium", ScrollDelay, "20"},
+    {MenuScroll, 4, "Slow", ScrollDelay, "34"},
+    {MenuMask, 1, "*.*", FileMask, "*.*"},
+    {MenuMask, 2, "*.ANS", FileMask, "*.ans"},
+    {MenuMask, 3, "*.ASC", FileMask, "*.asc"},
+    {MenuMask, 4, "*.TXT", FileMask, "*.txt"},
+    {MenuMask, 5, "*.NFO", FileMask, "*.nfo"},
+    {MenuExit, 1, "Quit now!", FileMask, "?"},
 };
 INSTANTIATE_TEST_SUITE_P(EveryItem, MenuItemTest, ::testing::ValuesIn(ItemEffects),
                          [](const auto& instance) {
-                           return "Menu" + std::to_string(instance.param.Menu) + "Item" +
-                                  std::to_string(instance.param.Item);
+                           return "Menu" + std::to_string(MenuNumber(instance.param.Menu)) +
+                                  "Item" + std::to_string(instance.param.Item);
                          });
 
 using MenuToggleTest = MenuFixture;
@@ -106,9 +109,9 @@ TEST_F(MenuToggleTest, ChoosingAToggleTwiceRestoresIt) {
   for (int pass = 1; pass <= 2; ++pass) {
     Key(pc::KeyUp);  // Extended colors, the last item
     Key(pc::KeyEnter);
-    RunMenu(1);
+    RunMenu(MenuViewMode);
     Key(pc::KeyEnter);  // Auto scroll, the first item
-    RunMenu(4);
+    RunMenu(MenuScroll);
     EXPECT_EQ(app.Settings.ExtendedColors, pass == 1);
     EXPECT_EQ(app.Settings.AutoScroll, pass == 1);
   }

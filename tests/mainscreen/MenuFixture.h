@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ViewerApp.h"
+#include "mainscreen/InputCodes.h"
+#include "mainscreen/MainScreenParts.h"
 #include "mainscreen/MenuSpots.h"
 #include "mainscreen/PullDowns.h"
 #include "pc/Keys.h"
-#include "platform/Bios.h"
 #include "support/TestPc.h"
 
 // The main screen on a scripted PC. Input is scheduled 100 ms apart, so the
@@ -34,34 +34,34 @@ class MenuFixture : public ::testing::Test {
     Buttons(0);
   }
 
-  uint8_t RunMenu(uint8_t menu) {
-    app.Main.MenuLoop(menu);
-    return menu;
-  }
+  InputCode RunMenu(InputCode menu) { return app.Main.MenuLoop(menu); }
 
-  static std::vector<uint8_t> Screen() {
-    const uint8_t* video = bios::RealPtr(0xB800, 0);
+  std::vector<uint8_t> Screen() {
+    const uint8_t* video = pc.Services.Bios().RealPtr(0xB800, 0);
     return {video, video + 4000};
   }
-  static uint8_t AttrAt(int column, int row) { return bios::MemB(0xB800, Offset(column, row) + 1); }
-  static std::string TextAt(int column, int row, int length) {
+  uint8_t AttrAt(int column, int row) {
+    return pc.Services.Bios().MemB(0xB800, Offset(column, row) + 1);
+  }
+  std::string TextAt(int column, int row, int length) {
     std::string text;
     for (int i = 0; i < length; ++i)
-      text += static_cast<char>(bios::MemB(0xB800, Offset(column + i, row)));
+      text += static_cast<char>(pc.Services.Bios().MemB(0xB800, Offset(column + i, row)));
     return text;
   }
 
   // The frames presented from index `from` on in which menu's title is lit.
-  std::vector<host::Frame> FramesWithTitleLit(uint8_t menu, std::size_t from = 0) const {
+  std::vector<host::Frame> FramesWithTitleLit(InputCode menu, std::size_t from = 0) const {
     std::vector<host::Frame> lit;
     const auto& frames = pc.Host.Frames();
+    const MenuSpot& spot = MenuSpots[MenuNumber(menu)];
     for (std::size_t i = from; i < frames.size(); ++i)
-      if (frames[i].Attr(MenuSpots[menu].Column - 1, 0) == 0xD1) lit.push_back(frames[i]);
+      if (frames[i].Attr(spot.Column - 1, 0) == 0xD1) lit.push_back(frames[i]);
     return lit;
   }
 
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  MainScreenParts app{pc};
 
  private:
   static uint16_t Offset(int column, int row) {

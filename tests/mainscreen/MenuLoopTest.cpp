@@ -5,52 +5,56 @@
 
 namespace {
 
+using enum InputCode;
 using MenuLoopTest = MenuFixture;
+
+constexpr InputCode AllMenus[] = {MenuViewMode, MenuScreenSize, MenuSpeed, MenuScroll, MenuMask,
+                                  MenuPath,     MenuHelp,       MenuAbout, MenuExit};
 
 constexpr uint8_t Lit = 0xD1, Unlit = 0x0D;
 
 TEST_F(MenuLoopTest, ClosingAnyPullDownRestoresTheScreenByteForByte) {
-  for (uint8_t menu = 1; menu <= 9; ++menu) {
-    SCOPED_TRACE(menu);
+  for (InputCode menu : AllMenus) {
+    SCOPED_TRACE(MenuNumber(menu));
     const std::vector<uint8_t> before = Screen();
-    const uint32_t freeBefore = dos::MaxAvail();
+    const uint32_t freeBefore = pc.Services.Dos().MaxAvail();
     const std::size_t firstFrame = pc.Host.Frames().size();
     Key(pc::KeyEsc);
-    EXPECT_EQ(RunMenu(menu), 0);
+    EXPECT_EQ(RunMenu(menu), None);
     EXPECT_FALSE(FramesWithTitleLit(menu, firstFrame).empty()) << "the pull-down never showed";
     EXPECT_EQ(Screen(), before);
-    EXPECT_EQ(dos::MaxAvail(), freeBefore);
+    EXPECT_EQ(pc.Services.Dos().MaxAvail(), freeBefore);
   }
 }
 
 TEST_F(MenuLoopTest, SwitchingAndChoosingAlsoRestoreTheScreen) {
   const std::vector<uint8_t> before = Screen();
-  const uint32_t freeBefore = dos::MaxAvail();
+  const uint32_t freeBefore = pc.Services.Dos().MaxAvail();
   for (int i = 0; i < 10; ++i) Key(pc::KeyRight);  // every pull-down, and round to Screen size
   Key(pc::KeyDown);
   Key(pc::KeyEnter);
-  EXPECT_EQ(RunMenu(1), 2);
+  EXPECT_EQ(RunMenu(MenuViewMode), MenuScreenSize);
   EXPECT_EQ(app.Settings.ScreenSize, 2);
   EXPECT_EQ(Screen(), before);
-  EXPECT_EQ(dos::MaxAvail(), freeBefore);
+  EXPECT_EQ(pc.Services.Dos().MaxAvail(), freeBefore);
 }
 
 TEST_F(MenuLoopTest, ANumberThatNamesNoMenuOpensNothing) {
   const std::vector<uint8_t> before = Screen();
-  for (uint8_t menu : {0, 10, 255}) EXPECT_EQ(RunMenu(menu), 0);
+  for (uint8_t number : {0, 10, 255}) EXPECT_EQ(RunMenu(MenuOfNumber(number)), None);
   EXPECT_EQ(Screen(), before);
 }
 
 TEST_F(MenuLoopTest, OpeningASelectableMenuLightsItsFirstItemBeforeReadingInput) {
-  for (uint8_t menu : {1, 2, 3, 4, 5, 9}) {
-    SCOPED_TRACE(menu);
+  for (InputCode menu : {MenuViewMode, MenuScreenSize, MenuSpeed, MenuScroll, MenuMask, MenuExit}) {
+    SCOPED_TRACE(MenuNumber(menu));
     const std::size_t firstFrame = pc.Host.Frames().size();
     Key(pc::KeyEsc);
     RunMenu(menu);
     const auto lit = FramesWithTitleLit(menu, firstFrame);
     ASSERT_FALSE(lit.empty());
     const host::Frame& waiting = lit.back();  // shown while Esc was awaited
-    const PullDown& d = PullDowns[menu];
+    const PullDown& d = PullDowns[MenuNumber(menu)];
     for (int column = d.X + 3; column <= d.X + d.Width - 2; ++column) {
       EXPECT_EQ(waiting.Attr(column - 1, 3), Lit) << "item 1, column " << column;
       EXPECT_NE(waiting.Attr(column - 1, 2), Lit) << "the frame row above it";
@@ -62,14 +66,14 @@ TEST_F(MenuLoopTest, OpeningASelectableMenuLightsItsFirstItemBeforeReadingInput)
 }
 
 TEST_F(MenuLoopTest, PicturesShowNoHighlightAndIgnoreUpAndDown) {
-  for (uint8_t menu : {6, 7, 8}) {
-    SCOPED_TRACE(menu);
+  for (InputCode menu : {MenuPath, MenuHelp, MenuAbout}) {
+    SCOPED_TRACE(MenuNumber(menu));
     const std::size_t firstFrame = pc.Host.Frames().size();
     Key(pc::KeyDown);
     Key(pc::KeyDown);
     Key(pc::KeyUp);
     Key(pc::KeyEsc);
-    EXPECT_EQ(RunMenu(menu), 0);
+    EXPECT_EQ(RunMenu(menu), None);
     const auto lit = FramesWithTitleLit(menu, firstFrame);
     ASSERT_FALSE(lit.empty());
     for (const host::Frame& frame : lit) {
@@ -84,8 +88,8 @@ TEST_F(MenuLoopTest, TheHighlightMovesOnAttributesOnly) {
   const std::size_t firstFrame = pc.Host.Frames().size();
   Key(pc::KeyDown);
   Key(pc::KeyEsc);
-  RunMenu(1);
-  const host::Frame moved = FramesWithTitleLit(1, firstFrame).back();
+  RunMenu(MenuViewMode);
+  const host::Frame moved = FramesWithTitleLit(MenuViewMode, firstFrame).back();
   EXPECT_EQ(moved.Attr(3, 3), Unlit);
   EXPECT_EQ(moved.Attr(3, 4), Lit);
   EXPECT_EQ(moved.RowText(3).substr(3, 6), "Normal");
@@ -95,9 +99,9 @@ TEST_F(MenuLoopTest, TheHighlightMovesOnAttributesOnly) {
 // Keys after the menu opens, and what the choice must show.
 struct KeyWalk {
   const char* Name;
-  uint8_t Menu;
+  InputCode Menu;
   std::vector<pc::KeyInfo> Keys;
-  uint8_t Reported;
+  InputCode Reported;
   std::function<bool(const ViewerSettings&)> Took;
   friend void PrintTo(const KeyWalk& walk, std::ostream* os) { *os << walk.Name; }
 };
@@ -116,78 +120,82 @@ TEST_P(MenuKeyWalkTest, EndsAsExpected) {
 using pc::KeyDown, pc::KeyUp, pc::KeyLeft, pc::KeyRight, pc::KeyEnter, pc::KeyEsc;
 const KeyWalk KeyWalks[] = {
     {"UpOnTheFirstItemWrapsToTheLast",
-     1,
+     MenuViewMode,
      {KeyUp, KeyEnter},
-     1,
+     MenuViewMode,
      [](const ViewerSettings& a) {
        return a.ExtendedColors && a.ViewMode == ViewerSettings::Negative;
      }},
     {"DownOnTheLastItemWrapsToTheFirst",
-     1,
+     MenuViewMode,
      {KeyUp, KeyDown, KeyEnter},
-     1,
+     MenuViewMode,
      [](const ViewerSettings& a) {
        return !a.ExtendedColors && a.ViewMode == ViewerSettings::Normal;
      }},
     {"UpWrapsInSpeed",
-     3,
+     MenuSpeed,
      {KeyUp, KeyEnter},
-     3,
+     MenuSpeed,
      [](const ViewerSettings& a) { return a.Speed == 33600; }},
     {"DownStaysOnTheOnlyExitItem",
-     9,
+     MenuExit,
      {KeyDown, KeyDown, KeyEnter},
-     9,
+     MenuExit,
      [](const ViewerSettings&) { return true; }},
     {"LeftOnViewModeOpensExit",
-     1,
+     MenuViewMode,
      {KeyLeft, KeyEnter},
-     9,
+     MenuExit,
      [](const ViewerSettings& a) { return a.ViewMode == ViewerSettings::Negative; }},
     {"RightOnExitOpensViewMode",
-     9,
+     MenuExit,
      {KeyRight, KeyEnter},
-     1,
+     MenuViewMode,
      [](const ViewerSettings& a) { return a.ViewMode == ViewerSettings::Normal; }},
     {"SwitchingStartsOnTheFirstItemAgain",
-     2,
+     MenuScreenSize,
      {KeyDown, KeyDown, KeyRight, KeyLeft, KeyEnter},
-     2,
+     MenuScreenSize,
      [](const ViewerSettings& a) { return a.ScreenSize == 1; }},
     {"AltLetterSwitches",
-     1,
+     MenuViewMode,
      {pc::AltLetter('P'), KeyDown, KeyEnter},
-     3,
+     MenuSpeed,
      [](const ViewerSettings& a) {
        return a.Speed == 2400 && a.ViewMode == ViewerSettings::Negative;
      }},
-    {"F1OpensHelp", 4, {pc::KeyF1, KeyEnter}, 7, [](const ViewerSettings&) { return true; }},
+    {"F1OpensHelp",
+     MenuScroll,
+     {pc::KeyF1, KeyEnter},
+     MenuHelp,
+     [](const ViewerSettings&) { return true; }},
     {"AltXOpensExit",
-     3,
+     MenuSpeed,
      {pc::AltLetter('X'), KeyEnter},
-     9,
+     MenuExit,
      [](const ViewerSettings& a) { return a.Speed == 9600; }},
     {"EscReportsNothingAndChangesNothing",
-     3,
+     MenuSpeed,
      {KeyDown, KeyEsc},
-     0,
+     None,
      [](const ViewerSettings& a) { return a.Speed == 9600; }},
     {"KeysWithoutMeaningAreIgnored",
-     2,
+     MenuScreenSize,
      {pc::KeyHome, pc::KeyPgDn, *pc::KeyForCharacter('a'), KeyDown, KeyEnter},
-     2,
+     MenuScreenSize,
      [](const ViewerSettings& a) { return a.ScreenSize == 2; }},
     {"EnterOnHelpChangesNothing",
-     7,
+     MenuHelp,
      {KeyDown, KeyEnter},
-     7,
+     MenuHelp,
      [](const ViewerSettings& a) {
        return a.ScreenSize == 3 && a.Speed == 9600 && a.ViewMode == ViewerSettings::Negative;
      }},
     {"EnterOnAboutChangesNothing",
-     8,
+     MenuAbout,
      {KeyEnter},
-     8,
+     MenuAbout,
      [](const ViewerSettings& a) {
        return a.ScreenSize == 3 && a.Speed == 9600 && a.ViewMode == ViewerSettings::Negative;
      }},
@@ -201,7 +209,7 @@ TEST_F(MenuLoopTest, AClickOnATitleOpensItAndLeavesItOpen) {
   Buttons(0);
   Key(pc::KeyDown);
   Key(pc::KeyEnter);
-  EXPECT_EQ(RunMenu(3), 3);
+  EXPECT_EQ(RunMenu(MenuSpeed), MenuSpeed);
   EXPECT_EQ(app.Settings.Speed, 2400);
 }
 
@@ -212,17 +220,17 @@ TEST_F(MenuLoopTest, PressOnATitleDragAndReleaseOnAnItemChoosesIt) {
   MouseTo(28, 5);
   MouseTo(28, 6);
   Buttons(0);
-  EXPECT_EQ(RunMenu(3), 3);
+  EXPECT_EQ(RunMenu(MenuSpeed), MenuSpeed);
   EXPECT_EQ(app.Settings.Speed, 4800);
   bool followed = false;
-  for (const host::Frame& frame : FramesWithTitleLit(3, firstFrame))
+  for (const host::Frame& frame : FramesWithTitleLit(MenuSpeed, firstFrame))
     followed |= frame.Attr(25, 4) == Lit && frame.Attr(25, 3) == Unlit;
   EXPECT_TRUE(followed) << "the highlight never stood on item 2 while the button was held";
 }
 
 TEST_F(MenuLoopTest, AClickInsideTheItemsChoosesTheItemUnderIt) {
   Click(45, 7);  // Mask, item 4
-  EXPECT_EQ(RunMenu(5), 5);
+  EXPECT_EQ(RunMenu(MenuMask), MenuMask);
   EXPECT_EQ(app.Settings.FileMask.Str(), "*.txt");
 }
 
@@ -234,7 +242,7 @@ TEST_F(MenuLoopTest, AClickOutsideTheItemsClosesWithoutAChoice) {
     const std::vector<uint8_t> before = Screen();
     app.Settings.ViewMode = ViewerSettings::Ascii;
     Click(column, row);
-    EXPECT_EQ(RunMenu(1), 0);
+    EXPECT_EQ(RunMenu(MenuViewMode), None);
     EXPECT_EQ(app.Settings.ViewMode, ViewerSettings::Ascii);
     EXPECT_EQ(Screen(), before);
   }
@@ -245,14 +253,14 @@ TEST_F(MenuLoopTest, PressesOnTheBarOutsideTitlesOrOnTheOpenTitleDoNothing) {
   Click(11, 1);      // the asterisk between the first two titles
   Click(16, 1);      // the open menu's own title
   Key(pc::KeyEnter);
-  EXPECT_EQ(RunMenu(2), 2);
+  EXPECT_EQ(RunMenu(MenuScreenSize), MenuScreenSize);
   EXPECT_EQ(app.Settings.ScreenSize, 2);
 }
 
 TEST_F(MenuLoopTest, APressOnAnotherTitleOpensThatPullDown) {
   Click(76, 1);
   Key(pc::KeyEnter);
-  EXPECT_EQ(RunMenu(1), 9);
+  EXPECT_EQ(RunMenu(MenuViewMode), MenuExit);
 }
 
 TEST_F(MenuLoopTest, TheRightButtonHasNoEffect) {
@@ -261,7 +269,7 @@ TEST_F(MenuLoopTest, TheRightButtonHasNoEffect) {
   Click(52, 1, 2);   // on the Path title
   Click(40, 20, 2);  // outside the pull-down
   Key(pc::KeyEnter);
-  EXPECT_EQ(RunMenu(3), 3);
+  EXPECT_EQ(RunMenu(MenuSpeed), MenuSpeed);
   EXPECT_EQ(app.Settings.Speed, 0);
 }
 
@@ -273,9 +281,9 @@ TEST_F(MenuLoopTest, EnterOrAClickOnTheTextRowStartsThePathEditor) {
     if (byMouse) Click(30, 4);
     else Key(pc::KeyEnter);
     Key(pc::KeyEsc);  // leaves the editor; the menu then closes
-    EXPECT_EQ(RunMenu(6), 6);
+    EXPECT_EQ(RunMenu(MenuPath), MenuPath);
     bool editing = false;
-    for (const host::Frame& frame : FramesWithTitleLit(6, firstFrame))
+    for (const host::Frame& frame : FramesWithTitleLit(MenuPath, firstFrame))
       editing |= frame.CursorVisible && frame.CursorRow == 3;
     EXPECT_TRUE(editing) << "no frame showed the text cursor on the path row";
     EXPECT_EQ(Screen(), before);

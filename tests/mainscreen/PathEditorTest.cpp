@@ -17,7 +17,7 @@ class PathEditorTest : public MenuFixture {
     app.Screen.PutImage(10, 1, 70, 5, images::PathImage.data());
     app.Main.EditPath();
   }
-  static std::string Window() { return TextAt(14, 4, 64); }
+  std::string Window() { return TextAt(14, 4, 64); }
   static std::string Shown(const std::string& text, std::size_t firstShown) {
     std::string shown = text.substr(std::min(text.size(), firstShown - 1), 64);
     shown.resize(64, ' ');
@@ -45,8 +45,8 @@ TEST_P(PathWindowTest, ShowsTheTextAndTheCursorWhereExpected) {
   Key(pc::KeyEsc);
   Edit(e.Dir);
   EXPECT_EQ(Window(), Shown(e.Text, e.FirstShown));
-  EXPECT_EQ(crt::WhereX(), e.CursorColumn);
-  EXPECT_EQ(crt::WhereY(), 4);
+  EXPECT_EQ(pc.Services.Console().WhereX(), e.CursorColumn);
+  EXPECT_EQ(pc.Services.Console().WhereY(), 4);
   EXPECT_EQ(app.Settings.CurrentDir.Str(), e.Dir) << "Esc keeps the current directory";
 }
 

@@ -123,10 +123,11 @@ TEST(CorpusPrint, EveryPieceShowsWhatTheViewShows) {
   TestPc pc;
   ViewerSettings extended;
   extended.ExtendedColors = true;
-  ClassicInterpreter classic;
-  FullInterpreter full;
-  print::ProgramReader blinking(ViewerSettings{}, classic), brightBackgrounds(extended, classic),
-      fullReading(ViewerSettings{}, full);
+  ClassicInterpreter classic(pc.Services.Dos());
+  FullInterpreter full(pc.Services.Dos());
+  print::ProgramReader blinking(pc.Services, ViewerSettings{}, classic),
+      brightBackgrounds(pc.Services, extended, classic),
+      fullReading(pc.Services, ViewerSettings{}, full);
   int pieces = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(CorpusFolder())) {
     for (print::ProgramReader* readerOf : {&blinking, &brightBackgrounds, &fullReading}) {

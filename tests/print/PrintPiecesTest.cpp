@@ -87,8 +87,8 @@ TEST(PrintPieces, EachFormatAndDepthToTheByte) {
   TestPc pc;
   for (const Piece& piece : pieces) {
     folder.Write("piece.ans", piece.Source);
-    ClassicInterpreter interpreter;
-    print::ProgramReader reader(piece.Settings, interpreter);
+    ClassicInterpreter interpreter(pc.Services.Dos());
+    print::ProgramReader reader(pc.Services, piece.Settings, interpreter);
     std::string out;
     print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; });
     const std::vector<std::string> paths = {folder / "piece.ans"};
@@ -101,8 +101,8 @@ TEST(PrintPieces, TheFullReadingWhereChosen) {
   ScratchFolder folder(ScratchFolder::Entered);
   TestPc pc;
   folder.Write("piece.ans", "\x1b[?7hAB\r\n");  // a mode the classic reading shows as text
-  FullInterpreter full;
-  print::ProgramReader reader(ViewerSettings{}, full);
+  FullInterpreter full(pc.Services.Dos());
+  print::ProgramReader reader(pc.Services, ViewerSettings{}, full);
   std::string out;
   print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; });
   const std::vector<std::string> paths = {folder / "piece.ans"};

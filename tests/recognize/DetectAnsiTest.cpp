@@ -5,10 +5,7 @@
 
 namespace {
 
-class DetectAnsiTest : public RecognitionTest {
- protected:
-  bool isAnsi = false;
-};
+using DetectAnsiTest = RecognitionTest;
 
 std::string Text(std::size_t count) { return std::string(count, 'a'); }
 
@@ -33,25 +30,21 @@ TEST_F(DetectAnsiTest, FindsEscapeBracketWithinTheFirstThousandSteps) {
   };
   for (const DetectionCase& c : cases) {
     folder.Write("ART.ANS", c.Bytes);
-    isAnsi = !c.Ansi;
-    EXPECT_TRUE(recognizer.DetectAnsi("ART.ANS", isAnsi)) << c.What;
-    EXPECT_EQ(isAnsi, c.Ansi) << c.What;
+    EXPECT_EQ(recognizer.DetectAnsi("ART.ANS"), c.Ansi ? FileKind::AnsiArt : FileKind::PlainText)
+        << c.What;
     EXPECT_EQ(PendingError(), 0) << c.What;
   }
 }
 
 TEST_F(DetectAnsiTest, ReadsAReadOnlyFile) {
   folder.Write("SHARED.ANS", "\x1b[1;31mred", 0444);
-  EXPECT_TRUE(recognizer.DetectAnsi("SHARED.ANS", isAnsi));
-  EXPECT_TRUE(isAnsi);
+  EXPECT_EQ(recognizer.DetectAnsi("SHARED.ANS"), FileKind::AnsiArt);
 }
 
 TEST_F(DetectAnsiTest, FailsQuietlyOnWhatCannotBeOpened) {
   folder.Folder("FOLDER.ANS");
   for (const char* name : {"MISSING.ANS", "FOLDER.ANS"}) {
-    isAnsi = true;
-    EXPECT_FALSE(recognizer.DetectAnsi(name, isAnsi)) << name;
-    EXPECT_FALSE(isAnsi) << name;
+    EXPECT_EQ(recognizer.DetectAnsi(name), FileKind::Unreadable) << name;
     EXPECT_EQ(PendingError(), 0) << name;
   }
 }

@@ -11,5 +11,5 @@ class RecognitionTest : public ::testing::Test {
  protected:
   ScratchFolder folder{ScratchFolder::Entered};
   TestPc pc;
-  Recognizer recognizer;
+  Recognizer recognizer{pc.Services.Dos()};
 };

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "ViewTestSupport.h"
+#include "ViewerParts.h"
 #include "ansi/FullConversionFixture.h"
-#include "app/ViewerApp.h"
 #include "platform/SauceFields.h"
 
 namespace {
@@ -26,18 +26,18 @@ class WatchedInterpreter : public Interpreter {
 
   Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
                          std::string_view cellFile) override {
-    reading_.CellsWritten = CellsWritten;
-    reading_.StopAsked = [this] {
+    reading_.SetCellsWritten(CellsWritten());
+    reading_.SetStopAsked([this] {
       pc_.Clock.Advance(10 * Ms);
-      const bool stop = StopAsked();
+      const bool stop = StopAsked()();
       const host::Frame& frame = pc_.Host.LastFrame();
       Looks.push_back({Trimmed(frame.RowText(0)), Trimmed(frame.RowText(24)), frame.BlinkEnabled});
       return stop;
-    };
+    });
     const Conversion conversion = reading_.ConvertAnsi(sourcePath, settings, cellFile);
     FramesAtEnd = pc_.Host.Frames().size();
-    reading_.CellsWritten = nullptr;
-    reading_.StopAsked = nullptr;
+    reading_.SetCellsWritten(nullptr);
+    reading_.SetStopAsked(nullptr);
     return conversion;
   }
 
@@ -81,7 +81,7 @@ TEST(FileViewEarlyPage, TheFirstPageShowsWhileTheRestConvertsOnlyWhenAsked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
     TestPc pc;
-    ViewerApp app{ViewerApp::ForTesting{}};
+    ViewerParts app{pc};
     ScratchFolder folder;
     app.PrepareScreen();
     app.Settings.EarlyPage = c.EarlyPage;
@@ -119,7 +119,7 @@ TEST(FileViewEarlyPage, TheFirstPageShowsWhileTheRestConvertsOnlyWhenAsked) {
 // shorter than that page: the rows below its end are blank again.
 TEST(FileViewEarlyPage, APieceThatEndsShorterLeavesNoRowOfTheEarlyPage) {
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  ViewerParts app{pc};
   ScratchFolder folder;
   app.PrepareScreen();
   app.Settings.EarlyPage = true;

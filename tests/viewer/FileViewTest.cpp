@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "ViewTestSupport.h"
-#include "app/ViewerApp.h"
+#include "ViewerParts.h"
+#include "platform/Crt.h"
 #include "viewer/ViewCommands.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr uint64_t Ms = 1000;
 // A whole view from the main screen and back, on the scripted PC.
 struct FileViewTest : ::testing::Test {
   TestPc pc;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  ViewerParts app{pc};
   ScratchFolder folder;
 
   void SetUp() override { app.PrepareScreen(); }
@@ -49,7 +50,7 @@ struct ViewOnTerminal {
   }
   TestPc pc;
   const bool Releases;
-  ViewerApp app{ViewerApp::ForTesting{}};
+  ViewerParts app{pc};
   ScratchFolder folder;
 };
 

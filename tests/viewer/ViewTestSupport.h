@@ -70,11 +70,11 @@ class RecordingInterpreter : public Interpreter {
   explicit RecordingInterpreter(Interpreter& reading) : reading_(reading) {}
   Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
                          std::string_view cellFile) override {
-    reading_.StopAsked = StopAsked;
-    reading_.CellsWritten = CellsWritten;
+    reading_.SetStopAsked(StopAsked());
+    reading_.SetCellsWritten(CellsWritten());
     Last = reading_.ConvertAnsi(sourcePath, settings, cellFile);
-    reading_.StopAsked = nullptr;
-    reading_.CellsWritten = nullptr;
+    reading_.SetStopAsked(nullptr);
+    reading_.SetCellsWritten(nullptr);
     return Last;
   }
   Conversion Last;

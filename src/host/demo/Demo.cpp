@@ -9,33 +9,58 @@
 #include "pc/Machine.h"
 #include "pc/Registers.h"
 #include "pc/RunTimeError.h"
+#include "pc/WordWrap.h"
 
 namespace {
 
-pc::Registers Call(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+constexpr char Hex[] = "0123456789ABCDEF";
+
+bool SameMouse(const pc::Registers& a, const pc::Registers& b) {
+  return a.BX == b.BX && a.CX == b.CX && a.DX == b.DX;
+}
+
+// The demo on the machine it is given: its interrupts, its video memory,
+// its keyboard port and its standard output.
+class Demo {
+ public:
+  explicit Demo(pc::Machine& machine) : machine_(machine) {}
+
+  // Until Esc; R ends it with a run-time error (a pc::RunTimeError is
+  // thrown), and the host's signals go through.
+  void Run();
+
+ private:
+  pc::Registers Call(uint8_t vector, uint16_t ax, uint16_t bx = 0, uint16_t cx = 0,
+                     uint16_t dx = 0);
+  void Put(int column, int row, uint8_t character, uint8_t attribute);
+  void Text(int column, int row, std::string_view text, uint8_t attribute);
+  void DrawPicture(int rows, bool blink);
+  void ShowStatus(int rows, uint16_t key, const pc::Registers& mouse);
+
+  pc::Machine& machine_;
+};
+
+pc::Registers Demo::Call(uint8_t vector, uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
   pc::Registers r;
   r.AX = ax, r.BX = bx, r.CX = cx, r.DX = dx;
-  pc::Machine::Current().Intr(vector, r);
+  machine_.Intr(vector, r);
   return r;
 }
 
-void Put(int column, int row, uint8_t character, uint8_t attribute) {
-  uint8_t* cell =
-      pc::Machine::Current().Ptr(0xB800, static_cast<uint16_t>((row * 80 + column) * 2));
+void Demo::Put(int column, int row, uint8_t character, uint8_t attribute) {
+  uint8_t* cell = machine_.Ptr(0xB800, pc::WrapToWord((row * 80 + column) * 2));
   cell[0] = character;
   cell[1] = attribute;
 }
 
-void Text(int column, int row, std::string_view text, uint8_t attribute) {
+void Demo::Text(int column, int row, std::string_view text, uint8_t attribute) {
   for (char c : text) {
     if (column >= 80) break;
     Put(column++, row, static_cast<uint8_t>(c), attribute);
   }
 }
 
-constexpr char Hex[] = "0123456789ABCDEF";
-
-void DrawPicture(int rows, bool blink) {
+void Demo::DrawPicture(int rows, bool blink) {
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < 80; ++column)
       Put(column, row, row < 25 ? ' ' : 0xB1, row < 25 ? 0x07 : 0x08);
@@ -67,18 +92,16 @@ void DrawPicture(int rows, bool blink) {
       0x0A);
 }
 
-void ShowStatus(int rows, uint16_t key, uint8_t port60, const pc::Registers& mouse) {
+// The last key, the last byte at the keyboard port and the mouse.
+void Demo::ShowStatus(int rows, uint16_t key, const pc::Registers& mouse) {
+  const uint8_t port60 = machine_.In(0x60);
   char line[81];
   std::snprintf(line, sizeof line, " key %04X  port 60h %02X  mouse %3d,%3d  buttons %d  rows %d ",
                 key, port60, mouse.CX, mouse.DX, mouse.BX, rows);
   Text(0, rows - 2, std::string(line) + std::string(80, ' '), 0x70);
 }
 
-bool SameMouse(const pc::Registers& a, const pc::Registers& b) {
-  return a.BX == b.BX && a.CX == b.CX && a.DX == b.DX;
-}
-
-void Demo() {
+void Demo::Run() {
   int rows = 25;
   bool blink = true;
   int cursorRow = 21, cursorColumn = 10;
@@ -102,7 +125,7 @@ void Demo() {
     } while (!keyWaiting && SameMouse(mouse, shownMouse));
     if (!SameMouse(mouse, shownMouse)) {
       shownMouse = mouse;
-      ShowStatus(rows, lastKey, pc::Machine::Current().In(0x60), mouse);
+      ShowStatus(rows, lastKey, mouse);
     }
     if (!keyWaiting) continue;
     lastKey = Call(0x16, 0x0000).AX;
@@ -114,8 +137,7 @@ void Demo() {
     if (scan == 0x50 && cursorRow < rows - 1) ++cursorRow;
     if (scan == 0x4B && cursorColumn > 0) --cursorColumn;
     if (scan == 0x4D && cursorColumn < 79) ++cursorColumn;
-    if (character == '\r')
-      pc::Machine::Current().WriteStandardOutput("Enter pressed \x01 \xb0\xb1\xb2\r\n");
+    if (character == '\r') machine_.WriteStandardOutput("Enter pressed \x01 \xb0\xb1\xb2\r\n");
     if (character == 'b' || character == 'B' || character == '2' || character == '5') {
       if (character == 'b' || character == 'B') blink = !blink;
       if (character == '2') rows = 25, Call(0x10, 0x0003);
@@ -124,14 +146,14 @@ void Demo() {
       Call(0x10, 0x0100, 0, 0x0607);
       DrawPicture(rows, blink);
     }
-    ShowStatus(rows, lastKey, pc::Machine::Current().In(0x60), mouse);
+    ShowStatus(rows, lastKey, mouse);
   }
   Call(0x33, 0x0002);
-  pc::Machine::Current().WriteStandardOutput("Tessera host demo: bye.\r\n");
+  machine_.WriteStandardOutput("Tessera host demo: bye.\r\n");
 }
 
 }  // namespace
 
 int main() {
-  return host::RunOnTerminal([](pc::Machine&) { Demo(); }, "");
+  return host::RunOnTerminal([](pc::Machine& machine) { Demo(machine).Run(); }, "");
 }
