@@ -22,7 +22,7 @@ constexpr std::string_view PathPaint[] = {
 
 }  // namespace
 
-ScreenImage<PathImageWidth, 5> PathImage =
+const ScreenImage<PathImageWidth, 5> PathImage =
     DrawImage<PathImageWidth>(PathGlyphs, PathPaint, PullDownInks);
 
 }  // namespace images

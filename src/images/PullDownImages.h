@@ -17,8 +17,9 @@ extern const ScreenImage<80, 24> HelpImage;
 extern const ScreenImage<38, 15> AboutImage;
 extern const ScreenImage<17, 5> ExitImage;
 
-// Writable: its text row takes the current directory each time the menus open.
+// Its text row takes the current directory in the main screen's copy each
+// time the menus open.
 constexpr std::size_t PathImageWidth = 70;
-extern ScreenImage<PathImageWidth, 5> PathImage;
+extern const ScreenImage<PathImageWidth, 5> PathImage;
 
 }  // namespace images

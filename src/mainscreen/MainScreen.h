@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "browser/FileBrowser.h"
+#include "images/PullDownImages.h"
 #include "mainscreen/InputCodes.h"
 #include "platform/Platform.h"
 #include "platform/ScreenServices.h"
@@ -43,6 +44,8 @@ class MainScreen {
   InputCode MenuLoop(InputCode menu);
   // The Path pull-down's text row shows the current directory.
   void FillPathImage();
+  // The Path pull-down as the menus show it now.
+  const images::ScreenImage<images::PathImageWidth, 5>& PathImage() const { return pathImage_; }
   void EditPath();
 
  private:
@@ -66,4 +69,7 @@ class MainScreen {
   ViewerSettings& settings_;
   FileBrowser& browser_;
   bool quitRequested_ = false;
+  // The stored picture of the Path pull-down with the current directory
+  // written into its text row.
+  images::ScreenImage<images::PathImageWidth, 5> pathImage_ = images::PathImage;
 };

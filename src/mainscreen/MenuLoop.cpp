@@ -25,9 +25,9 @@ void MainScreen::PaintAttributes(uint8_t row, uint8_t firstColumn, uint8_t lastC
 void MainScreen::FillPathImage() {
   for (int i = 1; i <= PathTextWidth; ++i) {
     const int cell = (PathTextRow - 1) * images::PathImageWidth + (PathTextColumn - 1) + (i - 1);
-    images::PathImage[cell * 2] =
+    pathImage_[cell * 2] =
         i <= static_cast<int>(settings_.CurrentDir.size()) ? settings_.CurrentDir[i - 1] : ' ';
-    images::PathImage[cell * 2 + 1] = ItemAttr;
+    pathImage_[cell * 2 + 1] = ItemAttr;
   }
 }
 
@@ -36,8 +36,9 @@ void MainScreen::OpenPullDown(uint8_t open, uint8_t menu) {
   if (open != 0) screen_.RestoreScreen();  // takes the old pull-down and its title away
   screen_.SaveScreen();
   const PullDown& pullDown = PullDowns[menu];
-  if (pullDown.Image != nullptr)
-    screen_.PutImage(pullDown.X, 1, pullDown.Width, pullDown.Height, pullDown.Image);
+  const uint8_t* image =
+      menu == MenuNumber(InputCode::MenuPath) ? pathImage_.data() : pullDown.Image;
+  if (image != nullptr) screen_.PutImage(pullDown.X, 1, pullDown.Width, pullDown.Height, image);
   const MenuSpot& spot = MenuSpots[menu];
   screen_.HideMouse();
   PaintAttributes(spot.Row, spot.Column, static_cast<uint8_t>(spot.Column + spot.Width - 1),

@@ -36,5 +36,3 @@ class Services {
 };
 
 }  // namespace bios
-
-#include "platform/Transitional.h"  // TRANSITIONAL

@@ -80,5 +80,3 @@ class Console {
 };
 
 }  // namespace crt
-
-#include "platform/Transitional.h"  // TRANSITIONAL

@@ -71,7 +71,6 @@ class Runtime;
 class TestedIo {
  public:
   explicit TestedIo(Runtime& dos);
-  TestedIo();  // TRANSITIONAL: on the current runtime
   ~TestedIo();
   TestedIo(const TestedIo&) = delete;
   TestedIo& operator=(const TestedIo&) = delete;
@@ -212,5 +211,3 @@ class Runtime {
 };
 
 }  // namespace dos
-
-#include "platform/Transitional.h"  // TRANSITIONAL

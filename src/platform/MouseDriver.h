@@ -21,5 +21,3 @@ class MouseDriver {
   bios::Services& bios_;
   bios::Registers regs_;
 };
-
-#include "platform/Transitional.h"  // TRANSITIONAL

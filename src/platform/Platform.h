@@ -15,7 +15,6 @@ class Machine;
 class Platform {
  public:
   explicit Platform(pc::Machine& machine);
-  ~Platform();
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 

@@ -18,8 +18,6 @@ ScreenServices::ScreenServices(Platform& platform)
       dos_(platform.Dos()),
       mouseDriver_(platform.Mouse()) {}
 
-ScreenServices::ScreenServices() : ScreenServices(CurrentPlatform()) {}
-
 uint8_t* ScreenServices::VideoMemory() const { return bios_.RealPtr(VideoSegment(), 0); }
 
 void ScreenServices::HideMouse() { mouseDriver_.Hide(); }

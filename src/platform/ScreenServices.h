@@ -31,7 +31,6 @@ struct CursorShapeWords {
 class ScreenServices {
  public:
   explicit ScreenServices(Platform& platform);
-  ScreenServices();  // TRANSITIONAL: on the current platform
   ScreenServices(const ScreenServices&) = delete;
   ScreenServices& operator=(const ScreenServices&) = delete;
 

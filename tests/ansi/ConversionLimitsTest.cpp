@@ -37,8 +37,8 @@ TEST_F(ConversionTest, MakesNoCellFileWhenTheSourceCannotBeOpened) {
   folder.Folder("FOLDER.ANS");
   for (const char* name : {"MISSING.ANS", "FOLDER.ANS"}) {
     EXPECT_FALSE(ConvertAnsi(name)) << name;
-    EXPECT_FALSE(CellFileExists()) << name;
-    EXPECT_EQ(PendingError(), 0) << name;
+    EXPECT_FALSE(CellFileExists(pc.Dos)) << name;
+    EXPECT_EQ(PendingError(pc.Dos), 0) << name;
   }
 }
 
@@ -90,7 +90,7 @@ TEST_F(ConversionTest, GivesUpWhenTheCellFileCannotBeMade) {
   for (uint16_t handle : taken) dos.Close(handle);
   EXPECT_FALSE(converted);
   EXPECT_EQ(pc.Machine.heap().Used(), used);  // the window went back
-  EXPECT_EQ(PendingError(), 0);
+  EXPECT_EQ(PendingError(pc.Dos), 0);
 }
 
 // Whatever the stop question throws (the terminal's signal, say) ends the
@@ -118,7 +118,7 @@ TEST_F(FullConversionTest, AConversionCutShortByAThrowLeavesNothingTaken) {
     EXPECT_THROW(reading->ConvertAnsi("ART.ANS", settings, CellFileName), Interrupted);
     EXPECT_EQ(freeHandles(), handles);
     EXPECT_EQ(heap.Used(), used);
-    EXPECT_EQ(PendingError(), 0);
+    EXPECT_EQ(PendingError(pc.Dos), 0);
     reading->SetStopAsked(nullptr);
     ASSERT_TRUE(reading->ConvertAnsi("ART.ANS", settings, CellFileName).Converted);
     ReadCells();

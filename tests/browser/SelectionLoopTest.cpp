@@ -286,9 +286,9 @@ struct DeepFolders : testing::Test {
     deepest = relative;
   }
   // The deepest of the levels whose DOS path still fits.
-  std::string LastLevelThatFits() const {
+  std::string LastLevelThatFits(pc::Machine& machine) const {
     std::string relative;
-    for (std::size_t length = folder.DosPath("").size() + 9; length <= dos::MaxFolderPath;
+    for (std::size_t length = folder.DosPath(machine, "").size() + 9; length <= dos::MaxFolderPath;
          length += 9) {
       relative += "AAAAAAAA/";
     }
@@ -308,9 +308,9 @@ struct DeepFolders : testing::Test {
 // its parent entry leads back, and drive D: stays listed.
 TEST_F(DeepFolders, AFolderTooDeepToNameIsEnteredAsADriveOfItsOwn) {
   TestPc pc;
-  const std::string fits = LastLevelThatFits();
+  const std::string fits = LastLevelThatFits(pc.Machine);
   ASSERT_FALSE(fits.empty());
-  const std::string here = folder.DosPath(fits) + "\\";
+  const std::string here = folder.DosPath(pc.Machine, fits) + "\\";
   const std::string level = std::to_string(std::count(fits.begin(), fits.end(), '/'));
   const std::string below = "L" + std::to_string(std::stoi(level) + 1) + ".TXT";
   ScriptedBrowser browser{pc};
@@ -331,8 +331,8 @@ TEST_F(DeepFolders, AFolderTooDeepToNameIsEnteredAsADriveOfItsOwn) {
 // a name.
 TEST_F(DeepFolders, APathGivenTooLongToWorkWithIsListedAsADriveOfItsOwn) {
   TestPc pc;
-  const std::string fits = LastLevelThatFits();
-  const std::string here = folder.DosPath(fits);
+  const std::string fits = LastLevelThatFits(pc.Machine);
+  const std::string here = folder.DosPath(pc.Machine, fits);
   const std::string name =
       std::string("BBBBBBBB").substr(0, std::min<std::size_t>(8, 65 - here.size()));
   folder.Write(fits + name + "/INSIDE.TXT");
@@ -370,7 +370,8 @@ TEST_F(DeepFolders, AStartFolderTooDeepToNameWalksUpToDriveC) {
       EXPECT_NE(std::find(d[k].Rows.begin(), d[k].Rows.end(), file), d[k].Rows.end());
     }
   }
-  EXPECT_EQ(d.back().Path, folder.DosPath("") + "\\") << "eight levels up is the scratch folder";
+  EXPECT_EQ(d.back().Path, folder.DosPath(pc.Machine, "") + "\\")
+      << "eight levels up is the scratch folder";
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ TEST_F(FillPathImageTest, TheTextRowShowsTheFirst64CharactersOfTheCurrentDirecto
     std::string shown;
     for (int i = 1; i <= 64; ++i) {
       const int cell = 2 * images::PathImageWidth + 3 + i - 1;  // row 3, column 3 + i
-      shown += static_cast<char>(images::PathImage[cell * 2]);
-      EXPECT_EQ(images::PathImage[cell * 2 + 1], 0x0D);
+      shown += static_cast<char>(app.Main.PathImage()[cell * 2]);
+      EXPECT_EQ(app.Main.PathImage()[cell * 2 + 1], 0x0D);
     }
     std::string expected = dir.substr(0, 64);
     expected.resize(64, ' ');

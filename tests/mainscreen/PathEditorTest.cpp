@@ -14,7 +14,7 @@ class PathEditorTest : public MenuFixture {
   void Edit(std::string_view dir) {
     app.Settings.CurrentDir = dir;
     app.Main.FillPathImage();
-    app.Screen.PutImage(10, 1, 70, 5, images::PathImage.data());
+    app.Screen.PutImage(10, 1, 70, 5, app.Main.PathImage().data());
     app.Main.EditPath();
   }
   std::string Window() { return TextAt(14, 4, 64); }

@@ -13,7 +13,7 @@ namespace {
 
 struct ScreenServicesTest : ::testing::Test {
   TestPc pc;
-  ScreenServices screen;
+  ScreenServices screen{pc.Services};
 
   uint16_t CellWord(int column, int row) {
     return pc.Bios.MemW(0xB800, static_cast<uint16_t>((row * 80 + column) * 2));

@@ -44,7 +44,7 @@ TEST_F(DescribeTest, GivesNilForWhatDoesNotQualifyAndLeavesNoErrorBehind) {
   for (const char* name : {"ART.TXT", "ART.NFO", "ART.ans", "SHORT.ANS", "STRAY.ANS", "PLAIN.ANS",
                            "EMPTY.ANS", "FOLDER.ANS", "MISSING.ANS", "..", "A:", ".ANS", "NS"}) {
     EXPECT_FALSE(recognizer.Describe(name)) << name;
-    EXPECT_EQ(PendingError(), 0) << name;
+    EXPECT_EQ(PendingError(pc.Dos), 0) << name;
   }
 }
 

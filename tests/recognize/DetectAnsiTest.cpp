@@ -32,7 +32,7 @@ TEST_F(DetectAnsiTest, FindsEscapeBracketWithinTheFirstThousandSteps) {
     folder.Write("ART.ANS", c.Bytes);
     EXPECT_EQ(recognizer.DetectAnsi("ART.ANS"), c.Ansi ? FileKind::AnsiArt : FileKind::PlainText)
         << c.What;
-    EXPECT_EQ(PendingError(), 0) << c.What;
+    EXPECT_EQ(PendingError(pc.Dos), 0) << c.What;
   }
 }
 
@@ -45,7 +45,7 @@ TEST_F(DetectAnsiTest, FailsQuietlyOnWhatCannotBeOpened) {
   folder.Folder("FOLDER.ANS");
   for (const char* name : {"MISSING.ANS", "FOLDER.ANS"}) {
     EXPECT_EQ(recognizer.DetectAnsi(name), FileKind::Unreadable) << name;
-    EXPECT_EQ(PendingError(), 0) << name;
+    EXPECT_EQ(PendingError(pc.Dos), 0) << name;
   }
 }
 

@@ -9,21 +9,21 @@
 #include "platform/Dos.h"
 
 // The cell file as a conversion leaves it, written through DOS.
-inline void WriteCellFile(const std::vector<uint8_t>& cells) {
+inline void WriteCellFile(dos::Runtime& dos, const std::vector<uint8_t>& cells) {
   dos::File file;
-  dos::Assign(file, CellFileName);
-  dos::Rewrite(file, 2);
-  dos::BlockWrite(file, cells.data(), static_cast<uint16_t>(cells.size() / 2));
-  dos::Close(file);
+  dos.Assign(file, CellFileName);
+  dos.Rewrite(file, 2);
+  dos.BlockWrite(file, cells.data(), static_cast<uint16_t>(cells.size() / 2));
+  dos.Close(file);
 }
 
-inline bool CellFileExists() {
+inline bool CellFileExists(dos::Runtime& dos) {
   dos::File file;
-  dos::TestedIo tested;
-  dos::Assign(file, CellFileName);
-  dos::Reset(file, 2);
-  if (dos::IOResult() != 0) return false;
-  dos::Close(file);
+  dos::TestedIo tested(dos);
+  dos.Assign(file, CellFileName);
+  dos.Reset(file, 2);
+  if (dos.IOResult() != 0) return false;
+  dos.Close(file);
   return true;
 }
 

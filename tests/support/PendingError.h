@@ -4,7 +4,7 @@
 #include "platform/Dos.h"
 
 // The error the file operations left pending, taken: 0 when none failed.
-inline uint16_t PendingError() {
-  dos::TestedIo tested;
-  return dos::IOResult();
+inline uint16_t PendingError(dos::Runtime& dos) {
+  dos::TestedIo tested(dos);
+  return dos.IOResult();
 }

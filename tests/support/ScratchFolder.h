@@ -55,10 +55,11 @@ class ScratchFolder {
         .write(content.data(), static_cast<std::streamsize>(content.size()));
     chmod(path.c_str(), mode);
   }
-  // Writes the file, then gives its DOS path on the current machine.
-  std::string DosFile(std::string_view relative, std::string_view content) const {
+  // Writes the file, then gives its DOS path on the machine.
+  std::string DosFile(pc::Machine& machine, std::string_view relative,
+                      std::string_view content) const {
     Write(relative, content);
-    return DosPath(relative);
+    return DosPath(machine, relative);
   }
   void Folder(std::string_view relative) const {
     std::filesystem::create_directories(root_ / relative);
@@ -80,9 +81,9 @@ class ScratchFolder {
   }
   bool Exists(std::string_view relative) const { return std::filesystem::exists(root_ / relative); }
 
-  // The DOS path of a name in the folder, as the current machine maps it.
-  std::string DosPath(std::string_view relative) const {
-    return pc::Machine::Current().dos().DosPathOf((root_ / relative).string());
+  // The DOS path of a name in the folder, as the machine maps it.
+  std::string DosPath(pc::Machine& machine, std::string_view relative) const {
+    return machine.dos().DosPathOf((root_ / relative).string());
   }
 
  private:

@@ -40,7 +40,7 @@ struct CellView : ::testing::Test {
     rows = screenRows;
     cellCount = cells;
     lineWidth = width;
-    WriteCellFile(NumberedImage(cells));
+    WriteCellFile(pc.Dos, NumberedImage(cells));
     pager.emplace(PagerContext{screen, pc.Services.Bios(), pc.Services.Console(), settings, rows},
                   pc.Services.Dos(), cells, width);
   }

@@ -94,7 +94,7 @@ TEST(FileViewEarlyPage, TheFirstPageShowsWhileTheRestConvertsOnlyWhenAsked) {
     const uint64_t now = pc.Clock.NowMicros();
     pc.Host.PressKey(ScanEsc, 0x1B, 0, now + 100'000 * Ms);
     pc.Host.ReleaseKey(ScanEsc, now + 100'100 * Ms);
-    view.ViewFile(folder.DosFile("LINES.ANS", piece), true);
+    view.ViewFile(folder.DosFile(pc.Machine, "LINES.ANS", piece), true);
 
     ASSERT_GE(watched.Looks.size(), 3u) << "the conversion read on a few times";
     const Look& last = watched.Looks.back();
@@ -128,7 +128,7 @@ TEST(FileViewEarlyPage, APieceThatEndsShorterLeavesNoRowOfTheEarlyPage) {
   const uint64_t now = pc.Clock.NowMicros();
   pc.Host.PressKey(ScanEsc, 0x1B, 0, now + 100'000 * Ms);
   pc.Host.ReleaseKey(ScanEsc, now + 100'100 * Ms);
-  view.ViewFile(folder.DosFile("CLEARS.ANS", NumberedLines() + "\x1b[2JEND"), true);
+  view.ViewFile(folder.DosFile(pc.Machine, "CLEARS.ANS", NumberedLines() + "\x1b[2JEND"), true);
 
   ASSERT_EQ(watched.Looks.back().Bottom, "L00025");  // the early page was shown
   bool ended = false;

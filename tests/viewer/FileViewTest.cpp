@@ -29,7 +29,7 @@ struct FileViewTest : ::testing::Test {
     pc.Host.ReleaseKey(ScanEsc, releaseAt);
   }
   void ViewText(std::string_view bytes) {
-    app.View.ViewFile(folder.DosFile("TEXT.TXT", bytes), false);
+    app.View.ViewFile(folder.DosFile(pc.Machine, "TEXT.TXT", bytes), false);
   }
   // The first and last rows the view showed before a moment.
   std::string TopRowBefore(uint64_t atMicros) {
@@ -64,11 +64,11 @@ TEST_F(FileViewTest, LeavingPutsBackTheMainScreenAndReleasesEverything) {
     pc.Host.TypeKey(0x1E, 'a',
                     now + 100 * Ms);  // typed in the view: must not reach the main screen
     ScriptEsc(now + 200 * Ms, now + 300 * Ms);
-    app.View.ViewFile(ansi ? folder.DosFile("ART.ANS", "\x1b[1;33mHello\r\n")
-                           : folder.DosFile("TEXT.TXT", "Hello\r\n"),
+    app.View.ViewFile(ansi ? folder.DosFile(pc.Machine, "ART.ANS", "\x1b[1;33mHello\r\n")
+                           : folder.DosFile(pc.Machine, "TEXT.TXT", "Hello\r\n"),
                       ansi);
     EXPECT_EQ(MainScreen(), mainScreen) << (ansi ? "ANSI" : "text");
-    EXPECT_FALSE(CellFileExists());
+    EXPECT_FALSE(CellFileExists(pc.Dos));
     EXPECT_FALSE(app.Screen.HasSavedScreen());
     EXPECT_EQ(pc.Services.Dos().MaxAvail(), freeBefore) << "every block of the view is back";
     EXPECT_EQ(bios.MemW(0x40, 0x17), 0) << "keyboard flags";
@@ -105,9 +105,9 @@ TEST_F(FileViewTest, ScreenSizeAndBackgroundFollowTheSettings) {
     app.Settings.ExtendedColors = c.extendedColors;
     const uint64_t now = pc.Clock.NowMicros();
     ScriptEsc(now + 100 * Ms, now + 200 * Ms);
-    app.View.ViewFile(
-        c.ansi ? folder.DosFile("ART.ANS", "\x1b[5mX\r\n") : folder.DosFile("TEXT.TXT", "X\r\n"),
-        c.ansi);
+    app.View.ViewFile(c.ansi ? folder.DosFile(pc.Machine, "ART.ANS", "\x1b[5mX\r\n")
+                             : folder.DosFile(pc.Machine, "TEXT.TXT", "X\r\n"),
+                      c.ansi);
     const host::Frame& shown = FrameBefore(pc, now + 100 * Ms);
     EXPECT_EQ(shown.Rows, c.rows) << "size " << c.screenSize;
     EXPECT_EQ(shown.BlinkEnabled, c.blinks) << "size " << c.screenSize << ", mode " << c.viewMode;
@@ -122,7 +122,7 @@ TEST_F(FileViewTest, APieceInBrightBackgroundsShowsThemWithoutChangingTheSetting
        {std::pair{"\x1b[?33h\x1b[5mX\r\n", false}, std::pair{"\x1b[5mX\r\n", true}}) {
     const uint64_t now = pc.Clock.NowMicros();
     ScriptEsc(now + 100 * Ms, now + 200 * Ms);
-    fullView.ViewFile(folder.DosFile("ART.ANS", picture), true);
+    fullView.ViewFile(folder.DosFile(pc.Machine, "ART.ANS", picture), true);
     EXPECT_EQ(FrameBefore(pc, now + 100 * Ms).BlinkEnabled, blinks) << picture;
     EXPECT_FALSE(app.Settings.ExtendedColors);
   }
@@ -205,7 +205,7 @@ TEST_F(FileViewTest, EscHeldDuringTheAutoScrollEndsTheView) {
   for (const bool ansi : {false, true}) {
     const uint64_t now = pc.Clock.NowMicros();
     ScriptEsc(now + 300 * Ms, now + 400 * Ms);
-    app.View.ViewFile(folder.DosFile("LINES.TXT", NumberedText(1, 99)), ansi);
+    app.View.ViewFile(folder.DosFile(pc.Machine, "LINES.TXT", NumberedText(1, 99)), ansi);
     const std::string top = TopRowBefore(now + 300 * Ms);
     EXPECT_NE(top, "L01") << "ansi " << ansi;
     EXPECT_LT(top, "L75") << "ansi " << ansi << ": the last page starts at L75";
@@ -223,7 +223,7 @@ TEST_F(FileViewTest, TheAutoScrollOfATextRunsAtOnceToTheLastPage) {
     pc.Host.PressKey(0x1C, '\r', 0, now);  // Enter from the pick is still down
     pc.Host.ReleaseKey(0x1C, now + 500 * Ms);
     ScriptEsc(now + 400 * Ms, now + 600 * Ms);
-    app.View.ViewFile(folder.DosFile("LINES.TXT", NumberedText(1, lines)), false);
+    app.View.ViewFile(folder.DosFile(pc.Machine, "LINES.TXT", NumberedText(1, lines)), false);
     EXPECT_EQ(TopRowBefore(now + 400 * Ms), top) << lines << " lines";
     EXPECT_EQ(BottomRowBefore(now + 400 * Ms), bottom) << lines << " lines";
   }
@@ -250,7 +250,7 @@ TEST_F(FileViewTest, TheAutoScrollOfArtWaitsForTheKeysToBeUp) {
     pc.Host.PressKey(ScanDown, 0, 0, now);  // Down still held from the pick
     pc.Host.ReleaseKey(ScanDown, now + 500 * Ms);
     ScriptEsc(now + 100'000 * Ms, now + 100'100 * Ms);
-    app.View.ViewFile(folder.DosFile("LINES.ANS", NumberedText(1, lines)), true);
+    app.View.ViewFile(folder.DosFile(pc.Machine, "LINES.ANS", NumberedText(1, lines)), true);
     EXPECT_EQ(TopRowBefore(now + 500 * Ms), "L01") << lines << " lines";
     EXPECT_EQ(TopRowBefore(now + 100'000 * Ms), lines == 40 ? "L16" : "L01") << lines << " lines";
   }
@@ -264,7 +264,7 @@ TEST(FileViewWithoutReleases, OneEscDuringTheAutoScrollEndsTheView) {
     auto& [pc, releases, app, folder] = terminal;
     pc.Host.PressKey(ScanEsc, 0x1B, 0, 300 * Ms);
     app.Settings.AutoScroll = true;
-    app.View.ViewFile(folder.DosFile("LINES.TXT", NumberedText(1, 99)), ansi);
+    app.View.ViewFile(folder.DosFile(pc.Machine, "LINES.TXT", NumberedText(1, 99)), ansi);
     EXPECT_NE(Trimmed(FrameBefore(pc, 300 * Ms).RowText(0)), "L01") << "ansi " << ansi;
     EXPECT_TRUE(pc.Host.ScriptDone()) << "ansi " << ansi;  // left without another key
   }
@@ -282,19 +282,19 @@ TEST(FileViewAutoScrollStop, TheStoppingKeyStepsAgainOnlyWithoutReleases) {
     pc.Host.PressKey(ScanEsc, 0x1B, 0, 1000 * Ms);
     pc.Host.ReleaseKey(ScanEsc, 1100 * Ms);
     app.Settings.AutoScroll = true;
-    app.View.ViewFile(folder.DosFile("LINES.TXT", NumberedText(1, 99)), false);
+    app.View.ViewFile(folder.DosFile(pc.Machine, "LINES.TXT", NumberedText(1, 99)), false);
     EXPECT_EQ(Trimmed(FrameBefore(pc, 1000 * Ms).RowText(0)), releases ? "L01" : "L02")
         << "releases " << releases;
   }
 }
 
 // A text of one line of zeros, `bytes` long, that takes no room on the disk.
-std::string SparseText(const ScratchFolder& folder, off_t bytes) {
+std::string SparseText(pc::Machine& machine, const ScratchFolder& folder, off_t bytes) {
   const std::string path = folder / "ZEROS.TXT";
   const int fd = open(path.c_str(), O_CREAT | O_WRONLY, 0644);
   EXPECT_EQ(ftruncate(fd, bytes), 0);
   close(fd);
-  return folder.DosPath("ZEROS.TXT");
+  return folder.DosPath(machine, "ZEROS.TXT");
 }
 
 // The one line is the whole text: End shows it still.
@@ -303,7 +303,7 @@ TEST_F(FileViewTest, AGigabyteLineWithoutALineEndOpensAsOneLine) {
   pc.Host.PressKey(ScanEnd, 0, 0, now + 100 * Ms);
   pc.Host.ReleaseKey(ScanEnd, now + 200 * Ms);
   ScriptEsc(now + 300 * Ms, now + 400 * Ms);
-  app.View.ViewFile(SparseText(folder, off_t{1} << 30), false);
+  app.View.ViewFile(SparseText(pc.Machine, folder, off_t{1} << 30), false);
   EXPECT_EQ(FrameBefore(pc, now + 100 * Ms).RowText(0), std::string(80, '\0'));
   EXPECT_EQ(FrameBefore(pc, now + 300 * Ms).RowText(0), std::string(80, '\0'));
 }
@@ -314,7 +314,7 @@ TEST_F(FileViewTest, EscEndsTheViewDuringASearchThroughAVeryLongLine) {
   const std::vector<uint8_t> mainScreen = MainScreen();
   const uint32_t freeBefore = pc.Services.Dos().MaxAvail();
   ScriptEsc(pc.Clock.NowMicros(), pc.Clock.NowMicros() + 100 * Ms);
-  app.View.ViewFile(SparseText(folder, 0x7FFF0000), false);
+  app.View.ViewFile(SparseText(pc.Machine, folder, 0x7FFF0000), false);
   EXPECT_EQ(MainScreen(), mainScreen);
   EXPECT_EQ(pc.Services.Dos().MaxAvail(), freeBefore);
   EXPECT_TRUE(pc.Host.ScriptDone());
@@ -339,12 +339,12 @@ TEST(FileViewLongConversion, EscEndsTheConversionAndTheView) {
     ASSERT_EQ(truncate((folder / "ZEROS.ANS").c_str(), off_t{1} << 28), 0);
     pc.Host.PressKey(ScanEsc, 0x1B, 0, 0);
     if (releases) pc.Host.ReleaseKey(ScanEsc, 100 * Ms);
-    view.ViewFile(folder.DosPath("ZEROS.ANS"), true);
+    view.ViewFile(folder.DosPath(pc.Machine, "ZEROS.ANS"), true);
     EXPECT_LT(recording.Last.CellCount, 1 << 20) << "the conversion went on";
     EXPECT_EQ(std::vector<uint8_t>(Screen(pc), Screen(pc) + 4000), mainScreen);
     EXPECT_EQ(pc.Services.Dos().MaxAvail(), freeBefore);
     EXPECT_TRUE(pc.Host.ScriptDone());
-    EXPECT_FALSE(CellFileExists());
+    EXPECT_FALSE(CellFileExists(pc.Dos));
   }
 }
 
@@ -359,12 +359,12 @@ TEST_F(FileViewTest, APictureThatReachesTheCellFileBoundIsPagedToItsEnd) {
   pc.Host.PressKey(ScanEnd, 0, 0, now + 100 * Ms);
   pc.Host.ReleaseKey(ScanEnd, now + 200 * Ms);
   ScriptEsc(now + 300 * Ms, now + 400 * Ms);
-  view.ViewFile(folder.DosFile("DOWN.ANS", farDown + "END"), true);
+  view.ViewFile(folder.DosFile(pc.Machine, "DOWN.ANS", farDown + "END"), true);
   EXPECT_GT(recording.Last.CellCount, 1'000'000);
   EXPECT_EQ(recording.Last.CellCount % 80, 0);
   EXPECT_EQ(TopRowBefore(now + 100 * Ms), "X") << "the first page";
   EXPECT_NE(TopRowBefore(now + 300 * Ms), "X") << "the last page";
-  EXPECT_FALSE(CellFileExists());
+  EXPECT_FALSE(CellFileExists(pc.Dos));
 }
 
 }  // namespace

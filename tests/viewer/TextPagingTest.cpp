@@ -34,7 +34,7 @@ struct TextView : ::testing::Test {
     pager->PaintPage();
   }
   void Open(std::string_view bytes, int16_t screenRows = 25) {
-    OpenFile(folder.DosFile("TEXT.TXT", bytes), screenRows);
+    OpenFile(folder.DosFile(pc.Machine, "TEXT.TXT", bytes), screenRows);
   }
   void Close() {
     if (pager) pager->Close();
@@ -42,7 +42,8 @@ struct TextView : ::testing::Test {
   }
   // The line searches of a text on their own.
   TextLines LinesOf(std::string_view bytes) {
-    return {pc.Services.Dos(), folder.DosFile("LINES.TXT", bytes), [] { return false; }};
+    return {pc.Services.Dos(), folder.DosFile(pc.Machine, "LINES.TXT", bytes),
+            [] { return false; }};
   }
   std::string Row(int row) { return ScreenRowText(pc, row); }
   std::vector<std::string> Rows() {
@@ -207,7 +208,8 @@ TEST_F(TextView, PagesOfALongTextFollowEachOther) {
 // would stop the program.
 TEST_F(TextView, EmptyOrMissingFilesShowAnEmptyPageThatDoesNotMove) {
   for (const bool missing : {false, true}) {
-    OpenFile(missing ? folder.DosPath("NONE.TXT") : folder.DosFile("EMPTY.TXT", ""));
+    OpenFile(missing ? folder.DosPath(pc.Machine, "NONE.TXT")
+                     : folder.DosFile(pc.Machine, "EMPTY.TXT", ""));
     EXPECT_TRUE(pager->AtEnd());
     for (int r = 0; r < 25; ++r) EXPECT_EQ(Row(r), "");
     pager->PageDown();
@@ -220,7 +222,7 @@ TEST_F(TextView, EmptyOrMissingFilesShowAnEmptyPageThatDoesNotMove) {
 }
 
 TEST_F(TextView, AReadOnlyFileOpens) {
-  const std::string path = folder.DosFile("LOCKED.TXT", "Read me\r\n");
+  const std::string path = folder.DosFile(pc.Machine, "LOCKED.TXT", "Read me\r\n");
   std::filesystem::permissions(folder / "LOCKED.TXT", std::filesystem::perms::owner_read |
                                                           std::filesystem::perms::group_read |
                                                           std::filesystem::perms::others_read);
@@ -232,7 +234,7 @@ TEST_F(TextView, AReadOnlyFileOpens) {
 TEST_F(TextView, TheWindowMovesByWholeWindows) {
   std::string bytes(65529, '\0');
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 26);
-  TextWindow window(pc.Services.Dos(), folder.DosFile("TEXT.TXT", bytes));
+  TextWindow window(pc.Services.Dos(), folder.DosFile(pc.Machine, "TEXT.TXT", bytes));
   EXPECT_EQ(window.Size(), 65528);
   EXPECT_EQ(window.ByteAt(3), 'a' + 3 % 26);
   EXPECT_EQ(window.Start(), 0);
@@ -271,7 +273,7 @@ TEST_F(TextView, LineSearchesFindWhatAByteByByteWalkFinds) {
 // A search through a line of many windows looks at the keyboard every 16
 // windows, and the first look that finds Esc down ends the view there.
 TEST_F(TextView, ASearchThroughAVeryLongLineLooksForEscNowAndThen) {
-  const std::string path = folder.DosFile("ZEROS.TXT", "");
+  const std::string path = folder.DosFile(pc.Machine, "ZEROS.TXT", "");
   std::filesystem::resize_file(folder / "ZEROS.TXT", 100 * 65528);
   for (const int escAtLook : {0, 3}) {
     int looks = 0;
@@ -306,7 +308,7 @@ TEST_F(TextView, TheLastPageOfTheLargestTextShowsItsLastLine) {
     file << lines << "Z";
   }
   std::filesystem::resize_file(folder / "HUGE.TXT", int64_t{5} << 30);
-  OpenFile(folder.DosPath("HUGE.TXT"));
+  OpenFile(folder.DosPath(pc.Machine, "HUGE.TXT"));
   pager->GoEnd();
   EXPECT_EQ(Row(23), "L");
   EXPECT_EQ(Row(24), "Z");

@@ -56,13 +56,14 @@ TEST_F(ViewKeyboardTest, OnlyAPictureWiderThanTheScreenPans) {
   const PagerContext context{screen, pc.Services.Bios(), pc.Services.Console(), settings, 25};
   for (const auto& [width, pans] :
        {std::pair{40, false}, std::pair{80, false}, std::pair{81, true}, std::pair{132, true}}) {
-    WriteCellFile(std::vector<uint8_t>(2 * 40 * width, 0x41));
+    WriteCellFile(pc.Dos, std::vector<uint8_t>(2 * 40 * width, 0x41));
     CellPager picture(context, pc.Services.Dos(), 40 * width, static_cast<int16_t>(width));
     EXPECT_EQ(picture.Pans(), pans) << width;
     picture.Close();
   }
   ScratchFolder folder;
-  TextPager text(context, pc.Services.Dos(), folder.DosFile("WIDE.TXT", std::string(132, 'x')),
+  TextPager text(context, pc.Services.Dos(),
+                 folder.DosFile(pc.Machine, "WIDE.TXT", std::string(132, 'x')),
                  [] { return false; });
   EXPECT_FALSE(text.Pans());
   text.Close();
