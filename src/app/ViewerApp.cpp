@@ -22,8 +22,7 @@ ViewerApp::ViewerApp(pc::Machine& machine, const cli::StartSettings& start)
     : platform_(machine),
       settings_(StartingSettings(start)),
       reading_(start.Ansi.value_or(cli::InterpreterChoice::Classic)),
-      browser_(platform_.Dos(), *this, settings_.FileMask, ListRows) {
-}
+      browser_(platform_.Dos(), *this, settings_.FileMask, ListRows) {}
 
 ViewerSettings ViewerApp::StartingSettings(const cli::StartSettings& start) {
   ViewerSettings settings;
@@ -39,12 +38,13 @@ Interpreter& ViewerApp::ChosenInterpreter() {
   return classic_;
 }
 
-void ViewerApp::Run(std::string_view openFirst) {
+int ViewerApp::Run(std::string_view openFirst) {
   PrepareScreen(platform_, screen_);
   RunLoop(openFirst);
   // The shell should not inherit a held Alt or a lock key switched on here.
   platform_.Bios().SetMemW(BiosDataSegment, KeyboardFlags, 0);
   Farewell();
+  return 0;
 }
 
 std::optional<SauceInfo> ViewerApp::Describe(std::string_view fullName) {

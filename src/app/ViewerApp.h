@@ -31,8 +31,9 @@ class ViewerApp : private BrowserHost {
   // path is opened in the view before the first list, as if picked from its
   // folder's list; empty for none. Lets through pc::RunTimeError,
   // pc::ProgramExit and the host's SignalReceived, which end the run where
-  // it began; everything taken is released on the way.
-  void Run(std::string_view openFirst);
+  // it began; everything taken is released on the way. Gives the exit
+  // status of a normal end, 0.
+  int Run(std::string_view openFirst);
 
  private:
   std::optional<SauceInfo> Describe(std::string_view fullName) override;

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   return host::RunOnTerminal(
       [&](pc::Machine& machine) {
         ViewerApp app(machine, start.Line.Settings);
-        app.Run(openFirst);
+        return app.Run(openFirst);
       },
       FarewellText());
 }

@@ -32,7 +32,7 @@ void Finish(TerminalHost& terminal, const std::string& error) {
 
 }  // namespace
 
-int RunOnTerminal(const std::function<void(pc::Machine&)>& program, std::string_view farewell) {
+int RunOnTerminal(const std::function<int(pc::Machine&)>& program, std::string_view farewell) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("tessera: standard input and output must be a terminal\n", stderr);
     return 1;
@@ -59,7 +59,7 @@ int RunOnTerminal(const std::function<void(pc::Machine&)>& program, std::string_
   try {
     terminal.Enter();
     pc::Machine machine(terminal, clock);
-    program(machine);
+    code = program(machine);
   } catch (const pc::RunTimeError& e) {
     code = e.Code;
     error = e.what();

@@ -155,5 +155,10 @@ void Demo::Run() {
 }  // namespace
 
 int main() {
-  return host::RunOnTerminal([](pc::Machine& machine) { Demo(machine).Run(); }, "");
+  return host::RunOnTerminal(
+      [](pc::Machine& machine) {
+        Demo(machine).Run();
+        return 0;
+      },
+      "");
 }
