@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/ApplyStartSettings.h"
+#include "app/ListNeighbour.h"
 #include "app/PrepareScreen.h"
 #include "pc/Dos.h"
 #include "pc/Machine.h"
@@ -22,7 +23,10 @@ ViewerApp::ViewerApp(pc::Machine& machine, const cli::StartSettings& start)
     : platform_(machine),
       settings_(StartingSettings(start)),
       reading_(start.Ansi.value_or(cli::InterpreterChoice::Classic)),
-      browser_(platform_.Dos(), *this, settings_.FileMask, ListRows) {}
+      keepPlace_(start.KeepPlace.value_or(false)),
+      browser_(platform_.Dos(), *this, settings_.FileMask, ListRows) {
+  browser_.KeepPlace(keepPlace_);
+}
 
 ViewerSettings ViewerApp::StartingSettings(const cli::StartSettings& start) {
   ViewerSettings settings;
@@ -83,6 +87,38 @@ void ViewerApp::RunLoop(std::string_view openFirst) {
     settings_.CurrentDir = dir;
     const FileKind kind = recognition_.DetectAnsi(path);
     if (kind == FileKind::Unreadable) continue;
-    view_.ViewFile(path, kind == FileKind::AnsiArt);
+    ViewPicked(path, kind == FileKind::AnsiArt);
   } while (!main_.QuitRequested());
+}
+
+namespace {
+
+PString<12> FileNameOf(std::string_view path) {
+  dos::DirStr dir;
+  dos::NameStr name;
+  dos::ExtStr ext;
+  dos::Runtime::FSplit(path, dir, name, ext);
+  return PString<12>(name + ext);
+}
+
+}  // namespace
+
+// Without the kept place the list comes back at its top, as it always has,
+// unless N or P went on from the pick: then the bar shows where they ended.
+void ViewerApp::ViewPicked(const dos::PathStr& path, bool isAnsi) {
+  const ViewedPiece last = view_.ViewPieces(
+      {path, isAnsi},
+      [this](const ViewedPiece& shown, PieceStep step) { return PieceBesideShown(shown, step); });
+  if (keepPlace_ || last.Path.View() != path.View()) browser_.PlaceOn(FileNameOf(last.Path));
+}
+
+std::optional<ViewedPiece> ViewerApp::PieceBesideShown(const ViewedPiece& shown, PieceStep step) {
+  const PString<67> folder = browser_.Path();
+  return ListNeighbour(browser_.ListedFiles(), FileNameOf(shown.Path), step,
+                       [&](std::string_view name) -> std::optional<ViewedPiece> {
+                         const dos::PathStr path = folder + name;
+                         const FileKind kind = recognition_.DetectAnsi(path);
+                         if (kind == FileKind::Unreadable) return std::nullopt;
+                         return ViewedPiece{path, kind == FileKind::AnsiArt};
+                       });
 }

@@ -45,6 +45,10 @@ class ViewerApp : private BrowserHost {
   // The settings as the run starts, the start values applied.
   ViewerSettings StartingSettings(const cli::StartSettings& start);
   void RunLoop(std::string_view openFirst);
+  // The view of a picked file, and of the pieces N and P go on to in its
+  // folder's list.
+  void ViewPicked(const dos::PathStr& path, bool isAnsi);
+  std::optional<ViewedPiece> PieceBesideShown(const ViewedPiece& shown, PieceStep step);
   void Farewell();
 
   // --- the components, in the order they are made ---
@@ -56,6 +60,8 @@ class ViewerApp : private BrowserHost {
   FullInterpreter full_{platform_.Dos()};
   // The reading of ANSI art chosen at start (--ansi), for the run.
   const cli::InterpreterChoice reading_;
+  // Whether the list comes back on the entry it left (--keep-place).
+  const bool keepPlace_;
   FileView view_{platform_, screen_, settings_, ChosenInterpreter()};
   FileBrowser browser_;
   MainScreen main_{platform_, screen_, settings_, browser_};

@@ -33,8 +33,18 @@ class FileBrowser {
   // ends. Lets through what the host's operations let through, and
   // pc::RunTimeError 203 when the heap refuses an entry.
   std::optional<PickedEntry> Browse(std::string_view dir);
-  // Lists the same folder anew with another mask, from its first entry.
+  // Lists the same folder anew with another mask, from its first entry, or
+  // on the entry that was current where the place is kept.
   void SetMask(std::string_view mask);
+
+  // Whether the bar comes back to the entry it left: the folder left through
+  // the parent entry, the entry current before a mask change. Off at first.
+  void KeepPlace(bool keep) { keepPlace_ = keep; }
+  // The next listing puts the bar on the entry of this name (with its
+  // extension), where the folder still has it, instead of the first.
+  void PlaceOn(std::string_view name) { placeOn_ = name; }
+  // The names of the files the last listing showed, in its order.
+  const std::vector<PString<12>>& ListedFiles() const { return listedFiles_; }
 
   // The folder listed now, or last; it ends in a backslash.
   const PString<67>& Path() const { return path_; }
@@ -64,6 +74,13 @@ class FileBrowser {
   void EnterDirectory(std::string_view path);
   void CutToParent();
   PickedEntry PickedCurrent() const;
+  // The bar on the entry named, in the window row it had where that can
+  // be; nothing changes when no entry has that name.
+  void PutBarOn(std::string_view name, std::size_t row);
+  std::string_view FolderName() const;  // of the folder listed, empty at a root
+  PString<12> CurrentName() const;
+  // What a view and the next listing need of this one once it is released.
+  void RememberListedFiles();
 
   void Rescan();
   void ScanNames(std::string_view pattern, uint8_t attrMask, bool directories);
@@ -89,4 +106,8 @@ class FileBrowser {
   std::vector<dos::HeapBlock> heapCharges_;  // what entries_ costs the DOS heap
   std::size_t top_ = 0;                      // the list index of the window's first entry
   std::size_t current_ = 0;                  // the list index of the current entry
+  bool keepPlace_ = false;
+  PString<12> placeOn_;      // for the next listing; empty for its first entry
+  std::size_t lastRow_ = 0;  // the window row of the bar when the last listing ended
+  std::vector<PString<12>> listedFiles_;
 };

@@ -12,19 +12,25 @@ std::optional<PickedEntry> FileBrowser::Browse(std::string_view dir) {
   if (path_.empty() || path_.back() != '\\') path_ += '\\';
   if (path_.size() > dos::MaxFolderPath + 1) path_ = ReachedOr(path_, path_);
   Rescan();
+  if (!placeOn_.empty()) PutBarOn(placeOn_, lastRow_);
+  placeOn_ = std::string_view();
   Redraw(DrawAll);
 
   std::optional<PickedEntry> picked;
   LoopStep step = LoopStep::GoOn;
   while (step == LoopStep::GoOn) step = RunCommand(host_.NextCommand());
   if (step == LoopStep::Pick) picked = PickedCurrent();
+  RememberListedFiles();
   ReleaseEntries();
   return picked;
 }
 
 void FileBrowser::SetMask(std::string_view mask) {
   mask_ = mask;
+  const PString<12> left = CurrentName();
+  const std::size_t row = current_ - top_;
   Rescan();
+  if (keepPlace_) PutBarOn(left, row);
   Redraw(DrawAll);
 }
 
@@ -143,8 +149,11 @@ void FileBrowser::MoveCurrentDown() {
 FileBrowser::LoopStep FileBrowser::OpenCurrent() {
   const BrowserEntry& entry = entries_[current_];
   if (entry.Attr & AttrParent) {
+    const PString<12> left = FolderName();
+    const std::size_t row = current_ - top_;
     CutToParent();
     Rescan();
+    if (keepPlace_) PutBarOn(left, row);
     Redraw(DrawAll);
     return LoopStep::GoOn;
   }

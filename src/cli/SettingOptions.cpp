@@ -95,7 +95,18 @@ bool ApplyMask(std::string_view value, StartSettings& settings) {
   return true;
 }
 
-constexpr std::array<SettingOption, 10> Options = {{
+// Every addition to the program's first ways at once, with the full reading
+// of ANSI art; "no" goes back to the first ways. A setting given after it
+// wins, as any later setting does.
+bool ApplyModern(std::string_view value, StartSettings& settings) {
+  std::optional<bool> on;
+  if (!Choose(value, SwitchChoices, on)) return false;
+  settings.KeepPlace = *on;
+  settings.Ansi = *on ? InterpreterChoice::Full : InterpreterChoice::Classic;
+  return true;
+}
+
+constexpr std::array<SettingOption, 12> Options = {{
     {"rows",
      "25|28|50",
      "rows of the view screen (25)",
@@ -140,6 +151,13 @@ constexpr std::array<SettingOption, 10> Options = {{
      false,
      {},
      [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.EarlyPage); }},
+    {"keep-place",
+     "",
+     "the list comes back on the entry it left",
+     false,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.KeepPlace); }},
+    {"modern", "", "every addition at once, and --ansi full", false, {}, ApplyModern},
     {"format",
      "utf8|bin",
      "glyphs and colours, or raw cells (utf8)",
@@ -153,7 +171,7 @@ constexpr std::array<SettingOption, 10> Options = {{
      {},
      [](std::string_view v, StartSettings& s) { return Choose(v, ColourChoices, s.Colors); }},
 }};
-static_assert(Options.size() == 10);
+static_assert(Options.size() == 12);
 
 }  // namespace
 

@@ -21,6 +21,7 @@ void StartSettings::Overlay(const StartSettings& over) {
   Take(EarlyPage, over.EarlyPage);
   Take(Format, over.Format);
   Take(Colors, over.Colors);
+  Take(KeepPlace, over.KeepPlace);
 }
 
 }  // namespace cli

@@ -25,6 +25,7 @@ struct StartSettings {
   std::optional<bool> EarlyPage;
   std::optional<cli::OutputFormat> Format;
   std::optional<cli::ColourDepth> Colors;
+  std::optional<bool> KeepPlace;
 
   // Every setting that over has replaces this one's.
   void Overlay(const StartSettings& over);

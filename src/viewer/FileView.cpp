@@ -21,46 +21,70 @@ PagerContext FileView::Context(int16_t screenRows) {
   return {screen_, bios_, console_, settings_, screenRows};
 }
 
-// A view covers the main screen from the pick to Esc or a click. The pointer
-// stays hidden the whole time: it only tells, by its row, whether to scroll.
-void FileView::ViewFile(std::string_view path, bool isAnsi) {
-  const dos::PathStr name = path;
+void FileView::ViewFile(std::string_view path, bool isAnsi) { ViewPieces({path, isAnsi}, {}); }
+
+// A view covers the main screen from the pick to Esc or a click, across every
+// piece N and P go on to. The pointer stays hidden the whole time: it only
+// tells, by its row, whether to scroll.
+ViewedPiece FileView::ViewPieces(const ViewedPiece& first, const PieceBeside& beside) {
+  ViewedPiece piece = first;
   screen_.HideMouse();
   screen_.SaveScreen();
   std::unique_ptr<Pager> pager;
   try {
-    const int16_t screenRows = SwitchScreenSize();
-    ChooseBackground(isAnsi);
-    screen_.HideCursor();
-    if (isAnsi) {
-      const ConvertedPicture picture = ConvertPicture(name, screenRows);
-      const Conversion& cells = picture.Result;
-      // A conversion that did not happen left no cell file: opening it
-      // stops the program with a run-time error.
-      pager =
-          std::make_unique<CellPager>(Context(screenRows), dos_, cells.CellCount, cells.LineWidth);
-      if (picture.EscPressed) throw ViewLeftEarly{};
-      // A piece that cleared its screen after the early page may end shorter
-      // than a page: the rows below its end are blank, as they were before.
-      if (picture.EarlyPageShown && cells.CellCount / cells.LineWidth < screenRows) {
-        screen_.SetColors(15, 0);
-        console_.ClrScr();
-      }
-    } else {
-      pager = OpenText(name, screenRows);
+    for (std::optional<ViewedPiece> next; (next = ShowPiece(piece, beside, pager));) {
+      // The next piece paints over this one: its cell file goes first.
+      pager->Close();
+      pager.reset();
+      piece = *next;
     }
-    pager->PaintPage();
-    const ViewCommand autoScrollStop = settings_.AutoScroll ? AutoScroll(*pager) : ViewNone;
-    screen_.MoveMouse(320, static_cast<int16_t>(4 * screenRows));  // the middle row, column 41
-    RunViewKeys(*pager, screenRows, autoScrollStop);
   } catch (const ViewLeftEarly&) {
     keyboard_.WaitForKeysUp(pager != nullptr && pager->Pans());
   }
   CloseView(pager.get());
+  return piece;
 }
 
-void FileView::RunViewKeys(Pager& pager, int16_t screenRows, ViewCommand autoScrollStop) {
+std::optional<ViewedPiece> FileView::ShowPiece(const ViewedPiece& piece, const PieceBeside& beside,
+                                               std::unique_ptr<Pager>& pager) {
+  const int16_t screenRows = SwitchScreenSize();
+  ChooseBackground(piece.IsAnsi);
+  screen_.HideCursor();
+  OpenPiece(piece, screenRows, pager);
+  pager->PaintPage();
+  const ViewCommand autoScrollStop = settings_.AutoScroll ? AutoScroll(*pager) : ViewNone;
+  screen_.MoveMouse(320, static_cast<int16_t>(4 * screenRows));  // the middle row, column 41
+  return RunViewKeys(*pager, screenRows, autoScrollStop, piece, beside);
+}
+
+void FileView::OpenPiece(const ViewedPiece& piece, int16_t screenRows,
+                         std::unique_ptr<Pager>& pager) {
+  if (!piece.IsAnsi) {
+    pager = OpenText(piece.Path, screenRows);
+    return;
+  }
+  const ConvertedPicture picture = ConvertPicture(piece.Path, screenRows);
+  const Conversion& cells = picture.Result;
+  // A conversion that did not happen left no cell file: opening it stops the
+  // program with a run-time error.
+  pager = std::make_unique<CellPager>(Context(screenRows), dos_, cells.CellCount, cells.LineWidth);
+  // The pager is in the caller's hands first, so that the way out closes its
+  // cell file.
+  if (picture.EscPressed) throw ViewLeftEarly{};
+  // A piece that cleared its screen after the early page may end shorter
+  // than a page: the rows below its end are blank, as they were before.
+  if (picture.EarlyPageShown && cells.CellCount / cells.LineWidth < screenRows) {
+    screen_.SetColors(15, 0);
+    console_.ClrScr();
+  }
+}
+
+std::optional<ViewedPiece> FileView::RunViewKeys(Pager& pager, int16_t screenRows,
+                                                 ViewCommand autoScrollStop,
+                                                 const ViewedPiece& shown,
+                                                 const PieceBeside& beside) {
   ViewCommand command = ViewNone;
+  std::optional<ViewedPiece> next;
   do {
     command = keyboard_.ReadCommand(pager.Pans());
     // Where the keyboard reports releases this read sees the key that
@@ -78,6 +102,15 @@ void FileView::RunViewKeys(Pager& pager, int16_t screenRows, ViewCommand autoScr
       case ViewEnd: pager.GoEnd(); break;
       case ViewPanLeft: pager.PanLeft(); break;
       case ViewPanRight: pager.PanRight(); break;
+      case ViewNextPiece:
+      case ViewPreviousPiece: {
+        const PieceStep step = command == ViewNextPiece ? PieceStep::Next : PieceStep::Previous;
+        if (beside) next = beside(shown, step);
+        // One piece a press, however long the key is held.
+        keyboard_.WaitForKeysUp(pager.Pans());
+        if (next) return next;
+        break;
+      }
       default: break;
     }
     screen_.PollMouse();
@@ -90,6 +123,7 @@ void FileView::RunViewKeys(Pager& pager, int16_t screenRows, ViewCommand autoScr
     }
   } while (command != ViewExit);
   keyboard_.WaitForKeysUp(pager.Pans());
+  return std::nullopt;
 }
 
 // Auto-scroll stops at the first key seen, which the key loop then sees too.

@@ -11,6 +11,7 @@
 #include "viewer/Pager.h"
 #include "viewer/ViewCommands.h"
 #include "viewer/ViewKeyboard.h"
+#include "viewer/ViewedPiece.h"
 
 // The view of one picked file over the main screen: ANSI art converted into
 // the cell file and paged cell by cell, anything else paged as text, both at
@@ -28,6 +29,10 @@ class FileView {
   // pc::RunTimeError through, from the machine, DOS and the interpreter;
   // what the view holds is given back on the way.
   void ViewFile(std::string_view path, bool isAnsi);
+  // The same, starting with `first`, where N and P go on to the pieces
+  // `beside` gives without the main screen in between; at either end the
+  // view stays. Gives the piece shown last.
+  ViewedPiece ViewPieces(const ViewedPiece& first, const PieceBeside& beside);
 
  private:
   // What a conversion under the view left.
@@ -38,6 +43,11 @@ class FileView {
   };
 
   PagerContext Context(int16_t screenRows);
+  // One piece from its opening to the key that leaves it: the piece N or P
+  // went to, or none for Esc or a click.
+  std::optional<ViewedPiece> ShowPiece(const ViewedPiece& piece, const PieceBeside& beside,
+                                       std::unique_ptr<Pager>& pager);
+  void OpenPiece(const ViewedPiece& piece, int16_t screenRows, std::unique_ptr<Pager>& pager);
   // The steps of a view, in the order ViewFile takes them.
   int16_t SwitchScreenSize();
   void ChooseBackground(bool isAnsi);
@@ -45,7 +55,9 @@ class FileView {
   std::unique_ptr<Pager> OpenText(const dos::PathStr& path, int16_t screenRows);
   // Returns the view command that stopped it.
   ViewCommand AutoScroll(Pager& pager);
-  void RunViewKeys(Pager& pager, int16_t screenRows, ViewCommand autoScrollStop);
+  std::optional<ViewedPiece> RunViewKeys(Pager& pager, int16_t screenRows,
+                                         ViewCommand autoScrollStop, const ViewedPiece& shown,
+                                         const PieceBeside& beside);
   void CloseView(Pager* pager);
 
   bios::Services& bios_;

@@ -12,8 +12,9 @@ struct ScanCommand {
   ViewCommand Command;
 };
 
-// Make codes of the keys the view obeys: Esc, Home, Up, PgUp, End, Down, PgDn.
-constexpr std::array<ScanCommand, 7> ViewKeyTable{{
+// Make codes of the keys the view obeys: Esc, Home, Up, PgUp, End, Down, PgDn,
+// N and P.
+constexpr std::array<ScanCommand, 9> ViewKeyTable{{
     {0x01, ViewExit},
     {0x47, ViewHome},
     {0x48, ViewLineUp},
@@ -21,8 +22,10 @@ constexpr std::array<ScanCommand, 7> ViewKeyTable{{
     {0x4F, ViewEnd},
     {0x50, ViewLineDown},
     {0x51, ViewPageDown},
+    {0x31, ViewNextPiece},
+    {0x19, ViewPreviousPiece},
 }};
-static_assert(ViewKeyTable.size() == 7, "one entry per key of the view");
+static_assert(ViewKeyTable.size() == 9, "one entry per key of the view");
 
 // Make codes of the keys that pan a picture wider than the screen.
 constexpr std::array<ScanCommand, 2> PanKeyTable{{

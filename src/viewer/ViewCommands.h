@@ -14,6 +14,9 @@ enum class ViewCommand : uint8_t {
   ViewPageUp = 25,
   ViewHome = 26,
   ViewEnd = 27,
+  // Beyond the main screen's codes: the pieces beside the one shown.
+  ViewNextPiece = 40,
+  ViewPreviousPiece = 41,
 };
 
 // The command for a byte read from the keyboard controller. Only make codes

@@ -6,7 +6,7 @@ namespace {
 
 using enum ViewCommand;
 
-TEST(ViewCommands, OnlyTheMakeCodesOfSevenKeysAreCommands) {
+TEST(ViewCommands, OnlyTheMakeCodesOfNineKeysAreCommands) {
   for (int code = 0; code < 256; ++code) {
     ViewCommand expected = ViewNone;
     switch (code) {
@@ -15,8 +15,10 @@ TEST(ViewCommands, OnlyTheMakeCodesOfSevenKeysAreCommands) {
       case 0x48: expected = ViewLineUp; break;  // Up
       case 0x49: expected = ViewPageUp; break;  // PgUp
       case 0x4F: expected = ViewEnd; break;
-      case 0x50: expected = ViewLineDown; break;  // Down
-      case 0x51: expected = ViewPageDown; break;  // PgDn
+      case 0x50: expected = ViewLineDown; break;       // Down
+      case 0x51: expected = ViewPageDown; break;       // PgDn
+      case 0x31: expected = ViewNextPiece; break;      // N
+      case 0x19: expected = ViewPreviousPiece; break;  // P
     }
     EXPECT_EQ(ViewCommandFor(static_cast<uint8_t>(code)), expected) << "scan code " << code;
   }
