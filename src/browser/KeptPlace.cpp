@@ -29,7 +29,10 @@ std::string_view FileBrowser::FolderName() const {
   return path.substr(before + 1, path.size() - before - 2);
 }
 
-PString<12> FileBrowser::CurrentName() const { return NameOf(entries_[current_]); }
+// Empty between listings, when there is no current entry.
+PString<12> FileBrowser::CurrentName() const {
+  return entries_.empty() ? PString<12>() : NameOf(entries_[current_]);
+}
 
 void FileBrowser::RememberListedFiles() {
   lastRow_ = current_ - top_;
