@@ -53,6 +53,22 @@ TEST(CommandLine, ReadsEveryOptionAndItsValues) {
        With([](StartSettings& s) { s.Ansi = cli::InterpreterChoice::Full; }),
        {}},
       {{"--early-page"}, Action::Run, With([](StartSettings& s) { s.EarlyPage = true; }), {}},
+      {{"--keep-place"}, Action::Run, With([](StartSettings& s) { s.KeepPlace = true; }), {}},
+      {{"--modern"},
+       Action::Run,
+       With([](StartSettings& s) {
+         s.KeepPlace = true;
+         s.Ansi = cli::InterpreterChoice::Full;
+       }),
+       {}},
+      // A setting after --modern wins over it; one before it does not.
+      {{"--ansi", "classic", "--modern", "--ansi", "classic"},
+       Action::Run,
+       With([](StartSettings& s) {
+         s.KeepPlace = true;
+         s.Ansi = cli::InterpreterChoice::Classic;
+       }),
+       {}},
       {{"--print", "a", "--format", "bin", "b"},
        Action::Print,
        With([](StartSettings& s) { s.Format = cli::OutputFormat::Bin; }),

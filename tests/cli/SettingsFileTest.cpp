@@ -23,6 +23,7 @@ TEST(SettingsFile, ReadsKeysValuesAndComments) {
       "early-page = on\n"
       "format = bin\n"
       "colors = 256\n"
+      "keep-place = yes\n"
       "extended = no",
       "f");
   ASSERT_EQ(parsed.Error, "");
@@ -37,7 +38,30 @@ TEST(SettingsFile, ReadsKeysValuesAndComments) {
   expected.EarlyPage = true;
   expected.Format = cli::OutputFormat::Bin;
   expected.Colors = cli::ColourDepth::Xterm256;
+  expected.KeepPlace = true;
   EXPECT_EQ(parsed.Settings, expected);
+}
+
+// Modern sets every addition and the full reading at once; the lines after
+// it win, as any later line does.
+TEST(SettingsFile, ModernSetsTheAdditionsAndLaterLinesWin) {
+  const auto full = cli::InterpreterChoice::Full, classic = cli::InterpreterChoice::Classic;
+  const struct {
+    std::string_view Text;
+    std::optional<bool> KeepPlace;
+    std::optional<cli::InterpreterChoice> Ansi;
+  } cases[] = {
+      {"modern = yes\n", true, full},
+      {"ansi = classic\nmodern = yes\n", true, full},
+      {"modern = yes\nansi = classic\nkeep-place = no\n", false, classic},
+      {"keep-place = yes\nansi = full\nmodern = no\n", false, classic},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = cli::ParseSettingsText(c.Text, "f");
+    ASSERT_EQ(parsed.Error, "") << c.Text;
+    EXPECT_EQ(parsed.Settings.KeepPlace, c.KeepPlace) << c.Text;
+    EXPECT_EQ(parsed.Settings.Ansi, c.Ansi) << c.Text;
+  }
 }
 
 TEST(SettingsFile, NamesFileLineAndFault) {

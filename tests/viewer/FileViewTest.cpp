@@ -368,3 +368,56 @@ TEST_F(FileViewTest, APictureThatReachesTheCellFileBoundIsPagedToItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// N and P go from piece to piece of a list of three without the main
+// screen in between, stay at either end, and the view ends on Esc as ever.
+TEST_F(FileViewTest, NAndPShowThePiecesBesideAndStayAtTheEnds) {
+  const std::vector<ViewedPiece> pieces = {
+      {folder.DosFile(pc.Machine, "ONE.TXT", "first\r\n"), false},
+      {folder.DosFile(pc.Machine, "TWO.ANS", "\x1b[1;33msecond\r\n"), true},
+      {folder.DosFile(pc.Machine, "THREE.TXT", "third\r\n"), false},
+  };
+  const auto beside = [&](const ViewedPiece& shown, PieceStep step) -> std::optional<ViewedPiece> {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (pieces[i].Path.View() != shown.Path.View()) continue;
+      const std::size_t next = step == PieceStep::Next ? i + 1 : i - 1;
+      if (next < pieces.size()) return pieces[next];
+    }
+    return std::nullopt;
+  };
+  // Every row of a frame, to tell the main screen from a view.
+  const auto rows = [](const host::Frame& frame) {
+    std::vector<std::string> text;
+    for (int row = 0; row < frame.Rows; ++row) text.push_back(frame.RowText(row));
+    return text;
+  };
+  pc.Machine.Present();
+  const std::vector<std::string> mainScreen = rows(pc.Host.LastFrame());
+  const uint32_t freeBefore = pc.Services.Dos().MaxAvail();
+  const uint64_t now = pc.Clock.NowMicros();
+  // N, N, N at the end, P, P, P at the start, then Esc; one every 200 ms.
+  const uint8_t keys[] = {0x31, 0x31, 0x31, 0x19, 0x19, 0x19};
+  for (std::size_t i = 0; i < std::size(keys); ++i) {
+    pc.Host.PressKey(keys[i], 0, 0, now + (200 * i + 100) * Ms);
+    pc.Host.ReleaseKey(keys[i], now + (200 * i + 150) * Ms);
+  }
+  ScriptEsc(now + 1300 * Ms, now + 1350 * Ms);
+  const ViewedPiece last = app.View.ViewPieces(pieces[1], beside);
+
+  const std::string shownBefore[] = {"second", "third", "third", "third",
+                                     "second", "first", "first"};
+  for (std::size_t i = 0; i < std::size(shownBefore); ++i)
+    EXPECT_EQ(TopRowBefore(now + (200 * i + 100) * Ms), shownBefore[i]) << "before key " << i;
+  for (const host::Frame& frame : pc.Host.Frames()) {
+    if (frame.AtMicros <= now || frame.AtMicros >= now + 1300 * Ms) continue;
+    EXPECT_NE(rows(frame), mainScreen) << "at " << frame.AtMicros;
+  }
+  EXPECT_EQ(last.Path.View(), pieces[0].Path.View());
+  EXPECT_FALSE(CellFileExists(pc.Dos));
+  EXPECT_EQ(pc.Services.Dos().MaxAvail(), freeBefore) << "every block of every piece is back";
+  EXPECT_FALSE(app.Screen.HasSavedScreen());
+}
+
+}  // namespace
