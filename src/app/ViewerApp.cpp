@@ -64,10 +64,12 @@ void ViewerApp::RunLoop(std::string_view openFirst) {
   bool opening = !openFirst.empty();
   do {
     PString<79> path;
+    bool unlisted = false;  // no list of its folder was made yet
     if (opening) {
       // As if picked from its folder's list: the view first, then that list.
       // An art pack is a folder to DOS: it is listed instead.
       opening = false;
+      unlisted = true;
       std::error_code ignored;
       path = kernel.DosPathOf(std::filesystem::absolute(openFirst, ignored).string());
       if (std::string pack; kernel.ReachFolder(path, pack) == 0) {
@@ -87,6 +89,8 @@ void ViewerApp::RunLoop(std::string_view openFirst) {
     settings_.CurrentDir = dir;
     const FileKind kind = recognition_.DetectAnsi(path);
     if (kind == FileKind::Unreadable) continue;
+    // N and P go by that list, as they do from a pick.
+    if (unlisted) browser_.Survey(dir);
     ViewPicked(path, kind == FileKind::AnsiArt);
   } while (!main_.QuitRequested());
 }

@@ -43,6 +43,9 @@ class FileBrowser {
   // The next listing puts the bar on the entry of this name (with its
   // extension), where the folder still has it, instead of the first.
   void PlaceOn(std::string_view name) { placeOn_ = name; }
+  // Lists the folder `dir` names as Browse would, without showing it or
+  // waiting for a command: for ListedFiles before the first Browse.
+  void Survey(std::string_view dir);
   // The names of the files the last listing showed, in its order.
   const std::vector<PString<12>>& ListedFiles() const { return listedFiles_; }
 
@@ -56,6 +59,7 @@ class FileBrowser {
  private:
   enum class LoopStep : uint8_t { GoOn, Cancel, Pick };
 
+  void List(std::string_view dir);  // the entries of that folder, the first current
   LoopStep RunCommand(const BrowserInput& input);
   LoopStep ClickRow(int32_t row);
   LoopStep OpenCurrent();  // by the entry's kind

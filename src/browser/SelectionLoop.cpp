@@ -7,11 +7,7 @@ using enum BrowserCommand;
 using enum DrawMode;
 
 std::optional<PickedEntry> FileBrowser::Browse(std::string_view dir) {
-  path_ = dir;
-  path_ = dos_.FExpand(path_);
-  if (path_.empty() || path_.back() != '\\') path_ += '\\';
-  if (path_.size() > dos::MaxFolderPath + 1) path_ = ReachedOr(path_, path_);
-  Rescan();
+  List(dir);
   if (!placeOn_.empty()) PutBarOn(placeOn_, lastRow_);
   placeOn_ = std::string_view();
   Redraw(DrawAll);
@@ -23,6 +19,20 @@ std::optional<PickedEntry> FileBrowser::Browse(std::string_view dir) {
   RememberListedFiles();
   ReleaseEntries();
   return picked;
+}
+
+void FileBrowser::List(std::string_view dir) {
+  path_ = dir;
+  path_ = dos_.FExpand(path_);
+  if (path_.empty() || path_.back() != '\\') path_ += '\\';
+  if (path_.size() > dos::MaxFolderPath + 1) path_ = ReachedOr(path_, path_);
+  Rescan();
+}
+
+void FileBrowser::Survey(std::string_view dir) {
+  List(dir);
+  RememberListedFiles();
+  ReleaseEntries();
 }
 
 void FileBrowser::SetMask(std::string_view mask) {

@@ -99,12 +99,28 @@ TEST_F(KeptPlace, TheNextListingStartsOnTheEntryNamed) {
   }
 }
 
+// Folders, drives and the parent entry are left out; a survey lists the
+// same without drawing, reading a command or keeping heap memory.
 TEST_F(KeptPlace, TheListedFilesAreTheFilesInTheListsOrder) {
+  const auto names = [](const FileBrowser& b) {
+    std::vector<std::string> listed;
+    for (const auto& name : b.ListedFiles()) listed.push_back(name.Str());
+    return listed;
+  };
+  const std::vector<std::string> ans = {"F.ANS", "G.ANS", "H.ANS"};
   browser.Steps.push_back({{CmdNone, 0}, [](ScriptedBrowser& b) { b.Browser.SetMask("*.ANS"); }});
   browser.Browser.Browse(Here(pc));
-  std::vector<std::string> names;
-  for (const auto& name : browser.Browser.ListedFiles()) names.push_back(name.Str());
-  EXPECT_EQ(names, (std::vector<std::string>{"F.ANS", "G.ANS", "H.ANS"}));
+  EXPECT_EQ(names(browser.Browser), ans);
+
+  ScriptedBrowser surveyed{pc, "*.ANS", 4};
+  const uint32_t freeBefore = pc.Services.Dos().MaxAvail();
+  surveyed.Run({CmdDown});
+  surveyed.Browser.Survey(Here(pc) + "SUB\\..");
+  EXPECT_EQ(names(surveyed.Browser), ans);
+  EXPECT_EQ(surveyed.Browser.Path().Str(), Here(pc));
+  EXPECT_TRUE(surveyed.Drawings.empty());
+  EXPECT_EQ(surveyed.Steps.size(), 1u);
+  EXPECT_EQ(pc.Services.Dos().MaxAvail(), freeBefore);
 }
 
 }  // namespace
