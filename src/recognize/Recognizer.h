@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Dos.h"
+#include "recognize/SauceDetails.h"
 #include "recognize/SauceInfo.h"
 
 // What the start of a file says it is, as far as the view cares.
@@ -26,6 +29,11 @@ class Recognizer {
   // none for any other file, or one that cannot be read.
   std::optional<SauceInfo> Describe(std::string_view fullName);
   FileKind DetectAnsi(std::string_view path);
+  // The whole record of any file that ends with one, with its comments.
+  std::optional<SauceDetails> ReadSauce(std::string_view path);
+  // The first lines of a short text, such as a pack's description; none
+  // when the file cannot be read.
+  std::vector<std::string> ReadTextLines(std::string_view path);
 
  private:
   dos::Runtime& dos_;

@@ -15,6 +15,7 @@ FileView::FileView(Platform& platform, ScreenServices& screen, const ViewerSetti
       settings_(settings),
       interpreter_(interpreter),
       keyboard_(bios_, console_, settings_),
+      info_(platform, screen),
       keyReleasesReported_(bios_.KeyReleasesReported()) {}
 
 PagerContext FileView::Context(int16_t screenRows) {
@@ -52,14 +53,15 @@ void FileView::ViewFile(std::string_view path, bool isAnsi) {
     pager->PaintPage();
     const ViewCommand autoScrollStop = settings_.AutoScroll ? AutoScroll(*pager) : ViewNone;
     screen_.MoveMouse(320, static_cast<int16_t>(4 * screenRows));  // the middle row, column 41
-    RunViewKeys(*pager, screenRows, autoScrollStop);
+    RunViewKeys(*pager, screenRows, autoScrollStop, name);
   } catch (const ViewLeftEarly&) {
     keyboard_.WaitForKeysUp(pager != nullptr && pager->Pans());
   }
   CloseView(pager.get());
 }
 
-void FileView::RunViewKeys(Pager& pager, int16_t screenRows, ViewCommand autoScrollStop) {
+void FileView::RunViewKeys(Pager& pager, int16_t screenRows, ViewCommand autoScrollStop,
+                           const dos::PathStr& path) {
   ViewCommand command = ViewNone;
   do {
     command = keyboard_.ReadCommand(pager.Pans());
@@ -78,6 +80,12 @@ void FileView::RunViewKeys(Pager& pager, int16_t screenRows, ViewCommand autoScr
       case ViewEnd: pager.GoEnd(); break;
       case ViewPanLeft: pager.PanLeft(); break;
       case ViewPanRight: pager.PanRight(); break;
+      case ViewInfo:
+        info_.Show(path, false);
+        // The Esc that closed the window may still be down: it must not
+        // close the view as well.
+        keyboard_.WaitForKeysUp(pager.Pans());
+        break;
       default: break;
     }
     screen_.PollMouse();

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/ScreenServices.h"
 #include "platform/ViewerSettings.h"
+#include "recognize/InfoWindow.h"
 #include "viewer/Pager.h"
 #include "viewer/ViewCommands.h"
 #include "viewer/ViewKeyboard.h"
@@ -45,7 +46,8 @@ class FileView {
   std::unique_ptr<Pager> OpenText(const dos::PathStr& path, int16_t screenRows);
   // Returns the view command that stopped it.
   ViewCommand AutoScroll(Pager& pager);
-  void RunViewKeys(Pager& pager, int16_t screenRows, ViewCommand autoScrollStop);
+  void RunViewKeys(Pager& pager, int16_t screenRows, ViewCommand autoScrollStop,
+                   const dos::PathStr& path);
   void CloseView(Pager* pager);
 
   bios::Services& bios_;
@@ -55,5 +57,6 @@ class FileView {
   const ViewerSettings& settings_;
   Interpreter& interpreter_;
   ViewKeyboard keyboard_;
+  InfoWindow info_;
   const bool keyReleasesReported_;  // the keyboard tells when a key goes up
 };

@@ -12,8 +12,8 @@ struct ScanCommand {
   ViewCommand Command;
 };
 
-// Make codes of the keys the view obeys: Esc, Home, Up, PgUp, End, Down, PgDn.
-constexpr std::array<ScanCommand, 7> ViewKeyTable{{
+// Make codes of the keys the view obeys: Esc, Home, Up, PgUp, End, Down, PgDn, F2.
+constexpr std::array<ScanCommand, 8> ViewKeyTable{{
     {0x01, ViewExit},
     {0x47, ViewHome},
     {0x48, ViewLineUp},
@@ -21,8 +21,9 @@ constexpr std::array<ScanCommand, 7> ViewKeyTable{{
     {0x4F, ViewEnd},
     {0x50, ViewLineDown},
     {0x51, ViewPageDown},
+    {0x3C, ViewInfo},
 }};
-static_assert(ViewKeyTable.size() == 7, "one entry per key of the view");
+static_assert(ViewKeyTable.size() == 8, "one entry per key of the view");
 
 // Make codes of the keys that pan a picture wider than the screen.
 constexpr std::array<ScanCommand, 2> PanKeyTable{{

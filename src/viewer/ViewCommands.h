@@ -14,6 +14,7 @@ enum class ViewCommand : uint8_t {
   ViewPageUp = 25,
   ViewHome = 26,
   ViewEnd = 27,
+  ViewInfo = 30,  // the information window on the piece
 };
 
 // The command for a byte read from the keyboard controller. Only make codes
