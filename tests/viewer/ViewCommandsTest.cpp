@@ -6,7 +6,7 @@ namespace {
 
 using enum ViewCommand;
 
-TEST(ViewCommands, OnlyTheMakeCodesOfSevenKeysAreCommands) {
+TEST(ViewCommands, OnlyTheMakeCodesOfEightKeysAreCommands) {
   for (int code = 0; code < 256; ++code) {
     ViewCommand expected = ViewNone;
     switch (code) {
@@ -17,6 +17,7 @@ TEST(ViewCommands, OnlyTheMakeCodesOfSevenKeysAreCommands) {
       case 0x4F: expected = ViewEnd; break;
       case 0x50: expected = ViewLineDown; break;  // Down
       case 0x51: expected = ViewPageDown; break;  // PgDn
+      case 0x3C: expected = ViewInfo; break;      // F2
     }
     EXPECT_EQ(ViewCommandFor(static_cast<uint8_t>(code)), expected) << "scan code " << code;
   }
