@@ -29,6 +29,18 @@ enum : uint8_t {
   PageDownKey = 0x51
 };
 
+// A line wider than the window goes on in the rows below it, so that a long
+// path is read whole.
+std::vector<std::string> Wrapped(const std::vector<std::string>& lines) {
+  std::vector<std::string> rows;
+  for (const std::string& line : lines) {
+    std::size_t at = 0;
+    do rows.push_back(line.substr(at, InfoWindow::TextWidth));
+    while ((at += InfoWindow::TextWidth) < line.size());
+  }
+  return rows;
+}
+
 }  // namespace
 
 void InfoWindow::PutText(uint8_t column, uint8_t row, std::string_view text, uint8_t attr) {
@@ -48,7 +60,7 @@ void InfoWindow::Draw(const std::vector<std::string>& lines, std::size_t first) 
   PutText(Left + 2, Top, " Information ", FrameAttr);
   for (uint8_t row = 0; row < TextRows; ++row) {
     const std::size_t index = first + row;
-    std::string text = index < lines.size() ? lines[index].substr(0, TextWidth) : std::string();
+    std::string text = index < lines.size() ? lines[index] : std::string();
     text.resize(TextWidth, ' ');
     PutText(Left, static_cast<uint8_t>(Top + 1 + row), std::string(1, Vertical) + ' ', FrameAttr);
     PutText(Left + 2, static_cast<uint8_t>(Top + 1 + row), text, TextAttr);
@@ -65,7 +77,7 @@ void InfoWindow::Draw(const std::vector<std::string>& lines, std::size_t first) 
 }
 
 void InfoWindow::Show(std::string_view path, bool isFolder) {
-  const std::vector<std::string> lines = InfoLinesFor(dos_, recognizer_, path, isFolder);
+  const std::vector<std::string> lines = Wrapped(InfoLinesFor(dos_, recognizer_, path, isFolder));
   std::vector<uint8_t> covered(screen_.VideoMemory(), screen_.VideoMemory() + CoveredBytes);
   // Keys typed before the window opened were meant for the screen below.
   while (console_.KeyPressed()) console_.ReadKey();

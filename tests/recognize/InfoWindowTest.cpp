@@ -59,4 +59,23 @@ TEST_F(InfoWindowTest, ScrollsWithinItsLinesAndGivesTheScreenBackOnEsc) {
   EXPECT_FALSE(pc.Console.KeyPressed());
 }
 
+TEST_F(InfoWindowTest, GoesOnWithALongLineInTheRowsBelow) {
+  const std::string name = std::string(140, 'n') + ".ans";
+  folder.Write(name, "art");
+  const std::string host = "Host:     " + folder / name;
+  pc.Host.TypeKey(pc::KeyEsc, pc.Clock.NowMicros() + 1000);
+  const std::size_t frames = pc.Host.Frames().size();
+  window.Show(folder.DosPath(pc.Machine, name), false);
+  ASSERT_GT(pc.Host.Frames().size(), frames);
+  const host::Frame& shown = pc.Host.Frames().back();
+  const int hostRows =
+      static_cast<int>((host.size() + InfoWindow::TextWidth - 1) / InfoWindow::TextWidth);
+  ASSERT_GT(hostRows, 1);
+  std::string rows;
+  for (int row = 5; row < 5 + hostRows; ++row)
+    rows += shown.RowText(row).substr(6, InfoWindow::TextWidth);
+  EXPECT_EQ(rows.substr(0, host.size()), host);
+  EXPECT_EQ(shown.RowText(5 + hostRows).substr(6, 14), "Size:     3 by");
+}
+
 }  // namespace
