@@ -17,7 +17,8 @@ enum class FileKind : uint8_t {
 };
 
 // What the program learns of a file before it is shown: the title and author
-// of its metadata record for the list, and whether it is ANSI art. Every
+// of its metadata record for the list, and whether it is ANSI art; and, for
+// the information window, the whole record and a pack's description. Every
 // file operation here is tested on the spot, so nothing stays pending.
 class Recognizer {
  public:
