@@ -25,10 +25,11 @@ constexpr ExtendedKeyCode ExtendedKeyCodes[] = {
     {0x3B, MenuHelp},        // F1
     {0x1E, MenuAbout},       // Alt-A
     {0x2D, MenuExit},        // Alt-X
+    {0x3C, Info},            // F2
     {0x50, Down},           {0x48, Up},     {0x4B, Left}, {0x4D, Right},
     {0x51, PageDown},       {0x49, PageUp}, {0x47, Home}, {0x4F, End},
 };
-static_assert(std::size(ExtendedKeyCodes) == 18);
+static_assert(std::size(ExtendedKeyCodes) == 19);
 
 constexpr uint8_t ArrowColumn = 77;
 constexpr uint8_t UpArrowRow = 15;
@@ -105,6 +106,8 @@ BrowserInput MainScreen::NextCommand() {
     const InputCode code = IsMenu(input.Code) ? MenuLoop(input.Code) : input.Code;
     if (code == MenuMask) {
       browser_.SetMask(settings_.FileMask);
+    } else if (code == Info) {
+      ShowInfo();
     } else if (code == MenuExit) {
       command.Command = BrowserCommand::CmdCancel;
       quitRequested_ = true;

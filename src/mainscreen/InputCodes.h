@@ -25,6 +25,7 @@ enum class InputCode : uint8_t {
   End = 27,
   Escape = 28,
   Enter = 29,
+  Info = 30,  // F2: the information window on the current entry
 };
 
 // What a press of the mouse names: the spot under it, and whether the right

@@ -30,6 +30,11 @@ void MainScreen::WriteAt(uint8_t column, uint8_t row, std::string_view text) {
 void MainScreen::DrawList(const ListWindow& window, DrawMode mode) {
   if (mode == DrawMode::DrawNone) return;
   const std::size_t shown = std::min(window.Entries.size(), PanelRows);
+  if (window.CurrentRow < window.Entries.size()) {
+    const BrowserEntry& current = window.Entries[window.CurrentRow];
+    currentName_ = current.Name + current.Ext;
+    currentAttr_ = current.Attr;
+  }
   screen_.WaitRetrace();
   screen_.HideMouse();
   for (std::size_t i = 0; i < shown; ++i) {

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/ScreenServices.h"
 #include "platform/ViewerSettings.h"
+#include "recognize/InfoWindow.h"
 
 // The main screen: the list panel that shows the browser's window, the keys
 // and mouse spots that become the browser's commands, the menus that change
@@ -25,7 +26,8 @@ class MainScreen {
         dos_(platform.Dos()),
         screen_(screen),
         settings_(settings),
-        browser_(browser) {}
+        browser_(browser),
+        info_(platform, screen) {}
   MainScreen(const MainScreen&) = delete;
   MainScreen& operator=(const MainScreen&) = delete;
 
@@ -47,6 +49,8 @@ class MainScreen {
   // The Path pull-down as the menus show it now.
   const images::ScreenImage<images::PathImageWidth, 5>& PathImage() const { return pathImage_; }
   void EditPath();
+  // The information window on the entry the list drew as current.
+  void ShowInfo();
 
  private:
   void DrawEntry(uint8_t row, const BrowserEntry& entry, bool isCurrent);
@@ -68,7 +72,11 @@ class MainScreen {
   ScreenServices& screen_;
   ViewerSettings& settings_;
   FileBrowser& browser_;
+  InfoWindow info_;
   bool quitRequested_ = false;
+  // The current entry as the list last drew it, for the information window.
+  PString<12> currentName_;
+  uint16_t currentAttr_ = AttrDrive;
   // The stored picture of the Path pull-down with the current directory
   // written into its text row.
   images::ScreenImage<images::PathImageWidth, 5> pathImage_ = images::PathImage;

@@ -107,6 +107,8 @@ std::string Runtime::FailureCause(uint16_t code) {
   return cause;
 }
 
+std::string Runtime::HostNameFor(std::string_view name) { return Kernel().HostNameFor(name); }
+
 TestedIo::TestedIo(Runtime& dos) : dos_(dos) {
   dos_.SetTestedScopes(static_cast<uint16_t>(dos_.TestedScopes() + 1));
 }

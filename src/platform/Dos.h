@@ -147,6 +147,9 @@ class Runtime {
   // For the report of a run-time error the program raises itself after taking
   // the code with IOResult.
   std::string FailureCause(uint16_t code);
+  // Where a person finds the file a DOS path names: its host path, or for a
+  // member of a pack the pack's host path with the member's name.
+  std::string HostNameFor(std::string_view name);
 
   // A pattern such as "C:\ART\*.ANS" (* and ? within each part of an 8.3
   // name) and an attribute mask: hidden, system and directory entries are

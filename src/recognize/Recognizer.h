@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Dos.h"
+#include "recognize/SauceDetails.h"
 #include "recognize/SauceInfo.h"
 
 // What the start of a file says it is, as far as the view cares.
@@ -14,7 +17,8 @@ enum class FileKind : uint8_t {
 };
 
 // What the program learns of a file before it is shown: the title and author
-// of its metadata record for the list, and whether it is ANSI art. Every
+// of its metadata record for the list, and whether it is ANSI art; and, for
+// the information window, the whole record and a pack's description. Every
 // file operation here is tested on the spot, so nothing stays pending.
 class Recognizer {
  public:
@@ -26,6 +30,11 @@ class Recognizer {
   // none for any other file, or one that cannot be read.
   std::optional<SauceInfo> Describe(std::string_view fullName);
   FileKind DetectAnsi(std::string_view path);
+  // The whole record of any file that ends with one, with its comments.
+  std::optional<SauceDetails> ReadSauce(std::string_view path);
+  // The first lines of a short text, such as a pack's description; none
+  // when the file cannot be read.
+  std::vector<std::string> ReadTextLines(std::string_view path);
 
  private:
   dos::Runtime& dos_;

@@ -15,6 +15,7 @@ FileView::FileView(Platform& platform, ScreenServices& screen, const ViewerSetti
       settings_(settings),
       interpreter_(interpreter),
       keyboard_(bios_, console_, settings_),
+      info_(platform, screen),
       keyReleasesReported_(bios_.KeyReleasesReported()) {}
 
 PagerContext FileView::Context(int16_t screenRows) {
@@ -111,6 +112,12 @@ std::optional<ViewedPiece> FileView::RunViewKeys(Pager& pager, int16_t screenRow
         if (next) return next;
         break;
       }
+      case ViewInfo:
+        info_.Show(shown.Path, false);
+        // The Esc that closed the window may still be down: it must not
+        // close the view as well.
+        keyboard_.WaitForKeysUp(pager.Pans());
+        break;
       default: break;
     }
     screen_.PollMouse();

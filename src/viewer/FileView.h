@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/ScreenServices.h"
 #include "platform/ViewerSettings.h"
+#include "recognize/InfoWindow.h"
 #include "viewer/Pager.h"
 #include "viewer/ViewCommands.h"
 #include "viewer/ViewKeyboard.h"
@@ -67,5 +68,6 @@ class FileView {
   const ViewerSettings& settings_;
   Interpreter& interpreter_;
   ViewKeyboard keyboard_;
+  InfoWindow info_;
   const bool keyReleasesReported_;  // the keyboard tells when a key goes up
 };

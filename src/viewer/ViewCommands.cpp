@@ -13,8 +13,8 @@ struct ScanCommand {
 };
 
 // Make codes of the keys the view obeys: Esc, Home, Up, PgUp, End, Down, PgDn,
-// N and P.
-constexpr std::array<ScanCommand, 9> ViewKeyTable{{
+// N, P and F2.
+constexpr std::array<ScanCommand, 10> ViewKeyTable{{
     {0x01, ViewExit},
     {0x47, ViewHome},
     {0x48, ViewLineUp},
@@ -24,8 +24,9 @@ constexpr std::array<ScanCommand, 9> ViewKeyTable{{
     {0x51, ViewPageDown},
     {0x31, ViewNextPiece},
     {0x19, ViewPreviousPiece},
+    {0x3C, ViewInfo},
 }};
-static_assert(ViewKeyTable.size() == 9, "one entry per key of the view");
+static_assert(ViewKeyTable.size() == 10, "one entry per key of the view");
 
 // Make codes of the keys that pan a picture wider than the screen.
 constexpr std::array<ScanCommand, 2> PanKeyTable{{

@@ -14,6 +14,7 @@ enum class ViewCommand : uint8_t {
   ViewPageUp = 25,
   ViewHome = 26,
   ViewEnd = 27,
+  ViewInfo = 30,  // the information window on the piece
   // Beyond the main screen's codes: the pieces beside the one shown.
   ViewNextPiece = 40,
   ViewPreviousPiece = 41,

@@ -73,7 +73,7 @@ TEST_F(CommandInput, KeyCodeNamesMenusAndKeysAndEatsTheRest) {
       {*pc::KeyForCharacter('a'), None},
       {*pc::KeyForCharacter(' '), None},
       {pc::KeyTab, None},
-      {pc::FunctionKey(2), None},
+      {pc::FunctionKey(2), Info},
       {pc::AltLetter('Q'), None},
       {pc::KeyInsert, None},
   };

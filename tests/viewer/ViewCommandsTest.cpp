@@ -6,7 +6,7 @@ namespace {
 
 using enum ViewCommand;
 
-TEST(ViewCommands, OnlyTheMakeCodesOfNineKeysAreCommands) {
+TEST(ViewCommands, OnlyTheMakeCodesOfTenKeysAreCommands) {
   for (int code = 0; code < 256; ++code) {
     ViewCommand expected = ViewNone;
     switch (code) {
@@ -19,6 +19,7 @@ TEST(ViewCommands, OnlyTheMakeCodesOfNineKeysAreCommands) {
       case 0x51: expected = ViewPageDown; break;       // PgDn
       case 0x31: expected = ViewNextPiece; break;      // N
       case 0x19: expected = ViewPreviousPiece; break;  // P
+      case 0x3C: expected = ViewInfo; break;           // F2
     }
     EXPECT_EQ(ViewCommandFor(static_cast<uint8_t>(code)), expected) << "scan code " << code;
   }
