@@ -1,6 +1,54 @@
 #include "browser/ListOrder.h"
 
 #include <algorithm>
+#include <array>
+
+#include "browser/EntryText.h"
+
+namespace {
+
+using FieldOf = std::string_view (*)(const SauceInfo&);
+
+std::string_view TitleOf(const SauceInfo& info) { return info.Title.View(); }
+std::string_view AuthorOf(const SauceInfo& info) { return info.Author.View(); }
+std::string_view GroupOf(const SauceInfo& info) { return info.Group.View(); }
+std::string_view DateOf(const SauceInfo& info) { return info.Date.View(); }
+
+std::string_view FieldText(const BrowserEntry& entry, FieldOf field) {
+  return entry.Description ? entry_text::Trimmed(field(*entry.Description)) : std::string_view();
+}
+
+// A blank field counts as missing: it tells the reader nothing either.
+bool ByField(const BrowserEntry& a, const BrowserEntry& b, FieldOf field) {
+  const std::string_view x = FieldText(a, field), y = FieldText(b, field);
+  if (x.empty() != y.empty()) return y.empty();
+  const int order = entry_text::CompareFolded(x, y);
+  return order != 0 ? order < 0 : ByName(a, b);
+}
+
+bool BySize(const BrowserEntry& a, const BrowserEntry& b) {
+  return a.Size != b.Size ? a.Size < b.Size : ByName(a, b);
+}
+
+ListOrder Forward(SortKey key) {
+  const auto by = [](FieldOf field) -> ListOrder {
+    return [field](const BrowserEntry& a, const BrowserEntry& b) { return ByField(a, b, field); };
+  };
+  switch (key) {
+    case SortKey::Title: return by(TitleOf);
+    case SortKey::Author: return by(AuthorOf);
+    case SortKey::Group: return by(GroupOf);
+    case SortKey::Date: return by(DateOf);
+    case SortKey::Size: return BySize;
+    case SortKey::Name: break;
+  }
+  return ByName;
+}
+
+constexpr std::array<std::string_view, SortKeyCount> SortKeyNames = {"name",  "title", "author",
+                                                                     "group", "date",  "size"};
+
+}  // namespace
 
 bool ByName(const BrowserEntry& a, const BrowserEntry& b) {
   // The bytes are taken from the two parts in place: a large folder's sort
@@ -14,6 +62,18 @@ bool ByName(const BrowserEntry& a, const BrowserEntry& b) {
     if (x != y) return x < y;
   }
   return aLength < bLength;
+}
+
+ListOrder OrderBy(SortKey key, bool reversed) {
+  ListOrder forward = Forward(key);
+  if (!reversed) return forward;
+  return [forward](const BrowserEntry& a, const BrowserEntry& b) { return forward(b, a); };
+}
+
+std::string_view SortKeyName(SortKey key) { return SortKeyNames.at(static_cast<uint8_t>(key)); }
+
+SortKey NextSortKey(SortKey key) {
+  return static_cast<SortKey>((static_cast<uint8_t>(key) + 1) % SortKeyCount);
 }
 
 void SortRun(std::span<BrowserEntry> run, const ListOrder& order) {
