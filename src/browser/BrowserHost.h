@@ -53,7 +53,7 @@ struct ListWindow {
   SortKey Order = SortKey::Name;
   bool Reversed = false;
   std::string_view Filter = {};  // empty when every entry is shown
-  uint32_t NotListed = 0;   // found names the heap had no room for
+  uint32_t NotListed = 0;        // found names the heap had no room for
 };
 
 // What the browser needs from the program around it: it does no input, no

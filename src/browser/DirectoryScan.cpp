@@ -30,9 +30,7 @@ constexpr uint16_t DescriptionHeapCharge = sizeof(PString<20>) + sizeof(PString<
 }  // namespace
 
 // A folder too large for the heap lists the names that fit.
-bool FileBrowser::RoomForAnotherName() const {
-  return dos_.MaxAvail() >= ViewReserve;
-}
+bool FileBrowser::RoomForAnotherName() const { return dos_.MaxAvail() >= ViewReserve; }
 
 PString<67> FileBrowser::ReachedOr(std::string_view path, const PString<67>& otherwise) {
   PString<67> reached = dos_.ReachFolder(path);

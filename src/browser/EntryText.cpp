@@ -55,7 +55,8 @@ bool ContainsFolded(std::string_view text, std::string_view part) {
 }
 
 bool NameOrTitleStartsWith(const BrowserEntry& entry, std::string_view prefix) {
-  return AnyText(entry, false, [prefix](std::string_view t) { return StartsWithFolded(t, prefix); });
+  return AnyText(entry, false,
+                 [prefix](std::string_view t) { return StartsWithFolded(t, prefix); });
 }
 
 bool MatchesFilter(const BrowserEntry& entry, std::string_view text) {

@@ -118,9 +118,9 @@ class FileBrowser {
   uint32_t notListed_ = 0;                   // found names the heap had no room for
   std::vector<dos::HeapBlock> heapCharges_;  // what entries_ costs the DOS heap
   std::string filter_;
-  PString<67> filteredPath_;           // the folder the filter was set in
-  std::vector<uint32_t> shown_;        // the indexes in entries_ of the entries shown
+  PString<67> filteredPath_;              // the folder the filter was set in
+  std::vector<uint32_t> shown_;           // the indexes in entries_ of the entries shown
   std::vector<BrowserEntry> windowRows_;  // what the last drawing was given
-  std::size_t top_ = 0;      // the list index of the window's first entry
-  std::size_t current_ = 0;  // the list index of the current entry
+  std::size_t top_ = 0;                   // the list index of the window's first entry
+  std::size_t current_ = 0;               // the list index of the current entry
 };

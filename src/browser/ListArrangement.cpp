@@ -18,7 +18,9 @@ void FileBrowser::ReverseOrder() {
 void FileBrowser::Resort() {
   order_ = OrderBy(key_, reversed_);
   readsDescriptions_ = key_ != SortKey::Name && key_ != SortKey::Size;
-  const auto at = [this](std::size_t k) { return entries_.begin() + static_cast<std::ptrdiff_t>(k); };
+  const auto at = [this](std::size_t k) {
+    return entries_.begin() + static_cast<std::ptrdiff_t>(k);
+  };
   std::stable_sort(at(firstFolder_), at(firstFile_), order_);
   std::stable_sort(at(firstFile_), at(firstDrive_), order_);
   Refilter();

@@ -35,8 +35,14 @@ std::size_t FileBrowser::BottomRow() const {
 ListWindow FileBrowser::Window() {
   windowRows_.clear();
   for (std::size_t k = top_; k <= BottomRow(); ++k) windowRows_.push_back(Shown(k));
-  return {windowRows_, current_ - top_,       static_cast<uint32_t>(current_ + 1),
-          static_cast<uint32_t>(shown_.size()), key_, reversed_, filter_, notListed_};
+  return {windowRows_,
+          current_ - top_,
+          static_cast<uint32_t>(current_ + 1),
+          static_cast<uint32_t>(shown_.size()),
+          key_,
+          reversed_,
+          filter_,
+          notListed_};
 }
 
 void FileBrowser::Redraw(DrawMode mode) { host_.DrawList(Window(), mode); }

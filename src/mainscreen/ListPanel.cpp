@@ -68,7 +68,8 @@ void MainScreen::WriteNote(uint8_t row, uint8_t column, uint8_t width, std::stri
 void MainScreen::DrawListNotes(const ListWindow& window) {
   filter_ = window.Filter;
   const bool showFilter = editingFilter_ || !filter_.empty();
-  WriteNote(FilterRow, FilterColumn, FilterWidth, showFilter ? std::string(FilterLabel) + filter_ : "");
+  WriteNote(FilterRow, FilterColumn, FilterWidth,
+            showFilter ? std::string(FilterLabel) + filter_ : "");
 
   std::string order;
   if (window.Order != SortKey::Name || window.Reversed) {

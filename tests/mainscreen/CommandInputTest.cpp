@@ -71,7 +71,7 @@ TEST_F(CommandInput, KeyCodeNamesMenusAndKeysAndEatsTheRest) {
       {pc::KeyEsc, Escape},
       {pc::KeyEnter, Enter},
       {pc::FunctionKey(3), NextOrder},
-      {{0x3D, 0x5600, pc::shift::LeftShift}, ReverseOrder},  // Shift-F3
+      {pc::ExtendedKey(0x56), ReverseOrder},  // Shift-F3
       {*pc::KeyForCharacter('/'), SearchField},
       {*pc::KeyForCharacter('a'), TypeAhead},
       {*pc::KeyForCharacter('Z'), TypeAhead},
