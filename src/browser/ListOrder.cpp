@@ -30,19 +30,16 @@ bool BySize(const BrowserEntry& a, const BrowserEntry& b) {
   return a.Size != b.Size ? a.Size < b.Size : ByName(a, b);
 }
 
-ListOrder Forward(SortKey key) {
-  const auto by = [](FieldOf field) -> ListOrder {
-    return [field](const BrowserEntry& a, const BrowserEntry& b) { return ByField(a, b, field); };
-  };
+FieldOf FieldFor(SortKey key) {
   switch (key) {
-    case SortKey::Title: return by(TitleOf);
-    case SortKey::Author: return by(AuthorOf);
-    case SortKey::Group: return by(GroupOf);
-    case SortKey::Date: return by(DateOf);
-    case SortKey::Size: return BySize;
-    case SortKey::Name: break;
+    case SortKey::Title: return TitleOf;
+    case SortKey::Author: return AuthorOf;
+    case SortKey::Group: return GroupOf;
+    case SortKey::Date: return DateOf;
+    case SortKey::Name:
+    case SortKey::Size: break;
   }
-  return ByName;
+  return nullptr;
 }
 
 constexpr std::array<std::string_view, SortKeyCount> SortKeyNames = {"name",  "title", "author",
@@ -64,10 +61,18 @@ bool ByName(const BrowserEntry& a, const BrowserEntry& b) {
   return aLength < bLength;
 }
 
+// Each order is one plain function object, turned round inside: a large
+// folder's sort makes millions of compares, and each wrapper costs a call.
 ListOrder OrderBy(SortKey key, bool reversed) {
-  ListOrder forward = Forward(key);
-  if (!reversed) return forward;
-  return [forward](const BrowserEntry& a, const BrowserEntry& b) { return forward(b, a); };
+  if (const FieldOf field = FieldFor(key)) {
+    if (reversed)
+      return [field](const BrowserEntry& a, const BrowserEntry& b) { return ByField(b, a, field); };
+    return [field](const BrowserEntry& a, const BrowserEntry& b) { return ByField(a, b, field); };
+  }
+  const auto order = key == SortKey::Size ? BySize : ByName;
+  if (reversed)
+    return [order](const BrowserEntry& a, const BrowserEntry& b) { return order(b, a); };
+  return order;
 }
 
 std::string_view SortKeyName(SortKey key) { return SortKeyNames.at(static_cast<uint8_t>(key)); }

@@ -9,18 +9,11 @@
 #include "images/MainScreenImage.h"
 #include "mainscreen/MainScreenParts.h"
 #include "pc/Keys.h"
+#include "recognize/SauceRecord.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
 namespace {
-
-std::string SauceRecord(std::string_view title, std::string_view author) {
-  std::string record = "SAUCE00";
-  record += std::string(title).append(35 - title.size(), ' ');
-  record += std::string(author).append(20 - author.size(), ' ');
-  record.append(128 - record.size(), '\0');
-  return record;
-}
 
 constexpr pc::KeyInfo ShiftF3 = pc::ExtendedKey(0x56);
 
