@@ -141,3 +141,28 @@ TEST(ListKeys, TypeAheadOrderAndFilterWithTheirNotes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each note in its place, right-aligned for the order, and every one gone
+// with the main screen's own cells back once nothing is set.
+TEST(ListKeys, NotesShowWhatIsSetAndLeaveTheScreenAsDrawnOtherwise) {
+  Arranged screen;
+  const BrowserEntry drive{"<-= A =-", ">", AttrDrive, std::nullopt};
+  ListWindow window{std::span(&drive, 1), 0, 1, 1};
+  window.Order = SortKey::Size;
+  window.Reversed = true;
+  window.Filter = "crew";
+  window.NotListed = 70'123;
+  screen.app.Main.DrawList(window, DrawMode::DrawAll);
+  EXPECT_EQ(screen.Text(4, 14, 73), "Find: crew" + std::string(42, ' ') + "Order: size, reversed");
+  EXPECT_EQ(screen.Text(4, 24, 73),
+            "70123 more names not listed: memory is full" + std::string(30, ' '));
+  EXPECT_EQ(screen.Video()[(13 * 80 + 3) * 2 + 1], 0x0E);
+
+  screen.app.Main.DrawList(ListWindow{std::span(&drive, 1), 0, 1, 1}, DrawMode::DrawAll);
+  EXPECT_TRUE(screen.RowIsTheImages(14));
+  EXPECT_TRUE(screen.RowIsTheImages(24));
+}
+
+}  // namespace
