@@ -7,8 +7,6 @@ namespace entry_text {
 
 namespace {
 
-bool IsPadding(char c) { return c == ' ' || c == '\0'; }
-
 // The name as the list shows it is two parts; the search sees it whole, with
 // its dot, without building a string per entry.
 template <typename Test>
@@ -27,23 +25,6 @@ bool AnyText(const BrowserEntry& entry, bool withAuthorAndGroup, Test test) {
 }
 
 }  // namespace
-
-std::string_view Trimmed(std::string_view field) {
-  while (!field.empty() && IsPadding(field.front())) field.remove_prefix(1);
-  while (!field.empty() && IsPadding(field.back())) field.remove_suffix(1);
-  return field;
-}
-
-char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-int CompareFolded(std::string_view a, std::string_view b) {
-  for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
-    const auto x = static_cast<unsigned char>(Folded(a[k]));
-    const auto y = static_cast<unsigned char>(Folded(b[k]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 bool StartsWithFolded(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && CompareFolded(text.substr(0, prefix.size()), prefix) == 0;

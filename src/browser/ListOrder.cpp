@@ -7,20 +7,15 @@
 
 namespace {
 
-using FieldOf = std::string_view (*)(const SauceInfo&);
-
-std::string_view TitleOf(const SauceInfo& info) { return info.Title.View(); }
-std::string_view AuthorOf(const SauceInfo& info) { return info.Author.View(); }
-std::string_view GroupOf(const SauceInfo& info) { return info.Group.View(); }
-std::string_view DateOf(const SauceInfo& info) { return info.Date.View(); }
-
-std::string_view FieldText(const BrowserEntry& entry, FieldOf field) {
-  return entry.Description ? entry_text::Trimmed(field(*entry.Description)) : std::string_view();
-}
-
-// A blank field counts as missing: it tells the reader nothing either.
-bool ByField(const BrowserEntry& a, const BrowserEntry& b, FieldOf field) {
-  const std::string_view x = FieldText(a, field), y = FieldText(b, field);
+// A blank field counts as missing: it tells the reader nothing either. The
+// field is a template argument so that each order's compare is one
+// function, inlined whole.
+template <auto Field>
+bool ByField(const BrowserEntry& a, const BrowserEntry& b) {
+  const std::string_view x =
+      a.Description ? entry_text::Trimmed(((*a.Description).*Field).View()) : std::string_view();
+  const std::string_view y =
+      b.Description ? entry_text::Trimmed(((*b.Description).*Field).View()) : std::string_view();
   if (x.empty() != y.empty()) return y.empty();
   const int order = entry_text::CompareFolded(x, y);
   return order != 0 ? order < 0 : ByName(a, b);
@@ -30,16 +25,18 @@ bool BySize(const BrowserEntry& a, const BrowserEntry& b) {
   return a.Size != b.Size ? a.Size < b.Size : ByName(a, b);
 }
 
-FieldOf FieldFor(SortKey key) {
+using Compare = bool (*)(const BrowserEntry&, const BrowserEntry&);
+
+Compare Forward(SortKey key) {
   switch (key) {
-    case SortKey::Title: return TitleOf;
-    case SortKey::Author: return AuthorOf;
-    case SortKey::Group: return GroupOf;
-    case SortKey::Date: return DateOf;
-    case SortKey::Name:
-    case SortKey::Size: break;
+    case SortKey::Title: return ByField<&SauceInfo::Title>;
+    case SortKey::Author: return ByField<&SauceInfo::Author>;
+    case SortKey::Group: return ByField<&SauceInfo::Group>;
+    case SortKey::Date: return ByField<&SauceInfo::Date>;
+    case SortKey::Size: return BySize;
+    case SortKey::Name: break;
   }
-  return nullptr;
+  return ByName;
 }
 
 constexpr std::array<std::string_view, SortKeyCount> SortKeyNames = {"name",  "title", "author",
@@ -61,15 +58,8 @@ bool ByName(const BrowserEntry& a, const BrowserEntry& b) {
   return aLength < bLength;
 }
 
-// Each order is one plain function object, turned round inside: a large
-// folder's sort makes millions of compares, and each wrapper costs a call.
 ListOrder OrderBy(SortKey key, bool reversed) {
-  if (const FieldOf field = FieldFor(key)) {
-    if (reversed)
-      return [field](const BrowserEntry& a, const BrowserEntry& b) { return ByField(b, a, field); };
-    return [field](const BrowserEntry& a, const BrowserEntry& b) { return ByField(a, b, field); };
-  }
-  const auto order = key == SortKey::Size ? BySize : ByName;
+  const Compare order = Forward(key);
   if (reversed)
     return [order](const BrowserEntry& a, const BrowserEntry& b) { return order(b, a); };
   return order;
