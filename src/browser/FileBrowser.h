@@ -42,12 +42,13 @@ class FileBrowser {
   void SetMask(std::string_view mask);
 
   // The list in the next order of the cycle, or its order turned round,
-  // folders still first; the bar goes to the first entry.
+  // folders still first; the bar stays on its entry.
   void CycleOrder();
   void ReverseOrder();
   // Shows only the entries whose name, title, author or group contains
   // `text`, in any case; empty shows them all again. Another folder listed
-  // shows them all.
+  // shows them all. The bar stays on its entry while that is shown, and
+  // goes to the first otherwise.
   void SetFilter(std::string_view text);
   // Moves the bar to the next shown entry, wrapping, whose name or title
   // starts with `prefix` in any case: from the current one on when
@@ -73,7 +74,10 @@ class FileBrowser {
   std::size_t LastIndex() const { return shown_.size() - 1; }
   const BrowserEntry& Shown(std::size_t index) const { return entries_[shown_[index]]; }
   void Resort();
-  void Refilter();
+  void Refilter();  // the bar goes to the first entry
+  std::optional<BrowserEntry> CurrentEntry() const;
+  // Puts the bar back on the entry it was on, when that is shown, and draws.
+  void KeepBarOn(const std::optional<BrowserEntry>& was);
   void MoveTo(std::size_t index);  // scrolls the window as little as it takes
   void ScrollListUp();
   void ScrollListDown();

@@ -21,16 +21,35 @@ void FileBrowser::Resort() {
   const auto at = [this](std::size_t k) {
     return entries_.begin() + static_cast<std::ptrdiff_t>(k);
   };
+  const std::optional<BrowserEntry> was = CurrentEntry();
   std::stable_sort(at(firstFolder_), at(firstFile_), order_);
   std::stable_sort(at(firstFile_), at(firstDrive_), order_);
   Refilter();
-  Redraw(DrawMode::DrawAll);
+  KeepBarOn(was);
 }
 
 void FileBrowser::SetFilter(std::string_view text) {
+  const std::optional<BrowserEntry> was = CurrentEntry();
   filter_ = text;
   filteredPath_ = path_;
   Refilter();
+  KeepBarOn(was);
+}
+
+std::optional<BrowserEntry> FileBrowser::CurrentEntry() const {
+  if (shown_.empty()) return std::nullopt;
+  return Shown(current_);
+}
+
+// A folder's names are unique, so the name and kind find the entry again.
+void FileBrowser::KeepBarOn(const std::optional<BrowserEntry>& was) {
+  if (was) {
+    for (std::size_t k = 0; k < shown_.size(); ++k) {
+      const BrowserEntry& entry = Shown(k);
+      if (entry.Attr == was->Attr && entry.Name == was->Name.View() && entry.Ext == was->Ext.View())
+        return MoveTo(k);
+    }
+  }
   Redraw(DrawMode::DrawAll);
 }
 
@@ -49,6 +68,7 @@ void FileBrowser::Refilter() {
 
 void FileBrowser::FindPrefix(std::string_view prefix, bool includeCurrent) {
   const std::size_t count = shown_.size();
+  if (count == 0) return;  // nothing is listed outside Browse
   for (std::size_t step = includeCurrent ? 0 : 1; step <= count; ++step) {
     const std::size_t k = (current_ + step) % count;
     if (entry_text::NameOrTitleStartsWith(Shown(k), prefix)) return MoveTo(k);
