@@ -25,9 +25,10 @@ constexpr ExtendedKeyCode ExtendedKeyCodes[] = {
     {0x3B, MenuHelp},        // F1
     {0x1E, MenuAbout},       // Alt-A
     {0x2D, MenuExit},        // Alt-X
-    {0x50, Down},           {0x48, Up},   {0x4B, Left}, {0x4D, Right},     {0x51, PageDown},
-    {0x49, PageUp},         {0x47, Home}, {0x4F, End},  {0x3D, NextOrder},  // F3
-    {0x56, ReverseOrder},                                                   // Shift-F3
+    {0x3D, NextOrder},       // F3
+    {0x56, ReverseOrder},    // Shift-F3
+    {0x50, Down},           {0x48, Up},     {0x4B, Left}, {0x4D, Right},
+    {0x51, PageDown},       {0x49, PageUp}, {0x47, Home}, {0x4F, End},
 };
 static_assert(std::size(ExtendedKeyCodes) == 20);
 
