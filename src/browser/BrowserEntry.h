@@ -16,6 +16,7 @@ struct BrowserEntry {
   PString<4> Ext;  // with its leading dot; empty when none
   uint16_t Attr = 0;
   std::optional<SauceInfo> Description;
+  uint32_t Size = 0;  // in bytes, as the directory search reports it
 };
 
 // What a selection loop ended with.

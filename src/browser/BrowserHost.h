@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "browser/BrowserEntry.h"
+#include "browser/ListOrder.h"
 #include "recognize/SauceInfo.h"
 
 // Commands of the selection loop, as the host reports them.
@@ -42,12 +43,17 @@ enum class DrawMode : uint16_t {
 };
 
 // What the list shows: the entries of the window, the current one among
-// them, and where that one stands in the whole list.
+// them, where that one stands in the whole list, and how the list is
+// ordered and narrowed.
 struct ListWindow {
   std::span<const BrowserEntry> Entries;
   std::size_t CurrentRow = 0;  // 0-based, in Entries
-  uint16_t Index = 0;          // 1-based, in the whole list
-  uint16_t Count = 0;          // entries in the whole list
+  uint32_t Index = 0;          // 1-based, in the whole list
+  uint32_t Count = 0;          // entries in the whole list
+  SortKey Order = SortKey::Name;
+  bool Reversed = false;
+  std::string_view Filter = {};  // empty when every entry is shown
+  uint32_t NotListed = 0;        // found names the heap had no room for
 };
 
 // What the browser needs from the program around it: it does no input, no

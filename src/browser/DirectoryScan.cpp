@@ -18,22 +18,19 @@ constexpr std::string_view ParentExt = "R \x1E\x1E";
 // What a view of the picked file takes from the heap beside the list (source
 // window, cell image, text window, saved screen), with room to spare.
 constexpr uint32_t ViewReserve = 4 * dos::MaxBlock;
-// Counts are 16-bit: the found names leave room for the drive and parent entries.
-constexpr std::size_t MostFoundNames = UINT16_MAX - 26 - 1;
 
 // What an entry costs the DOS heap: a list node of the DOS program, with its
 // two links and the link to its description beside the name, extension and
 // attribute. A description costs its own size besides. Charged so, a heap
 // of a given size lists the same entries however the host keeps them.
 constexpr uint16_t EntryHeapCharge = 40;
-constexpr uint16_t DescriptionHeapCharge = sizeof(SauceInfo);
+// The DOS program's description holds the title and author alone.
+constexpr uint16_t DescriptionHeapCharge = sizeof(PString<20>) + sizeof(PString<35>);
 
 }  // namespace
 
 // A folder too large for the heap lists the names that fit.
-bool FileBrowser::RoomForAnotherName() const {
-  return entries_.size() < MostFoundNames && dos_.MaxAvail() >= ViewReserve;
-}
+bool FileBrowser::RoomForAnotherName() const { return dos_.MaxAvail() >= ViewReserve; }
 
 PString<67> FileBrowser::ReachedOr(std::string_view path, const PString<67>& otherwise) {
   PString<67> reached = dos_.ReachFolder(path);
@@ -50,9 +47,7 @@ PString<67> FileBrowser::CurrentDirectoryPath() {
   return path;
 }
 
-void FileBrowser::AddEntry(std::string_view name, std::string_view ext, uint16_t attr,
-                           bool inFront) {
-  BrowserEntry entry{name, ext, attr, std::nullopt};
+void FileBrowser::AddEntry(BrowserEntry entry, bool inFront) {
   heapCharges_.emplace_back(dos_, EntryHeapCharge);
   entry.Description = host_.Describe(PString<79>(path_ + entry.Name + entry.Ext));
   if (entry.Description) heapCharges_.emplace_back(dos_, DescriptionHeapCharge);
@@ -60,19 +55,33 @@ void FileBrowser::AddEntry(std::string_view name, std::string_view ext, uint16_t
   else entries_.push_back(std::move(entry));
 }
 
+// The names are sorted before any is charged, so a heap too small for the
+// folder keeps its first names in order rather than in directory order. An
+// order by description fields sees none yet and falls back on the names;
+// the run is sorted again once described.
 void FileBrowser::ScanNames(std::string_view pattern, uint8_t attrMask, bool directories) {
-  dos::SearchRec found;
-  for (dos_.FindFirst(pattern, attrMask, found); dos_.DosError() == 0; dos_.FindNext(found)) {
-    const std::string_view name = found.Name.View();
+  std::vector<BrowserEntry> found;
+  dos::SearchRec record;
+  for (dos_.FindFirst(pattern, attrMask, record); dos_.DosError() == 0; dos_.FindNext(record)) {
+    const std::string_view name = record.Name.View();
     // A root with ".." is a folder that DOS shows as a drive of its own.
     if (name == "..") rootHasParent_ = true;
     if (name == "." || name == "..") continue;
-    if (!RoomForAnotherName()) break;
-    if (directories && (found.Attr & dos::Directory) == 0) continue;
+    if (directories && (record.Attr & dos::Directory) == 0) continue;
     const std::size_t dot = name.rfind('.');
     const std::size_t split = dot == std::string_view::npos ? name.size() : dot;
-    AddEntry(name.substr(0, split), name.substr(split), found.Attr);
+    found.push_back({name.substr(0, split), name.substr(split), record.Attr, std::nullopt,
+                     static_cast<uint32_t>(record.Size)});
   }
+  SortRun(found, order_);
+  const std::size_t first = entries_.size();
+  for (BrowserEntry& entry : found) {
+    if (!RoomForAnotherName()) break;
+    AddEntry(std::move(entry));
+  }
+  notListed_ += static_cast<uint32_t>(found.size() - (entries_.size() - first));
+  if (readsDescriptions_)
+    std::stable_sort(entries_.begin() + static_cast<std::ptrdiff_t>(first), entries_.end(), order_);
 }
 
 void FileBrowser::Rescan() {
@@ -84,25 +93,34 @@ void FileBrowser::Rescan() {
   if (error != 0 && error != NoMoreFiles) path_ = CurrentDirectoryPath();
 
   rootHasParent_ = false;
+  notListed_ = 0;
   ScanNames(path_ + "*.*", AllButLabelsMask, true);
-  const std::size_t directories = entries_.size();
-  SortRun(entries_, order_);
+  firstFile_ = entries_.size();
   ScanNames(path_ + mask_, FilesOnlyMask, false);
-  SortRun(std::span(entries_).subspan(directories), order_);
+  firstDrive_ = entries_.size();
+  firstFolder_ = 0;
   AddSpecialEntries();
+  if (path_ != filteredPath_) filter_.clear();
+  Refilter();
 }
 
 void FileBrowser::AddSpecialEntries() {
   for (int drive = 0; drive < 26; ++drive) {
     if ((driveMask_ & (uint32_t{1} << drive)) == 0) continue;
     const char letter = static_cast<char>('A' + drive);
-    AddEntry(std::string{"<-= "} + letter + " =-", ">", AttrDrive);
+    AddEntry({std::string{"<-= "} + letter + " =-", ">", AttrDrive, std::nullopt});
   }
-  if (path_.size() > 4 || rootHasParent_) AddEntry(ParentName, ParentExt, AttrParent, true);
+  if (path_.size() > 4 || rootHasParent_) {
+    AddEntry({ParentName, ParentExt, AttrParent, std::nullopt}, true);
+    firstFolder_ = 1;
+    ++firstFile_;
+    ++firstDrive_;
+  }
 }
 
 void FileBrowser::ReleaseEntries() {
   entries_.clear();
+  shown_.clear();
   heapCharges_.clear();
   top_ = current_ = 0;
 }

@@ -53,7 +53,7 @@ FileBrowser::FileBrowser(dos::Runtime& dos, BrowserHost& host, std::string_view 
 }
 
 PickedEntry FileBrowser::PickedCurrent() const {
-  const BrowserEntry& entry = entries_[current_];
+  const BrowserEntry& entry = Shown(current_);
   PickedEntry picked{{}, entry.Attr};
   if (entry.Attr & AttrParent) picked.FullPath = path_;
   else if (entry.Attr & dos::Directory) picked.FullPath = path_ + entry.Name + entry.Ext + "\\";

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,12 @@
 // files; the order of the folders and of the files is the one it is given.
 //
 // The list is charged to the DOS heap entry by entry, as it is built: a
-// folder too large for the heap lists the names that fit, with room left
-// for a view of one of them, and the program goes on.
+// folder too large for the heap lists the first names in order that fit,
+// with room left for a view of one of them, and says how many it left out.
+//
+// The list can be ordered anew by another key, narrowed to the entries that
+// contain a text, and searched for a name's start; the parent and drive
+// entries stay where they are through all three.
 class FileBrowser {
  public:
   // Finds the drives that answer. An empty mask lists every file.
@@ -48,6 +53,19 @@ class FileBrowser {
   void Survey(std::string_view dir);
   // The names of the files the last listing showed, in its order.
   const std::vector<PString<12>>& ListedFiles() const { return listedFiles_; }
+  // The list in the next order of the cycle, or its order turned round,
+  // folders still first; the bar stays on its entry.
+  void CycleOrder();
+  void ReverseOrder();
+  // Shows only the entries whose name, title, author or group contains
+  // `text`, in any case; empty shows them all again. Another folder listed
+  // shows them all. The bar stays on its entry while that is shown, and
+  // goes to the first otherwise.
+  void SetFilter(std::string_view text);
+  // Moves the bar to the next shown entry, wrapping, whose name or title
+  // starts with `prefix` in any case: from the current one on when
+  // `includeCurrent`, else from the one after it. It stays when none does.
+  void FindPrefix(std::string_view prefix, bool includeCurrent);
 
   // The folder listed now, or last; it ends in a backslash.
   const PString<67>& Path() const { return path_; }
@@ -64,9 +82,16 @@ class FileBrowser {
   LoopStep ClickRow(int32_t row);
   LoopStep OpenCurrent();  // by the entry's kind
   void Redraw(DrawMode mode);
-  ListWindow Window() const;
+  ListWindow Window();
   std::size_t BottomRow() const;  // the list index of the window's last entry
-  std::size_t LastIndex() const { return entries_.size() - 1; }
+  std::size_t LastIndex() const { return shown_.size() - 1; }
+  const BrowserEntry& Shown(std::size_t index) const { return entries_[shown_[index]]; }
+  void Resort();
+  void Refilter();  // the bar goes to the first entry
+  std::optional<BrowserEntry> CurrentEntry() const;
+  // Puts the bar back on the entry it was on, when that is shown, and draws.
+  void KeepBarOn(const std::optional<BrowserEntry>& was);
+  void MoveTo(std::size_t index);  // scrolls the window as little as it takes
   void ScrollListUp();
   void ScrollListDown();
   void PageListUp();
@@ -87,10 +112,11 @@ class FileBrowser {
   void RememberListedFiles();
 
   void Rescan();
+  // Lists the names found, in order, as far as the heap has room.
   void ScanNames(std::string_view pattern, uint8_t attrMask, bool directories);
   void AddSpecialEntries();
   // Appends, or puts in front of the list, an entry described by the host.
-  void AddEntry(std::string_view name, std::string_view ext, uint16_t attr, bool inFront = false);
+  void AddEntry(BrowserEntry entry, bool inFront = false);
   void ReleaseEntries();
   bool RoomForAnotherName() const;
   PString<67> CurrentDirectoryPath();  // ends in exactly one backslash
@@ -100,16 +126,27 @@ class FileBrowser {
 
   dos::Runtime& dos_;
   BrowserHost& host_;
-  const ListOrder order_;
+  ListOrder order_;
+  SortKey key_ = SortKey::Name;
+  bool reversed_ = false;
+  bool readsDescriptions_ = false;  // the order needs what the host described
   const uint16_t pageRows_;
   PString<255> mask_;
   PString<67> path_;
   uint32_t driveMask_ = 1;      // drive A is always listed
   bool rootHasParent_ = false;  // the last directory scan found ".."
+  // parent entry, folders from firstFolder_, files from firstFile_, drives
+  // from firstDrive_
   std::vector<BrowserEntry> entries_;
+  std::size_t firstFolder_ = 0, firstFile_ = 0, firstDrive_ = 0;
+  uint32_t notListed_ = 0;                   // found names the heap had no room for
   std::vector<dos::HeapBlock> heapCharges_;  // what entries_ costs the DOS heap
-  std::size_t top_ = 0;                      // the list index of the window's first entry
-  std::size_t current_ = 0;                  // the list index of the current entry
+  std::string filter_;
+  PString<67> filteredPath_;              // the folder the filter was set in
+  std::vector<uint32_t> shown_;           // the indexes in entries_ of the entries shown
+  std::vector<BrowserEntry> windowRows_;  // what the last drawing was given
+  std::size_t top_ = 0;                   // the list index of the window's first entry
+  std::size_t current_ = 0;               // the list index of the current entry
   bool keepPlace_ = false;
   PString<12> placeOn_;      // for the next listing; empty for its first entry
   std::size_t lastRow_ = 0;  // the window row of the bar when the last listing ended

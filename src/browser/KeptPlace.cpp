@@ -12,11 +12,11 @@ PString<12> NameOf(const BrowserEntry& entry) { return PString<12>(entry.Name + 
 // the way it was left; near the end of the list the window stays full.
 void FileBrowser::PutBarOn(std::string_view name, std::size_t row) {
   if (name.empty()) return;
-  const auto found = std::ranges::find_if(
-      entries_, [name](const BrowserEntry& entry) { return NameOf(entry) == name; });
-  if (found == entries_.end()) return;
-  current_ = static_cast<std::size_t>(found - entries_.begin());
-  const std::size_t fullWindowTop = entries_.size() > pageRows_ ? entries_.size() - pageRows_ : 0;
+  std::size_t found = 0;
+  while (found < shown_.size() && NameOf(Shown(found)) != name) ++found;
+  if (found == shown_.size()) return;
+  current_ = found;
+  const std::size_t fullWindowTop = shown_.size() > pageRows_ ? shown_.size() - pageRows_ : 0;
   row = std::min<std::size_t>(row, pageRows_ - 1u);
   top_ = std::min(current_ - std::min(row, current_), fullWindowTop);
 }
@@ -31,13 +31,15 @@ std::string_view FileBrowser::FolderName() const {
 
 // Empty between listings, when there is no current entry.
 PString<12> FileBrowser::CurrentName() const {
-  return entries_.empty() ? PString<12>() : NameOf(entries_[current_]);
+  return shown_.empty() ? PString<12>() : NameOf(Shown(current_));
 }
 
 void FileBrowser::RememberListedFiles() {
   lastRow_ = current_ - top_;
   listedFiles_.clear();
-  for (const BrowserEntry& entry : entries_)
+  for (std::size_t k = 0; k < shown_.size(); ++k) {
+    const BrowserEntry& entry = Shown(k);
     if ((entry.Attr & (dos::Directory | uint16_t{AttrDrive | AttrParent})) == 0)
       listedFiles_.push_back(NameOf(entry));
+  }
 }

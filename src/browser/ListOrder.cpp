@@ -1,6 +1,48 @@
 #include "browser/ListOrder.h"
 
 #include <algorithm>
+#include <array>
+
+#include "browser/EntryText.h"
+
+namespace {
+
+// A blank field counts as missing: it tells the reader nothing either. The
+// field is a template argument so that each order's compare is one
+// function, inlined whole.
+template <auto Field>
+bool ByField(const BrowserEntry& a, const BrowserEntry& b) {
+  const std::string_view x =
+      a.Description ? entry_text::Trimmed(((*a.Description).*Field).View()) : std::string_view();
+  const std::string_view y =
+      b.Description ? entry_text::Trimmed(((*b.Description).*Field).View()) : std::string_view();
+  if (x.empty() != y.empty()) return y.empty();
+  const int order = entry_text::CompareFolded(x, y);
+  return order != 0 ? order < 0 : ByName(a, b);
+}
+
+bool BySize(const BrowserEntry& a, const BrowserEntry& b) {
+  return a.Size != b.Size ? a.Size < b.Size : ByName(a, b);
+}
+
+using Compare = bool (*)(const BrowserEntry&, const BrowserEntry&);
+
+Compare Forward(SortKey key) {
+  switch (key) {
+    case SortKey::Title: return ByField<&SauceInfo::Title>;
+    case SortKey::Author: return ByField<&SauceInfo::Author>;
+    case SortKey::Group: return ByField<&SauceInfo::Group>;
+    case SortKey::Date: return ByField<&SauceInfo::Date>;
+    case SortKey::Size: return BySize;
+    case SortKey::Name: break;
+  }
+  return ByName;
+}
+
+constexpr std::array<std::string_view, SortKeyCount> SortKeyNames = {"name",  "title", "author",
+                                                                     "group", "date",  "size"};
+
+}  // namespace
 
 bool ByName(const BrowserEntry& a, const BrowserEntry& b) {
   // The bytes are taken from the two parts in place: a large folder's sort
@@ -14,6 +56,19 @@ bool ByName(const BrowserEntry& a, const BrowserEntry& b) {
     if (x != y) return x < y;
   }
   return aLength < bLength;
+}
+
+ListOrder OrderBy(SortKey key, bool reversed) {
+  const Compare order = Forward(key);
+  if (reversed)
+    return [order](const BrowserEntry& a, const BrowserEntry& b) { return order(b, a); };
+  return order;
+}
+
+std::string_view SortKeyName(SortKey key) { return SortKeyNames.at(static_cast<uint8_t>(key)); }
+
+SortKey NextSortKey(SortKey key) {
+  return static_cast<SortKey>((static_cast<uint8_t>(key) + 1) % SortKeyCount);
 }
 
 void SortRun(std::span<BrowserEntry> run, const ListOrder& order) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <span>
+#include <string_view>
 
 #include "browser/BrowserEntry.h"
 
@@ -11,6 +13,18 @@ using ListOrder = std::function<bool(const BrowserEntry& a, const BrowserEntry& 
 // Name followed by Ext as one key, compared byte by byte as unsigned codes,
 // a proper prefix first.
 bool ByName(const BrowserEntry& a, const BrowserEntry& b);
+
+// The keys the list can be ordered by, in the order a key press cycles them.
+enum class SortKey : uint8_t { Name, Title, Author, Group, Date, Size };
+inline constexpr uint8_t SortKeyCount = 6;
+
+// The order of one key: its field compared without regard to case or to
+// the padding around it, entries without the field after those with one,
+// equal fields by name. Reversed, the whole order is turned round.
+ListOrder OrderBy(SortKey key, bool reversed = false);
+// The key as the screen names it: "name", "title", ...
+std::string_view SortKeyName(SortKey key);
+SortKey NextSortKey(SortKey key);
 
 // Sorts one run of found entries. Entries neither of which goes before the
 // other end up in the reverse of their found order: the order of an

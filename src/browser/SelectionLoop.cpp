@@ -45,13 +45,20 @@ void FileBrowser::SetMask(std::string_view mask) {
 }
 
 std::size_t FileBrowser::BottomRow() const {
-  return std::min<std::size_t>(top_ + pageRows_, entries_.size()) - 1;
+  return std::min<std::size_t>(top_ + pageRows_, shown_.size()) - 1;
 }
 
-ListWindow FileBrowser::Window() const {
-  const std::size_t shown = BottomRow() + 1 - top_;
-  return {std::span(entries_).subspan(top_, shown), current_ - top_,
-          static_cast<uint16_t>(current_ + 1), static_cast<uint16_t>(entries_.size())};
+ListWindow FileBrowser::Window() {
+  windowRows_.clear();
+  for (std::size_t k = top_; k <= BottomRow(); ++k) windowRows_.push_back(Shown(k));
+  return {windowRows_,
+          current_ - top_,
+          static_cast<uint32_t>(current_ + 1),
+          static_cast<uint32_t>(shown_.size()),
+          key_,
+          reversed_,
+          filter_,
+          notListed_};
 }
 
 void FileBrowser::Redraw(DrawMode mode) { host_.DrawList(Window(), mode); }
@@ -157,7 +164,7 @@ void FileBrowser::MoveCurrentDown() {
 }
 
 FileBrowser::LoopStep FileBrowser::OpenCurrent() {
-  const BrowserEntry& entry = entries_[current_];
+  const BrowserEntry& entry = Shown(current_);
   if (entry.Attr & AttrParent) {
     const PString<12> left = FolderName();
     const std::size_t row = current_ - top_;

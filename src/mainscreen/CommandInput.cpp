@@ -26,10 +26,12 @@ constexpr ExtendedKeyCode ExtendedKeyCodes[] = {
     {0x1E, MenuAbout},       // Alt-A
     {0x2D, MenuExit},        // Alt-X
     {0x3C, Info},            // F2
+    {0x3D, NextOrder},       // F3
+    {0x56, ReverseOrder},    // Shift-F3
     {0x50, Down},           {0x48, Up},     {0x4B, Left}, {0x4D, Right},
     {0x51, PageDown},       {0x49, PageUp}, {0x47, Home}, {0x4F, End},
 };
-static_assert(std::size(ExtendedKeyCodes) == 19);
+static_assert(std::size(ExtendedKeyCodes) == 21);
 
 constexpr uint8_t ArrowColumn = 77;
 constexpr uint8_t UpArrowRow = 15;
@@ -70,7 +72,7 @@ InputCode MainScreen::KeyCode() {
   const char character = console_.ReadKey();
   if (character == 27) return Escape;
   if (character == 13) return Enter;
-  if (character != 0) return None;
+  if (character != 0) return TypedCode(character);
   const auto scan = static_cast<uint8_t>(console_.ReadKey());
   for (const ExtendedKeyCode& key : ExtendedKeyCodes)
     if (key.Scan == scan) return key.Code;
@@ -108,6 +110,8 @@ BrowserInput MainScreen::NextCommand() {
       browser_.SetMask(settings_.FileMask);
     } else if (code == Info) {
       ShowInfo();
+    } else if (ArrangeList(code)) {
+      // done in place; the browser has nothing to do
     } else if (code == MenuExit) {
       command.Command = BrowserCommand::CmdCancel;
       quitRequested_ = true;

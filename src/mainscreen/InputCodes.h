@@ -26,6 +26,11 @@ enum class InputCode : uint8_t {
   Escape = 28,
   Enter = 29,
   Info = 30,  // F2: the information window on the current entry
+  // The keys that arrange the list where it stands.
+  NextOrder = 40,
+  ReverseOrder = 41,
+  SearchField = 42,
+  TypeAhead = 43,  // a letter or digit, which MainScreen keeps
 };
 
 // What a press of the mouse names: the spot under it, and whether the right

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "images/GaugeStrip.h"
+#include "images/MainScreenImage.h"
 #include "mainscreen/MainScreen.h"
 
 namespace {
@@ -19,6 +20,14 @@ constexpr uint8_t DescriptionColumn = 25;
 constexpr uint8_t GaugeColumn = 77;
 constexpr std::size_t TitleLength = 29;
 constexpr std::size_t AuthorLength = 20;
+
+// The panel's blank rows above and below the entries carry the notes; with
+// none, they are as the main screen draws them.
+constexpr uint8_t NoteAttr = 0x0E;  // yellow on black
+constexpr uint8_t FilterRow = 14, FilterColumn = 4, FilterWidth = 40;
+constexpr uint8_t OrderRow = 14, OrderColumn = 51, OrderWidth = 26;
+constexpr uint8_t NotListedRow = 24, NotListedColumn = 4, NotListedWidth = 73;
+constexpr std::string_view FilterLabel = "Find: ";
 
 }  // namespace
 
@@ -44,15 +53,48 @@ void MainScreen::DrawList(const ListWindow& window, DrawMode mode) {
   for (auto row = static_cast<uint8_t>(FirstListRow + shown); row <= LastListRow; ++row)
     WriteAt(EntryColumn, row, EntryBlanks);
   DrawGauge(window.Index, window.Count);
+  DrawListNotes(window);
   screen_.ShowMouse();
 }
 
+void MainScreen::WriteNote(uint8_t row, uint8_t column, uint8_t width, std::string_view text,
+                           bool alignRight) {
+  const auto at = static_cast<std::size_t>((row - 1) * 80 + (column - 1)) * 2;
+  uint8_t* cells = bios_.RealPtr(screen_.VideoSegment(), static_cast<uint16_t>(at));
+  std::copy_n(images::MainScreenImage.begin() + static_cast<std::ptrdiff_t>(at), width * 2, cells);
+  text = text.substr(0, width);
+  const std::size_t first = alignRight ? width - text.size() : 0;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    cells[(first + k) * 2] = static_cast<uint8_t>(text[k]);
+    cells[(first + k) * 2 + 1] = NoteAttr;
+  }
+}
+
+void MainScreen::DrawListNotes(const ListWindow& window) {
+  filter_ = window.Filter;
+  const bool showFilter = editingFilter_ || !filter_.empty();
+  WriteNote(FilterRow, FilterColumn, FilterWidth,
+            showFilter ? std::string(FilterLabel) + filter_ : "");
+
+  std::string order;
+  if (window.Order != SortKey::Name || window.Reversed) {
+    order = "Order: " + std::string(SortKeyName(window.Order));
+    if (window.Reversed) order += ", reversed";
+  }
+  WriteNote(OrderRow, OrderColumn, OrderWidth, order, true);
+
+  std::string notListed;
+  if (window.NotListed != 0)
+    notListed = std::to_string(window.NotListed) + " more names not listed: memory is full";
+  WriteNote(NotListedRow, NotListedColumn, NotListedWidth, notListed);
+}
+
 // The strip shows the marker at the current entry's share of the list.
-void MainScreen::DrawGauge(uint16_t index, uint16_t count) {
-  // Computed in 32 bits: the marker must stay on the strip for any list size.
-  const int32_t k =
-      std::clamp<int32_t>(100 * int32_t{index} / (15 * std::max<int32_t>(count, 1)), 0, 6);
-  for (int32_t i = 1; i <= 7; ++i) {
+void MainScreen::DrawGauge(uint32_t index, uint32_t count) {
+  // Computed in 64 bits: the marker must stay on the strip for any list size.
+  const int64_t k =
+      std::clamp<int64_t>(100 * int64_t{index} / (15 * std::max<int64_t>(count, 1)), 0, 6);
+  for (int64_t i = 1; i <= 7; ++i) {
     const auto cell = static_cast<std::size_t>(i + 5 - k) * 2;
     console_.GotoXY(GaugeColumn, static_cast<uint8_t>(FirstListRow + i));
     console_.SetTextAttr(images::GaugeStrip[cell + 1]);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "browser/FileBrowser.h"
@@ -51,10 +52,26 @@ class MainScreen {
   void EditPath();
   // The information window on the entry the list drew as current.
   void ShowInfo();
+  // The one-line search: the list shows the entries that contain what is
+  // typed as it is typed; Enter keeps it, Esc clears it.
+  void EditFilter();
 
  private:
+  // The code of a plain character: the search key, a letter or digit for
+  // the type-ahead (kept in typed_), or None.
+  InputCode TypedCode(char character);
+  // Runs the keys that order, narrow or search the list; false for others.
+  bool ArrangeList(InputCode code);
+  void TypeAheadTo(char character);
+  // The notes the list panel's blank rows carry: the filter, the order when
+  // it is not the default, the names left out.
+  void DrawListNotes(const ListWindow& window);
+  // Writes a note over a stretch of a row, the main screen's own cells put
+  // back first.
+  void WriteNote(uint8_t row, uint8_t column, uint8_t width, std::string_view text,
+                 bool alignRight = false);
   void DrawEntry(uint8_t row, const BrowserEntry& entry, bool isCurrent);
-  void DrawGauge(uint16_t index, uint16_t count);
+  void DrawGauge(uint32_t index, uint32_t count);
   void WriteAt(uint8_t column, uint8_t row, std::string_view text);
   void ShowPathWindow(std::string_view text, uint8_t firstShown);
   // Sets the attribute bytes of columns first to last (1-based) of one
@@ -77,6 +94,11 @@ class MainScreen {
   // The current entry as the list last drew it, for the information window.
   PString<12> currentName_;
   uint16_t currentAttr_ = AttrDrive;
+  char typed_ = 0;
+  std::string typedPrefix_;  // the type-ahead so far
+  uint64_t lastTypedMicros_ = 0;
+  std::string filter_;  // as the browser last drew it
+  bool editingFilter_ = false;
   // The stored picture of the Path pull-down with the current directory
   // written into its text row.
   images::ScreenImage<images::PathImageWidth, 5> pathImage_ = images::PathImage;

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr std::size_t ShownTitleLength = 29;
+// Offsets in the record of the fields only the list reads.
+constexpr int32_t GroupAt = 62, GroupLength = 20;
+constexpr int32_t DateAt = 82, DateLength = 8;
 
 bool NamesArtFile(std::string_view name) {
   const std::string_view ending = name.substr(name.size() < 4 ? 0 : name.size() - 4);
@@ -42,6 +45,8 @@ std::optional<SauceInfo> Recognizer::Describe(std::string_view fullName) {
       info->Title = field(sauce::TitleAt, sauce::TitleLength);
       info->Title.Truncate(ShownTitleLength);
       info->Author = field(sauce::AuthorAt, sauce::AuthorLength);
+      info->Group = field(GroupAt, GroupLength);
+      info->Date = field(DateAt, DateLength);
     }
   }
   dos_.IOResult();

@@ -175,9 +175,30 @@ TEST(ListOfALargeFolder, ListsFiveThousandFilesInOrder) {
   }
 }
 
+// The counts are wider than 16 bits: a folder of more names than that is
+// listed whole, its last entries reached and counted.
+TEST(ListOfALargeFolder, MoreNamesThanSixteenBitsCountAreAllListed) {
+  constexpr uint32_t Files = 70'000;
+  ScratchFolder folder{ScratchFolder::Entered};
+  for (uint32_t i = 1; i <= Files; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%08u.DAT", i);
+    folder.Write(name, "");
+  }
+  TestPc pc;
+  ScriptedBrowser browser(pc, "*.*", 9);
+  browser.Run({CmdLast, CmdUp, CmdUp});
+  browser.Browser.Browse(Here(pc));
+  const ScriptedBrowser::Drawing& last = browser.Drawings.back();
+  EXPECT_EQ(last.Count, Files + 3);
+  EXPECT_EQ(last.Index, Files + 1);
+  EXPECT_EQ(last.NotListed, 0u);
+  EXPECT_EQ(last.Rows.at(static_cast<std::size_t>(last.CurrentRow - 1)), "00070000.DAT");
+}
+
 // A heap that cannot hold every entry (the host refused memory) lists the
-// names that fit, with the drive entries after them, and keeps what a view
-// of one of them needs.
+// first names in order that fit, with the drive entries after them, says
+// how many it left out, and keeps what a view of one of them needs.
 TEST(ListOfALargeFolder, AHeapTooSmallForEveryNameListsTheNamesThatFit) {
   ScratchFolder folder{ScratchFolder::Entered};
   for (int i = 1; i <= 2000; ++i) {
@@ -197,6 +218,13 @@ TEST(ListOfALargeFolder, AHeapTooSmallForEveryNameListsTheNamesThatFit) {
   EXPECT_EQ(listed.Rows.back(), "<-= C =->");
   EXPECT_EQ(listed.Rows[listed.Rows.size() - 2], "<-= A =->");
   EXPECT_GE(listed.FreeHeap, ForAView - 512) << "the last name, the drives and the parent";
+  const uint32_t files = listed.Count - 3;
+  EXPECT_EQ(listed.NotListed, 2000 - files);
+  for (uint32_t k = 0; k < files; ++k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%05u.TXT", k + 1);
+    ASSERT_EQ(listed.Rows[k + 1], name);
+  }
 }
 
 }  // namespace

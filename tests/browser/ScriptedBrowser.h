@@ -18,12 +18,16 @@ struct ScriptedBrowser : BrowserHost {
   struct Drawing {
     DrawMode Mode = DrawMode::DrawNone;
     std::string Path;
-    uint16_t Count = 0;
-    uint16_t Index = 0;
+    uint32_t Count = 0;
+    uint32_t Index = 0;
     std::vector<std::string> Rows;  // "NAME.EXT" of each window row
     std::vector<BrowserEntry> Entries;
     int CurrentRow = 0;     // 1-based
     uint32_t FreeHeap = 0;  // what the heap had left while the list was shown
+    uint32_t NotListed = 0;
+    SortKey Order = SortKey::Name;
+    bool Reversed = false;
+    std::string Filter = {};
   };
 
   explicit ScriptedBrowser(TestPc& pc, std::string_view mask = "*.*", uint16_t rows = 9,
@@ -52,6 +56,10 @@ struct ScriptedBrowser : BrowserHost {
       drawing.Entries.push_back(entry);
     }
     drawing.CurrentRow = static_cast<int>(window.CurrentRow) + 1;
+    drawing.NotListed = window.NotListed;
+    drawing.Order = window.Order;
+    drawing.Reversed = window.Reversed;
+    drawing.Filter = window.Filter;
     Drawings.push_back(std::move(drawing));
   }
   BrowserInput NextCommand() override {

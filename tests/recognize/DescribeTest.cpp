@@ -14,6 +14,17 @@ TEST_F(DescribeTest, ReadsTitleAndAuthorAsStored) {
   EXPECT_EQ(info->Author.View(), "somebody" + std::string(12, ' '));
 }
 
+TEST_F(DescribeTest, ReadsGroupAndDateForTheListOrders) {
+  std::string record = SauceRecord("Sunset", "somebody");
+  record.replace(62, 20, std::string("crew").append(16, ' '));
+  record.replace(82, 8, "19961231");
+  folder.Write("ART.ANS", "picture" + record);
+  const std::optional<SauceInfo> info = recognizer.Describe("ART.ANS");
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->Group.View(), "crew" + std::string(16, ' '));
+  EXPECT_EQ(info->Date.View(), "19961231");
+}
+
 TEST_F(DescribeTest, KeepsTwentyNineOfThirtyFiveTitleBytesAndThePadding) {
   const std::string title = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345678";
   std::string author("nul\0padded", 10);
