@@ -10,12 +10,12 @@
 #include <string_view>
 
 #include "pc/LibArchive.h"
+#include "pc/LongWork.h"
 
 namespace pc {
 namespace {
 
 constexpr std::size_t BlockSize = 64 * 1024;
-constexpr std::string_view SevenZipSignature = "7z\xBC\xAF\x27\x1C";
 
 // libarchive spells names in the charset of the thread's locale. Under a UTF-8
 // locale every name it can convert arrives as UTF-8, whatever the process's
@@ -221,18 +221,39 @@ bool ArchiveReader::Next(ArchiveMember& member) {
   return true;
 }
 
-ArchiveReader::Data ArchiveReader::ReadData(std::string& bytes, uint64_t limit) {
+ArchiveReader::Data ArchiveReader::ReadData(std::string& bytes, uint64_t limit, LongWork& work,
+                                            bool stoppable) {
   bytes.clear();
   if (archive_ == nullptr || ended_) return Data::Unreadable;
-  const Utf8Names names;
   char chunk[16 * 1024];
   for (;;) {
-    const la_ssize_t got = library_->read_data(archive_, chunk, sizeof chunk);
+    la_ssize_t got;
+    {
+      // The host is heard under its own locale, not the library's.
+      const Utf8Names names;
+      got = library_->read_data(archive_, chunk, sizeof chunk);
+    }
     if (got < 0) return Data::Unreadable;
     if (got == 0) return Data::Complete;
     if (bytes.size() + static_cast<uint64_t>(got) > limit) return Data::TooLarge;
     bytes.append(chunk, static_cast<std::size_t>(got));
+    if (work.Worked(static_cast<uint64_t>(got)) && stoppable) return Data::Stopped;
   }
+}
+
+std::string ArchiveReader::ReadHead(std::size_t size) {
+  std::string head(size, '\0');
+  if (archive_ == nullptr || ended_) return {};
+  const Utf8Names names;
+  std::size_t filled = 0;
+  while (filled < size) {
+    const la_ssize_t got = library_->read_data(archive_, head.data() + filled, size - filled);
+    if (got < 0) return {};
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  head.resize(filled);
+  return head;
 }
 
 uint64_t ArchiveReader::StreamPosition() const {

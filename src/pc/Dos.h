@@ -108,6 +108,9 @@ class Dos {
   uint16_t FindFirst(std::string_view pattern, uint8_t attrMask, Found& found, uint32_t& search);
   uint16_t FindNext(uint32_t search, Found& found);
 
+  // How the long work of reading archives hears the host (LongWork.h).
+  void SetLongWorkLook(LongWork::Look look) { archives_.SetLook(std::move(look)); }
+
   const DosPrivateFolder& PrivateFolder() const { return private_; }
   // How a person finds the file a DOS path names, for a message: its host
   // path (or the DOS path where there is none), the private file by its
