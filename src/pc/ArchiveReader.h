@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,14 @@ class ArchiveReader {
   ArchiveReader(const ArchiveReader&) = delete;
   ArchiveReader& operator=(const ArchiveReader&) = delete;
 
+  // From now on the host is heard at every block the library reads, which
+  // may be unpacked within one call (a compressed stream skipped to the
+  // next header); when `stoppable`, Esc ends the reading there, as if the
+  // archive ended. Every call below may then let through what the look of
+  // `work` throws, after which the reader reads nothing more.
+  void HearDuring(LongWork& work, bool stoppable);
+  bool Stopped() const { return stopped_; }
+
   bool Readable() const { return archive_ != nullptr; }
   // The next header; false at the end of the archive and where it is damaged.
   bool Next(ArchiveMember& member);
@@ -87,6 +96,15 @@ class ArchiveReader {
   std::size_t headers_ = 0;
   bool ended_ = false;
   bool endedCleanly_ = false;
+  LongWork* work_ = nullptr;
+  bool stoppable_ = false;
+  bool stopped_ = false;
+  // What the look threw inside the library, thrown on once it has returned:
+  // nothing may unwind through its frames.
+  std::exception_ptr thrown_;
+
+  void LookFromTheLibrary();
+  void ThrowOnWhatTheLookThrew();
 
   friend struct ArchiveCallbacks;
 };

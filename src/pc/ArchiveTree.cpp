@@ -147,6 +147,7 @@ ArchiveTree::ArchiveTree(ArchiveSource source, std::string identity, int depth, 
       work_(work) {
   ArchiveReader reader(source_);
   if (!reader.Readable()) return;
+  reader.HearDuring(work_, true);
   Builder builder;
   ArchiveMember member;
   uint64_t position = 0;
@@ -169,6 +170,7 @@ ArchiveTree::ArchiveTree(ArchiveSource source, std::string identity, int depth, 
     // would pass for the whole.
     if (stop) return;
   }
+  if (reader.Stopped()) return;
   readable_ = true;
 
   folders_.resize(builder.Folders.size());
@@ -226,18 +228,17 @@ ArchiveTree::Unpacked ArchiveTree::Unpack(std::size_t member,
     reader_ = std::make_unique<ArchiveReader>(source_);
     readerNext_ = 0;
   }
-  ArchiveMember header;
-  while (readerNext_ <= member) {
-    if (!reader_->Next(header)) {
-      reader_.reset();
-      return Unpacked::Unreadable;
-    }
-    ++readerNext_;
-  }
+  reader_->HearDuring(work_, escStops);
   auto data = std::make_shared<std::string>();
-  ArchiveReader::Data result;
+  ArchiveReader::Data result = ArchiveReader::Data::Unreadable;
   try {
-    result = reader_->ReadData(*data, MemberLimit, work_, escStops);
+    ArchiveMember header;
+    bool found = true;
+    while (found && readerNext_ <= member) {
+      found = reader_->Next(header);
+      ++readerNext_;
+    }
+    if (found) result = reader_->ReadData(*data, MemberLimit, work_, escStops);
   } catch (...) {
     reader_.reset();
     throw;

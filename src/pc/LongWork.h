@@ -25,6 +25,9 @@ class LongWork {
     sinceLook_ = 0;
     return look_();
   }
+  // Looks now, for work that cannot be counted in bytes unpacked (a
+  // compressed stream unpacked inside the library). As Worked.
+  bool LookNow() { return Worked(LookInterval); }
 
  private:
   // A few milliseconds of unpacking at the slowest codec's pace, a fraction

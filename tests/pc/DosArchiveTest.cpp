@@ -106,6 +106,12 @@ if "long" in sys.argv:
                                             len(names), len(central), start, 0))
     one_stream_zip("ZIPS.ZIP", ["PART%03d.ZIP" % n for n in range(300)], zeros)
     one_stream_zip("HUGE.ZIP", ["HUGE.ANS"], zeros)
+    # A header behind 256 MiB of zeros in one compressed stream.
+    with tarfile.open("ZEROS.TGZ", "w:gz", compresslevel=1) as t:
+        for name, size in (("ZEROS.BIN", 256 << 20), ("LAST.ANS", 4)):
+            info = tarfile.TarInfo(name)
+            info.size = size
+            t.addfile(info, io.BytesIO(bytes(size)))
     # Nested archives longer than the look at their start: entered whole.
     stored = io.BytesIO()
     zip_of(stored, [("ZEROS.BIN", zeros), ("IN.ANS", art("In"))], zipfile.ZIP_STORED)
@@ -365,6 +371,21 @@ class LongArchiveWork : public ::testing::Test {
     uint32_t search = 0;
     return dos.FindFirst(pattern, 0x37, found, search);
   }
+  // The longest time in microseconds the host went unheard while `work`
+  // ran.
+  template <typename Work>
+  uint64_t LongestSilence(Work work) {
+    host.Heard.clear();
+    uint64_t previous = clock.NowMicros();
+    work();
+    host.Heard.push_back(clock.NowMicros());
+    uint64_t longest = 0;
+    for (const uint64_t heard : host.Heard) {
+      longest = std::max(longest, heard - previous);
+      previous = heard;
+    }
+    return longest;
+  }
   uint16_t OpenHuge() {
     uint16_t handle = 0;
     const uint16_t error = dos.Open("D:\\HUGE.ZIP\\HUGE.ANS", pc::Dos::OpenRead, handle);
@@ -402,19 +423,16 @@ TEST_F(LongArchiveWork, ListingLooksOnlyAtTheStartOfMembers) {
   EXPECT_EQ(FindFirst("D:\\DEEP.ZIP\\STORED.ZIP\\IN.ANS", found), 0);
 }
 
-// Unpacking hears the host all along: never 100 ms without a look.
-TEST_F(LongArchiveWork, UnpackingLetsTheHostIn) {
-  host.Heard.clear();
-  const uint64_t start = clock.NowMicros();
-  ASSERT_EQ(OpenHuge(), 0);
-  const uint64_t end = clock.NowMicros();
-  ASSERT_GE(host.Heard.size(), 2u);
-  uint64_t previous = start;
-  for (const uint64_t heard : host.Heard) {
-    EXPECT_LT(heard - previous, 100000u);
-    previous = heard;
-  }
-  EXPECT_LT(end - previous, 100000u);
+// Unpacking, and a compressed stream unpacked to reach a header, hear the
+// host all along: never 100 ms without a look.
+TEST_F(LongArchiveWork, TheHostIsHeardAllAlong) {
+  EXPECT_LT(LongestSilence([this] { ASSERT_EQ(OpenHuge(), 0); }), 100000u);
+  pc::Dos::Found found;
+  EXPECT_LT(LongestSilence([&] { ASSERT_EQ(FindFirst("D:\\ZEROS.TGZ\\LAST.ANS", found), 0); }),
+            100000u);
+  // Some 16 MiB of zeros unpack from each block read: heard block by block,
+  // not once the header is reached.
+  EXPECT_GE(host.Heard.size(), 8u);
 }
 
 // A hang-up ends the work where it is, Esc the entry into a pack; either
@@ -424,10 +442,14 @@ TEST_F(LongArchiveWork, AHangUpEndsTheWorkAndEscLeavesTheEntry) {
   EXPECT_THROW(OpenHuge(), HungUp);
   pc::Dos::Found found;
   EXPECT_THROW(FindFirst("D:\\DEEP.ZIP\\STORED.ZIP\\*.*", found), HungUp);
+  EXPECT_THROW(FindFirst("D:\\ZEROS.TGZ\\*.*", found), HungUp);
   host.HangUp = false;
   host.PressEsc = true;
   EXPECT_EQ(FindFirst("D:\\DEEP.ZIP\\STORED.ZIP\\*.*", found), pc::Dos::PathNotFound);
   EXPECT_EQ(FindFirst("D:\\DEEP.ZIP\\STORED.ZIP\\*.*", found), 0);
+  host.PressEsc = true;
+  EXPECT_EQ(FindFirst("D:\\ZEROS.TGZ\\*.*", found), pc::Dos::PathNotFound);
+  EXPECT_EQ(FindFirst("D:\\ZEROS.TGZ\\LAST.ANS", found), 0);
   EXPECT_EQ(OpenHuge(), 0);
 }
 
