@@ -14,8 +14,8 @@ namespace pc {
 
 class DosArchives {
  public:
-  // How the long work of reading archives hears the host (LongWork.h).
-  void SetLook(LongWork::Look look) { work_.SetLook(std::move(look)); }
+  // Reading an archive is long work (LongWork.h) that hears the host.
+  explicit DosArchives(LongWork& work) : work_(work) {}
 
   // The archive in a host file; nullptr when it cannot be read or the
   // work was asked to stop. May let through what the look throws.
@@ -31,7 +31,7 @@ class DosArchives {
   std::shared_ptr<ArchiveTree> Remember(std::shared_ptr<ArchiveTree> archive);
 
   DosMemberCache members_;
-  LongWork work_;
+  LongWork& work_;
   std::list<std::shared_ptr<ArchiveTree>> recent_;  // most recently entered first
 };
 
