@@ -10,12 +10,15 @@
 #include <string_view>
 
 #include "pc/LibArchive.h"
+#include "pc/LongWork.h"
 
 namespace pc {
 namespace {
 
-constexpr std::size_t BlockSize = 64 * 1024;
-constexpr std::string_view SevenZipSignature = "7z\xBC\xAF\x27\x1C";
+// Small enough that the host is heard often while a compressed stream
+// is unpacked inside the library: a block of packed zeros unpacks to some
+// 16 MiB.
+constexpr std::size_t BlockSize = 16 * 1024;
 
 // libarchive spells names in the charset of the thread's locale. Under a UTF-8
 // locale every name it can convert arrives as UTF-8, whatever the process's
@@ -114,6 +117,8 @@ struct ArchiveCallbacks {
   static la_ssize_t Read(struct archive*, void* client, const void** buffer) {
     auto* state = static_cast<State*>(client);
     ArchiveReader& reader = *state->Reader;
+    reader.LookFromTheLibrary();
+    if (reader.stopped_ || reader.thrown_) return ARCHIVE_FATAL;
     if (reader.offset_ >= state->Size) return 0;
     const std::size_t wanted =
         static_cast<std::size_t>(std::min<uint64_t>(BlockSize, state->Size - reader.offset_));
@@ -193,6 +198,24 @@ ArchiveReader::ArchiveReader(ArchiveSource source, Access access)
   }
 }
 
+void ArchiveReader::HearDuring(LongWork& work, bool stoppable) {
+  work_ = &work;
+  stoppable_ = stoppable;
+}
+
+void ArchiveReader::LookFromTheLibrary() {
+  if (work_ == nullptr || stopped_ || thrown_) return;
+  try {
+    if (work_->LookNow() && stoppable_) stopped_ = true;
+  } catch (...) {
+    thrown_ = std::current_exception();
+  }
+}
+
+void ArchiveReader::ThrowOnWhatTheLookThrew() {
+  if (thrown_) std::rethrow_exception(thrown_);
+}
+
 ArchiveReader::~ArchiveReader() {
   if (archive_ == nullptr) return;
   const Utf8Names names;
@@ -204,6 +227,7 @@ bool ArchiveReader::Next(ArchiveMember& member) {
   const Utf8Names names;
   archive_entry* entry = nullptr;
   const int status = library_->read_next_header(archive_, &entry);
+  ThrowOnWhatTheLookThrew();
   if (status != ARCHIVE_OK && status != ARCHIVE_WARN) {
     ended_ = true;
     endedCleanly_ = status == ARCHIVE_EOF;
@@ -221,18 +245,42 @@ bool ArchiveReader::Next(ArchiveMember& member) {
   return true;
 }
 
-ArchiveReader::Data ArchiveReader::ReadData(std::string& bytes, uint64_t limit) {
+ArchiveReader::Data ArchiveReader::ReadData(std::string& bytes, uint64_t limit, LongWork& work,
+                                            bool stoppable) {
   bytes.clear();
   if (archive_ == nullptr || ended_) return Data::Unreadable;
-  const Utf8Names names;
   char chunk[16 * 1024];
   for (;;) {
-    const la_ssize_t got = library_->read_data(archive_, chunk, sizeof chunk);
+    la_ssize_t got;
+    {
+      // The host is heard under its own locale, not the library's.
+      const Utf8Names names;
+      got = library_->read_data(archive_, chunk, sizeof chunk);
+    }
+    ThrowOnWhatTheLookThrew();
+    if (stopped_) return Data::Stopped;
     if (got < 0) return Data::Unreadable;
     if (got == 0) return Data::Complete;
     if (bytes.size() + static_cast<uint64_t>(got) > limit) return Data::TooLarge;
     bytes.append(chunk, static_cast<std::size_t>(got));
+    if (work.Worked(static_cast<uint64_t>(got)) && stoppable) return Data::Stopped;
   }
+}
+
+std::string ArchiveReader::ReadHead(std::size_t size) {
+  std::string head(size, '\0');
+  if (archive_ == nullptr || ended_) return {};
+  const Utf8Names names;
+  std::size_t filled = 0;
+  while (filled < size) {
+    const la_ssize_t got = library_->read_data(archive_, head.data() + filled, size - filled);
+    ThrowOnWhatTheLookThrew();
+    if (got < 0) return {};
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  head.resize(filled);
+  return head;
 }
 
 uint64_t ArchiveReader::StreamPosition() const {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct archive;
 
@@ -13,6 +15,7 @@ struct archive;
 namespace pc {
 
 struct LibArchive;
+class LongWork;
 
 // Where the archive's bytes are: a host file opened for reading, or the
 // unpacked bytes of a member (an archive inside an archive). Copies share
@@ -31,6 +34,9 @@ class ArchiveSource {
   std::shared_ptr<const int> fd_;  // closed when the last copy goes
   std::shared_ptr<const std::string> bytes_;
 };
+
+// How a 7z starts; its headers are at its end.
+inline constexpr std::string_view SevenZipSignature = "7z\xBC\xAF\x27\x1C";
 
 struct ArchiveMember {
   std::string Path;  // as the archive names it, in UTF-8 where the archive says which code page
@@ -52,13 +58,27 @@ class ArchiveReader {
   ArchiveReader(const ArchiveReader&) = delete;
   ArchiveReader& operator=(const ArchiveReader&) = delete;
 
+  // From now on the host is heard at every block the library reads, which
+  // may be unpacked within one call (a compressed stream skipped to the
+  // next header); when `stoppable`, Esc ends the reading there, as if the
+  // archive ended. Every call below may then let through what the look of
+  // `work` throws, after which the reader reads nothing more.
+  void HearDuring(LongWork& work, bool stoppable);
+  bool Stopped() const { return stopped_; }
+
   bool Readable() const { return archive_ != nullptr; }
   // The next header; false at the end of the archive and where it is damaged.
   bool Next(ArchiveMember& member);
-  enum class Data { Complete, TooLarge, Unreadable };
+  enum class Data { Complete, TooLarge, Unreadable, Stopped };
   // The bytes of the member of the last header, at most `limit` of them.
   // Unreadable: damaged, encrypted, or packed by a method libarchive lacks.
-  Data ReadData(std::string& bytes, uint64_t limit);
+  // The bytes count as `work`; Stopped when it asks to stop and `stoppable`.
+  // May let through what the look of `work` throws.
+  Data ReadData(std::string& bytes, uint64_t limit, LongWork& work, bool stoppable);
+  // The first `size` bytes of the member of the last header, or all of them
+  // when it is shorter: what tells a nested archive, without unpacking the
+  // rest. Empty when they cannot be read.
+  std::string ReadHead(std::size_t size);
   // How far the unpacked stream has come: a compressed stream of members
   // must be unpacked to be skipped, so this bounds the work of a pass.
   uint64_t StreamPosition() const;
@@ -76,6 +96,15 @@ class ArchiveReader {
   std::size_t headers_ = 0;
   bool ended_ = false;
   bool endedCleanly_ = false;
+  LongWork* work_ = nullptr;
+  bool stoppable_ = false;
+  bool stopped_ = false;
+  // What the look threw inside the library, thrown on once it has returned:
+  // nothing may unwind through its frames.
+  std::exception_ptr thrown_;
+
+  void LookFromTheLibrary();
+  void ThrowOnWhatTheLookThrew();
 
   friend struct ArchiveCallbacks;
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <unordered_map>
 
 #include "pc/DosNames.h"
+#include "pc/LongWork.h"
 
 namespace pc {
 namespace {
@@ -44,6 +46,32 @@ uint32_t ClampedSize(uint64_t size) {
   return static_cast<uint32_t>(std::min<uint64_t>(size, INT32_MAX));
 }
 
+// Whether the DOS name a member's path gets may name an archive: its
+// extension is made of the letters and digits of the path's, in upper
+// case, three at most. Only such members are looked into while the
+// directory is read; their DOS names decide once they are known.
+bool MayNameArchive(std::string_view path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  std::string ext = ".";
+  for (const char c : name.substr(dot + 1)) {
+    if (ext.size() == 4) break;
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      ext += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return NamesArchive(ext);
+}
+
+// What a member's first bytes say: an archive ArchiveReader reads. A 7z
+// keeps its headers at its end, so one longer than its head counts by its
+// signature; it is read through when it is entered.
+bool HeadHoldsArchive(std::string head, std::size_t headSize) {
+  if (head.size() == headSize && head.starts_with(SevenZipSignature)) return true;
+  return IsReadableArchive(ArchiveSource::OfBytes(std::make_shared<std::string>(std::move(head))));
+}
+
 }  // namespace
 
 // The folders as the headers come, before they get their DOS names.
@@ -53,6 +81,7 @@ struct ArchiveTree::Builder {
     Target To;
     uint64_t Size = 0;
     int64_t Time = 0;
+    bool HoldsArchive = false;  // by its first bytes
   };
   struct PendingFolder {
     std::vector<Pending> Entries;  // in the order the archive first names them
@@ -70,7 +99,7 @@ struct ArchiveTree::Builder {
     if (Listed == ListedLimit) return SIZE_MAX;
     ++Listed;
     pending.ByName.emplace(name, pending.Entries.size());
-    pending.Entries.push_back(Pending{name, Target{Target::Member, SIZE_MAX}, 0, 0});
+    pending.Entries.push_back(Pending{name, Target{Target::Member, SIZE_MAX}, 0, 0, false});
     return pending.Entries.size() - 1;
   }
 
@@ -86,7 +115,7 @@ struct ArchiveTree::Builder {
     return k;
   }
 
-  void Add(const ArchiveMember& member, std::size_t header) {
+  void Add(const ArchiveMember& member, std::size_t header, bool holdsArchive) {
     const std::vector<std::string> names = SplitMemberPath(member.Path);
     if (names.empty()) return;
     std::size_t folder = Root;
@@ -104,26 +133,45 @@ struct ArchiveTree::Builder {
     // A folder keeps its name; a later copy of a file replaces the earlier
     // one, as unpacking the archive would.
     if (entry == SIZE_MAX || Folders[folder].Entries[entry].To.What == Target::Folder) return;
-    Folders[folder].Entries[entry] =
-        Pending{names.back(), Target{Target::Member, header}, member.Size, member.Time};
+    Folders[folder].Entries[entry] = Pending{names.back(), Target{Target::Member, header},
+                                             member.Size, member.Time, holdsArchive};
   }
 };
 
 ArchiveTree::ArchiveTree(ArchiveSource source, std::string identity, int depth, uint32_t time,
-                         DosMemberCache& members)
-    : source_(std::move(source)), identity_(std::move(identity)), depth_(depth), members_(members) {
+                         DosMemberCache& members, LongWork& work)
+    : source_(std::move(source)),
+      identity_(std::move(identity)),
+      depth_(depth),
+      members_(members),
+      work_(work) {
   ArchiveReader reader(source_);
   if (!reader.Readable()) return;
-  readable_ = true;
+  reader.HearDuring(work_, true);
   Builder builder;
   ArchiveMember member;
+  uint64_t position = 0;
   // Past the listing limit nothing more is read: the headers could go on
   // for as long as the file does.
   while (builder.Listed < ListedLimit && reader.StreamPosition() <= StreamLimit &&
          reader.Next(member)) {
-    builder.Add(member, declaredSizes_.size());
+    const bool holdsArchive = depth_ < DepthLimit && !member.Folder &&
+                              MayNameArchive(member.Path) &&
+                              HeadHoldsArchive(reader.ReadHead(HeadSize), HeadSize);
+    builder.Add(member, declaredSizes_.size(), holdsArchive);
     declaredSizes_.push_back(member.Size);
+    // A header costs a block's reading at least; a compressed stream, all
+    // that was unpacked to reach it.
+    const uint64_t reached = reader.StreamPosition();
+    const bool stop = work_.Worked(std::max<uint64_t>(reached - std::min(reached, position), 512) +
+                                   (holdsArchive ? HeadSize : 0));
+    position = reached;
+    // Left early, the archive is not entered at all: a listing cut short
+    // would pass for the whole.
+    if (stop) return;
   }
+  if (reader.Stopped()) return;
+  readable_ = true;
 
   folders_.resize(builder.Folders.size());
   for (std::size_t f = 0; f < folders_.size(); ++f) {
@@ -144,31 +192,20 @@ ArchiveTree::ArchiveTree(ArchiveSource source, std::string identity, int depth, 
       if (pending[k].Name.front() == '.') entry.Attr |= DosHidden;
       entry.Size = isFolder ? 0 : ClampedSize(pending[k].Size);
       entry.Time = pending[k].Time != 0 ? PackDosTime(pending[k].Time) : time;
+      Target target = pending[k].To;
+      if (pending[k].HoldsArchive && NamesArchive(entry.DosName)) {
+        target.What = Target::NestedArchive;
+        entry.Attr = DosDirectory | (entry.Attr & DosHidden);
+        entry.Size = 0;
+      }
       folder.Listing.byName_.emplace(entry.Padded, folder.Listing.Entries.size());
       folder.Listing.Entries.push_back(std::move(entry));
-      folder.Targets.push_back(pending[k].To);
+      folder.Targets.push_back(target);
     }
   }
-  if (depth_ < DepthLimit) MarkNestedArchives();
 }
 
 ArchiveTree::~ArchiveTree() = default;
-
-void ArchiveTree::MarkNestedArchives() {
-  for (ArchiveFolder& folder : folders_) {
-    for (std::size_t k = 0; k < folder.Targets.size(); ++k) {
-      DosDirEntry& entry = folder.Listing.Entries[k];
-      Target& target = folder.Targets[k];
-      if (target.What != Target::Member || !NamesArchive(entry.DosName)) continue;
-      std::shared_ptr<const std::string> bytes;
-      if (Unpack(target.Index, bytes) != Unpacked::Done) continue;
-      if (!IsReadableArchive(ArchiveSource::OfBytes(bytes))) continue;
-      target.What = Target::NestedArchive;
-      entry.Attr = DosDirectory | (entry.Attr & DosHidden);
-      entry.Size = 0;
-    }
-  }
-}
 
 ArchiveTree::Target ArchiveTree::TargetOf(std::size_t folder, const DosDirEntry& entry) const {
   const ArchiveFolder& listing = folders_[folder];
@@ -180,7 +217,8 @@ std::string ArchiveTree::KeyOf(std::size_t member) const {
 }
 
 ArchiveTree::Unpacked ArchiveTree::Unpack(std::size_t member,
-                                          std::shared_ptr<const std::string>& bytes) {
+                                          std::shared_ptr<const std::string>& bytes,
+                                          bool escStops) {
   const std::string key = KeyOf(member);
   bytes = members_.Find(key);
   if (bytes) return Unpacked::Done;
@@ -190,19 +228,24 @@ ArchiveTree::Unpacked ArchiveTree::Unpack(std::size_t member,
     reader_ = std::make_unique<ArchiveReader>(source_);
     readerNext_ = 0;
   }
-  ArchiveMember header;
-  while (readerNext_ <= member) {
-    if (!reader_->Next(header)) {
-      reader_.reset();
-      return Unpacked::Unreadable;
-    }
-    ++readerNext_;
-  }
+  reader_->HearDuring(work_, escStops);
   auto data = std::make_shared<std::string>();
-  const ArchiveReader::Data result = reader_->ReadData(*data, MemberLimit);
+  ArchiveReader::Data result = ArchiveReader::Data::Unreadable;
+  try {
+    ArchiveMember header;
+    bool found = true;
+    while (found && readerNext_ <= member) {
+      found = reader_->Next(header);
+      ++readerNext_;
+    }
+    if (found) result = reader_->ReadData(*data, MemberLimit, work_, escStops);
+  } catch (...) {
+    reader_.reset();
+    throw;
+  }
   if (result != ArchiveReader::Data::Complete) {
-    // What failed may have left the stream anywhere; the next member starts
-    // over.
+    // What failed or stopped may have left the stream anywhere; the next
+    // member starts over.
     reader_.reset();
     return result == ArchiveReader::Data::TooLarge ? Unpacked::TooLarge : Unpacked::Unreadable;
   }

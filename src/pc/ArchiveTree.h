@@ -11,10 +11,15 @@
 // An archive as DOS sees it: a tree of folders, each listed as a host folder
 // is, with 8.3 names and aliases, that leads to the members. The directory is
 // read once, when the archive is entered; a member is unpacked when it is
-// opened, into the member cache. A hostile archive is held to limits: what
-// a member may unpack to, how many entries are listed, how deep archives
-// nest, and how far a compressed stream is unpacked to find its headers.
+// opened, into the member cache; a member named as an archive is told one
+// by its first bytes alone, and unpacked when it is entered. A hostile
+// archive is held to limits: what a member may unpack to, how many entries
+// are listed, how deep archives nest, and how far a compressed stream is
+// unpacked to find its headers. Both the directory and a member are read
+// as long work (LongWork.h).
 namespace pc {
+
+class LongWork;
 
 class ArchiveTree {
  public:
@@ -22,6 +27,9 @@ class ArchiveTree {
   static constexpr std::size_t ListedLimit = 65536;
   static constexpr int DepthLimit = 4;
   static constexpr uint64_t StreamLimit = 1u << 30;
+  // What is unpacked of a member named as an archive to tell whether it is
+  // one: room for the headers at the start of every format read.
+  static constexpr std::size_t HeadSize = 64u << 10;
 
   // What an entry of one of its listings leads to.
   struct Target {
@@ -32,9 +40,10 @@ class ArchiveTree {
 
   // `identity` names the archive in the member cache and changes with its
   // contents; `depth` is 1 for an archive in a host folder; `time` is the
-  // archive file's own, for its root folder.
+  // archive file's own, for its root folder. Not `Readable` when the work
+  // was asked to stop; may let through what the look of `work` throws.
   ArchiveTree(ArchiveSource source, std::string identity, int depth, uint32_t time,
-              DosMemberCache& members);
+              DosMemberCache& members, LongWork& work);
   ~ArchiveTree();
   ArchiveTree(const ArchiveTree&) = delete;
   ArchiveTree& operator=(const ArchiveTree&) = delete;
@@ -48,8 +57,11 @@ class ArchiveTree {
   // `entry` is one of Folder(folder)'s entries.
   Target TargetOf(std::size_t folder, const DosDirEntry& entry) const;
 
-  // The bytes of the member with that header number.
-  Unpacked Unpack(std::size_t member, std::shared_ptr<const std::string>& bytes);
+  // The bytes of the member with that header number; Unreadable when
+  // `escStops` and the work was asked to stop. May let through what the
+  // look of the work throws.
+  Unpacked Unpack(std::size_t member, std::shared_ptr<const std::string>& bytes,
+                  bool escStops = false);
 
  private:
   struct ArchiveFolder {
@@ -58,13 +70,13 @@ class ArchiveTree {
   };
   struct Builder;
 
-  void MarkNestedArchives();
   std::string KeyOf(std::size_t member) const;
 
   ArchiveSource source_;
   std::string identity_;
   int depth_;
   DosMemberCache& members_;
+  LongWork& work_;
   bool readable_ = false;
   std::vector<ArchiveFolder> folders_;
   std::vector<uint64_t> declaredSizes_;  // by header number

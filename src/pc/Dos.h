@@ -12,6 +12,7 @@
 #include "pc/DosFolders.h"
 #include "pc/DosPaths.h"
 #include "pc/DosPrivateFolder.h"
+#include "pc/LongWork.h"
 
 namespace pc {
 
@@ -108,6 +109,10 @@ class Dos {
   uint16_t FindFirst(std::string_view pattern, uint8_t attrMask, Found& found, uint32_t& search);
   uint16_t FindNext(uint32_t search, Found& found);
 
+  // How the long work of reading large folders and archives hears the host
+  // (LongWork.h).
+  void SetLongWorkLook(LongWork::Look look) { longWork_.SetLook(std::move(look)); }
+
   const DosPrivateFolder& PrivateFolder() const { return private_; }
   // How a person finds the file a DOS path names, for a message: its host
   // path (or the DOS path where there is none), the private file by its
@@ -179,8 +184,9 @@ class Dos {
 
   std::array<Drive, 26> drives_;
   char currentDrive_ = 'C';
-  DosFolderCache folders_;
-  DosArchives archives_;
+  LongWork longWork_;
+  DosFolderCache folders_{longWork_};
+  DosArchives archives_{longWork_};
   // Before the files, which it outlives: they are written behind through it.
   std::unique_ptr<WriteBehind> writeBehind_;
   std::array<std::unique_ptr<DosOpenFile>, HandleCount> files_;

@@ -17,7 +17,7 @@ std::shared_ptr<ArchiveTree> DosArchives::OfHostFile(const std::string& hostPath
   ArchiveSource source = ArchiveSource::OfHostFile(hostPath);
   if (!source) return nullptr;
   return Remember(std::make_shared<ArchiveTree>(std::move(source), identity, 1,
-                                                PackDosTime(st.st_mtim.tv_sec), members_));
+                                                PackDosTime(st.st_mtim.tv_sec), members_, work_));
 }
 
 std::shared_ptr<ArchiveTree> DosArchives::Nested(ArchiveTree& outer, std::size_t member) {
@@ -25,10 +25,10 @@ std::shared_ptr<ArchiveTree> DosArchives::Nested(ArchiveTree& outer, std::size_t
   const std::string identity = outer.Identity() + "#" + std::to_string(member) + "/";
   if (auto known = FindRecent(identity)) return known;
   std::shared_ptr<const std::string> bytes;
-  if (outer.Unpack(member, bytes) != ArchiveTree::Unpacked::Done) return nullptr;
-  return Remember(std::make_shared<ArchiveTree>(ArchiveSource::OfBytes(std::move(bytes)), identity,
-                                                outer.Depth() + 1,
-                                                outer.Folder(ArchiveTree::Root).Time, members_));
+  if (outer.Unpack(member, bytes, true) != ArchiveTree::Unpacked::Done) return nullptr;
+  return Remember(std::make_shared<ArchiveTree>(
+      ArchiveSource::OfBytes(std::move(bytes)), identity, outer.Depth() + 1,
+      outer.Folder(ArchiveTree::Root).Time, members_, work_));
 }
 
 std::shared_ptr<ArchiveTree> DosArchives::FindRecent(const std::string& identity) {

@@ -6,6 +6,7 @@
 
 #include "pc/ArchiveTree.h"
 #include "pc/DosMemberCache.h"
+#include "pc/LongWork.h"
 
 // The archives DOS has entered lately, with the members unpacked from them.
 // An archive's directory is read again only when its file has changed.
@@ -13,9 +14,14 @@ namespace pc {
 
 class DosArchives {
  public:
-  // The archive in a host file; nullptr when it cannot be read.
+  // Reading an archive is long work (LongWork.h) that hears the host.
+  explicit DosArchives(LongWork& work) : work_(work) {}
+
+  // The archive in a host file; nullptr when it cannot be read or the
+  // work was asked to stop. May let through what the look throws.
   std::shared_ptr<ArchiveTree> OfHostFile(const std::string& hostPath);
-  // The archive that a member of `outer` holds; nullptr when it is none.
+  // The archive that a member of `outer` holds; nullptr when it is none or
+  // the work was asked to stop. May let through what the look throws.
   std::shared_ptr<ArchiveTree> Nested(ArchiveTree& outer, std::size_t member);
 
  private:
@@ -25,6 +31,7 @@ class DosArchives {
   std::shared_ptr<ArchiveTree> Remember(std::shared_ptr<ArchiveTree> archive);
 
   DosMemberCache members_;
+  LongWork& work_;
   std::list<std::shared_ptr<ArchiveTree>> recent_;  // most recently entered first
 };
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <ctime>
+#include <memory>
 
 namespace pc {
 namespace {
@@ -51,11 +52,23 @@ void TakeFacts(DosDirEntry& entry, const std::string& hostPath, const struct sta
 // one, which the notes of this folder do not see.
 bool NamedElsewhere(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink > 1; }
 
+// What an entry counts as long work: a name read and its facts asked.
+constexpr uint64_t EntryWork = 512;
+
+void Worked(LongWork* work) {
+  if (work != nullptr) work->Worked(EntryWork);
+}
+
+struct DirCloser {
+  void operator()(DIR* dir) const { closedir(dir); }
+};
+
 bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives,
-                Unnoted& unnoted) {
+                Unnoted& unnoted, LongWork* work) {
   const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return false;
-  DIR* dir = fdopendir(dirFd);
+  // Closed on every way out, the look's throw among them.
+  const std::unique_ptr<DIR, DirCloser> dir(fdopendir(dirFd));
   if (dir == nullptr) {
     close(dirFd);
     return false;
@@ -65,7 +78,8 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
 
   std::vector<std::string> names;
   std::vector<struct stat> stats;
-  while (const dirent* d = readdir(dir)) {
+  while (const dirent* d = readdir(dir.get())) {
+    Worked(work);
     const std::string_view name = d->d_name;
     if (name == "." || name == "..") continue;
     struct stat st {};
@@ -76,7 +90,6 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
     names.emplace_back(name);
     stats.push_back(st);
   }
-  closedir(dir);
 
   const std::vector<std::string> shortNames = ShortNames(names);
   std::vector<std::size_t> order(names.size());
@@ -94,6 +107,7 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
     entry.Padded = PadName(entry.DosName);
     TakeFacts(entry, hostPath, stats[k], owner, archives);
     folder.Entries.push_back(std::move(entry));
+    Worked(work);
   }
   return true;
 }
@@ -102,9 +116,13 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
 // attributes anew; false when an entry is gone or changed kind, so that the
 // folder must be read whole.
 bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives,
-                  Unnoted& unnoted) {
+                  Unnoted& unnoted, LongWork* work) {
   const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return false;
+  struct FdCloser {
+    int Fd;
+    ~FdCloser() { close(Fd); }
+  } closer{dirFd};
   struct stat self {};
   bool current = fstat(dirFd, &self) == 0;
   folder.Time = current ? PackDosTime(self.st_mtim.tv_sec) : 0;
@@ -119,8 +137,8 @@ bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer
     }
     if (NamedElsewhere(st)) unnoted.SecondNames = true;
     TakeFacts(entry, hostPath, st, owner, archives);
+    Worked(work);
   }
-  close(dirFd);
   return current;
 }
 
@@ -196,7 +214,7 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
     if (cached.NamesSettled) {
       const int mark = watch_.StartWatching(hostPath);
       Unnoted missed{cached.Missed.Links, false};  // the names, links among them, stand
-      if (RefreshFacts(hostPath, cached.Folder, archives_, missed)) {
+      if (RefreshFacts(hostPath, cached.Folder, archives_, missed, work_)) {
         // The stamps were asked before the notes began, unless they had
         // begun long before.
         cached.Mark = mark == cached.Mark ? mark : DosFolderWatch::NoMark;
@@ -218,7 +236,7 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
   Cached fresh;
   fresh.NamesSettled = StampsSettled(st);
   const int mark = watch_.StartWatching(hostPath);
-  if (!ReadFolder(hostPath, fresh.Folder, archives_, fresh.Missed)) {
+  if (!ReadFolder(hostPath, fresh.Folder, archives_, fresh.Missed, work_)) {
     folders_.erase(hostPath);
     return nullptr;
   }

@@ -9,6 +9,7 @@
 #include "pc/ArchiveSniffer.h"
 #include "pc/DosFolderWatch.h"
 #include "pc/DosNames.h"
+#include "pc/LongWork.h"
 
 // Host folders as DOS sees them: every regular file and folder under its 8.3
 // name, with a DOS attribute byte, size and time stamp. Other kinds of host
@@ -65,6 +66,10 @@ struct Unnoted {
 // the kernel notes no change in the folder, its stamps need not be asked.
 class DosFolderCache {
  public:
+  DosFolderCache() = default;
+  // Reading a large folder is long work (LongWork.h) that hears the host.
+  explicit DosFolderCache(LongWork& work) : work_(&work) {}
+
   // The listing of a host folder, or nullptr when it cannot be read. With
   // `reread` it is read now even when unchanged, as a directory search
   // does: time stamps are too coarse to see every change, and sizes and
@@ -72,7 +77,7 @@ class DosFolderCache {
   // was just found in its parent's listing, by a walk down a path that began
   // at a root a moment ago: the path still leads to the folder listed when
   // nothing was noted there either. A drive's root has no parent that would
-  // note it moved.
+  // note it moved. May let through what the look of the work throws.
   const DosFolder* Get(const std::string& hostPath, bool reread = false,
                        bool foundInParent = false);
   void Forget(const std::string& hostPath);
@@ -92,6 +97,7 @@ class DosFolderCache {
   std::unordered_map<std::string, Cached> folders_;
   ArchiveSniffer archives_;
   DosFolderWatch watch_;
+  LongWork* work_ = nullptr;
 };
 
 std::string JoinHostPath(const std::string& folder, const std::string& name);

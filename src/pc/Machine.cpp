@@ -12,6 +12,7 @@
 #include "pc/Dos.h"
 #include "pc/Heap.h"
 #include "pc/KeyboardController.h"
+#include "pc/Keys.h"
 #include "pc/Mouse.h"
 #include "pc/MouseQueue.h"
 #include "pc/Retrace.h"
@@ -94,6 +95,7 @@ struct Machine::State {
   uint64_t lastPumpMicros = 0;
   std::vector<InputEvent> events;
   uint64_t bursts = 0;  // the reads from the host that brought input
+  bool escInLastBurst = false;
   MouseQueue mouseWaiting;
 
   // The last frame the host got, and the screen as the previous poll saw it.
@@ -148,7 +150,9 @@ struct Machine::State {
     if (events.empty()) return;
     ++epoch;  // the program has something new to react to
     ++bursts;
+    escInLastBurst = false;
     for (const InputEvent& e : events) {
+      if (e.Type == InputEvent::Kind::KeyPress && e.ScanCode == scan::Esc) escInLastBurst = true;
       switch (e.Type) {
         case InputEvent::Kind::KeyPress:
         case InputEvent::Kind::KeyRelease:
@@ -174,6 +178,16 @@ struct Machine::State {
 
   void PumpIfDue() {
     if (!pumped || clock.NowMicros() - lastPumpMicros >= PumpIntervalMicros) Pump();
+  }
+
+  // The look of DOS's long work: the host is heard, so a signal or Ctrl-C
+  // ends the run from inside it; an Esc just pressed asks it to stop, and
+  // stays in the keyboard for the program.
+  bool LookDuringLongWork() {
+    ++epoch;
+    const uint64_t before = bursts;
+    PumpIfDue();
+    return bursts != before && escInLastBurst;
   }
 
   void WaitForInput() {
@@ -234,6 +248,7 @@ struct Machine::State {
 
 Machine::Machine(Host& host, Clock& clock) : state_(std::make_unique<State>(host, clock)) {
   state_->Reset();
+  state_->dos.SetLongWorkLook([state = state_.get()] { return state->LookDuringLongWork(); });
   LiveMachines().push_back(this);
 }
 

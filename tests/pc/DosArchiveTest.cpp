@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "pc/Clock.h"
 #include "pc/Dos.h"
+#include "pc/Keys.h"
+#include "pc/Machine.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -80,6 +84,46 @@ os.remove("SEVEN.ANS")
 os.remove("SEVEN2.ANS")
 os.remove("SECRET.ANS")
 
+if "long" in sys.argv:
+    import struct, zlib
+    # Members that take long to unpack: 60 MiB of zeros each, packed once
+    # and written under every name.
+    zeros = bytes(60 << 20)
+    def one_stream_zip(path, names, data):
+        packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+        packed = packer.compress(data) + packer.flush()
+        crc, central = zlib.crc32(data), b""
+        with open(path, "wb") as out:
+            for name in names:
+                encoded, offset = name.encode(), out.tell()
+                out.write(struct.pack("<IHHHHHIIIHH", 0x04034B50, 20, 0, 8, 0, 0x21, crc,
+                                      len(packed), len(data), len(encoded), 0) + encoded + packed)
+                central += struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, 20, 20, 0, 8, 0, 0x21,
+                                       crc, len(packed), len(data), len(encoded), 0, 0, 0, 0, 0,
+                                       offset) + encoded
+            start = out.tell()
+            out.write(central + struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, len(names),
+                                            len(names), len(central), start, 0))
+    one_stream_zip("ZIPS.ZIP", ["PART%03d.ZIP" % n for n in range(300)], zeros)
+    one_stream_zip("HUGE.ZIP", ["HUGE.ANS"], zeros)
+    # A header behind 256 MiB of zeros in one compressed stream.
+    with tarfile.open("ZEROS.TGZ", "w:gz", compresslevel=1) as t:
+        for name, size in (("ZEROS.BIN", 256 << 20), ("LAST.ANS", 4)):
+            info = tarfile.TarInfo(name)
+            info.size = size
+            t.addfile(info, io.BytesIO(bytes(size)))
+    # Nested archives longer than the look at their start: entered whole.
+    stored = io.BytesIO()
+    zip_of(stored, [("ZEROS.BIN", zeros), ("IN.ANS", art("In"))], zipfile.ZIP_STORED)
+    open("ONE.ANS", "wb").write(os.urandom(100 << 10))
+    open("TWO.ANS", "wb").write(art("Two"))
+    subprocess.run(["7z", "a", "-bd", "-t7z", "-mx0", "LARGE.7Z", "ONE.ANS", "TWO.ANS"],
+                   check=True, stdout=subprocess.DEVNULL)
+    zip_of("DEEP.ZIP", [("STORED.ZIP", stored.getvalue()),
+                        ("LARGE.7Z", open("LARGE.7Z", "rb").read())])
+    for name in ("ONE.ANS", "TWO.ANS", "LARGE.7Z"):
+        os.remove(name)
+
 if "hostile" in sys.argv:
     # Over the size limit, and a bomb: 65 MiB of zeros pack into some 64 KiB.
     zip_of("BOMB.ZIP", [("SMALL.ANS", b"small"), ("HUGE.ANS", bytes(65 << 20))])
@@ -91,9 +135,10 @@ if "hostile" in sys.argv:
 // 50 lines of 16 bytes, the end-of-file mark and the metadata record.
 constexpr uint32_t ArtSize = 50 * 16 + 1 + 128;
 
-// Makes the archives in `folder`; `hostile` adds the two large ones.
-void MakeArchivesIn(const ScratchFolder& folder, bool hostile) {
-  const std::string command = "python3 - " + folder.Path() + (hostile ? " hostile" : "");
+// Makes the archives in `folder`; `extra` adds the two large hostile ones
+// ("hostile") or those that take long to unpack ("long").
+void MakeArchivesIn(const ScratchFolder& folder, const char* extra = "") {
+  const std::string command = "python3 - " + folder.Path() + " " + extra;
   FILE* python = popen(command.c_str(), "w");
   ASSERT_NE(python, nullptr);
   fputs(MakeArchives, python);
@@ -104,7 +149,7 @@ class DosArchives : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     scratch = new ScratchFolder;
-    MakeArchivesIn(*scratch, false);
+    MakeArchivesIn(*scratch);
   }
   static void TearDownTestSuite() {
     delete scratch;
@@ -256,7 +301,7 @@ TEST_F(DosArchives, DamagedAndLockedMembersListButDoNotOpen) {
 
 TEST(DosLargeArchives, AreHeldToTheLimits) {
   ScratchFolder scratch;
-  MakeArchivesIn(scratch, true);
+  MakeArchivesIn(scratch, "hostile");
   pc::Dos dos;
   dos.MapDrive('D', scratch.Path());
   uint16_t handle = 0;
@@ -277,6 +322,135 @@ TEST(DosLargeArchives, AreHeldToTheLimits) {
   }
   EXPECT_EQ(listed, 65536u);
   EXPECT_EQ(last, "F65535.TXT");
+}
+
+// What a terminal's signal is to the run: thrown from the host's input.
+struct HungUp {};
+
+// A host on real time that notes when it is heard, and hangs up or has Esc
+// pressed when told to.
+class WatchedHost final : public pc::Host {
+ public:
+  explicit WatchedHost(const pc::Clock& clock) : clock_(clock) {}
+
+  std::vector<uint64_t> Heard;  // the times of the looks, in microseconds
+  bool HangUp = false;
+  bool PressEsc = false;
+
+  void Present(const pc::Display&) override {}
+  void PollInput(std::vector<pc::InputEvent>& events) override {
+    Heard.push_back(clock_.NowMicros());
+    if (HangUp) throw HungUp{};
+    if (!PressEsc) return;
+    PressEsc = false;
+    events.push_back(
+        {.Type = pc::InputEvent::Kind::KeyPress, .ScanCode = pc::scan::Esc, .BiosKey = 0x011B});
+  }
+  void WaitInput(uint64_t, std::vector<pc::InputEvent>& events) override { PollInput(events); }
+  bool ReportsReleases() const override { return true; }
+  void WriteStandardOutput(std::string_view) override {}
+
+ private:
+  const pc::Clock& clock_;
+};
+
+class LongArchiveWork : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    scratch = new ScratchFolder;
+    MakeArchivesIn(*scratch, "long");
+  }
+  static void TearDownTestSuite() {
+    delete scratch;
+    scratch = nullptr;
+  }
+
+  LongArchiveWork() { dos.MapDrive('D', scratch->Path()); }
+
+  uint16_t FindFirst(std::string_view pattern, pc::Dos::Found& found) {
+    uint32_t search = 0;
+    return dos.FindFirst(pattern, 0x37, found, search);
+  }
+  // The longest time in microseconds the host went unheard while `work`
+  // ran.
+  template <typename Work>
+  uint64_t LongestSilence(Work work) {
+    host.Heard.clear();
+    uint64_t previous = clock.NowMicros();
+    work();
+    host.Heard.push_back(clock.NowMicros());
+    uint64_t longest = 0;
+    for (const uint64_t heard : host.Heard) {
+      longest = std::max(longest, heard - previous);
+      previous = heard;
+    }
+    return longest;
+  }
+  uint16_t OpenHuge() {
+    uint16_t handle = 0;
+    const uint16_t error = dos.Open("D:\\HUGE.ZIP\\HUGE.ANS", pc::Dos::OpenRead, handle);
+    if (error == 0) dos.Close(handle);
+    return error;
+  }
+
+  static ScratchFolder* scratch;
+  pc::RealClock clock;
+  WatchedHost host{clock};
+  pc::Machine machine{host, clock};
+  pc::Dos& dos = machine.dos();
+};
+
+ScratchFolder* LongArchiveWork::scratch = nullptr;
+
+// Members named as archives are told by their first bytes: 300 of them,
+// each unpacking to 60 MiB, list at once, and archives larger than that
+// look are still folders that open.
+TEST_F(LongArchiveWork, ListingLooksOnlyAtTheStartOfMembers) {
+  const auto start = std::chrono::steady_clock::now();
+  pc::Dos::Found found;
+  uint32_t search = 0;
+  std::size_t files = 0;
+  for (uint16_t error = dos.FindFirst("D:\\ZIPS.ZIP\\*.ZIP", 0x37, found, search); error == 0;
+       error = dos.FindNext(search, found)) {
+    if (found.Attr == 0x20 && found.Size == 60u << 20) ++files;
+  }
+  EXPECT_EQ(files, 300u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+
+  ASSERT_EQ(FindFirst("D:\\DEEP.ZIP\\LARGE.7Z", found), 0);
+  EXPECT_EQ(found.Attr, 0x10);
+  EXPECT_EQ(FindFirst("D:\\DEEP.ZIP\\LARGE.7Z\\TWO.ANS", found), 0);
+  EXPECT_EQ(FindFirst("D:\\DEEP.ZIP\\STORED.ZIP\\IN.ANS", found), 0);
+}
+
+// Unpacking, and a compressed stream unpacked to reach a header, hear the
+// host all along: never 100 ms without a look.
+TEST_F(LongArchiveWork, TheHostIsHeardAllAlong) {
+  EXPECT_LT(LongestSilence([this] { ASSERT_EQ(OpenHuge(), 0); }), 100000u);
+  pc::Dos::Found found;
+  EXPECT_LT(LongestSilence([&] { ASSERT_EQ(FindFirst("D:\\ZEROS.TGZ\\LAST.ANS", found), 0); }),
+            100000u);
+  // Some 16 MiB of zeros unpack from each block read: heard block by block,
+  // not once the header is reached.
+  EXPECT_GE(host.Heard.size(), 8u);
+}
+
+// A hang-up ends the work where it is, Esc the entry into a pack; either
+// leaves the archives to be read again.
+TEST_F(LongArchiveWork, AHangUpEndsTheWorkAndEscLeavesTheEntry) {
+  host.HangUp = true;
+  EXPECT_THROW(OpenHuge(), HungUp);
+  pc::Dos::Found found;
+  EXPECT_THROW(FindFirst("D:\\DEEP.ZIP\\STORED.ZIP\\*.*", found), HungUp);
+  EXPECT_THROW(FindFirst("D:\\ZEROS.TGZ\\*.*", found), HungUp);
+  host.HangUp = false;
+  host.PressEsc = true;
+  EXPECT_EQ(FindFirst("D:\\DEEP.ZIP\\STORED.ZIP\\*.*", found), pc::Dos::PathNotFound);
+  EXPECT_EQ(FindFirst("D:\\DEEP.ZIP\\STORED.ZIP\\*.*", found), 0);
+  host.PressEsc = true;
+  EXPECT_EQ(FindFirst("D:\\ZEROS.TGZ\\*.*", found), pc::Dos::PathNotFound);
+  EXPECT_EQ(FindFirst("D:\\ZEROS.TGZ\\LAST.ANS", found), 0);
+  EXPECT_EQ(OpenHuge(), 0);
 }
 
 }  // namespace

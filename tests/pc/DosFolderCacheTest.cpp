@@ -209,3 +209,31 @@ TEST(DosFolderCache, ALookUpThroughALinkSeesItsTargetGone) {
 }
 
 }  // namespace
+
+// A large folder is read as long work: the look comes every few hundred
+// entries, both when it is read whole and when its facts are read again,
+// and what it throws ends the reading, which a later search does anew.
+TEST(DosFolderCache, ALargeFolderIsReadAsLongWork) {
+  ScratchFolder folder;
+  for (int k = 0; k < 4000; ++k) std::ofstream(folder / ("f" + std::to_string(k) + ".txt"));
+  SettleStamps(folder);
+  struct Thrown {};
+  int looks = 0;
+  bool hangUp = false;
+  pc::LongWork work;
+  work.SetLook([&] {
+    ++looks;
+    if (hangUp) throw Thrown{};
+    return false;
+  });
+  pc::DosFolderCache cache(work);
+  hangUp = true;
+  EXPECT_THROW(cache.Get(folder.Path(), true), Thrown);
+  hangUp = false;
+  looks = 0;
+  ASSERT_NE(cache.Get(folder.Path(), true), nullptr);
+  EXPECT_GE(looks, 8);
+  looks = 0;
+  EXPECT_EQ(cache.Get(folder.Path(), true)->Entries.size(), 4000u);
+  EXPECT_GE(looks, 4);
+}
