@@ -64,12 +64,11 @@ bool StartsLikeArchive(std::string_view head) {
 }
 
 std::string HeadOf(const ArchiveSource& source) {
-  constexpr std::size_t HeadSize = 512;
-  if (const auto& bytes = source.Bytes()) return bytes->substr(0, HeadSize);
-  std::string head(HeadSize, '\0');
+  if (const auto& bytes = source.Bytes()) return bytes->substr(0, ArchiveHeadLength);
+  std::string head(ArchiveHeadLength, '\0');
   ssize_t got;
   do {
-    got = pread(source.Fd(), head.data(), HeadSize, 0);
+    got = pread(source.Fd(), head.data(), ArchiveHeadLength, 0);
   } while (got < 0 && errno == EINTR);
   head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
   return head;
@@ -295,12 +294,14 @@ bool ArchiveReader::IsTar() const {
 }
 
 bool IsReadableArchive(const ArchiveSource& source) {
-  if (!source) return false;
-  const std::string head = HeadOf(source);
-  if (!StartsLikeArchive(head)) return false;
+  return source && IsReadableArchive(source, HeadOf(source));
+}
+
+bool IsReadableArchive(const ArchiveSource& source, std::string_view head) {
+  if (!source || !StartsLikeArchive(head)) return false;
   // A 7z keeps its headers at its end, packed as soon as it holds more than
   // one member: libarchive must seek there even to name the first one.
-  const bool headersAtEnd = std::string_view(head).starts_with(SevenZipSignature);
+  const bool headersAtEnd = head.starts_with(SevenZipSignature);
   ArchiveReader reader(source, headersAtEnd ? ArchiveReader::Seeking : ArchiveReader::InOrder);
   if (!reader.Readable()) return false;
   ArchiveMember first;

@@ -114,5 +114,9 @@ class ArchiveReader {
 // recognises the format, and the first header reads (an empty archive
 // counts, except a TAR of nothing, which any file of zeros would be).
 bool IsReadableArchive(const ArchiveSource& source);
+// The same, with the source's first ArchiveHeadLength bytes (all of them in
+// a shorter source) already read.
+constexpr std::size_t ArchiveHeadLength = 512;
+bool IsReadableArchive(const ArchiveSource& source, std::string_view head);
 
 }  // namespace pc

@@ -4,15 +4,33 @@
 #include <string>
 #include <unordered_map>
 
+#include "pc/DosFolderWatch.h"
+#include "pc/FileTail.h"
+
 // Which host files hold archives. The answer is kept while the file's size
 // and time stamps stay the same, so that the listings DOS reads again at
-// every search open each file once, not once a search.
+// every search open each file once, not once a search. The look at a file
+// that is none also keeps its tail (FileTail.h), for a program that opens
+// the file to read just that: while nothing says the file changed since,
+// it need not be opened again.
 namespace pc {
 
 class ArchiveSniffer {
  public:
+  // What says that bytes read from a file now are still its bytes later,
+  // while its size and stamps stay the same: its stamps already settled
+  // (HostStamps.h) when the look at it began, or no change noted in its
+  // folder since.
+  struct Vouch {
+    int64_t BeganNanos = 0;
+    DosFolderWatch::Round Noted;
+  };
+
   // `st` is what stat says of the regular file at `hostPath`.
-  bool IsArchive(const std::string& hostPath, const struct stat& st);
+  bool IsArchive(const std::string& hostPath, const struct stat& st, const Vouch& vouch);
+  // The tail kept of the file `st` describes, where it is still the file's;
+  // no bytes otherwise.
+  FileTail TailOf(const struct stat& st, const DosFolderWatch& watch) const;
 
  private:
   struct FileId {
@@ -28,9 +46,16 @@ class ArchiveSniffer {
   struct Answer {
     off_t Size;
     timespec Modified, Changed;
-    bool Archive;
+    bool Archive = false;
+    FileTail Tail;
+    bool Settled = false;  // the stamps were settled when the tail was read
+    DosFolderWatch::Round Noted;
+    bool Describes(const struct stat& st) const;
   };
+  void DropTails();
+
   std::unordered_map<FileId, Answer, FileIdHash> answers_;
+  uint64_t tailBytes_ = 0;  // what the answers' tails hold in all
 };
 
 }  // namespace pc

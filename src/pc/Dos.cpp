@@ -232,6 +232,16 @@ uint16_t Dos::Open(std::string_view path, uint8_t access, uint16_t& handle) {
   if (file.HostPath.empty()) return FileNotFound;
   if (file.Attr & DosDirectory) return AccessDenied;
   if (access != OpenRead && (file.Attr & DosReadOnly)) return AccessDenied;
+  if (access == OpenRead && !file.Private) {
+    // A file a listing just looked at need not be opened again to read its
+    // tail. Whatever stat cannot vouch for is opened, and answers as before.
+    struct stat st {};
+    if (stat(file.HostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      if (FileTail tail = folders_.TailOf(st); tail.Bytes) {
+        return AddHandle(std::make_unique<DosOpenFile>(file.HostPath, st, std::move(tail)), handle);
+      }
+    }
+  }
   static constexpr int Flags[] = {O_RDONLY, O_WRONLY, O_RDWR};
   // Non-blocking, so that something that is not a file cannot stop the program.
   const int fd = ::open(file.HostPath.c_str(), Flags[access] | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);

@@ -61,9 +61,20 @@ int DosFolderWatch::StartWatching(const std::string& hostPath) {
   const int mark =
       inotify_add_watch(notes_, hostPath.c_str(), Changes | IN_ONLYDIR | IN_DONT_FOLLOW);
   if (mark < 0) return NoMark;  // out of watches, for one
-  unchanged_.insert(mark);
+  // A folder watched again with no change noted stays in its round.
+  if (unchanged_.try_emplace(mark, rounds_ + 1).second) ++rounds_;
   namesUnchanged_.insert(mark);
   return mark;
+}
+
+DosFolderWatch::Round DosFolderWatch::RoundOf(int mark) const {
+  const auto found = unchanged_.find(mark);
+  return found == unchanged_.end() ? Round{} : Round{mark, found->second};
+}
+
+bool DosFolderWatch::UnchangedIn(const Round& round) const {
+  const auto found = unchanged_.find(round.Mark);
+  return found != unchanged_.end() && found->second == round.Number;
 }
 
 void DosFolderWatch::CollectChanges() {

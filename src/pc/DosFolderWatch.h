@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 // Which host folders the kernel has seen no change in since they were read.
@@ -31,6 +33,17 @@ class DosFolderWatch {
   void CollectChanges();
   // True when no change of the folder was noted since StartWatching gave `mark`.
   bool Unchanged(int mark) const { return mark != NoMark && unchanged_.count(mark) != 0; }
+  // A folder watched again after a change keeps its mark; what was read of
+  // it before the change must not pass for current then. A round names the
+  // stretch of time in which no change of the folder was noted.
+  struct Round {
+    int Mark = NoMark;
+    uint64_t Number = 0;
+  };
+  // The round the folder of `mark` is in now; for NoMark, one never unchanged.
+  Round RoundOf(int mark) const;
+  // True when no change of the folder was noted since `round` began.
+  bool UnchangedIn(const Round& round) const;
   // True when its names stand: what was noted since, if anything, were
   // writes and new modes, which a folder on the way down a path keeps.
   bool NamesUnchanged(int mark) const { return mark != NoMark && namesUnchanged_.count(mark) != 0; }
@@ -41,10 +54,11 @@ class DosFolderWatch {
   void Open();
   void Close();
 
-  int notes_ = -1;   // the inotify descriptor
-  int mounts_ = -1;  // the mount table, which reports a change to poll
-  std::unordered_set<int> unchanged_;
-  std::unordered_set<int> namesUnchanged_;  // holds every mark of unchanged_
+  int notes_ = -1;                               // the inotify descriptor
+  int mounts_ = -1;                              // the mount table, which reports a change to poll
+  std::unordered_map<int, uint64_t> unchanged_;  // each mark with the number of its round
+  std::unordered_set<int> namesUnchanged_;       // holds every mark of unchanged_
+  uint64_t rounds_ = 0;                          // never counted back, so that no round comes again
 };
 
 }  // namespace pc

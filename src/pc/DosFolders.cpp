@@ -8,12 +8,12 @@
 #include <ctime>
 #include <memory>
 
+#include "pc/HostStamps.h"
+
 namespace pc {
 namespace {
 
 constexpr std::size_t CacheLimit = 256;
-
-int64_t Nanos(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
 
 // The write permission that applies to this user; the attribute shows what
 // the file's owner allows, not what a superuser could force.
@@ -28,29 +28,43 @@ struct Owner {
   }
 };
 
+// A file with a name in another folder too can be written through that
+// one, which the notes of this folder do not see.
+bool NamedElsewhere(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink > 1; }
+
+// One pass over the facts of a folder's entries, begun when the notes of
+// the folder's changes were in `noted`. The notes vouch for no file
+// reached through a link: it changes in its target's folder.
+struct FactsPass {
+  Owner Self = Owner::OfThisProcess();
+  ArchiveSniffer::Vouch Vouch;
+  FactsPass(DosFolderWatch::Round noted, const Unnoted& unnoted) : Vouch{NanosNow(), noted} {
+    if (unnoted.Links) Vouch.Noted = {};
+  }
+};
+
 // What a search reports of an entry of the folder at `hostPath` besides its
 // name; a readable archive is listed as a folder.
 void TakeFacts(DosDirEntry& entry, const std::string& hostPath, const struct stat& st,
-               const Owner& self, ArchiveSniffer& archives) {
+               const FactsPass& pass, ArchiveSniffer& archives) {
   entry.Size = 0;
   entry.ArchiveFile = false;
+  // Nor for one written through its name in another folder.
+  const ArchiveSniffer::Vouch vouch =
+      NamedElsewhere(st) ? ArchiveSniffer::Vouch{pass.Vouch.BeganNanos, {}} : pass.Vouch;
   if (S_ISDIR(st.st_mode)) {
     entry.Attr = DosDirectory;
-  } else if (archives.IsArchive(JoinHostPath(hostPath, entry.HostName), st)) {
+  } else if (archives.IsArchive(JoinHostPath(hostPath, entry.HostName), st, vouch)) {
     entry.Attr = DosDirectory;
     entry.ArchiveFile = true;
   } else {
     entry.Attr = DosArchive;
-    if (!self.MayWrite(st)) entry.Attr |= DosReadOnly;
+    if (!pass.Self.MayWrite(st)) entry.Attr |= DosReadOnly;
     entry.Size = static_cast<uint32_t>(std::min<int64_t>(st.st_size, INT32_MAX));
   }
   if (entry.HostName.front() == '.') entry.Attr |= DosHidden;
   entry.Time = PackDosTime(st.st_mtim.tv_sec);
 }
-
-// A file with a name in another folder too can be written through that
-// one, which the notes of this folder do not see.
-bool NamedElsewhere(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink > 1; }
 
 // What an entry counts as long work: a name read and its facts asked.
 constexpr uint64_t EntryWork = 512;
@@ -64,7 +78,7 @@ struct DirCloser {
 };
 
 bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives,
-                Unnoted& unnoted, LongWork* work) {
+                Unnoted& unnoted, DosFolderWatch::Round noted, LongWork* work) {
   const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return false;
   // Closed on every way out, the look's throw among them.
@@ -97,7 +111,7 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
 
-  const Owner owner = Owner::OfThisProcess();
+  const FactsPass pass(noted, unnoted);
   folder.Entries.clear();
   folder.Entries.reserve(names.size());
   for (const std::size_t k : order) {
@@ -105,7 +119,7 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
     entry.HostName = names[k];
     entry.DosName = shortNames[k];
     entry.Padded = PadName(entry.DosName);
-    TakeFacts(entry, hostPath, stats[k], owner, archives);
+    TakeFacts(entry, hostPath, stats[k], pass, archives);
     folder.Entries.push_back(std::move(entry));
     Worked(work);
   }
@@ -116,7 +130,8 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
 // attributes anew; false when an entry is gone or changed kind, so that the
 // folder must be read whole.
 bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives,
-                  Unnoted& unnoted, LongWork* work) {
+                  Unnoted& unnoted, DosFolderWatch::Round noted, LongWork* work) {
+  const FactsPass pass(noted, unnoted);
   const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return false;
   struct FdCloser {
@@ -126,7 +141,6 @@ bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer
   struct stat self {};
   bool current = fstat(dirFd, &self) == 0;
   folder.Time = current ? PackDosTime(self.st_mtim.tv_sec) : 0;
-  const Owner owner = Owner::OfThisProcess();
   for (DosDirEntry& entry : folder.Entries) {
     struct stat st {};
     const bool wasFolder = (entry.Attr & DosDirectory) != 0 && !entry.ArchiveFile;
@@ -136,7 +150,7 @@ bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer
       break;
     }
     if (NamedElsewhere(st)) unnoted.SecondNames = true;
-    TakeFacts(entry, hostPath, st, owner, archives);
+    TakeFacts(entry, hostPath, st, pass, archives);
     Worked(work);
   }
   return current;
@@ -154,17 +168,6 @@ bool RefreshFolderTimes(const std::string& hostPath, DosFolder& folder) {
     entry.Time = PackDosTime(st.st_mtim.tv_sec);
   }
   return true;
-}
-
-// File systems stamp changes with a clock of limited resolution: a change
-// within the same tick as the one before leaves the stamps as they were. A
-// listing read when the folder's stamps were already older than any tick
-// shows every name the stamps stand for.
-bool StampsSettled(const struct stat& st) {
-  constexpr int64_t Tick = 2'000'000'000;  // the coarsest stamps, a FAT disk's 2 s
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return Nanos(now) - std::max(Nanos(st.st_mtim), Nanos(st.st_ctim)) > Tick;
 }
 
 }  // namespace
@@ -214,7 +217,7 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
     if (cached.NamesSettled) {
       const int mark = watch_.StartWatching(hostPath);
       Unnoted missed{cached.Missed.Links, false};  // the names, links among them, stand
-      if (RefreshFacts(hostPath, cached.Folder, archives_, missed, work_)) {
+      if (RefreshFacts(hostPath, cached.Folder, archives_, missed, watch_.RoundOf(mark), work_)) {
         // The stamps were asked before the notes began, unless they had
         // begun long before.
         cached.Mark = mark == cached.Mark ? mark : DosFolderWatch::NoMark;
@@ -234,9 +237,11 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
     watch_.ForgetAll();
   }
   Cached fresh;
-  fresh.NamesSettled = StampsSettled(st);
+  // A listing read when the folder's stamps were settled shows every name
+  // the stamps stand for.
+  fresh.NamesSettled = StampsSettled(st, NanosNow());
   const int mark = watch_.StartWatching(hostPath);
-  if (!ReadFolder(hostPath, fresh.Folder, archives_, fresh.Missed, work_)) {
+  if (!ReadFolder(hostPath, fresh.Folder, archives_, fresh.Missed, watch_.RoundOf(mark), work_)) {
     folders_.erase(hostPath);
     return nullptr;
   }
@@ -254,6 +259,11 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
 }
 
 void DosFolderCache::Forget(const std::string& hostPath) { folders_.erase(hostPath); }
+
+FileTail DosFolderCache::TailOf(const struct stat& st) {
+  watch_.CollectChanges();
+  return archives_.TailOf(st, watch_);
+}
 
 void DosFolderCache::ForgetBelow(const std::string& hostPath) {
   const std::string prefix = hostPath.back() == '/' ? hostPath : hostPath + '/';

@@ -1,4 +1,5 @@
 #pragma once
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <cstdint>
 #include <map>
@@ -81,6 +82,10 @@ class DosFolderCache {
   const DosFolder* Get(const std::string& hostPath, bool reread = false,
                        bool foundInParent = false);
   void Forget(const std::string& hostPath);
+  // The tail of the regular host file that `st` describes, as a listing's
+  // look at the file read it, while nothing says the file changed since
+  // (ArchiveSniffer.h); no bytes otherwise.
+  FileTail TailOf(const struct stat& st);
 
  private:
   struct Cached {

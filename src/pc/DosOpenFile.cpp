@@ -1,5 +1,6 @@
 #include "pc/DosOpenFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -25,6 +26,17 @@ DosOpenFile::DosOpenFile(std::shared_ptr<const std::string> bytes)
       bytes_(std::move(bytes)),
       access_(Dos::OpenRead),
       size_(bytes_->size()),
+      hostSize_(size_) {}
+
+DosOpenFile::DosOpenFile(std::string hostPath, const struct stat& st, FileTail tail)
+    : fd_(-1),
+      bytes_(std::move(tail.Bytes)),
+      bytesFrom_(tail.From),
+      hostPath_(std::move(hostPath)),
+      device_(st.st_dev),
+      inode_(st.st_ino),
+      access_(Dos::OpenRead),
+      size_(std::min(static_cast<uint64_t>(st.st_size), MaxSize)),
       hostSize_(size_) {}
 
 DosOpenFile::~DosOpenFile() {
@@ -97,10 +109,15 @@ uint16_t DosOpenFile::Read(void* buffer, uint32_t count, uint32_t& done) {
   if (position_ >= size_) return 0;
   const uint64_t wanted = std::min<uint64_t>(count, size_ - position_);
   auto* out = static_cast<uint8_t*>(buffer);
-  if (bytes_) {
-    std::memcpy(out, bytes_->data() + position_, wanted);
+  if (InMemory(position_, wanted)) {
+    std::memcpy(out, bytes_->data() + (position_ - bytesFrom_), wanted);
     done = static_cast<uint32_t>(wanted);
     position_ += done;
+    return 0;
+  }
+  if (fd_ < 0 && !OpenHostFile()) {
+    // As a file cut short by someone else, it ends where it could not be read.
+    size_ = position_;
     return 0;
   }
   if (wanted >= WindowSize) {
@@ -125,6 +142,23 @@ uint16_t DosOpenFile::Read(void* buffer, uint32_t count, uint32_t& done) {
     done += chunk;
   }
   return 0;
+}
+
+bool DosOpenFile::OpenHostFile() {
+  const std::string hostPath = std::move(hostPath_);
+  hostPath_.clear();
+  bytes_.reset();
+  if (hostPath.empty()) return false;
+  // Non-blocking, so that something put in the file's place cannot stop the program.
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || st.st_dev != device_ || st.st_ino != inode_) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  return true;
 }
 
 // Old bytes kept for their storage must never show through: a write that

@@ -1,7 +1,10 @@
 #pragma once
+#include <sys/stat.h>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "pc/FileTail.h"
 
 // One file opened through DOS, with the file pointer DOS keeps for it and a
 // window of the file held in memory. Reads and writes inside the window cost
@@ -15,7 +18,10 @@
 // A file must not be open twice at once: each handle has its own window.
 //
 // A member of an archive is open for reading only, over its unpacked bytes,
-// which need no window.
+// which need no window. So is a host file opened for reading with its tail
+// already in memory: reads inside the tail take it from there, and the host
+// file is opened at the first read outside it. A file gone by then reads
+// as if cut off there.
 namespace pc {
 
 class WriteBehind;
@@ -33,6 +39,8 @@ class DosOpenFile {
   DosOpenFile(int fd, uint8_t access, uint64_t size, uint64_t staleSize = 0,
               WriteBehind* behind = nullptr, bool keepsOldBytes = false);
   explicit DosOpenFile(std::shared_ptr<const std::string> bytes);
+  // The regular host file at `hostPath` that `st` describes, whose `tail` is read.
+  DosOpenFile(std::string hostPath, const struct stat& st, FileTail tail);
   ~DosOpenFile();
   DosOpenFile(const DosOpenFile&) = delete;
   DosOpenFile& operator=(const DosOpenFile&) = delete;
@@ -66,6 +74,11 @@ class DosOpenFile {
  private:
   static constexpr uint32_t Alignment = 4096;
 
+  bool InMemory(uint64_t position, uint64_t count) const {
+    return bytes_ && position >= bytesFrom_ && position + count <= bytesFrom_ + bytes_->size();
+  }
+  // Opens the host file a read needs; false when it is gone.
+  bool OpenHostFile();
   bool InWindow(uint64_t position) const {
     return loaded_ && position >= windowStart_ && position < windowStart_ + WindowSize;
   }
@@ -90,6 +103,11 @@ class DosOpenFile {
 
   int fd_;
   std::shared_ptr<const std::string> bytes_;
+  uint64_t bytesFrom_ = 0;  // where bytes_ begin in the file
+  // The host file still to be opened, which must be the one it was.
+  std::string hostPath_;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
   uint8_t access_;
   uint64_t size_;
   uint32_t position_ = 0;

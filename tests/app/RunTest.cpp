@@ -1,6 +1,3 @@
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -14,6 +11,7 @@
 #include "images/ExitScreenImage.h"
 #include "pc/Keys.h"
 #include "recognize/SauceRecord.h"
+#include "support/HostOpens.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
@@ -155,33 +153,22 @@ TEST_F(Run, HoldingTheDownArrowRepeats) {
   EXPECT_EQ(Text(held, 5, 23, 5), "<-= C");
 }
 
-// The files of the start folder are each opened once to see whether they are
-// art packs, and the art files once more for their metadata record: the
-// list is made once, not once for the start and again for the first screen.
+// The files of the start folder are each opened once, to see whether they
+// are art packs; the art files' metadata records come from that same look.
+// The list is made once, not once for the start and again for the first
+// screen.
 TEST_F(Run, StartsByReadingEachFileOfTheFolderOnce) {
   for (const char* name : {"ONE.ANS", "TWO.ANS", "THREE.ASC"})
     folder.Write(name, "\x1b[1mart\x1a" + SauceRecord(name, "Tessera developers"));
   folder.Write("NOTE.TXT", std::string(100, 'x'));
-  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(inotify_add_watch(watch, folder.Root().c_str(), IN_OPEN), 0);
+  HostOpens opens(folder.Path());
+  ASSERT_TRUE(opens.Watching());
   Quit();
   Key(pc::KeyEsc);
   RunProgram();
-
-  std::map<std::string, int> opens;
-  alignas(inotify_event) char events[4096];
-  for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {
-    for (ssize_t at = 0; at < got;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-      if (event->len > 0) ++opens[event->name];
-      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-    }
-  }
-  close(watch);
   // "*.ans" at start: THREE.ASC and NOTE.TXT are not listed, and not read.
-  EXPECT_EQ(opens, (std::map<std::string, int>{
-                       {"NOTE.TXT", 1}, {"ONE.ANS", 2}, {"THREE.ASC", 1}, {"TWO.ANS", 2}}));
+  EXPECT_EQ(opens.All(), (std::map<std::string, int>{
+                             {"NOTE.TXT", 1}, {"ONE.ANS", 1}, {"THREE.ASC", 1}, {"TWO.ANS", 1}}));
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+#include <sys/stat.h>
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+
+// The time stamps of host files and folders, and what they prove. File
+// systems stamp changes with a clock of limited resolution: a change within
+// the same tick as the one before leaves the stamps as they were. Stamps
+// already older than any tick when something was read cannot stay the same
+// through a later change.
+namespace pc {
+
+inline int64_t Nanos(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+inline int64_t NanosNow() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return Nanos(now);
+}
+
+// True when the stamps of `st` were older than any tick at `nanos`.
+inline bool StampsSettled(const struct stat& st, int64_t nanos) {
+  constexpr int64_t Tick = 2'000'000'000;  // the coarsest stamps, a FAT disk's 2 s
+  return nanos - std::max(Nanos(st.st_mtim), Nanos(st.st_ctim)) > Tick;
+}
+
+}  // namespace pc
