@@ -12,14 +12,17 @@
 #include <memory>
 #include <string>
 
-#include "ansi/ClassicInterpreter.h"
 #include "host/ScriptedHost.h"
 #include "pc/Clock.h"
-#include "pc/Heap.h"
 #include "pc/Machine.h"
+#include "platform/Crt.h"
+#include "platform/Dos.h"
 #include "platform/Platform.h"
 #include "platform/ScreenServices.h"
-#include "viewer/FileView.h"
+#include "platform/ViewerSettings.h"
+#include "viewer/Pager.h"
+#include "viewer/TextPager.h"
+#include "viewer/TextWindow.h"
 
 namespace {
 
@@ -29,20 +32,17 @@ void MakeSparse(const char* name, off_t bytes) {
   close(fd);
 }
 
-// The program's side of the machine and a view on it.
+// The program's side of the machine and what a text's pager paints with.
 struct Viewing {
-  explicit Viewing(pc::Machine& machine)
-      : platform(machine), screen(platform), interpreter(platform.Dos()) {}
+  explicit Viewing(pc::Machine& machine) : platform(machine), screen(platform) {}
 
   Platform platform;
   ScreenServices screen;
   ViewerSettings settings;
-  ClassicInterpreter interpreter;
-  FileView view{screen, settings, interpreter};
 };
 
-// The virtual PC, a view and the two files in a scratch folder that is the
-// current directory.
+// The virtual PC, the program's side of it and the two files in a scratch
+// folder that is the current directory.
 struct Bench {
   Bench() : previous(std::filesystem::current_path()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "benchXXXXXX").string();
@@ -71,17 +71,26 @@ struct Bench {
 Bench* bench = nullptr;
 
 void OpenTextView(benchmark::State& state, const char* name) {
-  FileView& view = bench->viewing->view;
-  bench->viewing->settings.ScreenSize = 1;
-  view.IsAnsi = false;
+  Viewing& viewing = *bench->viewing;
+  crt::Console& console = viewing.platform.Console();
+  dos::Runtime& dos = viewing.platform.Dos();
+  constexpr int16_t ScreenRows = 25;
+  const PagerContext context{viewing.screen, viewing.platform.Bios(), console, viewing.settings,
+                             ScreenRows};
   for (auto _ : state) {
-    view.OpenView(name);
-    // What closing the view gives back of a text, and no more.
-    bench->viewing->platform.Dos().Close(view.TextFile);
-    bench->machine->heap().Release(view.ReadBuffer, view.ReadBufferSize);
-    view.ReadBuffer = nullptr;
+    // As the view opens a text: a cleared screen, the two searches, the
+    // first page painted, and the file closed again.
+    console.TextMode(crt::CO80);
+    viewing.screen.SetColors(15, 0);
+    console.ClrScr();
+    TextPager pager(context, dos, name, [] { return false; });
+    pager.PaintPage();
+    pager.Close();
   }
-  state.SetBytesProcessed(int64_t{view.ContentLength} * state.iterations());
+  // The bytes DOS sees of the file, which is what the searches cross.
+  TextWindow window(dos, name);
+  state.SetBytesProcessed(int64_t{window.Length()} * state.iterations());
+  window.Close();
 }
 
 }  // namespace
