@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ansi/Interpreter.h"
+#include "pc/DosPrivateFolder.h"
 #include "platform/Dos.h"
 #include "platform/Platform.h"
 #include "platform/ScreenServices.h"
@@ -42,6 +43,8 @@ class FileView {
   int16_t SwitchScreenSize();
   void ChooseBackground(bool isAnsi);
   ConvertedPicture ConvertPicture(const dos::PathStr& path, int16_t screenRows);
+  // One line on the blank view screen, until Esc or a click.
+  void TellNotShown(std::string_view why, int16_t screenRows);
   std::unique_ptr<Pager> OpenText(const dos::PathStr& path, int16_t screenRows);
   // Returns the view command that stopped it.
   ViewCommand AutoScroll(Pager& pager);
@@ -51,6 +54,7 @@ class FileView {
   bios::Services& bios_;
   crt::Console& console_;
   dos::Runtime& dos_;
+  const pc::DosPrivateFolder& privateFolder_;  // where the cell file goes, or why it cannot
   ScreenServices& screen_;
   const ViewerSettings& settings_;
   Interpreter& interpreter_;
