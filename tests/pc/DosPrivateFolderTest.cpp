@@ -423,19 +423,17 @@ TEST(DosPrivateFolderPlace, NoPlaceWithRoomMakesNoFileAndSaysWhy) {
       ::testing::ExitedWithCode(0), "");
 }
 
-// A run killed outright leaves its folder; the next one removes it, but not
-// the folder of a run still going, nor a folder it cannot tell is one left
-// behind: one without a lock, or a name not of its making.
-TEST(DosPrivateFolderLeftovers, AKilledRunsFolderGoesALiveRunsStays) {
-  ScratchFolder scratch;
-  // A run in a child process that makes its folder, says where, and waits to
-  // be killed.
-  const auto startRun = [&scratch](pid_t& pid) {
+// A run in a child process that makes its folder in `root`, says where, and
+// waits to be killed: by Kill, or by the object's end, whatever way the test
+// leaves.
+class ChildRun {
+ public:
+  explicit ChildRun(const std::string& root) {
     int link[2];
-    if (pipe(link) != 0) return std::string();
-    pid = fork();
-    if (pid == 0) {
-      setenv("TMPDIR", scratch.Path().c_str(), 1);
+    if (pipe(link) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      setenv("TMPDIR", root.c_str(), 1);
       pc::Dos dos;
       uint16_t handle = 0;
       if (dos.Create("C:\\__ANSI__.TMP", handle) != 0) std::_Exit(1);
@@ -447,32 +445,50 @@ TEST(DosPrivateFolderLeftovers, AKilledRunsFolderGoesALiveRunsStays) {
     char path[PATH_MAX] = {};
     const ssize_t got = read(link[0], path, sizeof path - 1);
     close(link[0]);
-    return got > 0 ? std::string(path, static_cast<std::size_t>(got)) : std::string();
-  };
-  const auto killRun = [](pid_t pid) {
-    ::kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-  };
-  pid_t killedPid = 0, livePid = 0;
-  const std::string killed = startRun(killedPid);
-  ASSERT_FALSE(killed.empty());
-  killRun(killedPid);
-  const std::string live = startRun(livePid);
-  ASSERT_FALSE(live.empty());
+    if (got > 0) folder_.assign(path, static_cast<std::size_t>(got));
+  }
+  ~ChildRun() { Kill(); }
+  ChildRun(const ChildRun&) = delete;
+  ChildRun& operator=(const ChildRun&) = delete;
+  const std::string& Folder() const { return folder_; }
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::string folder_;
+};
+
+// A run killed outright leaves its folder; the next one removes it, but not
+// the folder of a run still going, nor a folder it cannot tell is one left
+// behind: one without a lock, or a name not of its making.
+TEST(DosPrivateFolderLeftovers, AKilledRunsFolderGoesALiveRunsStays) {
+  ScratchFolder scratch;
+  ChildRun killed(scratch.Path());
+  ASSERT_FALSE(killed.Folder().empty());
+  killed.Kill();
+  ASSERT_TRUE(Exists(killed.Folder() + "/__ANSI__.TMP"));
+  // Made only now: the live run's own start may remove the killed run's
+  // folder already.
+  ChildRun live(scratch.Path());
+  ASSERT_FALSE(live.Folder().empty());
   scratch.Folder("tessera-nolock");
   scratch.Folder("tessera-e2e.x");
   std::ofstream(scratch / "tessera-e2e.x/lock").put('\n');
 
-  ASSERT_TRUE(Exists(killed + "/__ANSI__.TMP"));
   pc::RemoveAbandonedDosPrivateFolders({scratch.Path()});
-  EXPECT_FALSE(Exists(killed));
-  EXPECT_TRUE(Exists(live + "/__ANSI__.TMP"));
+  EXPECT_FALSE(Exists(killed.Folder()));
+  EXPECT_TRUE(Exists(live.Folder() + "/__ANSI__.TMP"));
   EXPECT_TRUE(Exists(scratch / "tessera-nolock"));
   EXPECT_TRUE(Exists(scratch / "tessera-e2e.x/lock"));
 
-  killRun(livePid);
+  live.Kill();
   pc::RemoveAbandonedDosPrivateFolders({scratch.Path()});
-  EXPECT_FALSE(Exists(live));
+  EXPECT_FALSE(Exists(live.Folder()));
 }
 
 }  // namespace
