@@ -25,7 +25,8 @@ class FileView {
   FileView& operator=(const FileView&) = delete;
 
   // Shows the file at a DOS path, as ANSI art or as text, and puts the main
-  // screen back when the view ends. May let SignalReceived and
+  // screen back when the view ends; art with no place for its cell file is
+  // one line that says why instead. May let SignalReceived and
   // pc::RunTimeError through, from the machine, DOS and the interpreter;
   // what the view holds is given back on the way.
   void ViewFile(std::string_view path, bool isAnsi);
