@@ -6,7 +6,6 @@
 #include "cli/Quoted.h"
 #include "cli/StartPath.h"
 #include "pc/Dos.h"
-#include "pc/DosPrivateFolder.h"
 #include "pc/Machine.h"
 #include "pc/RunTimeError.h"
 
@@ -46,8 +45,8 @@ std::string ProgramReader::Interpret(const std::string& path, bool& brightBackgr
     const Conversion conversion =
         interpreter_.ConvertAnsi(DosPathOf(path), settings_, CellFileName);
     if (!conversion.Converted) {
-      // The interpreter's cell file needs a private folder somewhere.
-      const std::string problem = pc::DosPrivateFolderProblem();
+      // The interpreter's cell file needs a private folder with room somewhere.
+      const std::string& problem = machine_.dos().PrivateFolder().Problem();
       return CannotRead(path, problem.empty() ? "refused" : problem);
     }
     brightBackgrounds = conversion.BrightBackgrounds || settings_.BrightBackgrounds();

@@ -1,6 +1,9 @@
 #include "viewer/FileView.h"
 
+#include "pc/Dos.h"
+#include "pc/Machine.h"
 #include "viewer/CellPager.h"
+#include "viewer/PageSpan.h"
 #include "viewer/TextPager.h"
 #include "viewer/ViewLeftEarly.h"
 
@@ -11,6 +14,7 @@ FileView::FileView(Platform& platform, ScreenServices& screen, const ViewerSetti
     : bios_(platform.Bios()),
       console_(platform.Console()),
       dos_(platform.Dos()),
+      privateFolder_(platform.Machine().dos().PrivateFolder()),
       screen_(screen),
       settings_(settings),
       interpreter_(interpreter),
@@ -66,6 +70,12 @@ void FileView::OpenPiece(const ViewedPiece& piece, int16_t screenRows,
   }
   const ConvertedPicture picture = ConvertPicture(piece.Path, screenRows);
   const Conversion& cells = picture.Result;
+  // With no place for the cell file an empty page would pass for the
+  // picture: the person is told why instead.
+  if (!cells.Converted && !privateFolder_.Problem().empty()) {
+    TellNotShown(privateFolder_.Problem(), screenRows);
+    throw ViewLeftEarly{};
+  }
   // A conversion that did not happen left no cell file: opening it stops the
   // program with a run-time error.
   pager = std::make_unique<CellPager>(Context(screenRows), dos_, cells.CellCount, cells.LineWidth);
@@ -151,6 +161,19 @@ ViewCommand FileView::AutoScroll(Pager& pager) {
     } while (!pager.AtEnd());
   }
   return stop;
+}
+
+// The wait ends as a picture's does; the keys are let go on the way out.
+void FileView::TellNotShown(std::string_view why, int16_t screenRows) {
+  console_.GotoXY(1, static_cast<uint8_t>(screenRows / 2));
+  console_.Write(why.substr(0, PageSpan::ScreenColumns - 1));
+  ViewCommand command = ViewNone;
+  do {
+    command = keyboard_.ReadCommand(false);
+    screen_.PollMouse();
+    if (screen_.Mouse().Buttons != 0) command = ViewExit;
+  } while (command != ViewExit);
+  while (screen_.Mouse().Buttons != 0) screen_.PollMouse();
 }
 
 void FileView::CloseView(Pager* pager) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ansi/Interpreter.h"
+#include "pc/DosPrivateFolder.h"
 #include "platform/Dos.h"
 #include "platform/Platform.h"
 #include "platform/ScreenServices.h"
@@ -26,7 +27,8 @@ class FileView {
   FileView& operator=(const FileView&) = delete;
 
   // Shows the file at a DOS path, as ANSI art or as text, and puts the main
-  // screen back when the view ends. May let SignalReceived and
+  // screen back when the view ends; art with no place for its cell file is
+  // one line that says why instead. May let SignalReceived and
   // pc::RunTimeError through, from the machine, DOS and the interpreter;
   // what the view holds is given back on the way.
   void ViewFile(std::string_view path, bool isAnsi);
@@ -53,6 +55,8 @@ class FileView {
   int16_t SwitchScreenSize();
   void ChooseBackground(bool isAnsi);
   ConvertedPicture ConvertPicture(const dos::PathStr& path, int16_t screenRows);
+  // One line on the blank view screen, until Esc or a click.
+  void TellNotShown(std::string_view why, int16_t screenRows);
   std::unique_ptr<Pager> OpenText(const dos::PathStr& path, int16_t screenRows);
   // Returns the view command that stopped it.
   ViewCommand AutoScroll(Pager& pager);
@@ -64,6 +68,7 @@ class FileView {
   bios::Services& bios_;
   crt::Console& console_;
   dos::Runtime& dos_;
+  const pc::DosPrivateFolder& privateFolder_;  // where the cell file goes, or why it cannot
   ScreenServices& screen_;
   const ViewerSettings& settings_;
   Interpreter& interpreter_;

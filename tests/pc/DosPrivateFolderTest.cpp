@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -312,6 +319,176 @@ TEST(DosPrivateFolderPlace, FallsBackFromTmpdirToTheRuntimeFolderAndSaysWhenNone
   EXPECT_EQ(pc::DosPrivateFolderProblem({"rel", "/none"}),
             "no folder for temporary files: none of rel, /none is a writable folder given by an "
             "absolute path");
+}
+
+// A small tmpfs of the test's own, mounted on a folder and gone with the
+// object, which can be filled to its last byte: a full disk needs the
+// superuser, and without one the test says it is skipped.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::string& at) : at_(at) {
+    std::filesystem::create_directory(at_);
+    mounted_ = geteuid() == 0 && mount("tessera-test", at_.c_str(), "tmpfs", 0, "size=64k") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) umount2(at_.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  bool Mounted() const { return mounted_; }
+  // Writes a file until the disk refuses another byte.
+  void Fill() const {
+    const int fd = open((at_ + "/fill").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const std::string block(4096, 'f');
+    for (std::size_t size = block.size(); size > 0; size /= 2) {
+      while (write(fd, block.data(), size) == static_cast<ssize_t>(size)) {}
+    }
+    close(fd);
+  }
+  void Empty() const { unlink((at_ + "/fill").c_str()); }
+
+ private:
+  std::string at_;
+  bool mounted_ = false;
+};
+
+bool IsIn(const std::string& folder, const std::string& root) {
+  return folder.rfind(root + "/", 0) == 0;
+}
+
+// A disk that fills after the folder was made: the next cell file goes to a
+// place with room, unless the storage the file keeps there is room enough.
+TEST(DosPrivateFolderPlace, MovesOnFromADiskThatFilledUnlessItsKeptStorageIsRoomEnough) {
+  const SavedEnvironment saved{"TMPDIR", "XDG_RUNTIME_DIR"};
+  ScratchFolder scratch;
+  scratch.Folder("roomy");
+  const SmallDisk disk(scratch / "small");
+  if (!disk.Mounted()) GTEST_SKIP() << "no small tmpfs to fill: it takes the superuser";
+  setenv("TMPDIR", (scratch / "small").c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", (scratch / "roomy").c_str(), 1);
+  const struct {
+    uint32_t Kept;  // the bytes the last picture left in the file
+    bool Stays;
+  } cases[] = {{0, false}, {40'000, true}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.Kept);
+    disk.Empty();
+    pc::Dos dos;
+    uint16_t handle = 0;
+    uint32_t done = 0;
+    ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);
+    const std::string first = dos.PrivateFolder().Folder();
+    EXPECT_TRUE(IsIn(first, scratch / "small"));
+    const std::string cells(row.Kept, 'c');
+    ASSERT_EQ(dos.Write(handle, cells.data(), row.Kept, done), 0);
+    ASSERT_EQ(dos.Close(handle), 0);
+    ASSERT_EQ(dos.Delete("C:\\__ANSI__.TMP"), 0);
+    disk.Fill();
+
+    ASSERT_EQ(dos.Create("C:\\__ANSI__.TMP", handle), 0);
+    EXPECT_EQ(dos.PrivateFolder().Folder() == first, row.Stays);
+    EXPECT_EQ(Exists(first), row.Stays);
+    EXPECT_TRUE(IsIn(dos.PrivateFolder().Folder(), scratch / (row.Stays ? "small" : "roomy")));
+    EXPECT_EQ(dos.PrivateFolder().Problem(), "");
+    ASSERT_EQ(dos.Close(handle), 0);
+  }
+}
+
+// With no place that has room the file is not made, and the folder says
+// why. /tmp, the last place, is full only in a mount namespace of its own.
+TEST(DosPrivateFolderPlace, NoPlaceWithRoomMakesNoFileAndSaysWhy) {
+  if (geteuid() != 0) GTEST_SKIP() << "no full /tmp to be had: it takes the superuser";
+  EXPECT_EXIT(
+      {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+          std::_Exit(77);
+        }
+        const SmallDisk tmp("/tmp");
+        const SmallDisk disk("/tmp/small");
+        if (!tmp.Mounted() || !disk.Mounted()) std::_Exit(77);
+        disk.Fill();
+        tmp.Fill();
+        setenv("TMPDIR", "/tmp/small", 1);
+        unsetenv("XDG_RUNTIME_DIR");
+        pc::Dos dos;
+        uint16_t handle = 0;
+        const bool refused = dos.Create("C:\\__ANSI__.TMP", handle) != 0;
+        std::_Exit(refused && dos.PrivateFolder().Folder().empty() &&
+                           dos.PrivateFolder().Problem() ==
+                               "no room for the cell file in /tmp/small, /tmp (it needs 32 KB free)"
+                       ? 0
+                       : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// A run in a child process that makes its folder in `root`, says where, and
+// waits to be killed: by Kill, or by the object's end, whatever way the test
+// leaves.
+class ChildRun {
+ public:
+  explicit ChildRun(const std::string& root) {
+    int link[2];
+    if (pipe(link) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      setenv("TMPDIR", root.c_str(), 1);
+      pc::Dos dos;
+      uint16_t handle = 0;
+      if (dos.Create("C:\\__ANSI__.TMP", handle) != 0) std::_Exit(1);
+      const std::string& folder = dos.PrivateFolder().Folder();
+      if (write(link[1], folder.c_str(), folder.size()) < 0) std::_Exit(1);
+      for (;;) pause();
+    }
+    close(link[1]);
+    char path[PATH_MAX] = {};
+    const ssize_t got = read(link[0], path, sizeof path - 1);
+    close(link[0]);
+    if (got > 0) folder_.assign(path, static_cast<std::size_t>(got));
+  }
+  ~ChildRun() { Kill(); }
+  ChildRun(const ChildRun&) = delete;
+  ChildRun& operator=(const ChildRun&) = delete;
+  const std::string& Folder() const { return folder_; }
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::string folder_;
+};
+
+// A run killed outright leaves its folder; the next one removes it, but not
+// the folder of a run still going, nor a folder it cannot tell is one left
+// behind: one without a lock, or a name not of its making.
+TEST(DosPrivateFolderLeftovers, AKilledRunsFolderGoesALiveRunsStays) {
+  ScratchFolder scratch;
+  ChildRun killed(scratch.Path());
+  ASSERT_FALSE(killed.Folder().empty());
+  killed.Kill();
+  ASSERT_TRUE(Exists(killed.Folder() + "/__ANSI__.TMP"));
+  // Made only now: the live run's own start may remove the killed run's
+  // folder already.
+  ChildRun live(scratch.Path());
+  ASSERT_FALSE(live.Folder().empty());
+  scratch.Folder("tessera-nolock");
+  scratch.Folder("tessera-e2e.x");
+  std::ofstream(scratch / "tessera-e2e.x/lock").put('\n');
+
+  pc::RemoveAbandonedDosPrivateFolders({scratch.Path()});
+  EXPECT_FALSE(Exists(killed.Folder()));
+  EXPECT_TRUE(Exists(live.Folder() + "/__ANSI__.TMP"));
+  EXPECT_TRUE(Exists(scratch / "tessera-nolock"));
+  EXPECT_TRUE(Exists(scratch / "tessera-e2e.x/lock"));
+
+  live.Kill();
+  pc::RemoveAbandonedDosPrivateFolders({scratch.Path()});
+  EXPECT_FALSE(Exists(live.Folder()));
 }
 
 }  // namespace
