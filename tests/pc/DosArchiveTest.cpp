@@ -423,13 +423,22 @@ TEST_F(LongArchiveWork, ListingLooksOnlyAtTheStartOfMembers) {
   EXPECT_EQ(FindFirst("D:\\DEEP.ZIP\\STORED.ZIP\\IN.ANS", found), 0);
 }
 
+// The longest a person may wait for a key or a signal to be heard. A build
+// under a sanitizer runs the same checks at the same spacing in bytes, many
+// times slower: the bound there is about that spacing, not the machine's speed.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr uint64_t HeardWithinMicros = 500'000;
+#else
+constexpr uint64_t HeardWithinMicros = 100'000;
+#endif
+
 // Unpacking, and a compressed stream unpacked to reach a header, hear the
 // host all along: never 100 ms without a look.
 TEST_F(LongArchiveWork, TheHostIsHeardAllAlong) {
-  EXPECT_LT(LongestSilence([this] { ASSERT_EQ(OpenHuge(), 0); }), 100000u);
+  EXPECT_LT(LongestSilence([this] { ASSERT_EQ(OpenHuge(), 0); }), HeardWithinMicros);
   pc::Dos::Found found;
   EXPECT_LT(LongestSilence([&] { ASSERT_EQ(FindFirst("D:\\ZEROS.TGZ\\LAST.ANS", found), 0); }),
-            100000u);
+            HeardWithinMicros);
   // Some 16 MiB of zeros unpack from each block read: heard block by block,
   // not once the header is reached.
   EXPECT_GE(host.Heard.size(), 8u);
