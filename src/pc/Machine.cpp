@@ -93,7 +93,6 @@ struct Machine::State {
   bool pumped = false;
   uint64_t lastPumpMicros = 0;
   std::vector<InputEvent> events;
-  uint64_t bursts = 0;  // the reads from the host that brought input
   MouseQueue mouseWaiting;
 
   // The last frame the host got, and the screen as the previous poll saw it.
@@ -147,13 +146,10 @@ struct Machine::State {
   void Dispatch() {
     if (events.empty()) return;
     ++epoch;  // the program has something new to react to
-    ++bursts;
     for (const InputEvent& e : events) {
       switch (e.Type) {
         case InputEvent::Kind::KeyPress:
-        case InputEvent::Kind::KeyRelease:
-          keyboard.Receive(e, host.ReportsReleases(), bursts);
-          break;
+        case InputEvent::Kind::KeyRelease: keyboard.Receive(e, host.ReportsReleases()); break;
         case InputEvent::Kind::MouseMove:
         case InputEvent::Kind::MouseButtons: mouseWaiting.Receive(e); break;
         case InputEvent::Kind::Resize:
@@ -168,7 +164,7 @@ struct Machine::State {
   void Pump() {
     pumped = true;
     lastPumpMicros = clock.NowMicros();
-    host.PollInput(events);
+    host.PollInput(events, keyboard.Room());
     Dispatch();
   }
 
@@ -178,7 +174,7 @@ struct Machine::State {
 
   void WaitForInput() {
     PresentIfChanged();
-    host.WaitInput(UINT64_MAX, events);
+    host.WaitInput(UINT64_MAX, events, keyboard.Room());
     pumped = true;
     lastPumpMicros = clock.NowMicros();
     Dispatch();
