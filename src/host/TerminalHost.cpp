@@ -34,6 +34,11 @@ constexpr std::string_view KeyboardProtocolOn = "\x1b[>15u";
 constexpr std::string_view KeyboardProtocolOff = "\x1b[<u";
 
 constexpr int ScreenColumns = 80;
+// Bytes read this soon after the last ones continue their burst: a paste
+// the terminal hands over in parts is one, while a key held down repeats
+// slower than this.
+constexpr uint64_t BurstGapMicros = 15'000;
+
 // A terminal that grows on request does so at once; one that does not is
 // not waited for longer than a person notices.
 constexpr uint64_t GrowWaitMicros = 200'000;
@@ -88,7 +93,6 @@ void TerminalHost::AskKeyboardProtocol() {
     if (now >= until) break;
     Sleep(now, until);
     CheckSignals();
-    pending_.NextRound();
     ReadAvailable();
   }
 }
@@ -193,11 +197,16 @@ void TerminalHost::ReadAvailable() {
       RestoreTerminal();
       throw SignalReceived{SIGHUP};
     }
-    if (n <= 0) break;
-    parser_.Feed(std::string_view(bytes, static_cast<size_t>(n)), clock_.NowMicros(), parsed_);
+    if (n <= 0) return;
+    const uint64_t now = clock_.NowMicros();
+    if (!heldBack_ && now - lastReadMicros_ >= BurstGapMicros) pending_.NextRound();
+    heldBack_ = false;
+    lastReadMicros_ = now;
+    parser_.Feed(std::string_view(bytes, static_cast<size_t>(n)), now, parsed_);
     Accept(parsed_);
     if (parser_.KeyboardProtocolAnswered() && !keyboardProtocol_) EnableKeyboardProtocol();
   }
+  heldBack_ = true;
 }
 
 // The timed work of an idle terminal: a lone ESC whose time is up, and the
@@ -251,7 +260,6 @@ void TerminalHost::Write(std::string_view bytes) const {
 
 void TerminalHost::PollInput(std::vector<pc::InputEvent>& events, size_t keyRoom) {
   CheckSignals();
-  pending_.NextRound();
   ReadAvailable();
   RunTimers();
   events.insert(events.end(), resizes_.begin(), resizes_.end());

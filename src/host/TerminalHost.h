@@ -86,6 +86,8 @@ class TerminalHost final : public pc::Host {
   // Read and parsed, Ctrl-C already acted on, not yet taken by the PC.
   PendingInput pending_;
   std::vector<pc::InputEvent> parsed_;  // one read's events, before they join pending_
+  uint64_t lastReadMicros_ = 0;         // when bytes last came
+  bool heldBack_ = false;               // reading stopped at the bound, not for want of bytes
   std::string standardOutput_;
 };
 

@@ -19,10 +19,9 @@ namespace pc {
 // once the program has taken the one before: its bytes read from the port
 // when the program reads the port, its BIOS key out of the buffer (a full
 // buffer makes keys wait). Beyond a bound the host holds the keys instead,
-// as a terminal holds what a slow reader has not read: none is lost. Where
-// the host reports no releases, each press is
-// followed by its break code, so the press is seen once and then counts as
-// released.
+// as a terminal holds what a slow reader has not read: none is lost for
+// want of room. Where the host reports no releases, each press is followed
+// by its break code, so the press is seen once and then counts as released.
 class KeyboardController {
  public:
   explicit KeyboardController(BiosDataArea bda) : bda_(bda), buffer_(bda) {}

@@ -170,6 +170,8 @@ TEST(TerminalHost, HandsOnAPasteAsThePcMakesRoomAndStillHearsCtrlC) {
       ASSERT_EQ(events.size(), Downs + 1u);
       for (int i = 0; i < Downs; ++i) ASSERT_EQ(events[i].BiosKey, 0x5000) << "key " << i;
       EXPECT_EQ(events.back().BiosKey, 0x1C0D);
+      // Read in many parts, yet one paste: not a key held down.
+      EXPECT_EQ(events.front().Burst, events.back().Burst);
     }
     typist.join();
   }
