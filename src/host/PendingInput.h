@@ -17,7 +17,6 @@ class PendingInput {
   void Add(pc::InputEvent event);
   // Hands on events in order up to the one key event beyond keyRoom.
   void HandOut(std::vector<pc::InputEvent>& events, size_t keyRoom);
-  bool Empty() const { return events_.empty(); }
   // A host stops reading its device at this bound, so that what a flood
   // holds back takes a bounded room here and the rest waits in the device.
   bool Full() const { return events_.size() >= Bound; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -174,6 +175,36 @@ TEST(TerminalHost, HandsOnAPasteAsThePcMakesRoomAndStillHearsCtrlC) {
       EXPECT_EQ(events.front().Burst, events.back().Burst);
     }
     typist.join();
+  }
+}
+
+// Past its own bound the host stops reading, and the terminal holds the
+// rest; taken up again after a pause, it is still the same paste.
+TEST(TerminalHost, StopsReadingAtItsBoundAndLosesNothing) {
+  const size_t downs = host::PendingInput::Bound + 50'000;  // beyond what the pty buffers
+  std::string paste;
+  for (size_t i = 0; i < downs; ++i) paste += "\x1b[B";
+  Pty pty;
+  pc::RealClock clock;
+  host::TerminalHost terminal(pty.Slave, pty.Slave, clock, host::ColourDepth::Xterm256);
+  Start(pty, terminal, "\x1b[?62;22c");
+  std::atomic<bool> typed = false;
+  std::thread typist([&] {
+    pty.Type(paste);
+    typed = true;
+  });
+  std::vector<pc::InputEvent> events;
+  terminal.WaitInput(clock.NowMicros() + 300'000, events, 0);
+  EXPECT_TRUE(events.empty());
+  EXPECT_FALSE(typed) << "the host read past its bound";
+  const uint64_t deadline = clock.NowMicros() + 5'000'000;
+  while (events.size() < downs && clock.NowMicros() < deadline)
+    terminal.WaitInput(deadline, events, AnyRoom);
+  typist.join();
+  ASSERT_EQ(events.size(), downs);
+  for (const pc::InputEvent& event : events) {
+    ASSERT_EQ(event.BiosKey, 0x5000);
+    ASSERT_EQ(event.Burst, events.front().Burst);
   }
 }
 
