@@ -197,9 +197,13 @@ void TerminalHost::ReadAvailable() {
       RestoreTerminal();
       throw SignalReceived{SIGHUP};
     }
-    if (n <= 0) return;
+    if (n <= 0) {
+      heldBack_ = false;
+      return;
+    }
     const uint64_t now = clock_.NowMicros();
-    if (!heldBack_ && now - lastReadMicros_ >= BurstGapMicros) pending_.NextRound();
+    if (heldBack_) parser_.RestartTimeout(now);
+    else if (now - lastReadMicros_ >= BurstGapMicros) pending_.NextRound();
     heldBack_ = false;
     lastReadMicros_ = now;
     parser_.Feed(std::string_view(bytes, static_cast<size_t>(n)), now, parsed_);
@@ -213,8 +217,11 @@ void TerminalHost::ReadAvailable() {
 // blinking glyphs.
 void TerminalHost::RunTimers() {
   const uint64_t now = clock_.NowMicros();
-  parser_.Expire(now, parsed_);
-  Accept(parsed_);
+  // An ESC whose sequence is still in the terminal, unread, is no lone ESC.
+  if (!heldBack_) {
+    parser_.Expire(now, parsed_);
+    Accept(parsed_);
+  }
   if (blinks_ && BlinkHiddenAt(now) != blinkHidden_) Draw();
 }
 
@@ -268,7 +275,7 @@ void TerminalHost::PollInput(std::vector<pc::InputEvent>& events, size_t keyRoom
 }
 
 uint64_t TerminalHost::NextWake(uint64_t nowMicros, uint64_t deadlineMicros) const {
-  uint64_t wake = std::min(deadlineMicros, parser_.DeadlineMicros());
+  uint64_t wake = heldBack_ ? deadlineMicros : std::min(deadlineMicros, parser_.DeadlineMicros());
   if (blinks_)
     wake = std::min(wake, (nowMicros / BlinkHalfPeriodMicros + 1) * BlinkHalfPeriodMicros);
   return wake;
