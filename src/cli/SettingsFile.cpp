@@ -1,9 +1,11 @@
 #include "cli/SettingsFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "cli/Quoted.h"
 #include "cli/SettingOptions.h"
@@ -48,9 +50,34 @@ std::string ApplyLine(std::string_view line, StartSettings& settings) {
   return {};
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile() {
+    if (fd_ >= 0) close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int Fd() const { return fd_; }
+
+ private:
+  int fd_;
 };
+
+// Up to limit bytes, or the error that stopped the reading.
+int ReadUpTo(int fd, std::size_t limit, std::string& text) {
+  text.assign(limit, '\0');
+  std::size_t got = 0;
+  while (got < limit) {
+    const ssize_t n = read(fd, text.data() + got, limit - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  text.resize(got);
+  return 0;
+}
 
 }  // namespace
 
@@ -77,21 +104,25 @@ std::string DefaultSettingsPath(const char* xdgConfigHome, const char* home) {
 }
 
 ParsedSettings ReadSettingsFile(const std::string& path, bool askedFor) {
-  const auto failure = [&](int error) {
-    return ParsedSettings{
-        {}, "cannot read settings file " + Quoted(path) + ": " + std::strerror(error)};
+  const auto failure = [&](std::string_view why) {
+    return ParsedSettings{{},
+                          "cannot read settings file " + Quoted(path) + ": " + std::string(why)};
   };
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
+  // Opened without waiting: a pipe with no writer would hold the start
+  // forever, and only what the opened file turns out to be decides.
+  const OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.Fd() < 0) {
     if (errno == ENOENT && !askedFor) return {};
-    return failure(errno);
+    return failure(std::strerror(errno));
   }
-  std::string text(LargestFile + 1, '\0');
-  const std::size_t got = std::fread(text.data(), 1, text.size(), file.get());
-  // A folder opens, but reading it fails.
-  if (std::ferror(file.get())) return failure(errno != 0 ? errno : EIO);
-  if (got > LargestFile) return {{}, Quoted(path) + " is too large for a settings file"};
-  text.resize(got);
+  struct stat status {};
+  if (fstat(file.Fd(), &status) != 0) return failure(std::strerror(errno));
+  if (S_ISDIR(status.st_mode)) return failure(std::strerror(EISDIR));
+  if (!S_ISREG(status.st_mode)) return failure("not a file");
+  std::string text;
+  if (const int error = ReadUpTo(file.Fd(), LargestFile + 1, text))
+    return failure(std::strerror(error));
+  if (text.size() > LargestFile) return {{}, Quoted(path) + " is too large for a settings file"};
   return ParseSettingsText(text, path);
 }
 

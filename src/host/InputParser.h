@@ -23,6 +23,9 @@ class InputParser {
   void Feed(std::string_view bytes, uint64_t nowMicros, std::vector<pc::InputEvent>& events);
   // Settles a waiting sequence whose time is up.
   void Expire(uint64_t nowMicros, std::vector<pc::InputEvent>& events);
+  // The reader stopped reading with the rest of a waiting sequence still in
+  // the terminal: its time starts anew when reading goes on.
+  void RestartTimeout(uint64_t nowMicros) { deadline_ = nowMicros + EscapeTimeoutMicros; }
   // When a waiting sequence times out; UINT64_MAX when nothing waits.
   uint64_t DeadlineMicros() const { return pending_.empty() ? UINT64_MAX : deadline_; }
   // How many of the bytes fed last wait for the rest of their sequence.

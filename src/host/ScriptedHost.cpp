@@ -87,26 +87,31 @@ void ScriptedHost::Present(const pc::Display& display) {
   frames_.push_back(std::move(frame));
 }
 
-void ScriptedHost::PollInput(std::vector<pc::InputEvent>& events) {
+void ScriptedHost::PollInput(std::vector<pc::InputEvent>& events, size_t keyRoom) {
+  pending_.NextRound();
   while (!script_.empty() && script_.front().AtMicros <= clock_.NowMicros()) {
     const pc::InputEvent& e = script_.front().Event;
     // A terminal without release reports never sends them.
-    if (reportsReleases_ || e.Type != pc::InputEvent::Kind::KeyRelease) events.push_back(e);
+    if (reportsReleases_ || e.Type != pc::InputEvent::Kind::KeyRelease) pending_.Add(e);
     script_.pop_front();
   }
+  pending_.HandOut(events, keyRoom);
 }
 
-void ScriptedHost::WaitInput(uint64_t deadlineMicros, std::vector<pc::InputEvent>& events) {
+void ScriptedHost::WaitInput(uint64_t deadlineMicros, std::vector<pc::InputEvent>& events,
+                             size_t keyRoom) {
   const size_t before = events.size();
-  PollInput(events);
+  PollInput(events, keyRoom);
   if (events.size() > before) return;
+  // Nothing more is coming: keys held back for want of room are not for a
+  // program that waits without taking them.
   if (script_.empty()) {
     if (deadlineMicros == UINT64_MAX) throw ScriptExhausted();
     clock_.SleepUntil(deadlineMicros);
     return;
   }
   clock_.SleepUntil(std::min(script_.front().AtMicros, deadlineMicros));
-  PollInput(events);
+  PollInput(events, keyRoom);
 }
 
 }  // namespace host

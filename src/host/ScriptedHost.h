@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/PendingInput.h"
 #include "pc/Clock.h"
 #include "pc/Host.h"
 #include "pc/Keys.h"
@@ -36,7 +37,8 @@ struct Frame {
 
 // A host for tests: input comes from a script with times on the manual
 // clock, and every presented frame is kept. Events scheduled without a time
-// happen as soon as the program looks for input.
+// happen as soon as the program looks for input; those due at one look are
+// one burst, handed on as the PC has room for them.
 class ScriptedHost final : public pc::Host {
  public:
   explicit ScriptedHost(pc::ManualClock& clock);
@@ -64,8 +66,9 @@ class ScriptedHost final : public pc::Host {
 
   // --- pc::Host ---
   void Present(const pc::Display& display) override;
-  void PollInput(std::vector<pc::InputEvent>& events) override;
-  void WaitInput(uint64_t deadlineMicros, std::vector<pc::InputEvent>& events) override;
+  void PollInput(std::vector<pc::InputEvent>& events, size_t keyRoom) override;
+  void WaitInput(uint64_t deadlineMicros, std::vector<pc::InputEvent>& events,
+                 size_t keyRoom) override;
   bool ReportsReleases() const override { return reportsReleases_; }
   void WriteStandardOutput(std::string_view text) override { standardOutput_.append(text); }
 
@@ -78,6 +81,7 @@ class ScriptedHost final : public pc::Host {
 
   pc::ManualClock& clock_;
   std::deque<Scheduled> script_;
+  PendingInput pending_;  // due, and not yet taken by the PC
   std::vector<Frame> frames_;
   std::string standardOutput_;
   bool reportsReleases_ = true;

@@ -34,6 +34,11 @@ constexpr std::string_view KeyboardProtocolOn = "\x1b[>15u";
 constexpr std::string_view KeyboardProtocolOff = "\x1b[<u";
 
 constexpr int ScreenColumns = 80;
+// Bytes read this soon after the last ones continue their burst: a paste
+// the terminal hands over in parts is one, while a key held down repeats
+// slower than this.
+constexpr uint64_t BurstGapMicros = 15'000;
+
 // A terminal that grows on request does so at once; one that does not is
 // not waited for longer than a person notices.
 constexpr uint64_t GrowWaitMicros = 200'000;
@@ -87,8 +92,8 @@ void TerminalHost::AskKeyboardProtocol() {
     const uint64_t now = clock_.NowMicros();
     if (now >= until) break;
     Sleep(now, until);
-    CheckSignals(early_);
-    ReadAvailable(early_);
+    CheckSignals();
+    ReadAvailable();
   }
 }
 
@@ -159,35 +164,32 @@ void TerminalHost::NoteResize() {
   QueueResize();
 }
 
-void TerminalHost::CheckSignals(std::vector<pc::InputEvent>& events) {
+void TerminalHost::CheckSignals() {
   if (const int signal = PendingSignal()) throw SignalReceived{signal};
   if (TakeContinued()) Resume();
   if (TakeResize()) NoteResize();
-  events.insert(events.end(), resizes_.begin(), resizes_.end());
-  resizes_.clear();
 }
 
-// Ctrl-C and Ctrl-Break end the run, Ctrl-Z suspends it; the PC sees
-// neither.
-void TerminalHost::TakeJobKeys(std::vector<pc::InputEvent>& events, size_t from) {
+// Ctrl-C and Ctrl-Break end the run, Ctrl-Z suspends it, as soon as they are
+// read, however many keys wait before them; the PC sees neither.
+void TerminalHost::Accept(std::vector<pc::InputEvent>& parsed) {
   bool suspend = false;
-  size_t kept = from;
-  for (size_t i = from; i < events.size(); ++i) {
-    switch (JobKeyOf(events[i])) {
+  for (const pc::InputEvent& event : parsed) {
+    switch (JobKeyOf(event)) {
       case JobKey::Interrupt: throw BreakPressed{};
       case JobKey::Suspend: suspend = true; break;
-      case JobKey::None: events[kept++] = events[i]; break;
+      case JobKey::None: pending_.Add(event); break;
     }
   }
-  events.resize(kept);
+  parsed.clear();
   if (!suspend) return;
   Suspend();
-  CheckSignals(events);
+  CheckSignals();
 }
 
-void TerminalHost::ReadAvailable(std::vector<pc::InputEvent>& events) {
+void TerminalHost::ReadAvailable() {
   char bytes[4096];
-  for (;;) {
+  while (!pending_.Full()) {
     const ssize_t n = read(in_, bytes, sizeof bytes);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN) {
@@ -195,21 +197,31 @@ void TerminalHost::ReadAvailable(std::vector<pc::InputEvent>& events) {
       RestoreTerminal();
       throw SignalReceived{SIGHUP};
     }
-    if (n <= 0) break;
-    const size_t before = events.size();
-    parser_.Feed(std::string_view(bytes, static_cast<size_t>(n)), clock_.NowMicros(), events);
-    TakeJobKeys(events, before);
+    if (n <= 0) {
+      heldBack_ = false;
+      return;
+    }
+    const uint64_t now = clock_.NowMicros();
+    if (heldBack_) parser_.RestartTimeout(now);
+    else if (now - lastReadMicros_ >= BurstGapMicros) pending_.NextRound();
+    heldBack_ = false;
+    lastReadMicros_ = now;
+    parser_.Feed(std::string_view(bytes, static_cast<size_t>(n)), now, parsed_);
+    Accept(parsed_);
     if (parser_.KeyboardProtocolAnswered() && !keyboardProtocol_) EnableKeyboardProtocol();
   }
+  heldBack_ = true;
 }
 
 // The timed work of an idle terminal: a lone ESC whose time is up, and the
 // blinking glyphs.
-void TerminalHost::RunTimers(std::vector<pc::InputEvent>& events) {
+void TerminalHost::RunTimers() {
   const uint64_t now = clock_.NowMicros();
-  const size_t before = events.size();
-  parser_.Expire(now, events);
-  TakeJobKeys(events, before);
+  // An ESC whose sequence is still in the terminal, unread, is no lone ESC.
+  if (!heldBack_) {
+    parser_.Expire(now, parsed_);
+    Accept(parsed_);
+  }
   if (blinks_ && BlinkHiddenAt(now) != blinkHidden_) Draw();
 }
 
@@ -253,18 +265,17 @@ void TerminalHost::Write(std::string_view bytes) const {
   }
 }
 
-void TerminalHost::PollInput(std::vector<pc::InputEvent>& events) {
-  if (!early_.empty()) {
-    events.insert(events.end(), early_.begin(), early_.end());
-    early_.clear();
-  }
-  CheckSignals(events);
-  ReadAvailable(events);
-  RunTimers(events);
+void TerminalHost::PollInput(std::vector<pc::InputEvent>& events, size_t keyRoom) {
+  CheckSignals();
+  ReadAvailable();
+  RunTimers();
+  events.insert(events.end(), resizes_.begin(), resizes_.end());
+  resizes_.clear();
+  pending_.HandOut(events, keyRoom);
 }
 
 uint64_t TerminalHost::NextWake(uint64_t nowMicros, uint64_t deadlineMicros) const {
-  uint64_t wake = std::min(deadlineMicros, parser_.DeadlineMicros());
+  uint64_t wake = heldBack_ ? deadlineMicros : std::min(deadlineMicros, parser_.DeadlineMicros());
   if (blinks_)
     wake = std::min(wake, (nowMicros / BlinkHalfPeriodMicros + 1) * BlinkHalfPeriodMicros);
   return wake;
@@ -277,24 +288,27 @@ void TerminalHost::Sleep(uint64_t nowMicros, uint64_t wakeMicros) {
         (wakeMicros - nowMicros + 999) / 1000;  // rounded up: never wake early and spin
     timeout = static_cast<int>(std::min<uint64_t>(millis, INT_MAX));
   }
-  pollfd fds[2] = {{in_, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
-  if (poll(fds, 2, timeout) <= 0) return;
-  if (fds[1].revents & POLLIN) DrainWake();
+  // With no room left for what it would read, the terminal is not asked:
+  // only a signal or the timeout wakes the host then.
+  pollfd fds[2] = {{WakeFd(), POLLIN, 0}, {in_, POLLIN, 0}};
+  if (poll(fds, pending_.Full() ? 1 : 2, timeout) <= 0) return;
+  if (fds[0].revents & POLLIN) DrainWake();
   // A hang-up comes with POLLIN too, yet nothing more will arrive.
-  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+  if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) {
     RestoreTerminal();
     throw SignalReceived{SIGHUP};
   }
 }
 
-void TerminalHost::WaitInput(uint64_t deadlineMicros, std::vector<pc::InputEvent>& events) {
+void TerminalHost::WaitInput(uint64_t deadlineMicros, std::vector<pc::InputEvent>& events,
+                             size_t keyRoom) {
   const size_t before = events.size();
-  PollInput(events);
+  PollInput(events, keyRoom);
   for (;;) {
     const uint64_t now = clock_.NowMicros();
     if (events.size() > before || now >= deadlineMicros) return;
     Sleep(now, NextWake(now, deadlineMicros));
-    PollInput(events);
+    PollInput(events, keyRoom);
   }
 }
 

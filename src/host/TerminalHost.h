@@ -8,6 +8,7 @@
 
 #include "host/ColourDepth.h"
 #include "host/InputParser.h"
+#include "host/PendingInput.h"
 #include "host/ScreenRenderer.h"
 #include "pc/Clock.h"
 #include "pc/Host.h"
@@ -21,7 +22,9 @@ struct BreakPressed {};
 // alternate screen, mouse tracking and, where the terminal offers it, the
 // kitty keyboard protocol for real key releases. Waiting for input blocks in
 // poll() until bytes, a signal, the escape timeout, the blink timer or the
-// deadline; it never spins.
+// deadline; it never spins. What the PC has no room for waits here, parsed,
+// so that Ctrl-C behind a paste still ends the run at once; past the bound
+// of that the terminal holds the rest.
 class TerminalHost final : public pc::Host {
  public:
   TerminalHost(int inFd, int outFd, pc::Clock& clock, ColourDepth depth);
@@ -37,20 +40,21 @@ class TerminalHost final : public pc::Host {
   const std::string& StandardOutput() const { return standardOutput_; }
 
   void Present(const pc::Display& display) override;
-  void PollInput(std::vector<pc::InputEvent>& events) override;
-  void WaitInput(uint64_t deadlineMicros, std::vector<pc::InputEvent>& events) override;
+  void PollInput(std::vector<pc::InputEvent>& events, size_t keyRoom) override;
+  void WaitInput(uint64_t deadlineMicros, std::vector<pc::InputEvent>& events,
+                 size_t keyRoom) override;
   bool ReportsReleases() const override { return keyboardProtocol_; }
   void WriteStandardOutput(std::string_view text) override { standardOutput_.append(text); }
 
  private:
   void AskKeyboardProtocol();
   void EnableKeyboardProtocol();
-  void CheckSignals(std::vector<pc::InputEvent>& events);
+  void CheckSignals();
   void Resume();
   void NoteResize();
-  void TakeJobKeys(std::vector<pc::InputEvent>& events, size_t from);
-  void ReadAvailable(std::vector<pc::InputEvent>& events);
-  void RunTimers(std::vector<pc::InputEvent>& events);
+  void Accept(std::vector<pc::InputEvent>& parsed);
+  void ReadAvailable();
+  void RunTimers();
   void Draw();
   bool TooSmall() const;
   void AskToGrow();
@@ -79,7 +83,11 @@ class TerminalHost final : public pc::Host {
   bool blinkHidden_ = false;
 
   std::vector<pc::InputEvent> resizes_;  // noted, not yet handed out
-  std::vector<pc::InputEvent> early_;    // what arrived while asking the terminal at the start
+  // Read and parsed, Ctrl-C already acted on, not yet taken by the PC.
+  PendingInput pending_;
+  std::vector<pc::InputEvent> parsed_;  // one read's events, before they join pending_
+  uint64_t lastReadMicros_ = 0;         // when bytes last came
+  bool heldBack_ = false;               // reading stopped at the bound, not for want of bytes
   std::string standardOutput_;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ struct InputEvent {
   uint8_t ShiftFlags = 0;        // KeyPress/KeyRelease: shift state byte as at 0040:0017
   uint16_t Column = 0, Row = 0;  // MouseMove: 0-based cell; Resize: terminal size
   uint16_t Buttons = 0;          // MouseButtons: 1 left, 2 right, 4 middle
+  // The host's round of reading that brought it: a paste, or keys sent
+  // together, share one however the host hands them on, while a key held
+  // down repeats in rounds of its own.
+  uint64_t Burst = 0;
 };
 
 // The world outside the PC: a display and an input device.
@@ -35,11 +40,15 @@ class Host {
   virtual ~Host() = default;
   // Shows the frame; a host sends only what changed since the last one.
   virtual void Present(const Display& display) = 0;
-  // Appends what arrived since the last call; never blocks.
-  virtual void PollInput(std::vector<InputEvent>& events) = 0;
-  // Blocks until input arrives or the clock reaches deadlineMicros (UINT64_MAX: no deadline),
-  // then appends what arrived.
-  virtual void WaitInput(uint64_t deadlineMicros, std::vector<InputEvent>& events) = 0;
+  // Appends what arrived since the last call, with at most keyRoom key
+  // events (presses and releases) among it: the rest wait in the host in
+  // order, and a host whose own bound fills stops reading its device until
+  // there is room, so that no key is lost. Never blocks.
+  virtual void PollInput(std::vector<InputEvent>& events, size_t keyRoom) = 0;
+  // Blocks until input it may hand on arrives or the clock reaches
+  // deadlineMicros (UINT64_MAX: no deadline), then appends it as PollInput does.
+  virtual void WaitInput(uint64_t deadlineMicros, std::vector<InputEvent>& events,
+                         size_t keyRoom) = 0;
   // True when key releases are real; otherwise the keyboard controller makes them up.
   virtual bool ReportsReleases() const = 0;
   // Text the program wrote to standard output (CP437), to be shown on the

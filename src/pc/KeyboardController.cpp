@@ -16,31 +16,22 @@ void KeyboardController::QueuePortByte(uint8_t byte) {
 // again by the release between (where releases are reported) or, where they
 // are not, by coming in a later burst: a paste or keys sent together arrive
 // in one.
-bool KeyboardController::IsRepeat(const InputEvent& press, uint64_t burst) const {
-  const Waiting* before = waiting_.empty() ? (untaken_ ? &*untaken_ : nullptr) : &waiting_.back();
-  if (!before || before->Event.Type != InputEvent::Kind::KeyPress) return false;
-  if (before->Event.ScanCode != press.ScanCode || before->Event.BiosKey != press.BiosKey)
-    return false;
-  return releasesReported_ || before->Burst != burst;
+bool KeyboardController::IsRepeat(const InputEvent& press) const {
+  const InputEvent* before =
+      waiting_.empty() ? (untaken_ ? &*untaken_ : nullptr) : &waiting_.back();
+  if (!before || before->Type != InputEvent::Kind::KeyPress) return false;
+  if (before->ScanCode != press.ScanCode || before->BiosKey != press.BiosKey) return false;
+  return releasesReported_ || before->Burst != press.Burst;
 }
 
-void KeyboardController::Receive(const InputEvent& event, bool hostReportsReleases,
-                                 uint64_t burst) {
+void KeyboardController::Receive(const InputEvent& event, bool hostReportsReleases) {
   releasesReported_ = hostReportsReleases;
-  lastBurst_ = burst;
-  switch (event.Type) {
-    case InputEvent::Kind::KeyPress:
-      if (waitingPresses_ >= MaxWaiting || IsRepeat(event, burst)) return;
-      ++waitingPresses_;
-      break;
-    case InputEvent::Kind::KeyRelease:
-      // At most one release per press kept, so this bound is never reached
-      // by releases whose press is waiting.
-      if (waiting_.size() >= 2 * MaxWaiting) return;
-      break;
-    default: return;
-  }
-  waiting_.push_back({event, burst});
+  lastBurst_ = event.Burst;
+  if (event.Type != InputEvent::Kind::KeyPress && event.Type != InputEvent::Kind::KeyRelease)
+    return;
+  if (flushedBurst_ && event.Burst <= *flushedBurst_) return;
+  if (event.Type == InputEvent::Kind::KeyPress && IsRepeat(event)) return;
+  waiting_.push_back(event);
 }
 
 // The next key goes on once the one before is taken: for a program that
@@ -55,14 +46,13 @@ bool KeyboardController::Ready() {
 bool KeyboardController::HandOnWaitingKeys() {
   bool fed = false;
   while (!waiting_.empty() && Ready()) {
-    const Waiting next = waiting_.front();
+    const InputEvent next = waiting_.front();
     waiting_.pop_front();
-    if (next.Event.Type == InputEvent::Kind::KeyPress) --waitingPresses_;
-    DeliverKey(next.Event);
+    DeliverKey(next);
     // A key with nothing for the BIOS to take is taken once handed to a
     // program that reads the BIOS.
-    const bool takesReading = readsPort_ || next.Event.BiosKey != 0;
-    if (next.Event.Type == InputEvent::Kind::KeyPress && takesReading) untaken_ = next;
+    const bool takesReading = readsPort_ || next.BiosKey != 0;
+    if (next.Type == InputEvent::Kind::KeyPress && takesReading) untaken_ = next;
     fed = true;
   }
   return fed;
@@ -77,7 +67,7 @@ void KeyboardController::DeliverKey(const InputEvent& event) {
     if (event.BiosKey != 0) buffer_.Push(event.BiosKey);
   } else {
     QueuePortByte(make | scan::BreakBit);
-    if (untaken_ && untaken_->Event.ScanCode == make) untaken_.reset();
+    if (untaken_ && untaken_->ScanCode == make) untaken_.reset();
   }
   bda_.SetByte(BiosDataArea::KeyboardFlags, event.ShiftFlags);
 }
@@ -87,7 +77,7 @@ uint8_t KeyboardController::ReadData() {
   if (!queued_.empty()) {
     last_ = queued_.front();
     queued_.pop_front();
-    if (untaken_ && untaken_->Event.ScanCode == last_) untaken_.reset();
+    if (untaken_ && untaken_->ScanCode == last_) untaken_.reset();
   }
   return last_;
 }
@@ -97,13 +87,12 @@ uint8_t KeyboardController::ReadData() {
 // buffer as it goes. Keys that came in while the port was being read, and are
 // still waiting here, were typed for that program: a program that reads the
 // BIOS next must not find them (Esc with more keys behind it in one burst
-// would otherwise leave a view and move the list).
+// would otherwise leave a view and move the list), nor the rest of their
+// bursts still in the host.
 void KeyboardController::UseBios() {
   if (readsPort_ && portReadBurst_) {
-    while (!waiting_.empty() && waiting_.front().Burst <= *portReadBurst_) {
-      if (waiting_.front().Event.Type == InputEvent::Kind::KeyPress) --waitingPresses_;
-      waiting_.pop_front();
-    }
+    while (!waiting_.empty() && waiting_.front().Burst <= *portReadBurst_) waiting_.pop_front();
+    flushedBurst_ = portReadBurst_;
   }
   readsPort_ = false;
 }

@@ -18,15 +18,15 @@ namespace pc {
 // holds its keys until the controller has been read, and go on one at a time
 // once the program has taken the one before: its bytes read from the port
 // when the program reads the port, its BIOS key out of the buffer (a full
-// buffer makes keys wait). Where the host reports no releases, each press is
-// followed by its break code, so the press is seen once and then counts as
-// released.
+// buffer makes keys wait). Beyond a bound the host holds the keys instead,
+// as a terminal holds what a slow reader has not read: none is lost for
+// want of room. Where the host reports no releases, each press is followed
+// by its break code, so the press is seen once and then counts as released.
 class KeyboardController {
  public:
   explicit KeyboardController(BiosDataArea bda) : bda_(bda), buffer_(bda) {}
 
-  // Events of one burst (one read from the host) share a number.
-  void Receive(const InputEvent& event, bool hostReportsReleases, uint64_t burst);
+  void Receive(const InputEvent& event, bool hostReportsReleases);
   // Hands waiting keys on while the program is ready for them; true when it
   // handed on any.
   bool HandOnWaitingKeys();
@@ -42,37 +42,35 @@ class KeyboardController {
   void KeyTaken();
 
   bool HasQueued() const { return !queued_.empty(); }
+  // How many more key events may come from the host now.
+  size_t Room() const { return waiting_.size() < MaxWaiting ? MaxWaiting - waiting_.size() : 0; }
   TypeAheadBuffer& Buffer() { return buffer_; }
 
   static constexpr size_t MaxQueued = 16;
-  // Presses waiting: enough for any paste a person makes; a flood beyond it
-  // loses presses (never the releases of presses kept) rather than grow
-  // without limit.
+  // Key events waiting here; more wait in the host.
   static constexpr size_t MaxWaiting = 4096;
 
  private:
-  struct Waiting {
-    InputEvent Event;
-    uint64_t Burst;
-  };
   void QueuePortByte(uint8_t byte);
   bool Ready();
   void DeliverKey(const InputEvent& event);
-  bool IsRepeat(const InputEvent& press, uint64_t burst) const;
+  bool IsRepeat(const InputEvent& press) const;
 
   BiosDataArea bda_;
   TypeAheadBuffer buffer_;
   std::deque<uint8_t> queued_;
-  std::deque<Waiting> waiting_;
-  size_t waitingPresses_ = 0;
+  std::deque<InputEvent> waiting_;
   uint8_t last_ = 0;
   bool releasesReported_ = true;
   bool readsPort_ = false;
   uint64_t lastBurst_ = 0;
   // The newest burst that had come in when the program last read the port.
   std::optional<uint64_t> portReadBurst_;
+  // Keys of this burst and those before were typed for a program that read
+  // the port, and are not for the one that reads the BIOS after it.
+  std::optional<uint64_t> flushedBurst_;
   // The press handed on last while the program has not taken it yet.
-  std::optional<Waiting> untaken_;
+  std::optional<InputEvent> untaken_;
 };
 
 }  // namespace pc

@@ -94,7 +94,7 @@ struct Machine::State {
   bool pumped = false;
   uint64_t lastPumpMicros = 0;
   std::vector<InputEvent> events;
-  uint64_t bursts = 0;  // the reads from the host that brought input
+  uint64_t bursts = 0;  // the dispatches of input from the host
   bool escInLastBurst = false;
   MouseQueue mouseWaiting;
 
@@ -155,9 +155,7 @@ struct Machine::State {
       if (e.Type == InputEvent::Kind::KeyPress && e.ScanCode == scan::Esc) escInLastBurst = true;
       switch (e.Type) {
         case InputEvent::Kind::KeyPress:
-        case InputEvent::Kind::KeyRelease:
-          keyboard.Receive(e, host.ReportsReleases(), bursts);
-          break;
+        case InputEvent::Kind::KeyRelease: keyboard.Receive(e, host.ReportsReleases()); break;
         case InputEvent::Kind::MouseMove:
         case InputEvent::Kind::MouseButtons: mouseWaiting.Receive(e); break;
         case InputEvent::Kind::Resize:
@@ -172,7 +170,7 @@ struct Machine::State {
   void Pump() {
     pumped = true;
     lastPumpMicros = clock.NowMicros();
-    host.PollInput(events);
+    host.PollInput(events, keyboard.Room());
     Dispatch();
   }
 
@@ -192,7 +190,7 @@ struct Machine::State {
 
   void WaitForInput() {
     PresentIfChanged();
-    host.WaitInput(UINT64_MAX, events);
+    host.WaitInput(UINT64_MAX, events, keyboard.Room());
     pumped = true;
     lastPumpMicros = clock.NowMicros();
     Dispatch();

@@ -11,8 +11,8 @@ namespace print {
 class NoScreen final : public pc::Host {
  public:
   void Present(const pc::Display&) override {}
-  void PollInput(std::vector<pc::InputEvent>&) override {}
-  void WaitInput(uint64_t, std::vector<pc::InputEvent>&) override {}
+  void PollInput(std::vector<pc::InputEvent>&, size_t) override {}
+  void WaitInput(uint64_t, std::vector<pc::InputEvent>&, size_t) override {}
   bool ReportsReleases() const override { return true; }
   void WriteStandardOutput(std::string_view) override {}
 };

@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +71,33 @@ TEST_F(StartUp, UsageFaultsEndWithStatus2AndOneLine) {
     EXPECT_EQ(start.Exit, 2) << message;
     EXPECT_EQ(start.Error, message);
     EXPECT_EQ(start.Output, "");
+  }
+}
+
+// A pipe would hold an open that waits for its writer, and a device may
+// never end: the start names them at once instead. The alarm ends a start
+// that blocks.
+TEST_F(StartUp, ASettingsFileThatIsNoFileEndsTheStartAtOnce) {
+  WriteSettings("");
+  const std::string standard = config + "/tessera/tessera.conf";
+  ASSERT_EQ(unlink(standard.c_str()), 0);
+  ASSERT_EQ(mkfifo(standard.c_str(), 0600), 0);
+  const std::string named = folder / "named.fifo";
+  ASSERT_EQ(mkfifo(named.c_str(), 0600), 0);
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, standard},
+      {{"--settings", named}, named},
+      {{"--settings", "/dev/null"}, "/dev/null"},
+      {{"--settings", folder.Path()}, folder.Path()},
+  };
+  for (const auto& [arguments, file] : cases) {
+    alarm(5);
+    const auto start = Start(arguments);
+    alarm(0);
+    EXPECT_EQ(start.Exit, 2) << file;
+    EXPECT_TRUE(start.Error.starts_with("tessera: cannot read settings file '" + file + "': "))
+        << start.Error;
+    EXPECT_EQ(std::count(start.Error.begin(), start.Error.end(), '\n'), 1) << start.Error;
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <thread>
 
 #include <fcntl.h>
@@ -16,6 +18,8 @@
 #include "host/TerminalGuard.h"
 
 namespace {
+
+constexpr size_t AnyRoom = SIZE_MAX;
 
 // The test plays the terminal on the master side of a pseudo-terminal.
 struct Pty {
@@ -82,9 +86,9 @@ TEST(TerminalHost, TurnsOnRealReleasesWhenTheTerminalOffersThem) {
 
   std::vector<pc::InputEvent> events;
   pty.Type("\x1b[97u\x1b[97;1:3u");
-  terminal.WaitInput(clock.NowMicros() + 1'000'000, events);
+  terminal.WaitInput(clock.NowMicros() + 1'000'000, events, AnyRoom);
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  terminal.PollInput(events);
+  terminal.PollInput(events, AnyRoom);
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].Type, pc::InputEvent::Kind::KeyPress);
   EXPECT_EQ(events[0].BiosKey, 0x1E61);
@@ -118,7 +122,7 @@ TEST(TerminalHost, WaitsWithoutSpinningAndDrawsOnlyChanges) {
   std::vector<pc::InputEvent> events;
   const double cpuBefore = ThreadCpuMillis();
   const uint64_t deadline = clock.NowMicros() + 200'000;
-  terminal.WaitInput(deadline, events);
+  terminal.WaitInput(deadline, events, AnyRoom);
   EXPECT_GE(clock.NowMicros(), deadline);
   EXPECT_LT(clock.NowMicros(), deadline + 50'000);
   EXPECT_TRUE(events.empty());
@@ -127,7 +131,7 @@ TEST(TerminalHost, WaitsWithoutSpinningAndDrawsOnlyChanges) {
   // A lone ESC is Esc once the escape timeout has passed.
   pty.Type("\x1b");
   const uint64_t typed = clock.NowMicros();
-  terminal.WaitInput(UINT64_MAX, events);
+  terminal.WaitInput(UINT64_MAX, events, AnyRoom);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].BiosKey, 0x011B);
   EXPECT_GE(clock.NowMicros() - typed, host::InputParser::EscapeTimeoutMicros - 5'000);
@@ -136,7 +140,72 @@ TEST(TerminalHost, WaitsWithoutSpinningAndDrawsOnlyChanges) {
   close(pty.Master);
   pty.Master = -1;
   events.clear();
-  EXPECT_THROW(terminal.WaitInput(UINT64_MAX, events), host::SignalReceived);
+  EXPECT_THROW(terminal.WaitInput(UINT64_MAX, events, AnyRoom), host::SignalReceived);
+}
+
+// A paste far larger than the PC takes at once: the host hands it on as the
+// PC makes room, every key in order, while the terminal's own buffer fills
+// and drains; Ctrl-C behind it ends the run though the PC takes nothing.
+TEST(TerminalHost, HandsOnAPasteAsThePcMakesRoomAndStillHearsCtrlC) {
+  constexpr int Downs = 10'000;
+  std::string paste;
+  for (int i = 0; i < Downs; ++i) paste += "\x1b[B";
+  paste += '\r';
+  for (const bool ctrlC : {false, true}) {
+    SCOPED_TRACE(ctrlC ? "Ctrl-C behind it, no room" : "room for 100 at a time");
+    Pty pty;
+    pc::RealClock clock;
+    host::TerminalHost terminal(pty.Slave, pty.Slave, clock, host::ColourDepth::Xterm256);
+    Start(pty, terminal, "\x1b[?62;22c");
+    // More than the pty holds: the writer waits for the host to read.
+    std::thread typist([&] { pty.Type(paste + (ctrlC ? "\x03" : "")); });
+    std::vector<pc::InputEvent> events;
+    const uint64_t deadline = clock.NowMicros() + 5'000'000;
+    if (ctrlC) {
+      EXPECT_THROW(while (clock.NowMicros() < deadline) terminal.WaitInput(deadline, events, 0),
+                   host::BreakPressed);
+      EXPECT_TRUE(events.empty());
+    } else {
+      while (events.size() < Downs + 1 && clock.NowMicros() < deadline)
+        terminal.WaitInput(deadline, events, 100);
+      ASSERT_EQ(events.size(), Downs + 1u);
+      for (int i = 0; i < Downs; ++i) ASSERT_EQ(events[i].BiosKey, 0x5000) << "key " << i;
+      EXPECT_EQ(events.back().BiosKey, 0x1C0D);
+      // Read in many parts, yet one paste: not a key held down.
+      EXPECT_EQ(events.front().Burst, events.back().Burst);
+    }
+    typist.join();
+  }
+}
+
+// Past its own bound the host stops reading, and the terminal holds the
+// rest; taken up again after a pause, it is still the same paste.
+TEST(TerminalHost, StopsReadingAtItsBoundAndLosesNothing) {
+  const size_t downs = host::PendingInput::Bound + 50'000;  // beyond what the pty buffers
+  std::string paste;
+  for (size_t i = 0; i < downs; ++i) paste += "\x1b[B";
+  Pty pty;
+  pc::RealClock clock;
+  host::TerminalHost terminal(pty.Slave, pty.Slave, clock, host::ColourDepth::Xterm256);
+  Start(pty, terminal, "\x1b[?62;22c");
+  std::atomic<bool> typed = false;
+  std::thread typist([&] {
+    pty.Type(paste);
+    typed = true;
+  });
+  std::vector<pc::InputEvent> events;
+  terminal.WaitInput(clock.NowMicros() + 300'000, events, 0);
+  EXPECT_TRUE(events.empty());
+  EXPECT_FALSE(typed) << "the host read past its bound";
+  const uint64_t deadline = clock.NowMicros() + 5'000'000;
+  while (events.size() < downs && clock.NowMicros() < deadline)
+    terminal.WaitInput(deadline, events, AnyRoom);
+  typist.join();
+  ASSERT_EQ(events.size(), downs);
+  for (const pc::InputEvent& event : events) {
+    ASSERT_EQ(event.BiosKey, 0x5000);
+    ASSERT_EQ(event.Burst, events.front().Burst);
+  }
 }
 
 // A window too small for the screen is asked to grow (for the 28- and

@@ -338,7 +338,7 @@ class WatchedHost final : public pc::Host {
   bool PressEsc = false;
 
   void Present(const pc::Display&) override {}
-  void PollInput(std::vector<pc::InputEvent>& events) override {
+  void PollInput(std::vector<pc::InputEvent>& events, size_t) override {
     Heard.push_back(clock_.NowMicros());
     if (HangUp) throw HungUp{};
     if (!PressEsc) return;
@@ -346,7 +346,9 @@ class WatchedHost final : public pc::Host {
     events.push_back(
         {.Type = pc::InputEvent::Kind::KeyPress, .ScanCode = pc::scan::Esc, .BiosKey = 0x011B});
   }
-  void WaitInput(uint64_t, std::vector<pc::InputEvent>& events) override { PollInput(events); }
+  void WaitInput(uint64_t, std::vector<pc::InputEvent>& events, size_t room) override {
+    PollInput(events, room);
+  }
   bool ReportsReleases() const override { return true; }
   void WriteStandardOutput(std::string_view) override {}
 

@@ -61,17 +61,20 @@ TEST(TypeAhead, KeysBeyondTheBufferWaitAndArriveInOrder) {
   EXPECT_THROW(ReadKey(pc.Machine), host::ScriptExhausted);
 }
 
-TEST(TypeAhead, AFloodBeyondTheBoundLosesOnlyItsNewestKeys) {
+// Far more than the keyboard holds, all of the same key: what the host
+// holds back comes on in parts, still one paste, so none of it counts as
+// the repeat of a key not yet taken.
+TEST(TypeAhead, AFloodBeyondTheBoundArrivesWholeAndInOrder) {
+  constexpr size_t Flood = 10'000;
   for (bool releases : {false, true}) {
     TestPc pc;
     pc.Host.SetReportsReleases(releases);
-    const size_t flood = pc::KeyboardController::MaxWaiting + 100;
-    for (size_t i = 0; i < flood; ++i) pc.Host.TypeKey(*pc::KeyForCharacter(i % 2 ? 'x' : 'y'));
-    size_t taken = 0;
-    try {
-      for (;; ++taken) ReadKey(pc.Machine);
-    } catch (const host::ScriptExhausted&) {}
-    EXPECT_EQ(taken, pc::KeyboardController::MaxWaiting) << "releases " << releases;
+    for (size_t i = 0; i < Flood; ++i) pc.Host.TypeKey(pc::KeyDown);
+    pc.Host.TypeKey(pc::KeyEnter);
+    size_t downs = 0;
+    while (ReadKey(pc.Machine) == 0x5000) ++downs;
+    EXPECT_EQ(downs, Flood) << "releases " << releases;
+    EXPECT_THROW(ReadKey(pc.Machine), host::ScriptExhausted) << "releases " << releases;
   }
 }
 
@@ -161,6 +164,23 @@ TEST(Port60, KeysSentTogetherAreEachSeen) {
       pc.Machine.NoteActivity();  // a step of the view
     }
     EXPECT_EQ(downs, 10) << "releases " << releases;
+  }
+}
+
+TEST(Port60, AFloodBeyondTheBoundIsEachSeen) {
+  constexpr int Flood = 10'000;
+  for (bool releases : {false, true}) {
+    TestPc pc;
+    pc.Host.SetReportsReleases(releases);
+    for (int i = 0; i < Flood; ++i) pc.Host.TypeKey(pc::KeyDown);
+    pc.Host.TypeKey(pc::KeyEsc);
+    int downs = 0;
+    for (uint8_t byte = 0; byte != 0x01; byte = Port60(pc.Machine)) {
+      if (byte == 0x50) ++downs;
+      FlushTypeAhead(pc.Machine);
+      pc.Machine.Delay(1000);  // a step of the view, in which the host is heard
+    }
+    EXPECT_EQ(downs, Flood) << "releases " << releases;
   }
 }
 
