@@ -32,6 +32,10 @@ open_tessera_ans() {
 }
 
 e2e_prepare
+# The binary may lie under /tmp too (a build in a clone there): a copy in the
+# journey's folder stays in sight when the tmpfs covers /tmp.
+cp "$E2E_BIN" "$E2E_TMP/tessera"
+E2E_BIN=$E2E_TMP/tessera
 mkdir "$E2E_TMP/full"
 E2E_RUN_AS="unshare -m sh $E2E_TMP/on-full-disk $E2E_TMP/full env XDG_RUNTIME_DIR=$E2E_TMP/tmp" \
   e2e_launch 25
