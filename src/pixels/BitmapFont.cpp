@@ -41,7 +41,8 @@ BitmapFont::BitmapFont(int width, int height, int glyphCount, std::vector<uint8_
       height_(height),
       glyphCount_(glyphCount),
       rowBytes_((width + 7) / 8),
-      bits_(std::move(bits)) {}
+      bits_(std::move(bits)),
+      blank_(static_cast<std::size_t>(rowBytes_)) {}
 
 std::optional<BitmapFont> ParsePsf(std::span<const uint8_t> bytes) {
   if (Starts(bytes, Psf1Magic) && bytes.size() >= Psf1HeaderSize)

@@ -17,14 +17,19 @@ class BitmapFont {
   int GlyphCount() const { return glyphCount_; }
   // Whether the pixel is set; a glyph past the font's last is blank.
   bool Lit(int glyph, int row, int column) const {
-    if (glyph >= glyphCount_) return false;
-    const auto at = static_cast<std::size_t>((glyph * height_ + row) * rowBytes_ + column / 8);
-    return (bits_[at] >> (7 - column % 8) & 1) != 0;
+    return (Row(glyph, row)[column / 8] >> (7 - column % 8) & 1) != 0;
+  }
+  // The bytes of one row of a glyph, leftmost pixel in the high bit of the
+  // first; a glyph past the font's last is blank.
+  const uint8_t* Row(int glyph, int row) const {
+    if (glyph >= glyphCount_) return blank_.data();
+    return bits_.data() + static_cast<std::size_t>((glyph * height_ + row) * rowBytes_);
   }
 
  private:
   int width_, height_, glyphCount_, rowBytes_;
   std::vector<uint8_t> bits_;
+  std::vector<uint8_t> blank_;
 };
 
 // The glyphs of a PSF1 or PSF2 file; none when the bytes are not one. The

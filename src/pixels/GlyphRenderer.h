@@ -41,7 +41,8 @@ class GlyphRenderer {
   const BitmapFont& font_;
   GlyphLayout layout_;
   int cellWidth_;
-  std::vector<uint8_t> line_;
+  std::vector<uint8_t> line_;    // a pixel row at scale 1
+  std::vector<uint8_t> scaled_;  // and as wide as the scale makes it
   int64_t sourceRow_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "pixels/PngWriter.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -31,20 +32,40 @@ void PngWriter::Begin(uint32_t width, uint32_t height, std::span<const Rgb> pale
   png_color colours[MostColours] = {};
   const std::size_t count = std::min(palette.size(), MostColours);
   for (std::size_t i = 0; i < count; ++i) colours[i] = {palette[i].R, palette[i].G, palette[i].B};
-  // Sixteen colours fit in four bits a pixel; libpng packs the bytes.
-  const int depth = count <= 16 ? 4 : 8;
+  // Sixteen colours fit in four bits a pixel.
+  fourBits_ = count <= 16;
+  const int depth = fourBits_ ? 4 : 8;
+  // A picture may be as tall as a million lines of glyphs, far past the
+  // height libpng accepts by default; PNG itself allows 2^31 - 1.
+  png_set_user_limits(png_, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
   png_set_IHDR(png_, info_, width, height, depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png_, info_, colours, static_cast<int>(count));
   // Filters rarely help a palette picture and cost a pass over every row.
   png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  // zlib's level 3 of 9: the files come out about two fifths larger than
+  // at its default, 6, in two thirds of the time; rows of glyphs compress
+  // well either way.
+  png_set_compression_level(png_, 3);
   png_write_info(png_, info_);
-  png_set_packing(png_);
 }
 
 void PngWriter::WriteRow(std::span<const uint8_t> row) {
+  if (fourBits_) {
+    // Two pixels a byte, the left one high: as libpng would pack them, in
+    // a loop the compiler can widen.
+    packed_.resize((row.size() + 1) / 2);
+    for (std::size_t at = 0; at + 1 < row.size(); at += 2)
+      packed_[at / 2] = static_cast<uint8_t>(row[at] << 4 | row[at + 1]);
+    if (row.size() % 2 != 0) packed_.back() = static_cast<uint8_t>(row.back() << 4);
+    row = packed_;
+  }
+  WritePacked(row.data());
+}
+
+void PngWriter::WritePacked(const uint8_t* row) {
   if (setjmp(png_jmpbuf(png_)) != 0) Rethrow();
-  png_write_row(png_, row.data());
+  png_write_row(png_, row);
 }
 
 void PngWriter::Finish() {

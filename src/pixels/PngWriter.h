@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pixels/Rgb.h"
 
@@ -48,12 +49,15 @@ class PngWriter {
   static void OnWarning(png_struct_def*, const char*) {}
   [[noreturn]] void Rethrow();
   void Begin(uint32_t width, uint32_t height, std::span<const Rgb> palette);
+  void WritePacked(const uint8_t* row);
 
   png_struct_def* png_ = nullptr;
   png_info_def* info_ = nullptr;
   Deliver deliver_;
   std::string failure_;
   std::exception_ptr thrown_;
+  bool fourBits_ = false;
+  std::vector<uint8_t> packed_;
 };
 
 }  // namespace pixels

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Tessera's pictures beside ansilove's, pixel by pixel.
 
-    tools/compare_pictures.py TESSERA FILE...
+    scripts/compare-pictures.py TESSERA FILE...
 
 Each FILE is drawn by both (the same letter spacing and iCE colours, the
 piece's SAUCE record read by both), decoded, and compared: the share of
@@ -104,6 +104,7 @@ def compare(tessera, path, scratch):
         for column in range(columns):
             at = 2 * (row * columns + column)
             character = cells[at] if at < len(cells) else 32
+            ours_here, theirs_here = set(), set()
             alike = True
             for y in range(row * 16, row * 16 + 16):
                 a = our_rows[y][column * cell_width:(column + 1) * cell_width]
@@ -112,6 +113,12 @@ def compare(tessera, path, scratch):
                 same += hits
                 total += len(a)
                 alike = alike and hits == len(a)
+                ours_here.update(a)
+                theirs_here.update(b)
+            # A colour of theirs that the cell has not is a cell read
+            # otherwise, not a glyph drawn otherwise.
+            if not theirs_here <= ours_here | {(0, 0, 0)} and not alike:
+                return "the two read its cells otherwise"
             if not alike:
                 differing[character] += 1
                 blocks_differing += 0xB0 <= character <= 0xDF
