@@ -60,6 +60,7 @@ void GlyphRenderer::DrawRow(std::span<const uint8_t> cells, const PixelRowSink& 
   const int scale = layout_.Scale;
   const int fontWidth = font_.Width();
   const auto backgroundMask = static_cast<uint8_t>(layout_.BrightBackgrounds ? 0x0F : 0x07);
+  const auto foregroundMask = static_cast<uint8_t>(layout_.HighGlyphs ? 0x07 : 0x0F);
   line_.resize(static_cast<std::size_t>(columns * cellWidth_));
   scaled_.resize(static_cast<std::size_t>(PixelWidth(columns)));
   for (int glyphRow = 0; glyphRow < font_.Height(); ++glyphRow, ++sourceRow_) {
@@ -67,9 +68,10 @@ void GlyphRenderer::DrawRow(std::span<const uint8_t> cells, const PixelRowSink& 
     for (int column = 0; column < columns; ++column) {
       const uint8_t character = cells[2 * static_cast<std::size_t>(column)];
       const uint8_t attribute = cells[2 * static_cast<std::size_t>(column) + 1];
-      const auto foreground = static_cast<uint8_t>(attribute & 0x0F);
+      const auto foreground = static_cast<uint8_t>(attribute & foregroundMask);
       const auto background = static_cast<uint8_t>(attribute >> 4 & backgroundMask);
-      const uint8_t* bits = font_.Row(character, glyphRow);
+      const int glyph = character + (layout_.HighGlyphs && (attribute & 0x08) != 0 ? 256 : 0);
+      const uint8_t* bits = font_.Row(glyph, glyphRow);
       if (fontWidth == 8) {
         pixel = DrawEight(pixel, bits[0], foreground, background);
       } else {

@@ -17,6 +17,9 @@ struct GlyphLayout {
   bool LegacyAspect = false;
   int Scale = 1;                   // each pixel as a square this many wide
   bool BrightBackgrounds = false;  // attribute bit 7 brightens, else it blinks
+  // Attribute bit 3 picks the glyph from the font's second 256 rather than
+  // brightening the foreground, as in XBin's 512-glyph pieces.
+  bool HighGlyphs = false;
 };
 
 // Draws rows of 2-byte cells (character, attribute) with a font's glyphs,

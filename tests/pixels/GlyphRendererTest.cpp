@@ -13,11 +13,15 @@ using pixels::GlyphLayout;
 using pixels::GlyphRenderer;
 
 // Two rows a glyph: the first lights the glyph's own number's bits, the
-// second only the rightmost column, so the ninth column's copy shows.
+// second only the rightmost column, so the ninth column's copy shows; the
+// second 256 glyphs, as a 512-glyph font has them, light their bits
+// reversed in the second row instead.
 BitmapFont TwoRowFont() {
   std::vector<uint8_t> bits;
   for (int glyph = 0; glyph < 256; ++glyph) bits.insert(bits.end(), {uint8_t(glyph), 0x01});
-  return BitmapFont(8, 2, 256, bits);
+  for (int glyph = 0; glyph < 256; ++glyph)
+    bits.insert(bits.end(), {uint8_t(glyph), uint8_t(~glyph)});
+  return BitmapFont(8, 2, 512, bits);
 }
 
 // Pixel rows as strings of hexadecimal palette numbers.
@@ -70,6 +74,14 @@ TEST(GlyphRenderer, CellsAsTheirGlyphsInTheirColours) {
        {.LetterSpacing = 9},
        {0xBF, 0x0F, 0xE0, 0x0F},
        {"F0FFFFFF0FFF000000", "0000000F00000000F0"}},
+      {"512 glyphs: bit 3 brightens without the choice",
+       {},
+       {0x81, 0x1A},
+       {"A111111A", "1111111A"}},
+      {"512 glyphs: bit 3 picks the second 256, in eight foreground colours",
+       {.HighGlyphs = true},
+       {0x81, 0x1A, 0x81, 0x12},
+       {"2111111221111112", "1222222111111112"}},
       {"scale 2: each pixel a square",
        {.Scale = 2},
        {0x81, 0x0F},
