@@ -29,6 +29,7 @@ void Require(bool holds) {
 
 // Pictures larger than this take the fuzzer's time, not its coverage.
 constexpr std::size_t MostCells = 4096;
+constexpr uint64_t MostPixels = 1 << 22;
 
 }  // namespace
 
@@ -61,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (rows == 0) return 0;
   const auto pixelWidth = static_cast<uint32_t>(renderer.PixelWidth(width));
   const auto pixelHeight = static_cast<uint32_t>(renderer.PixelHeight(rows));
+  if (uint64_t{pixelWidth} * pixelHeight > MostPixels) return 0;
 
   std::array<pixels::Rgb, 16> palette{};
   for (std::size_t i = 0; i < palette.size(); ++i)
