@@ -81,10 +81,10 @@ def compare(tessera, path, scratch):
     flags = sauce_flags(path)
     nine = flags & 0x06 == 0x04
     ice = flags & 0x01 != 0
-    try:
-        ours = decode(run([tessera, "--print", "--ansi", "full", "--format", "png", path]))
-    except subprocess.CalledProcessError:
+    # Tessera's test for ANSI art: an escape and a bracket near the start.
+    if b"\x1b[" not in open(path, "rb").read(1000):
         return "Tessera reads it as plain text"
+    ours = decode(run([tessera, "--print", "--ansi", "full", "--format", "png", path]))
     cells = run([tessera, "--print", "--ansi", "full", "--format", "bin", path])
     command = ["ansilove", "-q", "-S", "-o", scratch, path] + ["-b", "9" if nine else "8"]
     if ice:

@@ -8,6 +8,9 @@
 #include "pc/VgaPalette.h"
 #include "pixels/GlyphRenderer.h"
 #include "pixels/PngWriter.h"
+#include "print/FileInPieces.h"
+#include "print/TextLayout.h"
+#include "print/TextPrinter.h"
 
 namespace print {
 namespace {
@@ -18,7 +21,8 @@ constexpr uint8_t IceFlag = 0x01;
 constexpr uint8_t SpacingBits = 0x06, NinePixels = 0x04;
 constexpr uint8_t AspectBits = 0x18, LegacyAspect = 0x08;
 
-// A piece with no rows is a blank row of the screen's width.
+// A piece with no rows is a blank row of the screen's width; a text's rows
+// are as wide.
 constexpr int ScreenWidth = 80;
 
 constexpr std::array<pixels::Rgb, 16> Palette = [] {
@@ -77,17 +81,50 @@ class Picture {
   std::optional<pixels::PngWriter> writer_;
 };
 
-}  // namespace
+std::span<const uint8_t> BytesOf(std::string_view bytes) {
+  return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+}
 
-std::string PrintPicture(const std::string& path, const PictureChoices& choices,
-                         PieceReader& reader, OutputBuffer& out) {
+std::string PrintText(const std::string& path, const PictureChoices& choices, OutputBuffer& out) {
+  PieceReader::Shape shape;
+  TextLayout counting;
+  const auto countRow = [&] { ++shape.Rows; };
+  std::string error = ReadInPieces(path, [&](std::span<const uint8_t> piece) {
+    counting.Feed(
+        piece, [](uint8_t) {}, countRow);
+  });
+  if (!error.empty()) return error;
+  counting.Finish(countRow);
+  Picture picture(shape, choices, out);
+  // The text printer's cells come in pairs of bytes, so a buffer of one
+  // row hands on whole rows.
+  OutputBuffer cells([&](std::string_view row) { picture.Draw(BytesOf(row), ScreenWidth); },
+                     2 * ScreenWidth);
+  TextPrinter printer(cli::OutputFormat::Bin, cells);
+  error = ReadInPieces(path, [&](std::span<const uint8_t> piece) { printer.Print(piece); });
+  if (!error.empty()) return error;
+  printer.Finish();
+  cells.Flush();
+  picture.Finish();
+  return {};
+}
+
+std::string PrintArt(const std::string& path, const PictureChoices& choices, PieceReader& reader,
+                     OutputBuffer& out) {
   PieceReader::Shape shape;
   Picture picture(shape, choices, out);
+  std::string error = reader.Interpret(
+      path, shape, [&](std::span<const uint8_t> rows, int width) { picture.Draw(rows, width); });
+  if (error.empty()) picture.Finish();
+  return error;
+}
+
+}  // namespace
+
+std::string PrintPicture(const std::string& path, bool isAnsi, const PictureChoices& choices,
+                         PieceReader& reader, OutputBuffer& out) {
   try {
-    std::string error = reader.Interpret(
-        path, shape, [&](std::span<const uint8_t> rows, int width) { picture.Draw(rows, width); });
-    if (error.empty()) picture.Finish();
-    return error;
+    return isAnsi ? PrintArt(path, choices, reader, out) : PrintText(path, choices, out);
   } catch (const pixels::PngFailed& failure) {
     return "cannot draw " + cli::Quoted(path) + ": " + failure.what();
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/Quoted.h"
+#include "print/FileInPieces.h"
 #include "print/PicturePrinter.h"
 #include "print/RowPrinter.h"
 #include "print/TextPrinter.h"
@@ -14,28 +15,17 @@
 namespace print {
 namespace {
 
-constexpr std::size_t TextPieceSize = 1 << 16;
-
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::string Failure(const std::string& path, int error) {
-  return "cannot read " + cli::Quoted(path) + ": " + std::strerror(error);
-}
-
-// A plain text straight from the file: it needs no interpreter, and a text
-// of any length goes through a small buffer.
+// A plain text straight from the file: it needs no interpreter.
 std::string PrintText(const std::string& path, cli::OutputFormat format, OutputBuffer& out) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return Failure(path, errno);
   TextPrinter printer(format, out);
-  std::vector<uint8_t> piece(TextPieceSize);
-  while (const std::size_t got = std::fread(piece.data(), 1, piece.size(), file.get()))
-    printer.Print(std::span(piece).first(got));
-  if (std::ferror(file.get())) return Failure(path, errno != 0 ? errno : EIO);
-  printer.Finish();
-  return {};
+  std::string error =
+      ReadInPieces(path, [&](std::span<const uint8_t> piece) { printer.Print(piece); });
+  if (error.empty()) printer.Finish();
+  return error;
 }
 
 std::string PrintArt(const std::string& path, const PrintChoices& choices, PieceReader& reader,
@@ -63,7 +53,7 @@ std::filesystem::path PictureFileOf(const std::string& path, const std::string& 
          std::filesystem::path(path).filename().replace_extension(".png");
 }
 
-std::string PrintPictureFile(const std::string& path, const PrintChoices& choices,
+std::string PrintPictureFile(const std::string& path, bool isAnsi, const PrintChoices& choices,
                              PieceReader& reader) {
   const std::filesystem::path target = PictureFileOf(path, choices.OutputPath);
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(target.c_str(), "wb"));
@@ -76,7 +66,7 @@ std::string PrintPictureFile(const std::string& path, const PrintChoices& choice
     if (writeError == 0 && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
       writeError = errno != 0 ? errno : EIO;
   });
-  std::string error = PrintPicture(path, choices.Picture, reader, out);
+  std::string error = PrintPicture(path, isAnsi, choices.Picture, reader, out);
   out.Flush();
   if (error.empty() && (writeError != 0 || std::fflush(file.get()) != 0))
     error = failure(writeError != 0 ? writeError : errno);
@@ -87,9 +77,8 @@ std::string PrintPiece(const std::string& path, bool isAnsi, const PrintChoices&
                        PieceReader& reader, OutputBuffer& out) {
   if (choices.Format != cli::OutputFormat::Png)
     return isAnsi ? PrintArt(path, choices, reader, out) : PrintText(path, choices.Format, out);
-  if (!isAnsi) return "cannot draw " + cli::Quoted(path) + ": a plain text, not ANSI art";
-  if (choices.OutputPath.empty()) return PrintPicture(path, choices.Picture, reader, out);
-  return PrintPictureFile(path, choices, reader);
+  if (choices.OutputPath.empty()) return PrintPicture(path, isAnsi, choices.Picture, reader, out);
+  return PrintPictureFile(path, isAnsi, choices, reader);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ grep -q '^Have fun, and draw something of your own\.$' "$out" || fail "the text 
 [ "$(head -c 8 "$out" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "png: no PNG"
 [ "$(od -An -j16 -N8 -tu1 "$out" | tr -s ' ')" = " 0 0 2 128 0 0 1 144" ] ||
   fail "png: not 640x400: $(od -An -j16 -N8 -tu1 "$out")"
+"$E2E_BIN" --print --format png welcome.txt > "$out" 2> "$err" || fail "png of a text: $(cat "$err")"
+[ "$(od -An -j16 -N4 -tu1 "$out" | tr -s ' ')" = " 0 0 2 128" ] || fail "png of a text: not 640 wide"
 mkdir "$E2E_TMP/pictures"
 "$E2E_BIN" --print --format png --output "$E2E_TMP/pictures" stained.ans honey.ans 2> "$err" ||
   fail "png into a folder: $(cat "$err")"

@@ -146,7 +146,7 @@ print::PictureChoices WithFont(const pixels::BitmapFont& font, int scale = 1) {
 std::string Draw(PieceReader& reader, const print::PictureChoices& choices) {
   std::string png;
   print::OutputBuffer out([&](std::string_view bytes) { png += bytes; });
-  EXPECT_EQ(print::PrintPicture("piece.ans", choices, reader, out), "");
+  EXPECT_EQ(print::PrintPicture("piece.ans", true, choices, reader, out), "");
   out.Flush();
   return png;
 }
@@ -212,6 +212,25 @@ TEST(PicturePrinter, APieceWithoutRowsIsOneBlankRow) {
   const Decoded picture = Decode(Draw(reader, WithFont(font)));
   EXPECT_EQ(picture.Width, 640u);
   EXPECT_EQ(picture.Height, static_cast<uint32_t>(GlyphHeight));
+}
+
+// A text as the text view shows it: 80 cells a row, bright white on
+// black, tabs to the next eighth column, a long line cut at the edge.
+TEST(PicturePrinter, ATextIsTheTextViewsRows) {
+  const pixels::BitmapFont font = Font();
+  ScratchFolder folder;
+  folder.Write("t.txt", "A\tB\r\n" + std::string(90, 'x') + "\nCD");
+  std::vector<uint8_t> cells;
+  for (const std::string& row : std::vector<std::string>{"A       B", std::string(80, 'x'), "CD"})
+    for (std::size_t column = 0; column < 80; ++column)
+      cells.insert(cells.end(),
+                   {static_cast<uint8_t>(column < row.size() ? row[column] : ' '), 0x0F});
+  FixedReader unused({}, 80, {});
+  std::string png;
+  print::OutputBuffer out([&](std::string_view bytes) { png += bytes; });
+  ASSERT_EQ(print::PrintPicture(folder / "t.txt", false, WithFont(font), unused, out), "");
+  out.Flush();
+  EXPECT_EQ(Compare(Decode(png), cells, 80, font, {}), "");
 }
 
 }  // namespace

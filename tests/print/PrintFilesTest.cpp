@@ -99,13 +99,11 @@ struct PrintingPictures : Printing {
   }
 };
 
-TEST_F(PrintingPictures, OneToStandardOutputATextNamedAsNoArt) {
+TEST_F(PrintingPictures, OneToStandardOutputAndAMissingFileNamed) {
   folder.Write("a.ans", "art");
-  folder.Write("t.txt", "text");
-  EXPECT_EQ(Print({"t.txt", "a.ans"}, Png()), 1);
+  EXPECT_EQ(Print({"missing.ans", "a.ans"}, Png()), 1);
   EXPECT_TRUE(IsPngOfTwoRows(out));
-  EXPECT_EQ(error,
-            "tessera: cannot draw '" + (folder / "t.txt") + "': a plain text, not ANSI art\n");
+  EXPECT_EQ(error, "tessera: cannot read '" + (folder / "missing.ans") + "'\n");
 }
 
 TEST_F(PrintingPictures, IntoAFolderEachNamedAfterItsPieceOrIntoTheFileNamed) {
