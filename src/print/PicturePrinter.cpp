@@ -44,6 +44,8 @@ pixels::GlyphLayout LayoutOf(const PieceReader::Shape& shape, const PictureChoic
   return layout;
 }
 
+// One piece's PNG, begun at its first row, when its width is known; the
+// shape is the reader's, complete by then.
 class Picture {
  public:
   Picture(PieceReader::Shape& shape, const PictureChoices& choices, OutputBuffer& out)
