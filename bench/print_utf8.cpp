@@ -57,12 +57,12 @@ void Print(benchmark::State& state, const char* name) {
 void PrintRows(benchmark::State& state) {
   std::vector<uint8_t> cells;
   int width = 80;
-  bool bright = false;
-  bench->reader.Interpret("ART.ANS", bright, [&](std::span<const uint8_t> rows, int rowWidth) {
+  print::PieceReader::Shape shape;
+  bench->reader.Interpret("ART.ANS", shape, [&](std::span<const uint8_t> rows, int rowWidth) {
     cells.insert(cells.end(), rows.begin(), rows.end());
     width = rowWidth;
   });
-  const print::RowPrinter printer(cli::ColourDepth::TrueColour, bright);
+  const print::RowPrinter printer(cli::ColourDepth::TrueColour, shape.BrightBackgrounds);
   print::OutputBuffer out([](std::string_view piece) { bench->Write(piece); });
   const std::size_t rowBytes = 2 * static_cast<std::size_t>(width);
   for (auto _ : state) {

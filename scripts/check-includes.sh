@@ -2,8 +2,8 @@
 # Checks that every include under src/ follows the layers:
 #   pc <- platform <- {images, recognize, ansi} <- {mainscreen, viewer} <- app,
 #   with recognize <- browser <- {mainscreen, viewer}
-# and host <- pc; cli stands alone and app uses it; print sits on top beside
-# main(), and nothing includes it. The build refuses most wrong includes
+# and host <- pc; cli and pixels stand alone and app uses cli; print, on
+# pixels, sits on top beside main(), and nothing includes it. The build refuses most wrong includes
 # already; this also catches a header that only higher layers happen to
 # include, and names the offending line. Exits 1 when an include runs up a layer or sideways.
 set -euo pipefail
@@ -21,7 +21,8 @@ declare -A may_use=(
   [viewer]="viewer images recognize ansi browser platform pc"
   [cli]="cli"
   [app]="app mainscreen viewer images recognize ansi browser platform pc cli"
-  [print]="print ansi recognize platform pc host cli"
+  [pixels]="pixels"
+  [print]="print ansi recognize platform pc host cli pixels"
 )
 # main() is where the program meets the terminal and the printer.
 declare -A may_also_use=([app/main.cpp]="host print")

@@ -11,6 +11,9 @@ command -v clang-format >/dev/null 2>&1 || missing="$missing clang-format"
 [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
 [ -f /usr/include/term.h ] || missing="$missing libncurses-dev"
 [ -f /usr/include/archive.h ] || missing="$missing libarchive-dev"
+# Pictures: libpng writes them, and console-data's fonts draw their glyphs.
+[ -f /usr/include/png.h ] || missing="$missing libpng-dev"
+[ -f /usr/share/consolefonts/default8x16.psf.gz ] || missing="$missing console-data"
 command -v 7z >/dev/null 2>&1 || missing="$missing p7zip-full"
 # The fuzzers need clang's fuzzer runtime, which Debian ships apart from clang.
 if command -v clang++ >/dev/null 2>&1 &&
@@ -21,6 +24,7 @@ fi
 # The benchmarks, and the programs they measure Tessera beside.
 [ -f /usr/include/benchmark/benchmark.h ] || missing="$missing libbenchmark-dev"
 command -v less >/dev/null 2>&1 || missing="$missing less"
+command -v ansilove >/dev/null 2>&1 || missing="$missing ansilove"
 [ -z "$missing" ] && exit 0
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
   echo "Installing:$missing"

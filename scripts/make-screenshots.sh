@@ -2,7 +2,8 @@
 # Draws docs/main-screen.png and docs/view.png from the program's own screen:
 # runs tessera in a private tmux on a copy of samples/, reads the screen back
 # into CP437 cells (an 80-column .BIN image of character and attribute
-# bytes) and renders that with ansilove.
+# bytes) and renders that with ansilove. docs/stained.png is a sample piece
+# drawn by Tessera itself.
 #
 #   scripts/make-screenshots.sh [path/to/tessera]      (default: build/tessera)
 set -euo pipefail
@@ -35,3 +36,5 @@ keys Enter
 wait_until cells "$E2E_WORK/tessera.ans" 0 25
 shoot view
 key_escape
+"$binary" --print --format png "$root/samples/stained.ans" >"$root/docs/stained.png"
+echo "docs/stained.png"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/Platform.h"
 #include "print/DefaultColourDepth.h"
 #include "print/NoScreen.h"
+#include "print/PictureSetup.h"
 #include "print/PrintToStandardOutput.h"
 #include "print/ProgramReader.h"
 
@@ -69,6 +71,15 @@ int Print(const cli::CommandLine& line) {
   choices.Format = line.Settings.Format.value_or(cli::OutputFormat::Utf8);
   choices.Depth = line.Settings.Colors.value_or(print::DefaultColourDepth(
       isatty(STDOUT_FILENO) == 1, std::getenv("COLORTERM"), std::getenv("TERM")));
+  std::optional<pixels::BitmapFont> font;
+  if (choices.Format == cli::OutputFormat::Png) {
+    const std::string error =
+        print::PreparePictures(line.Settings, line.Paths.size(), font, choices);
+    if (!error.empty()) {
+      std::fprintf(stderr, "tessera: %s\n", error.c_str());
+      return UsageError;
+    }
+  }
   pc::RealClock clock;
   print::NoScreen screen;
   pc::Machine machine(screen, clock);

@@ -71,10 +71,35 @@ constexpr std::array<std::pair<std::string_view, InterpreterChoice>, 2> Interpre
     {"full", InterpreterChoice::Full},
 }};
 
-constexpr std::array<std::pair<std::string_view, cli::OutputFormat>, 2> FormatChoices = {{
+constexpr std::array<std::pair<std::string_view, cli::OutputFormat>, 3> FormatChoices = {{
     {"utf8", cli::OutputFormat::Utf8},
     {"bin", cli::OutputFormat::Bin},
+    {"png", cli::OutputFormat::Png},
 }};
+
+constexpr std::array<std::pair<std::string_view, int>, 2> SpacingChoices = {{
+    {"8", 8},
+    {"9", 9},
+}};
+
+constexpr std::array<std::pair<std::string_view, cli::AspectChoice>, 2> AspectChoices = {{
+    {"legacy", cli::AspectChoice::Legacy},
+    {"square", cli::AspectChoice::Square},
+}};
+
+constexpr std::array<std::pair<std::string_view, int>, 4> ScaleChoices = {{
+    {"1", 1},
+    {"2", 2},
+    {"3", 3},
+    {"4", 4},
+}};
+
+// A file name as it is given; only an empty one is wrong.
+bool ApplyName(std::string_view value, std::optional<std::string>& setting) {
+  if (value.empty()) return false;
+  setting = std::string(value);
+  return true;
+}
 
 constexpr std::array<std::pair<std::string_view, cli::ColourDepth>, 3> ColourChoices = {{
     {"24bit", cli::ColourDepth::TrueColour},
@@ -106,7 +131,7 @@ bool ApplyModern(std::string_view value, StartSettings& settings) {
   return true;
 }
 
-constexpr std::array<SettingOption, 12> Options = {{
+constexpr std::array<SettingOption, 18> Options = {{
     {"rows",
      "25|28|50",
      "rows of the view screen (25)",
@@ -159,8 +184,8 @@ constexpr std::array<SettingOption, 12> Options = {{
      [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.KeepPlace); }},
     {"modern", "", "every addition at once, and --ansi full", false, {}, ApplyModern},
     {"format",
-     "utf8|bin",
-     "glyphs and colours, or raw cells (utf8)",
+     "utf8|bin|png",
+     "glyphs and colours, raw cells, or a picture (utf8)",
      true,
      {},
      [](std::string_view v, StartSettings& s) { return Choose(v, FormatChoices, s.Format); }},
@@ -170,8 +195,38 @@ constexpr std::array<SettingOption, 12> Options = {{
      true,
      {},
      [](std::string_view v, StartSettings& s) { return Choose(v, ColourChoices, s.Colors); }},
+    {"output", "DIR|FILE.png", "where pictures go (standard output)", true, "a folder or a file",
+     [](std::string_view v, StartSettings& s) { return ApplyName(v, s.Output); }},
+    {"font", "FILE", "a PSF font for pictures (the VGA's)", true, "a PSF font file",
+     [](std::string_view v, StartSettings& s) { return ApplyName(v, s.Font); }},
+    {"letter-spacing",
+     "8|9",
+     "pixels a letter takes across (the piece's)",
+     true,
+     {},
+     [](std::string_view v, StartSettings& s) {
+       return Choose(v, SpacingChoices, s.LetterSpacing);
+     }},
+    {"aspect",
+     "legacy|square",
+     "pixels 1.35 times as tall, or square (the piece's)",
+     true,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, AspectChoices, s.Aspect); }},
+    {"ice",
+     "",
+     "bright backgrounds in pictures, always",
+     true,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.Ice); }},
+    {"scale",
+     "1|2|3|4",
+     "pixels of pictures this many wide and tall (1)",
+     true,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, ScaleChoices, s.Scale); }},
 }};
-static_assert(Options.size() == 12);
+static_assert(Options.size() == 18);
 
 }  // namespace
 

@@ -22,6 +22,12 @@ void StartSettings::Overlay(const StartSettings& over) {
   Take(Format, over.Format);
   Take(Colors, over.Colors);
   Take(KeepPlace, over.KeepPlace);
+  Take(Font, over.Font);
+  Take(Output, over.Output);
+  Take(LetterSpacing, over.LetterSpacing);
+  Take(Aspect, over.Aspect);
+  Take(Ice, over.Ice);
+  Take(Scale, over.Scale);
 }
 
 }  // namespace cli

@@ -26,6 +26,12 @@ struct StartSettings {
   std::optional<cli::OutputFormat> Format;
   std::optional<cli::ColourDepth> Colors;
   std::optional<bool> KeepPlace;
+  std::optional<std::string> Font;    // a PSF file for pictures
+  std::optional<std::string> Output;  // a folder, or one picture's file
+  std::optional<int> LetterSpacing;   // 8 or 9
+  std::optional<cli::AspectChoice> Aspect;
+  std::optional<bool> Ice;
+  std::optional<int> Scale;  // 1 to 4
 
   // Every setting that over has replaces this one's.
   void Overlay(const StartSettings& over);

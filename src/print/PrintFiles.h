@@ -7,6 +7,7 @@
 
 #include "cli/OutputChoices.h"
 #include "print/OutputBuffer.h"
+#include "print/PictureChoices.h"
 
 namespace print {
 
@@ -17,18 +18,32 @@ class PieceReader {
   // Hands on whole rows of 2-byte cells, width cells to a row.
   using RowSink = std::function<void(std::span<const uint8_t> rows, int width)>;
 
+  // What is known of a piece before its first row.
+  struct Shape {
+    bool BrightBackgrounds = false;  // what attribute bit 7 means for it
+    int32_t Rows = 0;
+    uint8_t SauceFlags = 0;  // its record's flags; 0 without one
+  };
+
   virtual ~PieceReader() = default;
   // Whether the file is ANSI art; an error text when it cannot be read.
   virtual std::string Recognize(const std::string& path, bool& isAnsi) = 0;
-  // Interprets the art into rows, in order; brightBackgrounds says what
-  // attribute bit 7 means for it. An error text when that failed.
-  virtual std::string Interpret(const std::string& path, bool& brightBackgrounds,
-                                const RowSink& rows) = 0;
+  // Interprets the art into rows, in order, with shape set before the
+  // first of them. An error text when that failed.
+  virtual std::string Interpret(const std::string& path, Shape& shape, const RowSink& rows) = 0;
 };
 
 struct PrintChoices {
-  cli::OutputFormat Format = cli::OutputFormat::Utf8;
-  cli::ColourDepth Depth = cli::ColourDepth::TrueColour;
+  PrintChoices(cli::OutputFormat format = cli::OutputFormat::Utf8,
+               cli::ColourDepth depth = cli::ColourDepth::TrueColour)
+      : Format(format), Depth(depth) {}
+
+  cli::OutputFormat Format;
+  cli::ColourDepth Depth;
+  PictureChoices Picture;  // for png
+  // For png: the folder each picture is written to, or with one file the
+  // picture's own name; empty for standard output.
+  std::string OutputPath;
 };
 
 // Prints each file in turn to out; a file that cannot be read is named on

@@ -39,17 +39,19 @@ std::string ProgramReader::Recognize(const std::string& path, bool& isAnsi) {
   return {};
 }
 
-std::string ProgramReader::Interpret(const std::string& path, bool& brightBackgrounds,
-                                     const RowSink& rows) {
+std::string ProgramReader::Interpret(const std::string& path, Shape& shape, const RowSink& rows) {
   try {
-    const Conversion conversion =
-        interpreter_.ConvertAnsi(DosPathOf(path), settings_, CellFileName);
+    const std::string dosPath = DosPathOf(path);
+    const Conversion conversion = interpreter_.ConvertAnsi(dosPath, settings_, CellFileName);
     if (!conversion.Converted) {
       // The interpreter's cell file needs a private folder with room somewhere.
       const std::string& problem = machine_.dos().PrivateFolder().Problem();
       return CannotRead(path, problem.empty() ? "refused" : problem);
     }
-    brightBackgrounds = conversion.BrightBackgrounds || settings_.BrightBackgrounds();
+    shape.BrightBackgrounds = conversion.BrightBackgrounds || settings_.BrightBackgrounds();
+    shape.Rows = conversion.LineWidth > 0 ? conversion.CellCount / conversion.LineWidth : 0;
+    if (const std::optional<SauceDetails> sauce = recognition_.ReadSauce(dosPath))
+      shape.SauceFlags = sauce->Flags;
     const std::string error = SendCells(conversion.CellCount, conversion.LineWidth, rows);
     return error.empty() ? error : CannotRead(path, error);
   } catch (const pc::RunTimeError& e) {

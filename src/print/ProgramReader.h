@@ -21,8 +21,7 @@ class ProgramReader : public PieceReader {
         interpreter_(interpreter) {}
 
   std::string Recognize(const std::string& path, bool& isAnsi) override;
-  std::string Interpret(const std::string& path, bool& brightBackgrounds,
-                        const RowSink& rows) override;
+  std::string Interpret(const std::string& path, Shape& shape, const RowSink& rows) override;
 
  private:
   // The file's DOS name, its folder's links and dots resolved as DOS sees

@@ -77,6 +77,26 @@ TEST(CommandLine, ReadsEveryOptionAndItsValues) {
        Action::Print,
        With([](StartSettings& s) { s.Colors = ColourDepth::Ansi16; }),
        {"a"}},
+      {{"--print", "--format=png", "--font", "my.psf", "--output", "pics", "--letter-spacing", "9",
+        "--aspect", "legacy", "--ice", "--scale", "3", "a", "b"},
+       Action::Print,
+       With([](StartSettings& s) {
+         s.Format = cli::OutputFormat::Png;
+         s.Font = "my.psf";
+         s.Output = "pics";
+         s.LetterSpacing = 9;
+         s.Aspect = cli::AspectChoice::Legacy;
+         s.Ice = true;
+         s.Scale = 3;
+       }),
+       {"a", "b"}},
+      {{"--print", "--aspect", "square", "--letter-spacing=8", "a"},
+       Action::Print,
+       With([](StartSettings& s) {
+         s.Aspect = cli::AspectChoice::Square;
+         s.LetterSpacing = 8;
+       }),
+       {"a"}},
       {{"--rows", "25", "--rows", "50"},
        Action::Run,
        With([](StartSettings& s) { s.Rows = 50; }),
@@ -119,6 +139,12 @@ TEST(CommandLine, NamesWhatIsWrongInOneLineWithAHint) {
       {{"--print"}, "--print needs a FILE"},
       {{"--print", "a", "--colors", "8"}, "bad value '8' for --colors (24bit|256|16)"},
       {{"one", "two"}, "one PATH at most, not 'two'"},
+      {{"--print", "a", "--letter-spacing", "10"}, "bad value '10' for --letter-spacing (8|9)"},
+      {{"--print", "a", "--aspect", "wide"}, "bad value 'wide' for --aspect (legacy|square)"},
+      {{"--print", "a", "--scale", "5"}, "bad value '5' for --scale (1|2|3|4)"},
+      {{"--print", "a", "--font="}, "bad value '' for --font (a PSF font file)"},
+      {{"--print", "a", "--output="}, "bad value '' for --output (a folder or a file)"},
+      {{"--ice", "a"}, "--ice is for --print"},
   };
   for (const auto& [arguments, message] : cases) {
     const std::string error = Parse(arguments).Error;

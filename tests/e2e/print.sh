@@ -1,7 +1,8 @@
 #!/bin/bash
 # --print: the interpreted rows on standard output, into a pipe, with no
 # terminal at all, and on a terminal that it leaves as it was; a missing
-# file among good ones is named and the others still print (status 1).
+# file among good ones is named and the others still print (status 1);
+# pictures as PNG.
 . "$(dirname "$0")/harness.bash"
 
 e2e_prepare
@@ -41,6 +42,31 @@ grep -q '^Have fun, and draw something of your own\.$' "$out" || fail "the text 
 
 "$E2E_BIN" --print --format bin stained.ans > "$out"
 [ $(($(wc -c < "$out") % 160)) = 0 ] || fail "--format bin is not whole rows of 80 cells"
+
+# Pictures: one to standard output, 80 columns of 8 pixels by 25 rows of
+# 16; several into a folder; several with nowhere to go, or a font that is
+# not there, end at once with one line and status 2.
+"$E2E_BIN" --print --format png stained.ans > "$out" 2> "$err" || fail "png: $(cat "$err")"
+[ "$(head -c 8 "$out" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "png: no PNG"
+[ "$(od -An -j16 -N8 -tu1 "$out" | tr -s ' ')" = " 0 0 2 128 0 0 1 144" ] ||
+  fail "png: not 640x400: $(od -An -j16 -N8 -tu1 "$out")"
+"$E2E_BIN" --print --format png welcome.txt > "$out" 2> "$err" || fail "png of a text: $(cat "$err")"
+[ "$(od -An -j16 -N4 -tu1 "$out" | tr -s ' ')" = " 0 0 2 128" ] || fail "png of a text: not 640 wide"
+mkdir "$E2E_TMP/pictures"
+"$E2E_BIN" --print --format png --output "$E2E_TMP/pictures" stained.ans honey.ans 2> "$err" ||
+  fail "png into a folder: $(cat "$err")"
+[ -s "$E2E_TMP/pictures/stained.png" ] && [ -s "$E2E_TMP/pictures/honey.png" ] ||
+  fail "png into a folder: $(ls "$E2E_TMP/pictures")"
+status=0
+"$E2E_BIN" --print --format png stained.ans honey.ans > "$out" 2> "$err" || status=$?
+[ "$status" = 2 ] && [ ! -s "$out" ] || fail "png of two files to standard output: status $status"
+[ "$(cat "$err")" = "tessera: pictures of several files need --output DIR" ] ||
+  fail "png of two files: $(cat "$err")"
+status=0
+"$E2E_BIN" --print --format png --font "$E2E_TMP/none.psf" stained.ans > "$out" 2> "$err" ||
+  status=$?
+[ "$status" = 2 ] && [ "$(wc -l < "$err")" = 1 ] || fail "a missing font: status $status"
+grep -q "^tessera: cannot read the font '.*none.psf': " "$err" || fail "a missing font: $(cat "$err")"
 
 # On a terminal: the rows on the screen, and the terminal's modes as before.
 e2e_launch 30 --print stained.ans

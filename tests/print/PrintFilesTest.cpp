@@ -1,11 +1,15 @@
 #include <cstdio>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "pixels/BitmapFont.h"
 #include "print/DefaultColourDepth.h"
+#include "print/PictureSetup.h"
 #include "print/PrintFiles.h"
 #include "support/ScratchFolder.h"
 
@@ -23,9 +27,9 @@ class FakeReader : public print::PieceReader {
     }
     return "cannot read '" + path + "'";
   }
-  std::string Interpret(const std::string& path, bool& brightBackgrounds,
-                        const RowSink& rows) override {
-    brightBackgrounds = true;
+  std::string Interpret(const std::string& path, Shape& shape, const RowSink& rows) override {
+    shape.BrightBackgrounds = true;
+    shape.Rows = 2;
     const uint8_t letter = static_cast<uint8_t>(path[path.rfind('/') + 1]);
     const std::vector<uint8_t> cells = {letter, 0x8F, ' ', 0x00, letter, 0x07, ' ', 0x00};
     rows(std::span(cells).first(4), 2);
@@ -72,6 +76,61 @@ TEST_F(Printing, BinIsTheCellsAsTheyAre) {
   EXPECT_EQ(Print({"b.ans"}, {cli::OutputFormat::Bin, cli::ColourDepth::Ansi16}), 0);
   EXPECT_EQ(out, std::string("b\x8F \0b\x07 \0", 8));
   EXPECT_EQ(error, "");
+}
+
+// A picture's file holds a PNG of as many pixel rows as the font's glyphs
+// are tall, for the fake reader's two rows.
+bool IsPngOfTwoRows(const std::string& bytes) {
+  const std::string signature = "\x89PNG\r\n\x1a\n";
+  // IHDR's height, big-endian, after the signature, the chunk's size and name and the width.
+  return bytes.starts_with(signature) && bytes.size() > 24 &&
+         static_cast<uint8_t>(bytes[23]) == 2 * 16 && bytes[22] == 0;
+}
+
+struct PrintingPictures : Printing {
+  // A font of 8x16 blank glyphs.
+  pixels::BitmapFont font{8, 16, 256, std::vector<uint8_t>(256 * 16)};
+
+  print::PrintChoices Png(std::string output = "") {
+    print::PrintChoices choices(cli::OutputFormat::Png);
+    choices.Picture.Font = &font;
+    choices.OutputPath = output.empty() ? output : folder / output;
+    return choices;
+  }
+};
+
+TEST_F(PrintingPictures, OneToStandardOutputAndAMissingFileNamed) {
+  folder.Write("a.ans", "art");
+  EXPECT_EQ(Print({"missing.ans", "a.ans"}, Png()), 1);
+  EXPECT_TRUE(IsPngOfTwoRows(out));
+  EXPECT_EQ(error, "tessera: cannot read '" + (folder / "missing.ans") + "'\n");
+}
+
+TEST_F(PrintingPictures, IntoAFolderEachNamedAfterItsPieceOrIntoTheFileNamed) {
+  folder.Write("a.ans", "art");
+  folder.Write("b.ans", "art");
+  std::filesystem::create_directory(folder / "pics");
+  EXPECT_EQ(Print({"a.ans", "b.ans"}, Png("pics")), 0);
+  EXPECT_EQ(out, "");
+  for (const char* name : {"pics/a.png", "pics/b.png"})
+    EXPECT_TRUE(IsPngOfTwoRows(folder.Read(name))) << name;
+  EXPECT_EQ(Print({"a.ans"}, Png("one.png")), 0);
+  EXPECT_TRUE(IsPngOfTwoRows(folder.Read("one.png")));
+  EXPECT_EQ(Print({"a.ans"}, Png("missing/one.png")), 1);
+  EXPECT_TRUE(error.starts_with("tessera: cannot write '" + (folder / "missing/one.png") + "': "))
+      << error;
+}
+
+TEST(PreparePictures, SeveralFilesNeedAFolderAndAMissingFontNamesItsPackage) {
+  std::optional<pixels::BitmapFont> font;
+  print::PrintChoices choices(cli::OutputFormat::Png);
+  cli::StartSettings settings;
+  EXPECT_EQ(print::PreparePictures(settings, 2, font, choices),
+            "pictures of several files need --output DIR");
+  settings.Font = "/nonexistent/font.psf";
+  EXPECT_EQ(print::PreparePictures(settings, 1, font, choices),
+            "cannot read the font '/nonexistent/font.psf': No such file or directory");
+  EXPECT_FALSE(font);
 }
 
 TEST(DefaultColourDepth, FollowsTheTerminalElseTheExactPalette) {

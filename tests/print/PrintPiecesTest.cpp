@@ -112,4 +112,31 @@ TEST(PrintPieces, TheFullReadingWhereChosen) {
   EXPECT_EQ(out, "\x1b[37;40mAB\x1b[0m\n");
 }
 
+// A picture's shape comes before its rows: how many there are, and the
+// flags of the record at the end of the file (here iCE colours, 9 pixels
+// and the legacy aspect), which a file without a record does not have.
+TEST(PrintPieces, TheShapeOfAPieceHasItsRowsAndItsRecordsFlags) {
+  ScratchFolder folder(ScratchFolder::Entered);
+  TestPc pc;
+  std::string record = "SAUCE00";
+  record.append(128 - record.size(), '\0');
+  record[105] = 0x0D;
+  ClassicInterpreter interpreter(pc.Services.Dos());
+  print::ProgramReader reader(pc.Services, ViewerSettings{}, interpreter);
+  for (const auto& [source, flags] :
+       {std::pair{"a\r\nb\r\nc\x1a" + record, 0x0D}, {"a\r\nb\r\nc", 0x00}}) {
+    folder.Write("piece.ans", "\x1b[0m" + source);
+    print::PieceReader::Shape shape;
+    int32_t rowsSent = 0;
+    EXPECT_EQ(reader.Interpret(folder / "piece.ans", shape,
+                               [&](std::span<const uint8_t> rows, int width) {
+                                 EXPECT_EQ(shape.Rows, 3) << "before the rows";
+                                 rowsSent += static_cast<int32_t>(rows.size()) / (2 * width);
+                               }),
+              "");
+    EXPECT_EQ(rowsSent, 3);
+    EXPECT_EQ(shape.SauceFlags, flags);
+  }
+}
+
 }  // namespace
