@@ -5,6 +5,7 @@
 #include "app/ApplyStartSettings.h"
 #include "app/ListNeighbour.h"
 #include "app/PrepareScreen.h"
+#include "app/UnopenedCause.h"
 #include "pc/Dos.h"
 #include "pc/Machine.h"
 
@@ -26,6 +27,8 @@ ViewerApp::ViewerApp(pc::Machine& machine, const cli::StartSettings& start)
       keepPlace_(start.KeepPlace.value_or(false)),
       browser_(platform_.Dos(), *this, settings_.FileMask, ListRows) {
   browser_.KeepPlace(keepPlace_);
+  browser_.ShowLongNames(start.LongNames.value_or(false));
+  recognition_.DescribeEveryFile(start.DescribeAll.value_or(false));
 }
 
 ViewerSettings ViewerApp::StartingSettings(const cli::StartSettings& start) {
@@ -88,7 +91,10 @@ void ViewerApp::RunLoop(std::string_view openFirst) {
     dos::Runtime::FSplit(path, dir, name, ext);
     settings_.CurrentDir = dir;
     const FileKind kind = recognition_.DetectAnsi(path);
-    if (kind == FileKind::Unreadable) continue;
+    if (kind == FileKind::Unreadable) {
+      main_.ShowMessage(UnopenedCause(platform_.Dos(), path));
+      continue;
+    }
     // N and P go by that list, as they do from a pick.
     if (unlisted) browser_.Survey(dir);
     ViewPicked(path, kind == FileKind::AnsiArt);

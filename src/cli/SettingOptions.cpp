@@ -102,11 +102,13 @@ bool ApplyModern(std::string_view value, StartSettings& settings) {
   std::optional<bool> on;
   if (!Choose(value, SwitchChoices, on)) return false;
   settings.KeepPlace = *on;
+  settings.LongNames = *on;
+  settings.DescribeAll = *on;
   settings.Ansi = *on ? InterpreterChoice::Full : InterpreterChoice::Classic;
   return true;
 }
 
-constexpr std::array<SettingOption, 12> Options = {{
+constexpr std::array<SettingOption, 14> Options = {{
     {"rows",
      "25|28|50",
      "rows of the view screen (25)",
@@ -157,6 +159,18 @@ constexpr std::array<SettingOption, 12> Options = {{
      false,
      {},
      [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.KeepPlace); }},
+    {"long-names",
+     "",
+     "the list shows the host's long names and the folder's host path",
+     false,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.LongNames); }},
+    {"describe-all",
+     "",
+     "title and author of every file with a SAUCE record",
+     false,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.DescribeAll); }},
     {"modern", "", "every addition at once, and --ansi full", false, {}, ApplyModern},
     {"format",
      "utf8|bin",
@@ -171,7 +185,7 @@ constexpr std::array<SettingOption, 12> Options = {{
      {},
      [](std::string_view v, StartSettings& s) { return Choose(v, ColourChoices, s.Colors); }},
 }};
-static_assert(Options.size() == 12);
+static_assert(Options.size() == 14);
 
 }  // namespace
 

@@ -22,6 +22,8 @@ void StartSettings::Overlay(const StartSettings& over) {
   Take(Format, over.Format);
   Take(Colors, over.Colors);
   Take(KeepPlace, over.KeepPlace);
+  Take(LongNames, over.LongNames);
+  Take(DescribeAll, over.DescribeAll);
 }
 
 }  // namespace cli

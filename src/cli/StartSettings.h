@@ -26,6 +26,8 @@ struct StartSettings {
   std::optional<cli::OutputFormat> Format;
   std::optional<cli::ColourDepth> Colors;
   std::optional<bool> KeepPlace;
+  std::optional<bool> LongNames;
+  std::optional<bool> DescribeAll;
 
   // Every setting that over has replaces this one's.
   void Overlay(const StartSettings& over);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "mainscreen/MainScreen.h"
 
@@ -9,7 +10,9 @@ namespace {
 constexpr uint8_t WindowRow = 4;
 constexpr uint8_t WindowColumn = 14;
 constexpr int WindowWidth = 64;
-constexpr std::size_t MaxLength = 67;
+// A DOS path has 67 characters at most; a host path may be longer.
+constexpr std::size_t DosPathLength = 67;
+constexpr std::size_t MaxLength = 200;
 constexpr char Backspace = 8, Enter = 13, Escape = 27;
 constexpr uint8_t ScanHome = 0x47, ScanLeft = 0x4B, ScanRight = 0x4D, ScanEnd = 0x4F;
 
@@ -19,6 +22,20 @@ uint8_t FirstShownAtEnd(std::size_t length) {
 }
 
 constexpr uint16_t NoMoreFiles = 18;  // the search of an empty folder
+constexpr uint16_t NoSuchDrive = 15;
+
+// Text with a slash or a home folder's tilde is the host's; DOS paths are
+// shown in capitals, as DOS spells them, and host paths as typed.
+bool LooksLikeHostPath(std::string_view text) {
+  return text.starts_with('~') || text.find('/') != std::string_view::npos;
+}
+
+// "C:..." or "\...": a path on a DOS drive.
+bool NamesDrive(std::string_view text) {
+  const bool letter = text.size() >= 2 && text[1] == ':' &&
+                      ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+  return letter || text.starts_with('\\');
+}
 
 // A drive letter and its colon, nothing else.
 bool IsDriveRoot(std::string_view path) {
@@ -33,29 +50,46 @@ uint8_t ColumnAfter(int characters, int firstShown) {
 
 void MainScreen::ShowPathWindow(std::string_view text, uint8_t firstShown) {
   console_.GotoXY(WindowColumn, WindowRow);
-  if (firstShown - 1u < text.size()) console_.Write(text.substr(firstShown - 1u, WindowWidth));
+  if (firstShown - 1u >= text.size()) return;
+  std::string shown(text.substr(firstShown - 1u, WindowWidth));
+  if (!LooksLikeHostPath(text)) std::ranges::transform(shown, shown.begin(), crt::Console::UpCase);
+  console_.Write(shown);
 }
 
 // A drive's root is no entry of any folder, so the find would never match
 // it: a root typed as "C:\\" or "C:" is taken when the drive can be searched.
-void MainScreen::AcceptPath(std::string_view edited) {
-  settings_.CurrentDir = dos_.FExpand(settings_.CurrentDir);
-  PString<67> candidate = edited;
+uint16_t MainScreen::AcceptDosPath(std::string_view edited) {
+  PString<67> candidate;
+  for (const char c : edited) candidate += crt::Console::UpCase(c);
   if (!candidate.empty() && candidate.back() == '\\') candidate.Truncate(candidate.size() - 1);
   dos::SearchRec found;
   if (IsDriveRoot(candidate)) {
     const PString<67> root = candidate + "\\";
     dos_.FindFirst(root + "*.*", 0xFF, found);
-    if (dos_.DosError() == 0 || dos_.DosError() == NoMoreFiles) settings_.CurrentDir = root;
-    return;
+    if (dos_.DosError() == NoMoreFiles) return 0;
+    if (dos_.DosError() == 0) settings_.CurrentDir = root;
+    return dos_.DosError();
   }
   dos_.FindFirst(candidate, 0xFF, found);
   if (dos_.DosError() == 0) settings_.CurrentDir = candidate;
+  return dos_.DosError();
+}
+
+// A text DOS finds is taken as it always was; any other is a host path,
+// unless it names a drive, which only DOS can answer for.
+std::string MainScreen::AcceptPath(std::string_view edited) {
+  settings_.CurrentDir = dos_.FExpand(settings_.CurrentDir);
+  if (edited.empty()) return {};
+  const uint16_t error = edited.size() <= DosPathLength ? AcceptDosPath(edited) : NoMoreFiles;
+  if (error == 0) return {};
+  if (!NamesDrive(edited)) return ReachHostPath(edited);
+  if (error == NoSuchDrive) return "No such drive: " + std::string(edited.substr(0, 2));
+  return "No such folder: " + std::string(edited);
 }
 
 void MainScreen::EditPath() {
   screen_.SetColors(13, 0);
-  PString<67> text = settings_.CurrentDir;
+  std::string text(settings_.CurrentDir.View());
   auto position = static_cast<uint8_t>(text.size());
   uint8_t firstShown = FirstShownAtEnd(text.size());
   screen_.HideMouse();
@@ -70,7 +104,9 @@ void MainScreen::EditPath() {
     }
     console_.GotoXY(ColumnAfter(position, firstShown), WindowRow);
 
-    const char key = crt::Console::UpCase(console_.ReadKey());
+    // Typed as it is: a host path keeps its case.
+    const char key = console_.ReadKey();
+    ClearMessage();
     if (key == 0) {
       switch (static_cast<uint8_t>(console_.ReadKey())) {
         case ScanHome:
@@ -98,21 +134,24 @@ void MainScreen::EditPath() {
     } else if (key == Escape) {
       break;
     } else if (key == Enter) {
-      AcceptPath(text);
-      break;
+      // A path that cannot be listed says why, and the text stays to be mended.
+      const std::string why = AcceptPath(text);
+      if (why.empty()) break;
+      ShowMessage(why);
     } else if (key == Backspace) {
       if (position > 0) {
         --position;
         if (firstShown > 1) --firstShown;
-        text.Erase(position);
+        text.erase(position, 1);
       }
     } else if (text.size() < MaxLength) {
-      text.Insert(position, key);
+      text.insert(text.begin() + position, key);
       ++position;
       if (position - firstShown == WindowWidth - 1) ++firstShown;
     }
   }
 
+  ClearMessage();
   screen_.HideCursor();
   screen_.ShowMouse();
 }

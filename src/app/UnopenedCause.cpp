@@ -1,0 +1,39 @@
+#include "app/UnopenedCause.h"
+
+#include <filesystem>
+
+#include "pc/RunTimeError.h"
+
+namespace {
+
+constexpr uint16_t FileNotFound = 2, AccessDenied = 5;
+
+}  // namespace
+
+std::string UnopenedCause(dos::Runtime& dos, std::string_view path) {
+  dos::DirStr dir;
+  dos::NameStr name;
+  dos::ExtStr ext;
+  dos::Runtime::FSplit(path, dir, name, ext);
+  const std::string shown = name + ext;
+
+  uint16_t code = 0;
+  {
+    dos::TestedIo tested(dos);
+    dos::File file;
+    dos.Assign(file, path);
+    dos.ResetForReading(file, 1);
+    code = dos.IOResult();
+    if (code == 0) dos.Close(file);
+    dos.IOResult();
+  }
+  // The folder of a pack's member is no folder of the host.
+  std::error_code ignored;
+  const bool inPack = !std::filesystem::is_directory(dos.HostFolderOf(dir), ignored);
+  if (inPack && code == AccessDenied)
+    return shown + " cannot be unpacked: damaged, encrypted or packed by an unknown method";
+  if (inPack && code == FileNotFound) return shown + " is too large to unpack (over 64 MiB)";
+  if (code == FileNotFound) return shown + " is no longer there";
+  if (code == 0) return shown + " cannot be read";
+  return "Cannot open " + shown + ": " + std::string(pc::RunTimeErrorMeaning(code));
+}
