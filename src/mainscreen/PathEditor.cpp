@@ -10,9 +10,7 @@ namespace {
 constexpr uint8_t WindowRow = 4;
 constexpr uint8_t WindowColumn = 14;
 constexpr int WindowWidth = 64;
-// A DOS path has 67 characters at most; a host path may be longer.
-constexpr std::size_t DosPathLength = 67;
-constexpr std::size_t MaxLength = 200;
+constexpr std::size_t MaxLength = 67;
 constexpr char Backspace = 8, Enter = 13, Escape = 27;
 constexpr uint8_t ScanHome = 0x47, ScanLeft = 0x4B, ScanRight = 0x4D, ScanEnd = 0x4F;
 
@@ -75,14 +73,17 @@ uint16_t MainScreen::AcceptDosPath(std::string_view edited) {
   return dos_.DosError();
 }
 
-// A text DOS finds is taken as it always was; any other is a host path,
-// unless it names a drive, which only DOS can answer for.
+// A text DOS finds is taken as it always was, and one that names a drive is
+// DOS's alone to answer for; one with a host's slash or tilde, or one DOS
+// does not find, is a host path.
 std::string MainScreen::AcceptPath(std::string_view edited) {
   settings_.CurrentDir = dos_.FExpand(settings_.CurrentDir);
   if (edited.empty()) return {};
-  const uint16_t error = edited.size() <= DosPathLength ? AcceptDosPath(edited) : NoMoreFiles;
+  const bool drive = NamesDrive(edited);
+  if (!drive && LooksLikeHostPath(edited)) return ReachHostPath(edited);
+  const uint16_t error = AcceptDosPath(edited);
   if (error == 0) return {};
-  if (!NamesDrive(edited)) return ReachHostPath(edited);
+  if (!drive) return ReachHostPath(edited);
   if (error == NoSuchDrive) return "No such drive: " + std::string(edited.substr(0, 2));
   return "No such folder: " + std::string(edited);
 }

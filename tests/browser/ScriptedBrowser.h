@@ -28,6 +28,7 @@ struct ScriptedBrowser : BrowserHost {
     SortKey Order = SortKey::Name;
     bool Reversed = false;
     std::string Filter = {};
+    std::string HostPath = {};
   };
 
   explicit ScriptedBrowser(TestPc& pc, std::string_view mask = "*.*", uint16_t rows = 9,
@@ -60,6 +61,7 @@ struct ScriptedBrowser : BrowserHost {
     drawing.Order = window.Order;
     drawing.Reversed = window.Reversed;
     drawing.Filter = window.Filter;
+    drawing.HostPath = window.HostPath;
     Drawings.push_back(std::move(drawing));
   }
   BrowserInput NextCommand() override {
