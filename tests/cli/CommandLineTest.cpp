@@ -55,10 +55,7 @@ TEST(CommandLine, ReadsEveryOptionAndItsValues) {
       {{"--early-page"}, Action::Run, With([](StartSettings& s) { s.EarlyPage = true; }), {}},
       {{"--keep-place"}, Action::Run, With([](StartSettings& s) { s.KeepPlace = true; }), {}},
       {{"--long-names"}, Action::Run, With([](StartSettings& s) { s.LongNames = true; }), {}},
-      {{"--describe-all=no"},
-       Action::Run,
-       With([](StartSettings& s) { s.DescribeAll = false; }),
-       {}},
+      {{"--describe-all"}, Action::Run, With([](StartSettings& s) { s.DescribeAll = true; }), {}},
       {{"--modern"},
        Action::Run,
        With([](StartSettings& s) {

@@ -79,7 +79,9 @@ TEST_F(DescribeTest, DescribesEveryExtensionOnlyWhenAskedTo) {
     for (const auto& c : cases) {
       const std::optional<SauceInfo> info = recognizer.Describe(c.Name);
       EXPECT_EQ(info.has_value(), every || c.ByDefault) << c.Name << " every=" << every;
-      if (info) EXPECT_EQ(info->Title.View().substr(0, 5), "Piece") << c.Name;
+      if (info) {
+        EXPECT_EQ(info->Title.View().substr(0, 5), "Piece") << c.Name;
+      }
     }
     EXPECT_FALSE(recognizer.Describe("PLAIN.ICE"));
     EXPECT_EQ(PendingError(pc.Dos), 0);
