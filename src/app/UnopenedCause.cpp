@@ -31,7 +31,7 @@ std::string UnopenedCause(dos::Runtime& dos, std::string_view path) {
   std::error_code ignored;
   const bool inPack = !std::filesystem::is_directory(dos.HostFolderOf(dir), ignored);
   if (inPack && code == AccessDenied)
-    return shown + " cannot be unpacked: damaged, encrypted or packed by an unknown method";
+    return shown + " cannot be unpacked: damaged, encrypted or an unknown method";
   if (inPack && code == FileNotFound) return shown + " is too large to unpack (over 64 MiB)";
   if (code == FileNotFound) return shown + " is no longer there";
   if (code == 0) return shown + " cannot be read";

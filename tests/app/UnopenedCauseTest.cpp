@@ -29,7 +29,7 @@ TEST(UnopenedCause, NamesTheCauseOfEachKind) {
   dos::Runtime& dos = pc.Services.Dos();
   std::remove((folder / "GONE.ANS").c_str());
   EXPECT_EQ(UnopenedCause(dos, "BAD.ZIP\\ART.ANS"),
-            "ART.ANS cannot be unpacked: damaged, encrypted or packed by an unknown method");
+            "ART.ANS cannot be unpacked: damaged, encrypted or an unknown method");
   EXPECT_EQ(UnopenedCause(dos, "GONE.ANS"), "GONE.ANS is no longer there");
   EXPECT_EQ(PendingError(pc.Dos), 0);
 }
