@@ -161,7 +161,7 @@ constexpr std::array<SettingOption, 14> Options = {{
      [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.KeepPlace); }},
     {"long-names",
      "",
-     "the list shows the host's long names and the folder's host path",
+     "the host's long names and the folder's host path",
      false,
      {},
      [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.LongNames); }},
