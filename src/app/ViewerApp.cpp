@@ -62,6 +62,8 @@ void ViewerApp::DrawList(const ListWindow& window, DrawMode mode) { main_.DrawLi
 
 BrowserInput ViewerApp::NextCommand() { return main_.NextCommand(); }
 
+void ViewerApp::Tell(std::string_view message) { main_.ShowMessage(message); }
+
 void ViewerApp::RunLoop(std::string_view openFirst) {
   pc::Dos& kernel = platform_.Machine().dos();
   bool opening = !openFirst.empty();

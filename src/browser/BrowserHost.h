@@ -71,6 +71,9 @@ class BrowserHost {
   // The browser's own about text; a host that has nothing to show it on
   // leaves it unshown.
   virtual void ShowAbout(std::string_view /*text*/) {}
+  // Why what was asked for could not be listed, in one line, for a host that
+  // has somewhere to say it.
+  virtual void Tell(std::string_view /*message*/) {}
 
   virtual ~BrowserHost() = default;
 };

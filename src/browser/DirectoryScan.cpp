@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint16_t NoMoreFiles = 18;
+constexpr uint16_t NoMoreFiles = 18, NoSuchDrive = 15;
 constexpr uint8_t EverythingMask = 0xFF;
 constexpr uint8_t AllButLabelsMask = 0x37;
 constexpr uint8_t FilesOnlyMask = 0x27;
@@ -94,7 +94,12 @@ void FileBrowser::Rescan() {
   dos::SearchRec probe;
   dos_.FindFirst(path_ + "*.*", EverythingMask, probe);
   const uint16_t error = dos_.DosError();
-  if (error != 0 && error != NoMoreFiles) path_ = CurrentDirectoryPath();
+  if (error != 0 && error != NoMoreFiles) {
+    // A drive entry stays listed without a disk in it.
+    host_.Tell("Cannot list " + path_.Str() + ": " +
+               (error == NoSuchDrive ? "no disk in the drive" : "the folder was not found"));
+    path_ = CurrentDirectoryPath();
+  }
 
   rootHasParent_ = false;
   notListed_ = 0;

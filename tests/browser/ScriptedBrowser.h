@@ -72,6 +72,7 @@ struct ScriptedBrowser : BrowserHost {
     return step.Input;
   }
   void ShowAbout(std::string_view text) override { About = std::string(text); }
+  void Tell(std::string_view message) override { Told.emplace_back(message); }
 
   dos::Runtime& Dos;
   FileBrowser Browser;
@@ -79,6 +80,7 @@ struct ScriptedBrowser : BrowserHost {
   std::vector<Drawing> Drawings;
   std::vector<std::string> Described;
   std::string About;
+  std::vector<std::string> Told;
 };
 
 // The machine's current directory as a folder path.
