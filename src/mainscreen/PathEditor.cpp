@@ -64,9 +64,9 @@ uint16_t MainScreen::AcceptDosPath(std::string_view edited) {
   if (IsDriveRoot(candidate)) {
     const PString<67> root = candidate + "\\";
     dos_.FindFirst(root + "*.*", 0xFF, found);
-    if (dos_.DosError() == NoMoreFiles) return 0;
-    if (dos_.DosError() == 0) settings_.CurrentDir = root;
-    return dos_.DosError();
+    const uint16_t error = dos_.DosError() == NoMoreFiles ? 0 : dos_.DosError();
+    if (error == 0) settings_.CurrentDir = root;
+    return error;
   }
   dos_.FindFirst(candidate, 0xFF, found);
   if (dos_.DosError() == 0) settings_.CurrentDir = candidate;
