@@ -25,7 +25,8 @@ constexpr std::size_t AuthorLength = 20;
 // names that share a start (and so an alias) differ, with a mark between.
 constexpr std::size_t LongNameWidth = DescriptionColumn - NameColumn - 1;
 constexpr std::size_t LongNameEnd = 8;
-constexpr char CutMark = '\xAF';  // the double angle quote of code page 437
+constexpr char CutMark = '\xAF';  // the double angle quotes of code page 437
+constexpr char LeftCutMark = '\xAE';
 
 std::string FittedLongName(std::string_view name) {
   if (name.size() <= LongNameWidth) return std::string(name);
@@ -106,7 +107,11 @@ void MainScreen::DrawBottomNote() {
     WriteNote(NotListedRow, NotListedColumn, NotListedWidth, message_, false, MessageAttr);
     return;
   }
+  // A deep folder keeps the end of its path, where it differs from its
+  // neighbours, behind a mark.
   std::string note = hostPath_;
+  if (note.size() > NotListedWidth)
+    note = LeftCutMark + note.substr(note.size() - NotListedWidth + 1);
   if (notListed_ != 0) note = std::to_string(notListed_) + " more names not listed: memory is full";
   WriteNote(NotListedRow, NotListedColumn, NotListedWidth, note);
 }

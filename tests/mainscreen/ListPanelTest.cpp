@@ -209,6 +209,12 @@ TEST_F(ListPanel, TheBottomRowShowsTheMessageTheNamesLeftOutOrTheHostPath) {
   window.NotListed = 7;
   app.Main.DrawList(window, DrawAll);
   EXPECT_EQ(TextAt(4, 24, 10), "7 more nam");
+  // A path longer than the row keeps its end.
+  const std::string deep = "/home/ann/" + std::string(60, 'x') + "/the end";
+  window.HostPath = deep;
+  window.NotListed = 0;
+  app.Main.DrawList(window, DrawAll);
+  EXPECT_EQ(TextAt(4, 24, 73), "\xAE" + deep.substr(deep.size() - 72));
 }
 
 }  // namespace
