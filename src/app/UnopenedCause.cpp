@@ -27,9 +27,11 @@ std::string UnopenedCause(dos::Runtime& dos, std::string_view path) {
     if (code == 0) dos.Close(file);
     dos.IOResult();
   }
-  // The folder of a pack's member is no folder of the host.
+  // The folder of a pack's member is no folder of the host; a folder gone
+  // with the file has no host path at all.
+  const std::string folder = dos.HostFolderOf(dir);
   std::error_code ignored;
-  const bool inPack = !std::filesystem::is_directory(dos.HostFolderOf(dir), ignored);
+  const bool inPack = !folder.empty() && !std::filesystem::is_directory(folder, ignored);
   if (inPack && code == AccessDenied)
     return shown + " cannot be unpacked: damaged, encrypted or an unknown method";
   if (inPack && code == FileNotFound) return shown + " is too large to unpack (over 64 MiB)";
