@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr uint16_t FileNotFound = 2, AccessDenied = 5;
+constexpr uint16_t FileNotFound = 2, PathNotFound = 3, AccessDenied = 5;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ std::string UnopenedCause(dos::Runtime& dos, std::string_view path) {
   if (inPack && code == AccessDenied)
     return shown + " cannot be unpacked: damaged, encrypted or an unknown method";
   if (inPack && code == FileNotFound) return shown + " is too large to unpack (over 64 MiB)";
-  if (code == FileNotFound) return shown + " is no longer there";
+  if (code == FileNotFound || code == PathNotFound) return shown + " is no longer there";
   if (code == 0) return shown + " cannot be read";
   return "Cannot open " + shown + ": " + std::string(pc::RunTimeErrorMeaning(code));
 }

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,12 +26,15 @@ TEST(UnopenedCause, NamesTheCauseOfEachKind) {
       "'";
   ASSERT_EQ(std::system(make.c_str()), 0);
   folder.Write("GONE.ANS", "art");
+  folder.Write("OLD/PIECE.ANS", "art");
   TestPc pc;
   dos::Runtime& dos = pc.Services.Dos();
   std::remove((folder / "GONE.ANS").c_str());
+  std::filesystem::remove_all(folder / "OLD");
   EXPECT_EQ(UnopenedCause(dos, "BAD.ZIP\\ART.ANS"),
             "ART.ANS cannot be unpacked: damaged, encrypted or an unknown method");
   EXPECT_EQ(UnopenedCause(dos, "GONE.ANS"), "GONE.ANS is no longer there");
+  EXPECT_EQ(UnopenedCause(dos, "OLD\\PIECE.ANS"), "PIECE.ANS is no longer there");
   EXPECT_EQ(PendingError(pc.Dos), 0);
 }
 
