@@ -5,6 +5,7 @@
 #include "app/ApplyStartSettings.h"
 #include "app/ListNeighbour.h"
 #include "app/PrepareScreen.h"
+#include "app/UnopenedCause.h"
 #include "pc/Dos.h"
 #include "pc/Machine.h"
 
@@ -26,6 +27,8 @@ ViewerApp::ViewerApp(pc::Machine& machine, const cli::StartSettings& start)
       keepPlace_(start.KeepPlace.value_or(false)),
       browser_(platform_.Dos(), *this, settings_.FileMask, ListRows) {
   browser_.KeepPlace(keepPlace_);
+  browser_.ShowLongNames(start.LongNames.value_or(false));
+  recognition_.DescribeEveryFile(start.DescribeAll.value_or(false));
 }
 
 ViewerSettings ViewerApp::StartingSettings(const cli::StartSettings& start) {
@@ -59,6 +62,8 @@ void ViewerApp::DrawList(const ListWindow& window, DrawMode mode) { main_.DrawLi
 
 BrowserInput ViewerApp::NextCommand() { return main_.NextCommand(); }
 
+void ViewerApp::Tell(std::string_view message) { main_.ShowMessage(message); }
+
 void ViewerApp::RunLoop(std::string_view openFirst) {
   pc::Dos& kernel = platform_.Machine().dos();
   bool opening = !openFirst.empty();
@@ -88,7 +93,10 @@ void ViewerApp::RunLoop(std::string_view openFirst) {
     dos::Runtime::FSplit(path, dir, name, ext);
     settings_.CurrentDir = dir;
     const FileKind kind = recognition_.DetectAnsi(path);
-    if (kind == FileKind::Unreadable) continue;
+    if (kind == FileKind::Unreadable) {
+      main_.ShowMessage(UnopenedCause(platform_.Dos(), path));
+      continue;
+    }
     // N and P go by that list, as they do from a pick.
     if (unlisted) browser_.Survey(dir);
     ViewPicked(path, kind == FileKind::AnsiArt);

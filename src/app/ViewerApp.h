@@ -39,6 +39,7 @@ class ViewerApp : private BrowserHost {
   std::optional<SauceInfo> Describe(std::string_view fullName) override;
   void DrawList(const ListWindow& window, DrawMode mode) override;
   BrowserInput NextCommand() override;
+  void Tell(std::string_view message) override;
 
   // The interpreter of the reading chosen.
   Interpreter& ChosenInterpreter();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/PString.h"
 #include "recognize/SauceInfo.h"
@@ -17,6 +18,8 @@ struct BrowserEntry {
   uint16_t Attr = 0;
   std::optional<SauceInfo> Description;
   uint32_t Size = 0;  // in bytes, as the directory search reports it
+  // The host's own name, where the list shows long names; else empty.
+  std::string LongName = {};
 };
 
 // What a selection loop ended with.

@@ -54,6 +54,9 @@ struct ListWindow {
   bool Reversed = false;
   std::string_view Filter = {};  // empty when every entry is shown
   uint32_t NotListed = 0;        // found names the heap had no room for
+  // The folder's host path, in code page 437, where the list shows long
+  // names; else empty.
+  std::string_view HostPath = {};
 };
 
 // What the browser needs from the program around it: it does no input, no
@@ -68,6 +71,9 @@ class BrowserHost {
   // The browser's own about text; a host that has nothing to show it on
   // leaves it unshown.
   virtual void ShowAbout(std::string_view /*text*/) {}
+  // Why what was asked for could not be listed, in one line, for a host that
+  // has somewhere to say it.
+  virtual void Tell(std::string_view /*message*/) {}
 
   virtual ~BrowserHost() = default;
 };

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "browser/FileBrowser.h"
+#include "pc/DosCodePage.h"
 
 namespace {
 
-constexpr uint16_t NoMoreFiles = 18;
+constexpr uint16_t NoMoreFiles = 18, NoSuchDrive = 15;
 constexpr uint8_t EverythingMask = 0xFF;
 constexpr uint8_t AllButLabelsMask = 0x37;
 constexpr uint8_t FilesOnlyMask = 0x27;
@@ -59,7 +60,8 @@ void FileBrowser::AddEntry(BrowserEntry entry, bool inFront) {
 // folder keeps its first names in order rather than in directory order. An
 // order by description fields sees none yet and falls back on the names;
 // the run is sorted again once described.
-void FileBrowser::ScanNames(std::string_view pattern, uint8_t attrMask, bool directories) {
+void FileBrowser::ScanNames(std::string_view pattern, uint8_t attrMask, bool directories,
+                            const std::unordered_map<std::string, std::string>& longNames) {
   std::vector<BrowserEntry> found;
   dos::SearchRec record;
   for (dos_.FindFirst(pattern, attrMask, record); dos_.DosError() == 0; dos_.FindNext(record)) {
@@ -72,6 +74,8 @@ void FileBrowser::ScanNames(std::string_view pattern, uint8_t attrMask, bool dir
     const std::size_t split = dot == std::string_view::npos ? name.size() : dot;
     found.push_back({name.substr(0, split), name.substr(split), record.Attr, std::nullopt,
                      static_cast<uint32_t>(record.Size)});
+    if (const auto it = longNames.find(std::string(name)); it != longNames.end())
+      found.back().LongName = it->second;
   }
   SortRun(found, order_);
   const std::size_t first = entries_.size();
@@ -90,13 +94,21 @@ void FileBrowser::Rescan() {
   dos::SearchRec probe;
   dos_.FindFirst(path_ + "*.*", EverythingMask, probe);
   const uint16_t error = dos_.DosError();
-  if (error != 0 && error != NoMoreFiles) path_ = CurrentDirectoryPath();
+  if (error != 0 && error != NoMoreFiles) {
+    // A drive entry stays listed without a disk in it.
+    host_.Tell("Cannot list " + path_.Str() + ": " +
+               (error == NoSuchDrive ? "no disk in the drive" : "the folder was not found"));
+    path_ = CurrentDirectoryPath();
+  }
 
   rootHasParent_ = false;
   notListed_ = 0;
-  ScanNames(path_ + "*.*", AllButLabelsMask, true);
+  const auto longNames =
+      longNames_ ? dos_.HostNamesIn(path_) : std::unordered_map<std::string, std::string>{};
+  hostPath_ = longNames_ ? pc::HostNameToCp437(dos_.HostFolderOf(path_)) : "";
+  ScanNames(path_ + "*.*", AllButLabelsMask, true, longNames);
   firstFile_ = entries_.size();
-  ScanNames(path_ + mask_, FilesOnlyMask, false);
+  ScanNames(path_ + mask_, FilesOnlyMask, false, longNames);
   firstDrive_ = entries_.size();
   firstFolder_ = 0;
   AddSpecialEntries();

@@ -17,6 +17,7 @@ bool AnyText(const BrowserEntry& entry, bool withAuthorAndGroup, Test test) {
   std::copy(base.begin(), base.end(), name.begin());
   std::copy(ext.begin(), ext.end(), name.begin() + base.size());
   if (test(std::string_view(name.data(), nameLength))) return true;
+  if (!entry.LongName.empty() && test(entry.LongName)) return true;
   if (!entry.Description) return false;
   if (test(Trimmed(entry.Description->Title.View()))) return true;
   if (!withAuthorAndGroup) return false;

@@ -31,9 +31,10 @@ inline int CompareFolded(std::string_view a, std::string_view b) {
 bool StartsWithFolded(std::string_view text, std::string_view prefix);
 bool ContainsFolded(std::string_view text, std::string_view part);
 
-// Whether the name ("NAME.EXT") or the title starts with the prefix.
+// Whether the name ("NAME.EXT"), the long name where it is shown, or the
+// title starts with the prefix.
 bool NameOrTitleStartsWith(const BrowserEntry& entry, std::string_view prefix);
-// Whether the name, title, author or group contains the text.
+// Whether the name, the long name, title, author or group contains the text.
 bool MatchesFilter(const BrowserEntry& entry, std::string_view text);
 
 }  // namespace entry_text

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "browser/BrowserEntry.h"
@@ -45,6 +46,9 @@ class FileBrowser {
   // Whether the bar comes back to the entry it left: the folder left through
   // the parent entry, the entry current before a mask change. Off at first.
   void KeepPlace(bool keep) { keepPlace_ = keep; }
+  // Whether the entries carry the host's long names and the window the
+  // folder's host path, from the next listing on. Off at first.
+  void ShowLongNames(bool show) { longNames_ = show; }
   // The next listing puts the bar on the entry of this name (with its
   // extension), where the folder still has it, instead of the first.
   void PlaceOn(std::string_view name) { placeOn_ = name; }
@@ -57,12 +61,13 @@ class FileBrowser {
   // folders still first; the bar stays on its entry.
   void CycleOrder();
   void ReverseOrder();
-  // Shows only the entries whose name, title, author or group contains
+  // Shows only the entries whose name (long name too, where shown), title,
+  // author or group contains
   // `text`, in any case; empty shows them all again. Another folder listed
   // shows them all. The bar stays on its entry while that is shown, and
   // goes to the first otherwise.
   void SetFilter(std::string_view text);
-  // Moves the bar to the next shown entry, wrapping, whose name or title
+  // Moves the bar to the next shown entry, wrapping, whose name, long name
   // starts with `prefix` in any case: from the current one on when
   // `includeCurrent`, else from the one after it. It stays when none does.
   void FindPrefix(std::string_view prefix, bool includeCurrent);
@@ -113,7 +118,9 @@ class FileBrowser {
 
   void Rescan();
   // Lists the names found, in order, as far as the heap has room.
-  void ScanNames(std::string_view pattern, uint8_t attrMask, bool directories);
+  // `longNames` gives the host's name of a DOS name, where they are shown.
+  void ScanNames(std::string_view pattern, uint8_t attrMask, bool directories,
+                 const std::unordered_map<std::string, std::string>& longNames);
   void AddSpecialEntries();
   // Appends, or puts in front of the list, an entry described by the host.
   void AddEntry(BrowserEntry entry, bool inFront = false);
@@ -148,6 +155,8 @@ class FileBrowser {
   std::size_t top_ = 0;                   // the list index of the window's first entry
   std::size_t current_ = 0;               // the list index of the current entry
   bool keepPlace_ = false;
+  bool longNames_ = false;
+  std::string hostPath_;     // of the folder listed, where long names are shown
   PString<12> placeOn_;      // for the next listing; empty for its first entry
   std::size_t lastRow_ = 0;  // the window row of the bar when the last listing ended
   std::vector<PString<12>> listedFiles_;

@@ -58,7 +58,8 @@ ListWindow FileBrowser::Window() {
           key_,
           reversed_,
           filter_,
-          notListed_};
+          notListed_,
+          hostPath_};
 }
 
 void FileBrowser::Redraw(DrawMode mode) { host_.DrawList(Window(), mode); }

@@ -127,11 +127,13 @@ bool ApplyModern(std::string_view value, StartSettings& settings) {
   std::optional<bool> on;
   if (!Choose(value, SwitchChoices, on)) return false;
   settings.KeepPlace = *on;
+  settings.LongNames = *on;
+  settings.DescribeAll = *on;
   settings.Ansi = *on ? InterpreterChoice::Full : InterpreterChoice::Classic;
   return true;
 }
 
-constexpr std::array<SettingOption, 18> Options = {{
+constexpr std::array<SettingOption, 20> Options = {{
     {"rows",
      "25|28|50",
      "rows of the view screen (25)",
@@ -182,6 +184,18 @@ constexpr std::array<SettingOption, 18> Options = {{
      false,
      {},
      [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.KeepPlace); }},
+    {"long-names",
+     "",
+     "the host's long names and the folder's host path",
+     false,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.LongNames); }},
+    {"describe-all",
+     "",
+     "title and author of every file with a SAUCE record",
+     false,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.DescribeAll); }},
     {"modern", "", "every addition at once, and --ansi full", false, {}, ApplyModern},
     {"format",
      "utf8|bin|png",
@@ -226,7 +240,7 @@ constexpr std::array<SettingOption, 18> Options = {{
      {},
      [](std::string_view v, StartSettings& s) { return Choose(v, ScaleChoices, s.Scale); }},
 }};
-static_assert(Options.size() == 18);
+static_assert(Options.size() == 20);
 
 }  // namespace
 

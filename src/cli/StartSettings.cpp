@@ -28,6 +28,8 @@ void StartSettings::Overlay(const StartSettings& over) {
   Take(Aspect, over.Aspect);
   Take(Ice, over.Ice);
   Take(Scale, over.Scale);
+  Take(LongNames, over.LongNames);
+  Take(DescribeAll, over.DescribeAll);
 }
 
 }  // namespace cli

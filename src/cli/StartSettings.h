@@ -32,6 +32,8 @@ struct StartSettings {
   std::optional<cli::AspectChoice> Aspect;
   std::optional<bool> Ice;
   std::optional<int> Scale;  // 1 to 4
+  std::optional<bool> LongNames;
+  std::optional<bool> DescribeAll;
 
   // Every setting that over has replaces this one's.
   void Overlay(const StartSettings& over);

@@ -100,6 +100,7 @@ MouseInput MainScreen::MouseCode() {
 BrowserInput MainScreen::NextCommand() {
   MouseInput input{KeyCode(), false};
   if (input.Code == None) input = MouseCode();
+  if (input.Code != None || screen_.Mouse().Buttons != 0) ClearMessage();
 
   BrowserInput command;
   if (input.RightButton) {

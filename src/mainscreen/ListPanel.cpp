@@ -20,10 +20,24 @@ constexpr uint8_t DescriptionColumn = 25;
 constexpr uint8_t GaugeColumn = 77;
 constexpr std::size_t TitleLength = 29;
 constexpr std::size_t AuthorLength = 20;
+// A long name has the columns of the name and the extension, and a blank
+// before the description. One too long keeps its start and its end, where
+// names that share a start (and so an alias) differ, with a mark between.
+constexpr std::size_t LongNameWidth = DescriptionColumn - NameColumn - 1;
+constexpr std::size_t LongNameEnd = 8;
+constexpr char CutMark = '\xAF';  // the double angle quotes of code page 437
+constexpr char LeftCutMark = '\xAE';
+
+std::string FittedLongName(std::string_view name) {
+  if (name.size() <= LongNameWidth) return std::string(name);
+  const std::size_t head = LongNameWidth - 1 - LongNameEnd;
+  return std::string(name.substr(0, head)) + CutMark +
+         std::string(name.substr(name.size() - LongNameEnd));
+}
 
 // The panel's blank rows above and below the entries carry the notes; with
 // none, they are as the main screen draws them.
-constexpr uint8_t NoteAttr = 0x0E;  // yellow on black
+constexpr uint8_t MessageAttr = 0x0F;  // white on black, beside the notes' yellow
 constexpr uint8_t FilterRow = 14, FilterColumn = 4, FilterWidth = 40;
 constexpr uint8_t OrderRow = 14, OrderColumn = 51, OrderWidth = 26;
 constexpr uint8_t NotListedRow = 24, NotListedColumn = 4, NotListedWidth = 73;
@@ -58,7 +72,7 @@ void MainScreen::DrawList(const ListWindow& window, DrawMode mode) {
 }
 
 void MainScreen::WriteNote(uint8_t row, uint8_t column, uint8_t width, std::string_view text,
-                           bool alignRight) {
+                           bool alignRight, uint8_t attr) {
   const auto at = static_cast<std::size_t>((row - 1) * 80 + (column - 1)) * 2;
   uint8_t* cells = bios_.RealPtr(screen_.VideoSegment(), static_cast<uint16_t>(at));
   std::copy_n(images::MainScreenImage.begin() + static_cast<std::ptrdiff_t>(at), width * 2, cells);
@@ -66,7 +80,7 @@ void MainScreen::WriteNote(uint8_t row, uint8_t column, uint8_t width, std::stri
   const std::size_t first = alignRight ? width - text.size() : 0;
   for (std::size_t k = 0; k < text.size(); ++k) {
     cells[(first + k) * 2] = static_cast<uint8_t>(text[k]);
-    cells[(first + k) * 2 + 1] = NoteAttr;
+    cells[(first + k) * 2 + 1] = attr;
   }
 }
 
@@ -83,10 +97,34 @@ void MainScreen::DrawListNotes(const ListWindow& window) {
   }
   WriteNote(OrderRow, OrderColumn, OrderWidth, order, true);
 
-  std::string notListed;
-  if (window.NotListed != 0)
-    notListed = std::to_string(window.NotListed) + " more names not listed: memory is full";
-  WriteNote(NotListedRow, NotListedColumn, NotListedWidth, notListed);
+  notListed_ = window.NotListed;
+  hostPath_ = window.HostPath;
+  DrawBottomNote();
+}
+
+void MainScreen::DrawBottomNote() {
+  if (!message_.empty()) {
+    WriteNote(NotListedRow, NotListedColumn, NotListedWidth, message_, false, MessageAttr);
+    return;
+  }
+  // A deep folder keeps the end of its path, where it differs from its
+  // neighbours, behind a mark.
+  std::string note = hostPath_;
+  if (note.size() > NotListedWidth)
+    note = LeftCutMark + note.substr(note.size() - NotListedWidth + 1);
+  if (notListed_ != 0) note = std::to_string(notListed_) + " more names not listed: memory is full";
+  WriteNote(NotListedRow, NotListedColumn, NotListedWidth, note);
+}
+
+void MainScreen::ShowMessage(std::string_view text) {
+  message_ = text;
+  DrawBottomNote();
+}
+
+void MainScreen::ClearMessage() {
+  if (message_.empty()) return;
+  message_.clear();
+  DrawBottomNote();
 }
 
 // The strip shows the marker at the current entry's share of the list.
@@ -120,6 +158,7 @@ void MainScreen::DrawEntry(uint8_t row, const BrowserEntry& entry, bool isCurren
   // A found name's dot shows as a blank; the made-up entries keep their text.
   std::string shownExt(entry.Ext);
   if ((entry.Attr & (AttrDrive | AttrParent)) == 0 && !shownExt.empty()) shownExt[0] = ' ';
+  if (!entry.LongName.empty()) return WriteAt(NameColumn, row, FittedLongName(entry.LongName));
   WriteAt(NameColumn, row, entry.Name);
   WriteAt(ExtColumn, row, shownExt);
 }

@@ -50,6 +50,9 @@ class MainScreen {
   // The Path pull-down as the menus show it now.
   const images::ScreenImage<images::PathImageWidth, 5>& PathImage() const { return pathImage_; }
   void EditPath();
+  // One line on the list panel's bottom row, in place of its note there,
+  // until the next key: why what was asked for cannot be done.
+  void ShowMessage(std::string_view text);
   // The information window on the entry the list drew as current.
   void ShowInfo();
   // The one-line search: the list shows the entries that contain what is
@@ -67,9 +70,9 @@ class MainScreen {
   // it is not the default, the names left out.
   void DrawListNotes(const ListWindow& window);
   // Writes a note over a stretch of a row, the main screen's own cells put
-  // back first.
+  // back first; in yellow on black unless told otherwise.
   void WriteNote(uint8_t row, uint8_t column, uint8_t width, std::string_view text,
-                 bool alignRight = false);
+                 bool alignRight = false, uint8_t attr = 0x0E);
   void DrawEntry(uint8_t row, const BrowserEntry& entry, bool isCurrent);
   void DrawGauge(uint32_t index, uint32_t count);
   void WriteAt(uint8_t column, uint8_t row, std::string_view text);
@@ -81,7 +84,14 @@ class MainScreen {
   void OpenPullDown(uint8_t open, uint8_t menu);
   void MoveHighlight(uint8_t menu, uint8_t fromItem, uint8_t toItem);
   void ApplyMenuChoice(uint8_t menu, uint8_t item);
-  void AcceptPath(std::string_view edited);
+  // Empty when the edited path is taken as the folder to list; else why not.
+  std::string AcceptPath(std::string_view edited);
+  // DOS's error for the path, 0 when it is taken.
+  uint16_t AcceptDosPath(std::string_view edited);
+  std::string ReachHostPath(std::string_view typed);
+  void ClearMessage();
+  // The message, or the note of the names left out, or the host path.
+  void DrawBottomNote();
 
   bios::Services& bios_;
   crt::Console& console_;
@@ -99,6 +109,9 @@ class MainScreen {
   uint64_t lastTypedMicros_ = 0;
   std::string filter_;  // as the browser last drew it
   bool editingFilter_ = false;
+  std::string message_;
+  uint32_t notListed_ = 0;  // as the browser last drew it
+  std::string hostPath_;    // as the browser last drew it
   // The stored picture of the Path pull-down with the current directory
   // written into its text row.
   images::ScreenImage<images::PathImageWidth, 5> pathImage_ = images::PathImage;

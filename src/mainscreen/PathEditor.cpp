@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "mainscreen/MainScreen.h"
 
@@ -19,6 +20,20 @@ uint8_t FirstShownAtEnd(std::size_t length) {
 }
 
 constexpr uint16_t NoMoreFiles = 18;  // the search of an empty folder
+constexpr uint16_t NoSuchDrive = 15;
+
+// Text with a slash or a home folder's tilde is the host's; DOS paths are
+// shown in capitals, as DOS spells them, and host paths as typed.
+bool LooksLikeHostPath(std::string_view text) {
+  return text.starts_with('~') || text.find('/') != std::string_view::npos;
+}
+
+// "C:..." or "\...": a path on a DOS drive.
+bool NamesDrive(std::string_view text) {
+  const bool letter = text.size() >= 2 && text[1] == ':' &&
+                      ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+  return letter || text.starts_with('\\');
+}
 
 // A drive letter and its colon, nothing else.
 bool IsDriveRoot(std::string_view path) {
@@ -33,29 +48,49 @@ uint8_t ColumnAfter(int characters, int firstShown) {
 
 void MainScreen::ShowPathWindow(std::string_view text, uint8_t firstShown) {
   console_.GotoXY(WindowColumn, WindowRow);
-  if (firstShown - 1u < text.size()) console_.Write(text.substr(firstShown - 1u, WindowWidth));
+  if (firstShown - 1u >= text.size()) return;
+  std::string shown(text.substr(firstShown - 1u, WindowWidth));
+  if (!LooksLikeHostPath(text)) std::ranges::transform(shown, shown.begin(), crt::Console::UpCase);
+  console_.Write(shown);
 }
 
 // A drive's root is no entry of any folder, so the find would never match
 // it: a root typed as "C:\\" or "C:" is taken when the drive can be searched.
-void MainScreen::AcceptPath(std::string_view edited) {
-  settings_.CurrentDir = dos_.FExpand(settings_.CurrentDir);
-  PString<67> candidate = edited;
+uint16_t MainScreen::AcceptDosPath(std::string_view edited) {
+  PString<67> candidate;
+  for (const char c : edited) candidate += crt::Console::UpCase(c);
   if (!candidate.empty() && candidate.back() == '\\') candidate.Truncate(candidate.size() - 1);
   dos::SearchRec found;
   if (IsDriveRoot(candidate)) {
     const PString<67> root = candidate + "\\";
     dos_.FindFirst(root + "*.*", 0xFF, found);
-    if (dos_.DosError() == 0 || dos_.DosError() == NoMoreFiles) settings_.CurrentDir = root;
-    return;
+    const uint16_t error = dos_.DosError() == NoMoreFiles ? 0 : dos_.DosError();
+    if (error == 0) settings_.CurrentDir = root;
+    return error;
   }
   dos_.FindFirst(candidate, 0xFF, found);
   if (dos_.DosError() == 0) settings_.CurrentDir = candidate;
+  return dos_.DosError();
+}
+
+// A text DOS finds is taken as it always was, and one that names a drive is
+// DOS's alone to answer for; one with a host's slash or tilde, or one DOS
+// does not find, is a host path.
+std::string MainScreen::AcceptPath(std::string_view edited) {
+  settings_.CurrentDir = dos_.FExpand(settings_.CurrentDir);
+  if (edited.empty()) return {};
+  const bool drive = NamesDrive(edited);
+  if (!drive && LooksLikeHostPath(edited)) return ReachHostPath(edited);
+  const uint16_t error = AcceptDosPath(edited);
+  if (error == 0) return {};
+  if (!drive) return ReachHostPath(edited);
+  if (error == NoSuchDrive) return "No such drive: " + std::string(edited.substr(0, 2));
+  return "No such folder: " + std::string(edited);
 }
 
 void MainScreen::EditPath() {
   screen_.SetColors(13, 0);
-  PString<67> text = settings_.CurrentDir;
+  std::string text(settings_.CurrentDir.View());
   auto position = static_cast<uint8_t>(text.size());
   uint8_t firstShown = FirstShownAtEnd(text.size());
   screen_.HideMouse();
@@ -70,7 +105,9 @@ void MainScreen::EditPath() {
     }
     console_.GotoXY(ColumnAfter(position, firstShown), WindowRow);
 
-    const char key = crt::Console::UpCase(console_.ReadKey());
+    // Typed as it is: a host path keeps its case.
+    const char key = console_.ReadKey();
+    ClearMessage();
     if (key == 0) {
       switch (static_cast<uint8_t>(console_.ReadKey())) {
         case ScanHome:
@@ -98,21 +135,24 @@ void MainScreen::EditPath() {
     } else if (key == Escape) {
       break;
     } else if (key == Enter) {
-      AcceptPath(text);
-      break;
+      // A path that cannot be listed says why, and the text stays to be mended.
+      const std::string why = AcceptPath(text);
+      if (why.empty()) break;
+      ShowMessage(why);
     } else if (key == Backspace) {
       if (position > 0) {
         --position;
         if (firstShown > 1) --firstShown;
-        text.Erase(position);
+        text.erase(position, 1);
       }
     } else if (text.size() < MaxLength) {
-      text.Insert(position, key);
+      text.insert(text.begin() + position, key);
       ++position;
       if (position - firstShown == WindowWidth - 1) ++firstShown;
     }
   }
 
+  ClearMessage();
   screen_.HideCursor();
   screen_.ShowMouse();
 }

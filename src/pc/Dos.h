@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "pc/ArchiveTree.h"
@@ -118,6 +119,15 @@ class Dos {
   // path (or the DOS path where there is none), the private file by its
   // folder; control characters shown as '?'.
   std::string HostNameFor(std::string_view path);
+  // The host's own names of the entries of a DOS folder, by their DOS names,
+  // so that a list can show the long names its 8.3 aliases stand for; none
+  // when the folder cannot be listed. They are spelled in code page 437 for
+  // the screen, '?' for a character it does not have.
+  std::unordered_map<std::string, std::string> HostNamesIn(std::string_view folder);
+  // The host path of a DOS folder, a drive's root too ("/" for C:\); for a
+  // folder in a pack, the pack's path with the path inside it. Empty when
+  // the path names no folder.
+  std::string HostFolderOf(std::string_view folder);
 
  private:
   struct Drive {

@@ -109,6 +109,14 @@ std::string Runtime::FailureCause(uint16_t code) {
 
 std::string Runtime::HostNameFor(std::string_view name) { return Kernel().HostNameFor(name); }
 
+std::unordered_map<std::string, std::string> Runtime::HostNamesIn(std::string_view folder) {
+  return Kernel().HostNamesIn(folder);
+}
+
+std::string Runtime::HostFolderOf(std::string_view folder) { return Kernel().HostFolderOf(folder); }
+
+std::string Runtime::DosPathOf(std::string_view hostPath) { return Kernel().DosPathOf(hostPath); }
+
 TestedIo::TestedIo(Runtime& dos) : dos_(dos) {
   dos_.SetTestedScopes(static_cast<uint16_t>(dos_.TestedScopes() + 1));
 }

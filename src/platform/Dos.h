@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/PString.h"
 
@@ -150,6 +151,14 @@ class Runtime {
   // Where a person finds the file a DOS path names: its host path, or for a
   // member of a pack the pack's host path with the member's name.
   std::string HostNameFor(std::string_view name);
+  // The host's own (long) names of a folder's entries by their DOS names, in
+  // code page 437, and the folder's host path; empty where the folder cannot
+  // be listed.
+  std::unordered_map<std::string, std::string> HostNamesIn(std::string_view folder);
+  std::string HostFolderOf(std::string_view folder);
+  // The DOS path of a host folder or file, through a drive of its own where
+  // it lies deep: "/home/ann/art" is "C:\HOME\ANN\ART".
+  std::string DosPathOf(std::string_view hostPath);
 
   // A pattern such as "C:\ART\*.ANS" (* and ? within each part of an 8.3
   // name) and an attribute mask: hidden, system and directory entries are

@@ -19,7 +19,7 @@ bool NamesArtFile(std::string_view name) {
 
 std::optional<SauceInfo> Recognizer::Describe(std::string_view fullName) {
   const dos::PathStr name = fullName;
-  if (!NamesArtFile(name)) return std::nullopt;
+  if (!describesEveryFile_ && !NamesArtFile(name)) return std::nullopt;
 
   // Every outcome here is silent: whatever fails is read back and cleared
   // before returning, so nothing stays pending for later file operations.

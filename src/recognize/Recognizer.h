@@ -26,9 +26,13 @@ class Recognizer {
   Recognizer(const Recognizer&) = delete;
   Recognizer& operator=(const Recognizer&) = delete;
 
-  // The record's title and author for an art file (.ANS, .ASC) that has one;
-  // none for any other file, or one that cannot be read.
+  // The record's title and author for an art file (.ANS, .ASC) that has one,
+  // or for any file that has one once every file is described; none for any
+  // other file, or one that cannot be read.
   std::optional<SauceInfo> Describe(std::string_view fullName);
+  // Packs hold art under many extensions (.ICE, .DRK, .NFO, ...) with
+  // records of their own; the list may describe every one of them.
+  void DescribeEveryFile(bool every) { describesEveryFile_ = every; }
   FileKind DetectAnsi(std::string_view path);
   // The whole record of any file that ends with one, with its comments.
   std::optional<SauceDetails> ReadSauce(std::string_view path);
@@ -38,4 +42,5 @@ class Recognizer {
 
  private:
   dos::Runtime& dos_;
+  bool describesEveryFile_ = false;
 };

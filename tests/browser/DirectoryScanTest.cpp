@@ -101,6 +101,20 @@ TEST_F(Listing, UnsearchablePathFallsBackToTheCurrentDirectory) {
     EXPECT_EQ(browser.Browser.Path().Str(), Here(pc)) << path;
     EXPECT_EQ(browser.ListedNames().at(1), "HERE.TXT") << path;
   }
+  // The host is told why each could not be listed.
+  EXPECT_EQ(browser.Told, (std::vector<std::string>{
+                              "Cannot list C:\\NOSUCH\\: the folder was not found",
+                              "Cannot list Q:\\: no disk in the drive",
+                              "Cannot list C:\\NOSUCH\\DEEPER\\: the folder was not found",
+                          }));
+}
+
+// Drive A: is always listed; entered without a disk, the list says so.
+TEST_F(Listing, AnEmptyDriveEnteredSaysWhyAndTheFolderStays) {
+  browser.Run({CmdLast, CmdUp, CmdOpen});
+  browser.Browser.Browse(Here(pc));
+  EXPECT_EQ(browser.Told, std::vector<std::string>{"Cannot list A:\\: no disk in the drive"});
+  EXPECT_EQ(browser.Browser.Path().Str(), Here(pc));
 }
 
 TEST_F(Listing, WindowHoldsAtMostPageRowsEntries) {

@@ -28,6 +28,7 @@ struct ScriptedBrowser : BrowserHost {
     SortKey Order = SortKey::Name;
     bool Reversed = false;
     std::string Filter = {};
+    std::string HostPath = {};
   };
 
   explicit ScriptedBrowser(TestPc& pc, std::string_view mask = "*.*", uint16_t rows = 9,
@@ -60,6 +61,7 @@ struct ScriptedBrowser : BrowserHost {
     drawing.Order = window.Order;
     drawing.Reversed = window.Reversed;
     drawing.Filter = window.Filter;
+    drawing.HostPath = window.HostPath;
     Drawings.push_back(std::move(drawing));
   }
   BrowserInput NextCommand() override {
@@ -70,6 +72,7 @@ struct ScriptedBrowser : BrowserHost {
     return step.Input;
   }
   void ShowAbout(std::string_view text) override { About = std::string(text); }
+  void Tell(std::string_view message) override { Told.emplace_back(message); }
 
   dos::Runtime& Dos;
   FileBrowser Browser;
@@ -77,6 +80,7 @@ struct ScriptedBrowser : BrowserHost {
   std::vector<Drawing> Drawings;
   std::vector<std::string> Described;
   std::string About;
+  std::vector<std::string> Told;
 };
 
 // The machine's current directory as a folder path.

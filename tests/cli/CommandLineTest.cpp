@@ -54,10 +54,12 @@ TEST(CommandLine, ReadsEveryOptionAndItsValues) {
        {}},
       {{"--early-page"}, Action::Run, With([](StartSettings& s) { s.EarlyPage = true; }), {}},
       {{"--keep-place"}, Action::Run, With([](StartSettings& s) { s.KeepPlace = true; }), {}},
+      {{"--long-names"}, Action::Run, With([](StartSettings& s) { s.LongNames = true; }), {}},
+      {{"--describe-all"}, Action::Run, With([](StartSettings& s) { s.DescribeAll = true; }), {}},
       {{"--modern"},
        Action::Run,
        With([](StartSettings& s) {
-         s.KeepPlace = true;
+         s.KeepPlace = s.LongNames = s.DescribeAll = true;
          s.Ansi = cli::InterpreterChoice::Full;
        }),
        {}},
@@ -65,7 +67,7 @@ TEST(CommandLine, ReadsEveryOptionAndItsValues) {
       {{"--ansi", "classic", "--modern", "--ansi", "classic"},
        Action::Run,
        With([](StartSettings& s) {
-         s.KeepPlace = true;
+         s.KeepPlace = s.LongNames = s.DescribeAll = true;
          s.Ansi = cli::InterpreterChoice::Classic;
        }),
        {}},

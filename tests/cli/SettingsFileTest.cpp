@@ -50,17 +50,22 @@ TEST(SettingsFile, ModernSetsTheAdditionsAndLaterLinesWin) {
     std::string_view Text;
     std::optional<bool> KeepPlace;
     std::optional<cli::InterpreterChoice> Ansi;
+    std::optional<bool> LongNames = true, DescribeAll = true;
   } cases[] = {
       {"modern = yes\n", true, full},
       {"ansi = classic\nmodern = yes\n", true, full},
       {"modern = yes\nansi = classic\nkeep-place = no\n", false, classic},
-      {"keep-place = yes\nansi = full\nmodern = no\n", false, classic},
+      {"modern = yes\nlong-names = no\n", true, full, false},
+      {"keep-place = yes\nansi = full\nmodern = no\n", false, classic, false, false},
+      {"long-names = yes\ndescribe-all = no\n", {}, {}, true, false},
   };
   for (const auto& c : cases) {
     const auto parsed = cli::ParseSettingsText(c.Text, "f");
     ASSERT_EQ(parsed.Error, "") << c.Text;
     EXPECT_EQ(parsed.Settings.KeepPlace, c.KeepPlace) << c.Text;
     EXPECT_EQ(parsed.Settings.Ansi, c.Ansi) << c.Text;
+    EXPECT_EQ(parsed.Settings.LongNames, c.LongNames) << c.Text;
+    EXPECT_EQ(parsed.Settings.DescribeAll, c.DescribeAll) << c.Text;
   }
 }
 

@@ -13,7 +13,7 @@ run() {
 
 [ "$(run --help)" = 0 ] || fail "--help did not end with 0"
 grep -q '^Usage: tessera \[OPTIONS\] \[PATH\]' "$out" || fail "no usage: $(head -3 "$out")"
-for option in --rows --mode --extended --speed --auto-scroll --mask --ansi --early-page --keep-place --modern --print \
+for option in --rows --mode --extended --speed --auto-scroll --mask --ansi --early-page --keep-place --long-names --describe-all --modern --print \
   --format --colors --settings --no-settings --help --version; do
   grep -q -- "  $option" "$out" || fail "the usage leaves out $option"
 done

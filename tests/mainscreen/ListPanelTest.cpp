@@ -165,3 +165,56 @@ TEST_F(ListPanel, GaugeShowsTheStripAroundThePosition) {
 }
 
 }  // namespace
+
+namespace {
+
+BrowserEntry Named(std::string_view longName) {
+  BrowserEntry entry = Entry("UNGENA~1", ".ANS", 0x20);
+  entry.LongName = longName;
+  return entry;
+}
+
+// A long name takes the name and extension columns; one too long keeps its
+// start and its end, where names that share an alias differ.
+TEST_F(ListPanel, ALongNameFillsTheNameColumnsOrIsCutInTheMiddle) {
+  const struct {
+    std::string_view Name, Shown;
+  } cases[] = {
+      {"short.ans", "short.ans          "},
+      {"Exactly nineteen ch", "Exactly nineteen ch"},
+      {"Ungenannte Skizze Nummer 2.ans",
+       "Ungenannte\xAF"
+       "er 2.ans"},
+  };
+  for (const auto& c : cases) {
+    Draw({Named(c.Name)});
+    EXPECT_EQ(TextAt(5, 15, 20), std::string(c.Shown) + " ") << c.Name;
+  }
+}
+
+// The bottom row: a message first, then the names left out, then the host path.
+TEST_F(ListPanel, TheBottomRowShowsTheMessageTheNamesLeftOutOrTheHostPath) {
+  const std::vector<BrowserEntry> entries = {Named("a.ans")};
+  ListWindow window{entries, 0, 1, 1};
+  window.HostPath = "/home/ann/art";
+  app.Main.DrawList(window, DrawAll);
+  EXPECT_EQ(TextAt(4, 24, 14), "/home/ann/art ");
+  app.Main.ShowMessage("a.ans is no longer there");
+  EXPECT_EQ(TextAt(4, 24, 25), "a.ans is no longer there ");
+  app.Main.DrawList(window, DrawAll);
+  EXPECT_EQ(TextAt(4, 24, 25), "a.ans is no longer there ") << "until the next key";
+  pc.Host.TypeKey(pc::KeyDown);
+  app.Main.NextCommand();
+  EXPECT_EQ(TextAt(4, 24, 14), "/home/ann/art ");
+  window.NotListed = 7;
+  app.Main.DrawList(window, DrawAll);
+  EXPECT_EQ(TextAt(4, 24, 10), "7 more nam");
+  // A path longer than the row keeps its end.
+  const std::string deep = "/home/ann/" + std::string(60, 'x') + "/the end";
+  window.HostPath = deep;
+  window.NotListed = 0;
+  app.Main.DrawList(window, DrawAll);
+  EXPECT_EQ(TextAt(4, 24, 73), "\xAE" + deep.substr(deep.size() - 72));
+}
+
+}  // namespace

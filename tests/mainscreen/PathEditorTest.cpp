@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include "MenuFixture.h"
@@ -149,6 +150,16 @@ class PathAcceptTest : public PathEditorTest {
     Key(pc::KeyEnter);
     Edit(dir);
   }
+  // As Accept, for a path that cannot be listed: the editor stays open,
+  // waiting for a key when the script has none. The panel's bottom row then.
+  std::string Refused(const std::string& dir, std::string_view typed) {
+    for (std::size_t i = 0; i < dir.size(); ++i) Key(pc::KeyBackspace);
+    Type(typed);
+    Key(pc::KeyEnter);
+    EXPECT_THROW(Edit(dir), host::ScriptExhausted);
+    const std::string row = TextAt(4, 24, 73);
+    return row.substr(0, row.find_last_not_of(' ') + 1);
+  }
 
   ScratchFolder host_;
   std::string base_;
@@ -168,7 +179,7 @@ TEST_F(PathAcceptTest, AFileNameAlsoPassesTheTest) {
 }
 
 TEST_F(PathAcceptTest, ANameThatDoesNotExistKeepsTheCurrentDirectory) {
-  Accept(base_, base_ + "\\NOPE");
+  EXPECT_EQ(Refused(base_, base_ + "\\NOPE"), "No such folder: " + base_ + "\\NOPE");
   EXPECT_EQ(app.Settings.CurrentDir.Str(), base_);
 }
 
@@ -177,7 +188,7 @@ TEST_F(PathAcceptTest, ARelativeNameIsTestedAgainstTheCurrentDirectoryAndKeptAsT
   Accept(base_, "art");
   EXPECT_EQ(app.Settings.CurrentDir.Str(), "ART");
   // Even a failed test leaves the current directory in its full form.
-  Accept("ART", "nope");
+  EXPECT_EQ(Refused("ART", "nope"), "No such folder: " + host_.Path() + "/art/nope");
   EXPECT_EQ(app.Settings.CurrentDir.Str(), base_ + "\\ART");
 }
 
@@ -187,8 +198,70 @@ TEST_F(PathAcceptTest, ADriveRootIsTakenWithOrWithoutItsBackslash) {
     Accept(base_, typed);
     EXPECT_EQ(app.Settings.CurrentDir.Str(), "C:\\");
   }
-  Accept(base_, "Q:\\");  // no such drive
+  EXPECT_EQ(Refused(base_, "Q:\\"), "No such drive: Q:");
   EXPECT_EQ(app.Settings.CurrentDir.Str(), base_);
+}
+
+// The host's own paths: absolute, from the home folder, or from the folder
+// listed, with long names; each reaches the folder DOS lists for it.
+TEST_F(PathAcceptTest, AHostPathIsTakenAsTheFolderDosListsForIt) {
+  host_.Folder("Long Folder Name/Deeper Still");
+  const std::string longName = pc.Machine.dos().DosPathOf(host_ / "Long Folder Name");
+  const std::string deeper = pc.Machine.dos().DosPathOf(host_ / "Long Folder Name/Deeper Still");
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home != nullptr ? home : "";
+  setenv("HOME", host_.Path().c_str(), 1);
+  const struct {
+    std::string From, Typed, Reached;
+  } cases[] = {
+      {base_, host_ / "Long Folder Name", longName},
+      {base_, host_ / "Long Folder Name/", longName},
+      {base_, "~/Long Folder Name/Deeper Still", deeper},
+      {base_, "~", base_},
+      {longName, "Deeper Still", deeper},
+      {deeper, "../../art", base_ + "\\ART"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    Accept(c.From, c.Typed);
+    EXPECT_EQ(app.Settings.CurrentDir.Str(), c.Reached);
+  }
+  setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST_F(PathAcceptTest, AHostPathIsShownAsTyped) {
+  Type("/lower/Case");
+  Key(pc::KeyEsc);
+  Edit("");
+  EXPECT_EQ(Window(), Shown("/lower/Case", 1));
+}
+
+// What cannot be listed says why on one line, and the folder stays.
+TEST_F(PathAcceptTest, AHostPathThatCannotBeListedSaysWhy) {
+  const std::string note = host_ / "note.txt";
+  const struct {
+    std::string Typed, Message;
+  } cases[] = {
+      {note, "Neither a folder nor a pack: " + note},
+      {note + "/inside", "Not in " + note + ": " + note + "/inside"},
+      {host_ / "Long Gone Name", "No such folder: " + host_ / "Long Gone Name"},
+      {"/no/such/place", "No such folder: /no/such/place"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    EXPECT_EQ(Refused(base_, c.Typed), c.Message);
+    EXPECT_EQ(app.Settings.CurrentDir.Str(), base_);
+  }
+}
+
+TEST_F(PathAcceptTest, TheMessageGoesWithTheNextKey) {
+  for (const bool moveFirst : {false, true}) {
+    ASSERT_EQ(Refused(base_, "/no/such/place"), "No such folder: /no/such/place");
+    if (moveFirst) Key(pc::KeyHome);
+    Key(pc::KeyEsc);
+    Edit(base_);
+    EXPECT_EQ(TextAt(4, 24, 73), std::string(73, ' '));
+  }
 }
 
 TEST_F(PathAcceptTest, EscKeepsTheCurrentDirectoryWhateverWasTyped) {

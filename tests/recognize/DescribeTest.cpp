@@ -59,4 +59,33 @@ TEST_F(DescribeTest, GivesNilForWhatDoesNotQualifyAndLeavesNoErrorBehind) {
   }
 }
 
+// Every file's record is read once every file is described, whatever its
+// extension, or none; the art extensions are described either way, and a
+// file without a record still has nothing to say.
+TEST_F(DescribeTest, DescribesEveryExtensionOnlyWhenAskedTo) {
+  const std::string record = SauceRecord("Piece", "Artist");
+  const struct {
+    const char* Name;
+    bool ByDefault;
+  } cases[] = {
+      {"A.ANS", true},  {"A.ASC", true},        {"A.ICE", false},
+      {"A.DRK", false}, {"A.LGO", false},       {"A.CIA", false},
+      {"A.NFO", false}, {"FILE_ID.DIZ", false}, {"NOEXT", false},
+  };
+  for (const auto& c : cases) folder.Write(c.Name, "art" + record);
+  folder.Write("PLAIN.ICE", std::string(300, 'x'));
+  for (const bool every : {false, true}) {
+    recognizer.DescribeEveryFile(every);
+    for (const auto& c : cases) {
+      const std::optional<SauceInfo> info = recognizer.Describe(c.Name);
+      EXPECT_EQ(info.has_value(), every || c.ByDefault) << c.Name << " every=" << every;
+      if (info) {
+        EXPECT_EQ(info->Title.View().substr(0, 5), "Piece") << c.Name;
+      }
+    }
+    EXPECT_FALSE(recognizer.Describe("PLAIN.ICE"));
+    EXPECT_EQ(PendingError(pc.Dos), 0);
+  }
+}
+
 }  // namespace
