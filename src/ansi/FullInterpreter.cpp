@@ -4,12 +4,14 @@
 #include <array>
 #include <cstring>
 
+#include "ansi/BbsCodes.h"
 #include "ansi/CellWriter.h"
 #include "ansi/EscapeSequence.h"
 #include "ansi/GridCanvas.h"
 #include "ansi/Rendition.h"
 #include "ansi/SauceHints.h"
 #include "ansi/SourceWindow.h"
+#include "platform/BbsCodesFound.h"
 
 namespace {
 
@@ -55,12 +57,16 @@ const uint8_t* EndOfRun(const uint8_t* from, const uint8_t* to) {
 static_assert(Tab < 0x20 && LineFeed < 0x20 && CarriageReturn < 0x20 && EndOfText < 0x20 &&
               Escape < 0x20);
 
-// One conversion: the source, the canvas and the colours.
+// One conversion: the source, the canvas and the colours. A piece that uses
+// the colour codes of bulletin boards is read by a conversion of its own,
+// which looks at more bytes: the pieces that use none lose nothing to them.
+template <bool WithBbsCodes>
 class FullConversion {
  public:
   FullConversion(SourceWindow& source, CellWriter& cells, const SauceHints& hints, int16_t viewMode,
-                 bool extendedColors)
-      : source_(source),
+                 bool extendedColors, uint8_t bbsCodes)
+      : codes_(bbsCodes),
+        source_(source),
         cells_(cells),
         pen_(viewMode, extendedColors),
         canvas_(cells, hints.Width, pen_.ErasedAttribute(),
@@ -132,15 +138,23 @@ class FullConversion {
           break;
         }
         default: {
+          if constexpr (WithBbsCodes) {
+            if (codes_.MayStart(b)) {
+              const int32_t pos = heldFrom + static_cast<int32_t>(at - held);
+              if (!ActOnBbsCode(pos, held, at, stop, heldFrom)) continue;
+              break;
+            }
+          }
           // A run of ordinary bytes becomes cells in one go: mostly put
           // into the cell run as its end is found; one that reaches the end
           // of its row, or finds no room in the run, found first and
           // written after.
-          const auto ends = [](uint8_t c) { return !Ordinary[c]; };
+          const auto ends = [this](uint8_t c) { return !IsOrdinary(c); };
           if (const std::ptrdiff_t n = canvas_.WriteUntil(at, stop, Attribute(), ends); n > 0) {
             at += n;
           } else {
-            const uint8_t* const to = EndOfRun(at, stop);
+            const uint8_t* const to =
+                WithBbsCodes ? std::find_if(at + 1, stop, ends) : EndOfRun(at, stop);
             canvas_.Write({at, to}, Attribute());
             at = to;
           }
@@ -158,7 +172,67 @@ class FullConversion {
   bool BrightBackgrounds() const { return brightBackgrounds_; }
 
  private:
+  bool IsOrdinary(uint8_t c) const {
+    if constexpr (WithBbsCodes) return Ordinary[c] && !codes_.MayStart(c);
+    return Ordinary[c];
+  }
   uint8_t Attribute() const { return pen_.Attribute(); }
+
+  // The code at `pos`, whose first byte is at `at`, acted on, or that byte
+  // written as a character when it starts none; the held bytes are let go
+  // when the code had to be read past them. True when it may have written
+  // cells.
+  bool ActOnBbsCode(int32_t pos, const uint8_t*& held, const uint8_t*& at, const uint8_t*& stop,
+                    int32_t& heldFrom) {
+    std::array<uint8_t, BbsCode::MaxLength> near{};
+    std::span<const uint8_t> bytes{at, stop};
+    if (bytes.size() < near.size() && pos + bytes.size() < static_cast<std::size_t>(end_)) {
+      // Cut off by the end of the window, not of the text.
+      const auto n = std::min<std::size_t>(near.size(), end_ - pos);
+      for (std::size_t i = 0; i < n; ++i) near[i] = source_.ByteAt(pos + static_cast<int32_t>(i));
+      bytes = std::span(near).first(n);
+      held = at = stop = nullptr, heldFrom = pos;
+    }
+    const BbsCode code = codes_.Read(bytes);
+    const int32_t length = std::max(code.Length, 1);
+    if (held == nullptr) {
+      heldFrom += length;
+    } else {
+      at += length;
+    }
+    return Act(code, bytes.front());
+  }
+
+  // True when the code may have written cells.
+  bool Act(const BbsCode& code, uint8_t first) {
+    using enum BbsCode::Act;
+    switch (code.What) {
+      case None: canvas_.Write({&first, 1}, Attribute()); return true;
+      case Colours: pen_.SelectPcColours(code.Value); return false;
+      case Foreground:
+        pen_.SelectPcColours(static_cast<uint8_t>((pen_.PcColours() & 0xF0) | code.Value));
+        return false;
+      case Background:
+        pen_.SelectPcColours(static_cast<uint8_t>((pen_.PcColours() & 0x8F) | code.Value << 4));
+        return false;
+      case Blink: pen_.SelectPcColours(pen_.PcColours() | 0x80); return false;
+      case SaveColours: savedColours_ = pen_.PcColours(); return false;
+      case RestoreColours: pen_.SelectPcColours(savedColours_); return false;
+      case ResetScreen: pen_.SelectPcColours(code.Value); [[fallthrough]];
+      case ClearScreen: canvas_.EraseInCanvas(2, Erased()); return true;
+      case EraseRowEnd: canvas_.EraseInRow(0, Erased()); return true;
+      case ToColumn: canvas_.MoveTo(canvas_.Row(), code.Column); return false;
+      case MoveTo: canvas_.MoveTo(code.Row, code.Column); return false;
+      case MoveBy: canvas_.MoveBy(code.Row, code.Column); return false;
+      case Repeat: {
+        std::array<uint8_t, 256> run{};
+        std::fill_n(run.begin(), code.Count, code.Value);
+        canvas_.Write(std::span(run).first(static_cast<std::size_t>(code.Count)), Attribute());
+        return true;
+      }
+    }
+    return false;
+  }
   uint8_t Erased() const { return pen_.ErasedAttribute(); }
 
   // Acts on a sequence other than a control sequence without a private
@@ -222,6 +296,8 @@ class FullConversion {
     return false;
   }
 
+  const BbsCodes codes_;
+  uint8_t savedColours_ = 0x07;
   SourceWindow& source_;
   CellWriter& cells_;
   Rendition pen_;  // before the canvas, which takes its first erased attribute
@@ -230,14 +306,33 @@ class FullConversion {
   bool brightBackgrounds_;
 };
 
+template <bool WithBbsCodes>
 Conversion ConvertPicture(SourceWindow& source, CellWriter& cells, const SauceHints& hints,
-                          int16_t viewMode, bool extendedColors) {
-  FullConversion conversion(source, cells, hints, viewMode, extendedColors);
+                          int16_t viewMode, bool extendedColors, uint8_t bbsCodes) {
+  FullConversion<WithBbsCodes> conversion(source, cells, hints, viewMode, extendedColors, bbsCodes);
   conversion.Run();
   return {.Converted = true,
           .CellCount = conversion.CellCount(),
           .LineWidth = hints.Width,
           .BrightBackgrounds = conversion.BrightBackgrounds()};
+}
+
+Conversion ConvertPicture(SourceWindow& source, CellWriter& cells, const SauceHints& hints,
+                          int16_t viewMode, bool extendedColors, uint8_t bbsCodes) {
+  if (bbsCodes == bbs::NoCodes) {
+    return ConvertPicture<false>(source, cells, hints, viewMode, extendedColors, bbsCodes);
+  }
+  return ConvertPicture<true>(source, cells, hints, viewMode, extendedColors, bbsCodes);
+}
+
+// The code sets the record's file type names, or else the ones the start of
+// the piece shows.
+uint8_t BbsCodesOf(SourceWindow& source, const SauceHints& hints) {
+  if (hints.BbsCodes != bbs::NoCodes) return hints.BbsCodes;
+  std::array<uint8_t, bbs::HeadLength> head{};
+  const auto n = static_cast<std::size_t>(std::clamp<int32_t>(hints.TextEnd, 0, head.size()));
+  for (std::size_t i = 0; i < n; ++i) head[i] = source.ByteAt(static_cast<int32_t>(i));
+  return bbs::CodesFound(std::span(head).first(n));
 }
 
 }  // namespace
@@ -262,11 +357,13 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
   // its end: the grey view of a piece that switched converts once more, as
   // the piece turned out to ask.
   const bool extended = settings.ExtendedColors || hints.BrightBackgrounds;
-  Conversion result = ConvertPicture(source, cells, hints, settings.ViewMode, extended);
+  const uint8_t codes = BbsCodesOf(source, hints);
+  Conversion result = ConvertPicture(source, cells, hints, settings.ViewMode, extended, codes);
   if (settings.ViewMode == ViewerSettings::Grayscale && !settings.ExtendedColors &&
       result.BrightBackgrounds != extended) {
     cells.EmptyFile();
-    result = ConvertPicture(source, cells, hints, settings.ViewMode, result.BrightBackgrounds);
+    result =
+        ConvertPicture(source, cells, hints, settings.ViewMode, result.BrightBackgrounds, codes);
   }
   cells.Finish(source);
   return result;

@@ -1,6 +1,7 @@
 #include "ansi/SauceHints.h"
 
 #include "ansi/SourceWindow.h"
+#include "platform/BbsCodesFound.h"
 #include "platform/SauceFields.h"
 
 namespace {
@@ -45,5 +46,9 @@ SauceHints ReadSauceHints(SourceWindow& source) {
     hints.Width = static_cast<int16_t>(width);
   }
   hints.BrightBackgrounds = (record[sauce::FlagsAt] & sauce::IceColours) != 0;
+  if (record[sauce::DataTypeAt] == sauce::Character) {
+    if (record[sauce::FileTypeAt] == sauce::PcBoard) hints.BbsCodes = bbs::PcBoardCodes;
+    if (record[sauce::FileTypeAt] == sauce::Avatar) hints.BbsCodes = bbs::AvatarCodes;
+  }
   return hints;
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <span>
 
+#include "platform/BbsCodesFound.h"
 #include "recognize/Recognizer.h"
 
 namespace {
@@ -12,7 +14,7 @@ constexpr int32_t ScanSteps = 1000;
 
 }  // namespace
 
-FileKind Recognizer::DetectAnsi(std::string_view path) {
+FileKind Recognizer::DetectAnsi(std::string_view path, bool bbsCodes) {
   dos::TestedIo tested(dos_);
   dos::File file;
   dos_.Assign(file, dos::PathStr(path));
@@ -21,6 +23,7 @@ FileKind Recognizer::DetectAnsi(std::string_view path) {
 
   // One block read of everything the scan can reach, then the scan itself.
   uint8_t head[2 * ScanSteps];
+  static_assert(sizeof head == bbs::HeadLength);
   const int32_t size = dos_.FileSize(file);
   const int32_t steps = std::min(size, ScanSteps);
   uint16_t got = 0;
@@ -32,6 +35,10 @@ FileKind Recognizer::DetectAnsi(std::string_view path) {
       kind = FileKind::AnsiArt;
       break;
     }
+  }
+  if (bbsCodes && kind == FileKind::PlainText &&
+      bbs::CodesFound(std::span(head).first(got)) != bbs::NoCodes) {
+    kind = FileKind::AnsiArt;
   }
   dos_.Close(file);
   dos_.IOResult();
