@@ -1,9 +1,9 @@
 #include "ansi/BbsCodes.h"
 
 #include "ansi/AvatarCode.h"
+#include "ansi/BbsCodesFound.h"
 #include "ansi/PcBoardCode.h"
 #include "ansi/PipeCode.h"
-#include "platform/BbsCodesFound.h"
 
 BbsCodes::BbsCodes(uint8_t sets) : sets_(sets) {
   if ((sets & bbs::PcBoardCodes) != 0) starts_['@'] = true;

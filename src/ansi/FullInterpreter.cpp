@@ -6,12 +6,15 @@
 
 #include "ansi/BbsCodes.h"
 #include "ansi/CellWriter.h"
+#include "ansi/Cp437Cell.h"
 #include "ansi/EscapeSequence.h"
 #include "ansi/GridCanvas.h"
+#include "ansi/PieceEncoding.h"
 #include "ansi/Rendition.h"
 #include "ansi/SauceHints.h"
 #include "ansi/SourceWindow.h"
-#include "platform/BbsCodesFound.h"
+#include "ansi/Utf8Text.h"
+#include "pc/Utf8.h"
 
 namespace {
 
@@ -57,15 +60,20 @@ const uint8_t* EndOfRun(const uint8_t* from, const uint8_t* to) {
 static_assert(Tab < 0x20 && LineFeed < 0x20 && CarriageReturn < 0x20 && EndOfText < 0x20 &&
               Escape < 0x20);
 
-// One conversion: the source, the canvas and the colours. A piece that uses
-// the colour codes of bulletin boards is read by a conversion of its own,
-// which looks at more bytes: the pieces that use none lose nothing to them.
-template <bool WithBbsCodes>
+// The most bytes a code of a bulletin board or a UTF-8 character takes.
+constexpr std::size_t LongestCode = std::max<std::size_t>(BbsCode::MaxLength, utf8_text::MaxLength);
+
+// One conversion: the source, the canvas and the colours. A piece written
+// in the colour codes of bulletin boards or in UTF-8 is read by a conversion
+// of its own, which gives more bytes a meaning: the pieces in neither lose
+// nothing to them.
+template <bool ReadsMore>
 class FullConversion {
  public:
   FullConversion(SourceWindow& source, CellWriter& cells, const SauceHints& hints, int16_t viewMode,
-                 bool extendedColors, uint8_t bbsCodes)
-      : codes_(bbsCodes),
+                 bool extendedColors, const PieceEncoding& encoding)
+      : codes_(encoding.BbsCodes),
+        ordinary_(OrdinaryIn(encoding)),
         source_(source),
         cells_(cells),
         pen_(viewMode, extendedColors),
@@ -138,10 +146,10 @@ class FullConversion {
           break;
         }
         default: {
-          if constexpr (WithBbsCodes) {
-            if (codes_.MayStart(b)) {
+          if constexpr (ReadsMore) {
+            if (!ordinary_[b]) {
               const int32_t pos = heldFrom + static_cast<int32_t>(at - held);
-              if (!ActOnBbsCode(pos, held, at, stop, heldFrom)) continue;
+              if (!ActOnCode(pos, held, at, stop, heldFrom)) continue;
               break;
             }
           }
@@ -154,7 +162,7 @@ class FullConversion {
             at += n;
           } else {
             const uint8_t* const to =
-                WithBbsCodes ? std::find_if(at + 1, stop, ends) : EndOfRun(at, stop);
+                ReadsMore ? std::find_if(at + 1, stop, ends) : EndOfRun(at, stop);
             canvas_.Write({at, to}, Attribute());
             at = to;
           }
@@ -173,18 +181,27 @@ class FullConversion {
 
  private:
   bool IsOrdinary(uint8_t c) const {
-    if constexpr (WithBbsCodes) return Ordinary[c] && !codes_.MayStart(c);
+    if constexpr (ReadsMore) return ordinary_[c];
     return Ordinary[c];
+  }
+  std::array<bool, 256> OrdinaryIn(const PieceEncoding& encoding) const {
+    std::array<bool, 256> ordinary = Ordinary;
+    for (int c = 0; c < 256; ++c) {
+      if (codes_.MayStart(static_cast<uint8_t>(c)) || (encoding.Utf8 && c >= 0x80)) {
+        ordinary[c] = false;
+      }
+    }
+    return ordinary;
   }
   uint8_t Attribute() const { return pen_.Attribute(); }
 
-  // The code at `pos`, whose first byte is at `at`, acted on, or that byte
-  // written as a character when it starts none; the held bytes are let go
-  // when the code had to be read past them. True when it may have written
-  // cells.
-  bool ActOnBbsCode(int32_t pos, const uint8_t*& held, const uint8_t*& at, const uint8_t*& stop,
-                    int32_t& heldFrom) {
-    std::array<uint8_t, BbsCode::MaxLength> near{};
+  // The code or UTF-8 character at `pos`, whose first byte is at `at`,
+  // acted on, or that byte written as a character when it starts no code;
+  // the held bytes are let go when it had to be read past them. True when
+  // it may have written cells.
+  bool ActOnCode(int32_t pos, const uint8_t*& held, const uint8_t*& at, const uint8_t*& stop,
+                 int32_t& heldFrom) {
+    std::array<uint8_t, LongestCode> near{};
     std::span<const uint8_t> bytes{at, stop};
     if (bytes.size() < near.size() && pos + bytes.size() < static_cast<std::size_t>(end_)) {
       // Cut off by the end of the window, not of the text.
@@ -193,14 +210,30 @@ class FullConversion {
       bytes = std::span(near).first(n);
       held = at = stop = nullptr, heldFrom = pos;
     }
-    const BbsCode code = codes_.Read(bytes);
-    const int32_t length = std::max(code.Length, 1);
+    int32_t length = 1;
+    bool wrote = true;
+    if (codes_.MayStart(bytes.front())) {
+      const BbsCode code = codes_.Read(bytes);
+      length = std::max(code.Length, 1);
+      wrote = Act(code, bytes.front());
+    } else {
+      std::size_t next = 0;
+      const int32_t character =
+          pc::DecodeUtf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, next);
+      // Found UTF-8 throughout: only a source changed since reads as none.
+      const int32_t cell = character < 0 ? '?' : Cp437CellFor(static_cast<char32_t>(character));
+      if (cell >= 0) {
+        const auto glyph = static_cast<uint8_t>(cell);
+        canvas_.Write({&glyph, 1}, Attribute());
+      }
+      length = static_cast<int32_t>(next);
+    }
     if (held == nullptr) {
       heldFrom += length;
     } else {
       at += length;
     }
-    return Act(code, bytes.front());
+    return wrote;
   }
 
   // True when the code may have written cells.
@@ -297,6 +330,7 @@ class FullConversion {
   }
 
   const BbsCodes codes_;
+  const std::array<bool, 256> ordinary_;  // with the bytes that start a code left out
   uint8_t savedColours_ = 0x07;
   SourceWindow& source_;
   CellWriter& cells_;
@@ -306,10 +340,10 @@ class FullConversion {
   bool brightBackgrounds_;
 };
 
-template <bool WithBbsCodes>
+template <bool ReadsMore>
 Conversion ConvertPicture(SourceWindow& source, CellWriter& cells, const SauceHints& hints,
-                          int16_t viewMode, bool extendedColors, uint8_t bbsCodes) {
-  FullConversion<WithBbsCodes> conversion(source, cells, hints, viewMode, extendedColors, bbsCodes);
+                          int16_t viewMode, bool extendedColors, const PieceEncoding& encoding) {
+  FullConversion<ReadsMore> conversion(source, cells, hints, viewMode, extendedColors, encoding);
   conversion.Run();
   return {.Converted = true,
           .CellCount = conversion.CellCount(),
@@ -318,21 +352,11 @@ Conversion ConvertPicture(SourceWindow& source, CellWriter& cells, const SauceHi
 }
 
 Conversion ConvertPicture(SourceWindow& source, CellWriter& cells, const SauceHints& hints,
-                          int16_t viewMode, bool extendedColors, uint8_t bbsCodes) {
-  if (bbsCodes == bbs::NoCodes) {
-    return ConvertPicture<false>(source, cells, hints, viewMode, extendedColors, bbsCodes);
+                          int16_t viewMode, bool extendedColors, const PieceEncoding& encoding) {
+  if (encoding.ReadsMore()) {
+    return ConvertPicture<true>(source, cells, hints, viewMode, extendedColors, encoding);
   }
-  return ConvertPicture<true>(source, cells, hints, viewMode, extendedColors, bbsCodes);
-}
-
-// The code sets the record's file type names, or else the ones the start of
-// the piece shows.
-uint8_t BbsCodesOf(SourceWindow& source, const SauceHints& hints) {
-  if (hints.BbsCodes != bbs::NoCodes) return hints.BbsCodes;
-  std::array<uint8_t, bbs::HeadLength> head{};
-  const auto n = static_cast<std::size_t>(std::clamp<int32_t>(hints.TextEnd, 0, head.size()));
-  for (std::size_t i = 0; i < n; ++i) head[i] = source.ByteAt(static_cast<int32_t>(i));
-  return bbs::CodesFound(std::span(head).first(n));
+  return ConvertPicture<false>(source, cells, hints, viewMode, extendedColors, encoding);
 }
 
 }  // namespace
@@ -357,13 +381,13 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
   // its end: the grey view of a piece that switched converts once more, as
   // the piece turned out to ask.
   const bool extended = settings.ExtendedColors || hints.BrightBackgrounds;
-  const uint8_t codes = BbsCodesOf(source, hints);
-  Conversion result = ConvertPicture(source, cells, hints, settings.ViewMode, extended, codes);
+  const PieceEncoding encoding = ReadPieceEncoding(source, hints);
+  Conversion result = ConvertPicture(source, cells, hints, settings.ViewMode, extended, encoding);
   if (settings.ViewMode == ViewerSettings::Grayscale && !settings.ExtendedColors &&
       result.BrightBackgrounds != extended) {
     cells.EmptyFile();
     result =
-        ConvertPicture(source, cells, hints, settings.ViewMode, result.BrightBackgrounds, codes);
+        ConvertPicture(source, cells, hints, settings.ViewMode, result.BrightBackgrounds, encoding);
   }
   cells.Finish(source);
   return result;

@@ -1,7 +1,7 @@
 #include "ansi/SauceHints.h"
 
+#include "ansi/BbsCodesFound.h"
 #include "ansi/SourceWindow.h"
-#include "platform/BbsCodesFound.h"
 #include "platform/SauceFields.h"
 
 namespace {

@@ -87,7 +87,7 @@ void ViewerApp::RunLoop(std::string_view openFirst) {
     dos::ExtStr ext;
     dos::Runtime::FSplit(path, dir, name, ext);
     settings_.CurrentDir = dir;
-    const FileKind kind = recognition_.DetectAnsi(path, ChosenInterpreter().ReadsBbsCodes());
+    const FileKind kind = recognition_.DetectAnsi(path, ChosenInterpreter().ReadsText());
     if (kind == FileKind::Unreadable) continue;
     // N and P go by that list, as they do from a pick.
     if (unlisted) browser_.Survey(dir);
@@ -122,7 +122,7 @@ std::optional<ViewedPiece> ViewerApp::PieceBesideShown(const ViewedPiece& shown,
                        [&](std::string_view name) -> std::optional<ViewedPiece> {
                          const dos::PathStr path = folder + name;
                          const FileKind kind =
-                             recognition_.DetectAnsi(path, ChosenInterpreter().ReadsBbsCodes());
+                             recognition_.DetectAnsi(path, ChosenInterpreter().ReadsText());
                          if (kind == FileKind::Unreadable) return std::nullopt;
                          return ViewedPiece{path, kind == FileKind::AnsiArt};
                        });

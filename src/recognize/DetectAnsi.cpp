@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <span>
 
-#include "platform/BbsCodesFound.h"
 #include "recognize/Recognizer.h"
 
 namespace {
@@ -14,16 +12,20 @@ constexpr int32_t ScanSteps = 1000;
 
 }  // namespace
 
-FileKind Recognizer::DetectAnsi(std::string_view path, bool bbsCodes) {
+FileKind Recognizer::DetectAnsi(std::string_view path, bool interpreterReadsText) {
   dos::TestedIo tested(dos_);
   dos::File file;
   dos_.Assign(file, dos::PathStr(path));
   dos_.ResetForReading(file, 1);
   if (dos_.IOResult() != 0) return FileKind::Unreadable;
+  if (interpreterReadsText) {
+    dos_.Close(file);
+    dos_.IOResult();
+    return FileKind::AnsiArt;
+  }
 
   // One block read of everything the scan can reach, then the scan itself.
   uint8_t head[2 * ScanSteps];
-  static_assert(sizeof head == bbs::HeadLength);
   const int32_t size = dos_.FileSize(file);
   const int32_t steps = std::min(size, ScanSteps);
   uint16_t got = 0;
@@ -35,10 +37,6 @@ FileKind Recognizer::DetectAnsi(std::string_view path, bool bbsCodes) {
       kind = FileKind::AnsiArt;
       break;
     }
-  }
-  if (bbsCodes && kind == FileKind::PlainText &&
-      bbs::CodesFound(std::span(head).first(got)) != bbs::NoCodes) {
-    kind = FileKind::AnsiArt;
   }
   dos_.Close(file);
   dos_.IOResult();

@@ -13,7 +13,7 @@
 enum class FileKind : uint8_t {
   Unreadable,  // the file cannot be opened
   PlainText,
-  AnsiArt,  // an escape and a bracket follow each other near its start, or BBS codes
+  AnsiArt,  // an escape and a bracket follow each other near its start
 };
 
 // What the program learns of a file before it is shown: the title and author
@@ -29,9 +29,9 @@ class Recognizer {
   // The record's title and author for an art file (.ANS, .ASC) that has one;
   // none for any other file, or one that cannot be read.
   std::optional<SauceInfo> Describe(std::string_view fullName);
-  // With `bbsCodes`, as the full interpreter reads pieces, a piece that
-  // shows the colour codes of bulletin boards is ANSI art too.
-  FileKind DetectAnsi(std::string_view path, bool bbsCodes = false);
+  // With `interpreterReadsText`, for the interpreter that reads texts as
+  // the PC's screen showed them, every file that can be read is ANSI art.
+  FileKind DetectAnsi(std::string_view path, bool interpreterReadsText = false);
   // The whole record of any file that ends with one, with its comments.
   std::optional<SauceDetails> ReadSauce(std::string_view path);
   // The first lines of a short text, such as a pack's description; none

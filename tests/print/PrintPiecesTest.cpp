@@ -147,4 +147,25 @@ TEST(PrintPieces, BbsCodesWithTheFullReadingOnly) {
   }
 }
 
+// With the full reading a text prints as the view lays it out: a long line
+// goes on in the next rows of 80, in either format.
+TEST(PrintPieces, ALongTextLineAsTheFullReadingLaysItOut) {
+  ScratchFolder folder(ScratchFolder::Entered);
+  TestPc pc;
+  folder.Write("long.txt", std::string(170, 'x') + "\r\nend");
+  FullInterpreter full(pc.Services.Dos());
+  print::ProgramReader reader(pc.Services, ViewerSettings{}, full);
+  const auto print = [&](print::PrintChoices choices) {
+    std::string out;
+    print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; });
+    const std::vector<std::string> paths = {folder / "long.txt"};
+    EXPECT_EQ(print::PrintFiles(paths, choices, reader, buffer, stderr), 0);
+    return out;
+  };
+  const std::string row = "\x1b[37;40m" + std::string(80, 'x') + "\x1b[0m\n";
+  EXPECT_EQ(print({OutputFormat::Utf8, ColourDepth::Ansi16}),
+            row + row + "\x1b[37;40mxxxxxxxxxx\x1b[0m\n\x1b[37;40mend\x1b[0m\n");
+  EXPECT_EQ(print({OutputFormat::Bin, ColourDepth::Ansi16}).size(), 4u * 80 * 2);
+}
+
 }  // namespace

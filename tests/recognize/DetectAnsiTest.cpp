@@ -36,28 +36,14 @@ TEST_F(DetectAnsiTest, FindsEscapeBracketWithinTheFirstThousandSteps) {
   }
 }
 
-// The colour codes of bulletin boards make ANSI art only for the reading
-// that takes them; every other reading pages such a piece as text.
-TEST_F(DetectAnsiTest, FindsBbsCodesOnlyWhenAskedTo) {
-  const DetectionCase cases[] = {
-      {"a PCBoard colour code", "hi @X1Fthere", true},
-      {"in lower-case hex", "@X0a", true},
-      {"an address is no code", "mail me at ann@Xyz.org", false},
-      {"two pipe codes", "|07grey |15white", true},
-      {"one pipe is a table's rule", "a |12 b", false},
-      {"no pipe code past 23", "|24 |99", false},
-      {"an Avatar colour command", "\x16\x01\x1e", true},
-      {"Ctrl-V before no command", "\x16\x20", false},
-      {"the code near the end of the scan", Text(1996) + "@X1F", true},
-      {"past it", Text(1997) + "@X1F", false},
-  };
-  for (const DetectionCase& c : cases) {
-    folder.Write("ART.ANS", c.Bytes);
-    EXPECT_EQ(recognizer.DetectAnsi("ART.ANS", true),
-              c.Ansi ? FileKind::AnsiArt : FileKind::PlainText)
-        << c.What;
-    EXPECT_EQ(recognizer.DetectAnsi("ART.ANS"), FileKind::PlainText) << c.What;
+// The reading that takes texts as well is given every file it can open.
+TEST_F(DetectAnsiTest, EveryReadableFileForTheReadingOfTexts) {
+  for (const std::string bytes : {"plain text", "", "\x1b[0mart"}) {
+    folder.Write("ART.ANS", bytes);
+    EXPECT_EQ(recognizer.DetectAnsi("ART.ANS", true), FileKind::AnsiArt) << bytes;
+    EXPECT_EQ(PendingError(pc.Dos), 0) << bytes;
   }
+  EXPECT_EQ(recognizer.DetectAnsi("MISSING.ANS", true), FileKind::Unreadable);
 }
 
 TEST_F(DetectAnsiTest, ReadsAReadOnlyFile) {

@@ -1,4 +1,4 @@
-#include "platform/BbsCodesFound.h"
+#include "ansi/BbsCodesFound.h"
 
 #include <cctype>
 
