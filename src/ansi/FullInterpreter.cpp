@@ -220,8 +220,10 @@ class FullConversion {
       std::size_t next = 0;
       const int32_t character =
           pc::DecodeUtf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, next);
-      // Found UTF-8 throughout: only a source changed since reads as none.
-      const int32_t cell = character < 0 ? '?' : Cp437CellFor(static_cast<char32_t>(character));
+      // A byte that starts no sequence, past the start found UTF-8, is the
+      // code page's own.
+      const int32_t cell =
+          character < 0 ? bytes.front() : Cp437CellFor(static_cast<char32_t>(character));
       if (cell >= 0) {
         const auto glyph = static_cast<uint8_t>(cell);
         canvas_.Write({&glyph, 1}, Attribute());
@@ -369,6 +371,12 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
   SourceWindow source(dos_, StopAsked());
   if (!source.Open(sourcePath)) return {};
   const SauceHints hints = ReadSauceHints(source);
+  // The stop question and the look at the cells follow the conversion
+  // through the piece; reading ahead for what the piece is written in is no
+  // part of it, and asks neither.
+  source.SetStopAsked({});
+  const PieceEncoding encoding = ReadPieceEncoding(source, hints);
+  source.SetStopAsked(StopAsked());
   CellWriter cells(dos_);
   if (!cells.Create(cellFile, hints.Width)) {
     source.Close();
@@ -381,7 +389,6 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
   // its end: the grey view of a piece that switched converts once more, as
   // the piece turned out to ask.
   const bool extended = settings.ExtendedColors || hints.BrightBackgrounds;
-  const PieceEncoding encoding = ReadPieceEncoding(source, hints);
   Conversion result = ConvertPicture(source, cells, hints, settings.ViewMode, extended, encoding);
   if (settings.ViewMode == ViewerSettings::Grayscale && !settings.ExtendedColors &&
       result.BrightBackgrounds != extended) {

@@ -16,7 +16,7 @@ struct PieceEncoding {
 };
 
 // The record's file type first, then the piece's own bytes: the codes its
-// start shows, and UTF-8 when the whole text is UTF-8 with characters of
-// more than a byte. Reading moves the source's window, which may ask its
+// start shows, and UTF-8 when its start is UTF-8 with characters of more
+// than a byte. Reading moves the source's window, which may ask its
 // stop question and lets through whatever that throws.
 PieceEncoding ReadPieceEncoding(SourceWindow& source, const SauceHints& hints);

@@ -10,9 +10,10 @@ namespace utf8_text {
 
 bool IsUtf8Text(SourceWindow& source, int32_t end) {
   bool multiByte = false;
-  for (int32_t pos = 0; pos < end;) {
+  const int32_t checked = std::min(end, CheckedLength);
+  for (int32_t pos = 0; pos < checked;) {
     std::span<const uint8_t> bytes = source.BytesFrom(pos);
-    bytes = bytes.first(std::min<std::size_t>(bytes.size(), end - pos));
+    bytes = bytes.first(std::min<std::size_t>(bytes.size(), checked - pos));
     if (bytes.empty()) break;
     const auto high = std::find_if(bytes.begin(), bytes.end(), [](uint8_t c) { return c >= 0x80; });
     pos += static_cast<int32_t>(high - bytes.begin());

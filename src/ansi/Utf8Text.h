@@ -9,9 +9,15 @@ namespace utf8_text {
 // The longest sequence, in bytes.
 constexpr int32_t MaxLength = 4;
 
-// Whether the bytes from 0 to `end` are UTF-8 throughout and hold at least
-// one sequence of more than a byte: a piece written today, not in code page
-// 437, whose upper half seldom makes a single well-formed sequence.
+// How much of a piece's start tells whether it is UTF-8: as much as the
+// window holds at most, so that telling costs no more reading than the
+// conversion does anyway.
+constexpr int32_t CheckedLength = 1 << 16;
+
+// Whether the bytes up to `end`, as far as CheckedLength, are UTF-8 and
+// hold at least one sequence of more than a byte (the last may reach past
+// CheckedLength): a piece written today, not in code page 437, whose upper
+// half seldom makes even one well-formed sequence.
 bool IsUtf8Text(SourceWindow& source, int32_t end);
 
 }  // namespace utf8_text

@@ -40,13 +40,22 @@ TEST_F(Utf8PiecesTest, CharactersBecomeTheirCells) {
   }
 }
 
-// Only a piece that is UTF-8 throughout is read as UTF-8: art in the code
-// page keeps every byte, even one that looks like a sequence.
-TEST_F(Utf8PiecesTest, OnlyAPieceThatIsUtf8Throughout) {
+// Only a piece whose first 64 KiB are UTF-8 is read as UTF-8: art in the
+// code page keeps every byte, even one that looks like a sequence; past
+// them a byte that is no UTF-8 stays the code page's own.
+TEST_F(Utf8PiecesTest, APieceThatStartsInUtf8) {
   ConvertFull("\xdb\xdb caf\xc3\xa9 \xb0");
   EXPECT_EQ(Rows().front(), "\xdb\xdb caf\xc3\xa9 \xb0");
   ConvertFull("\xc3\xa9 cut \xc3");
   EXPECT_EQ(Rows().front(), "\xc3\xa9 cut \xc3");
+  const std::string checked(65534, 'a');
+  ConvertFull("\xc3\xa9" + checked + "\xdb\xc3\xa9");
+  EXPECT_EQ(Text().substr(0, 2),
+            "\x82"
+            "a");
+  EXPECT_EQ(Text().substr(65534, 3), "a\xdb\x82");
+  ConvertFull(checked + "aa\xc3\xa9");
+  EXPECT_EQ(Text().substr(65535, 3), "a\xc3\xa9");
 }
 
 TEST_F(Utf8PiecesTest, ColoursAndCodesGoOn) {

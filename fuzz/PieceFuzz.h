@@ -1,11 +1,11 @@
 #pragma once
-// What every fuzzer of a BBS code decoder checks. The decoder, at every
-// byte of the input: a code takes no more bytes than there are, none when
-// it is no code, and its values lie in their ranges. Then the input as a
-// piece written in the decoder's codes (the marker makes the full
-// interpreter read them): the cell file holds exactly the cells the
-// conversion counts, in whole lines. Files may not grow beyond a few
-// megabytes, which stands for a full disk.
+// What the fuzzers of the decoders of a piece's codes and characters check.
+// A code decoder, at every byte of the input: a code takes no more bytes
+// than there are, none when it is no code, and its values lie in their
+// ranges. The input as a piece (after a marker that makes the full
+// interpreter read the decoder's codes): the cell file holds exactly the
+// cells the conversion counts, in whole lines. Files may not grow beyond a
+// few megabytes, which stands for a full disk.
 #include <unistd.h>
 
 #include <cstdint>
@@ -22,7 +22,7 @@
 #include "support/DiskLimit.h"
 #include "support/TestPc.h"
 
-namespace bbs_fuzz {
+namespace piece_fuzz {
 
 inline void Require(bool holds) {
   if (!holds) std::abort();
@@ -62,14 +62,27 @@ inline void Initialize() {
 }
 
 template <typename Read>
-void Fuzz(std::span<const uint8_t> input, std::string_view marker, Read read) {
+void CheckEveryCode(std::span<const uint8_t> input, Read read) {
   for (std::size_t at = 0; at < input.size(); ++at) {
     CheckCode(read(input.subspan(at)), input.size() - at);
   }
-  // Kept alive to the end of the process; a full disk ends the run, and the
-  // next input starts a new one.
-  static TestPc* pc = nullptr;
+}
+
+// The PC of a program run, kept alive to the end of the process: a full
+// disk or an exhausted heap ends the run, and the next input starts a new
+// one.
+inline TestPc& RunningPc(TestPc*& pc) {
   if (pc == nullptr) pc = new TestPc;
+  return *pc;
+}
+inline TestPc*& PcOfTheRun() {
+  static TestPc* pc = nullptr;
+  return pc;
+}
+
+inline void ConvertAsPiece(std::string_view marker, std::span<const uint8_t> input) {
+  TestPc*& pc = PcOfTheRun();
+  RunningPc(pc);
   std::ofstream file("FUZZ.ANS", std::ios::binary | std::ios::trunc);
   file.write(marker.data(), static_cast<std::streamsize>(marker.size()));
   file.write(reinterpret_cast<const char*>(input.data()),
@@ -81,10 +94,16 @@ void Fuzz(std::span<const uint8_t> input, std::string_view marker, Read read) {
     Require(conversion.Converted && conversion.CellCount % conversion.LineWidth == 0);
     Require(CellFileRecords(pc->Dos) == conversion.CellCount);
   } catch (const pc::RunTimeError& error) {
-    Require(error.Code == 101);
+    Require(error.Code == 101 || error.Code == 203);
     delete pc;
     pc = nullptr;
   }
 }
 
-}  // namespace bbs_fuzz
+template <typename Read>
+void Fuzz(std::span<const uint8_t> input, std::string_view marker, Read read) {
+  CheckEveryCode(input, read);
+  ConvertAsPiece(marker, input);
+}
+
+}  // namespace piece_fuzz
