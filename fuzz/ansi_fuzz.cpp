@@ -92,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   RunStep(run, room, [](Run& r) {
     Require(r.recognizer.DetectAnsi("FUZZ.ANS") != FileKind::Unreadable);
+    Require(r.recognizer.DetectAnsi("FUZZ.ANS", true) != FileKind::Unreadable);
     r.recognizer.Describe("FUZZ.ANS");
     const Conversion conversion = r.interpreter.ConvertAnsi("FUZZ.ANS", r.settings, CellFileName);
     Require(conversion.Converted);

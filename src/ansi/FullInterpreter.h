@@ -21,6 +21,7 @@ class FullInterpreter : public Interpreter {
   // throw.
   Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
                          std::string_view cellFile) override;
+  bool ReadsText() const override { return true; }
 
  private:
   dos::Runtime& dos_;

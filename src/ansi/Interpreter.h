@@ -39,6 +39,10 @@ class Interpreter {
   virtual Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
                                  std::string_view cellFile) = 0;
 
+  // Whether the reading takes texts too, laid out as the PC's screen showed
+  // them: then every file is a piece for it (see Recognizer::DetectAnsi).
+  virtual bool ReadsText() const { return false; }
+
   // Asked each time the conversion reads on into its source; true ends the
   // picture where the bytes read so far end, as a source that ends there
   // would. Unset (the default, or an empty question), a conversion always

@@ -172,6 +172,20 @@ void Rendition::SelectTrueColour(const EscapeSequence& seq) {
   Recompose();
 }
 
+void Rendition::SelectPcColours(uint8_t attribute) {
+  foreground_ = attribute & 15;
+  background_ = static_cast<uint8_t>(attribute >> 4);
+  bold_ = blink_ = reverse_ = false;
+  Recompose();
+}
+
+uint8_t Rendition::PcColours() const {
+  const auto foreground = static_cast<uint8_t>(foreground_ | (bold_ ? 8 : 0));
+  const auto background = static_cast<uint8_t>(background_ | (blink_ ? 8 : 0));
+  return reverse_ ? static_cast<uint8_t>(foreground << 4 | background)
+                  : static_cast<uint8_t>(background << 4 | foreground);
+}
+
 void Rendition::Recompose() {
   const auto foreground = static_cast<uint8_t>(foreground_ | (bold_ ? 8 : 0));
   attribute_ = compositions_[reverse_ ? Entry(background_, foreground, blink_)

@@ -15,6 +15,13 @@ class Rendition {
   void Select(const EscapeSequence& seq);
   // "t" with 0 or 1 and red, green, blue: the background or foreground.
   void SelectTrueColour(const EscapeSequence& seq);
+  // The colours as a PC attribute gives them, as the colour codes of
+  // bulletin boards do: the foreground in bits 0 to 3, the background in 4
+  // to 6, bit 7 blinking or a bright background. Bold, blinking and reverse
+  // video end.
+  void SelectPcColours(uint8_t attribute);
+  // The colours selected, in that form.
+  uint8_t PcColours() const;
 
   // The attribute byte of a cell drawn now. Composed as the colours change,
   // not for each run of text: a picture draws far more runs than it changes

@@ -1,5 +1,6 @@
 #include "ansi/SauceHints.h"
 
+#include "ansi/BbsCodesFound.h"
 #include "ansi/SourceWindow.h"
 #include "platform/SauceFields.h"
 
@@ -45,5 +46,9 @@ SauceHints ReadSauceHints(SourceWindow& source) {
     hints.Width = static_cast<int16_t>(width);
   }
   hints.BrightBackgrounds = (record[sauce::FlagsAt] & sauce::IceColours) != 0;
+  if (record[sauce::DataTypeAt] == sauce::Character) {
+    if (record[sauce::FileTypeAt] == sauce::PcBoard) hints.BbsCodes = bbs::PcBoardCodes;
+    if (record[sauce::FileTypeAt] == sauce::Avatar) hints.BbsCodes = bbs::AvatarCodes;
+  }
   return hints;
 }

@@ -8,6 +8,7 @@ struct SauceHints {
   int32_t TextEnd = 0;  // where the picture ends: its record, or the comments before it
   int16_t Width = 80;   // columns
   bool BrightBackgrounds = false;
+  uint8_t BbsCodes = 0;  // the code sets (bbs::CodeSet) its file type is written in
 };
 
 // Widths beyond this are not believed.

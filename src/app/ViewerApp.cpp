@@ -92,7 +92,7 @@ void ViewerApp::RunLoop(std::string_view openFirst) {
     dos::ExtStr ext;
     dos::Runtime::FSplit(path, dir, name, ext);
     settings_.CurrentDir = dir;
-    const FileKind kind = recognition_.DetectAnsi(path);
+    const FileKind kind = recognition_.DetectAnsi(path, ChosenInterpreter().ReadsText());
     if (kind == FileKind::Unreadable) {
       main_.ShowMessage(UnopenedCause(platform_.Dos(), path));
       continue;
@@ -129,7 +129,8 @@ std::optional<ViewedPiece> ViewerApp::PieceBesideShown(const ViewedPiece& shown,
   return ListNeighbour(browser_.ListedFiles(), FileNameOf(shown.Path), step,
                        [&](std::string_view name) -> std::optional<ViewedPiece> {
                          const dos::PathStr path = folder + name;
-                         const FileKind kind = recognition_.DetectAnsi(path);
+                         const FileKind kind =
+                             recognition_.DetectAnsi(path, ChosenInterpreter().ReadsText());
                          if (kind == FileKind::Unreadable) return std::nullopt;
                          return ViewedPiece{path, kind == FileKind::AnsiArt};
                        });

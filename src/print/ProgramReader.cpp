@@ -33,7 +33,7 @@ std::string ProgramReader::Recognize(const std::string& path, bool& isAnsi) {
   const cli::CheckedPath checked = cli::CheckPath(path);
   if (!checked.Error.empty()) return checked.Error;
   if (checked.Kind != cli::PathKind::File) return CannotRead(path, "a folder");
-  const FileKind kind = recognition_.DetectAnsi(DosPathOf(path));
+  const FileKind kind = recognition_.DetectAnsi(DosPathOf(path), interpreter_.ReadsText());
   if (kind == FileKind::Unreadable) return CannotRead(path, "refused");
   isAnsi = kind == FileKind::AnsiArt;
   return {};

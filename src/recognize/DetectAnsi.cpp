@@ -12,12 +12,17 @@ constexpr int32_t ScanSteps = 1000;
 
 }  // namespace
 
-FileKind Recognizer::DetectAnsi(std::string_view path) {
+FileKind Recognizer::DetectAnsi(std::string_view path, bool interpreterReadsText) {
   dos::TestedIo tested(dos_);
   dos::File file;
   dos_.Assign(file, dos::PathStr(path));
   dos_.ResetForReading(file, 1);
   if (dos_.IOResult() != 0) return FileKind::Unreadable;
+  if (interpreterReadsText) {
+    dos_.Close(file);
+    dos_.IOResult();
+    return FileKind::AnsiArt;
+  }
 
   // One block read of everything the scan can reach, then the scan itself.
   uint8_t head[2 * ScanSteps];

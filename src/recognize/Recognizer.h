@@ -33,7 +33,9 @@ class Recognizer {
   // Packs hold art under many extensions (.ICE, .DRK, .NFO, ...) with
   // records of their own; the list may describe every one of them.
   void DescribeEveryFile(bool every) { describesEveryFile_ = every; }
-  FileKind DetectAnsi(std::string_view path);
+  // With `interpreterReadsText`, for the interpreter that reads texts as
+  // the PC's screen showed them, every file that can be read is ANSI art.
+  FileKind DetectAnsi(std::string_view path, bool interpreterReadsText = false);
   // The whole record of any file that ends with one, with its comments.
   std::optional<SauceDetails> ReadSauce(std::string_view path);
   // The first lines of a short text, such as a pack's description; none

@@ -1,4 +1,6 @@
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -9,12 +11,12 @@
 
 namespace {
 
-// The first character the view shows of art that starts with an unknown
-// private mode: the full reading drops the sequence, the classic one shows
-// "7h". The piece is opened first, before any list.
-char FirstCharacterShown(std::optional<cli::InterpreterChoice> chosen) {
+// The text of a row the view shows of a piece, opened first, before any
+// list.
+std::string RowShown(std::optional<cli::InterpreterChoice> chosen, std::string_view piece,
+                     int row) {
   ScratchFolder folder;
-  folder.Write("ART.ANS", "\x1b[?7hAB");
+  folder.Write("ART.ANS", piece);
   TestPc pc;
   const uint64_t leaving = 200'000;
   pc.Host.TypeKey(pc::KeyEsc, leaving);
@@ -25,16 +27,30 @@ char FirstCharacterShown(std::optional<cli::InterpreterChoice> chosen) {
   start.Ansi = chosen;
   ViewerApp app(pc.Machine, start);
   app.Run((folder.Root() / "ART.ANS").string());
-  char shown = 0;
+  std::string shown;
   for (const host::Frame& frame : pc.Host.Frames())
-    if (frame.AtMicros < leaving) shown = frame.RowText(0).at(0);
+    if (frame.AtMicros < leaving) shown = frame.RowText(row);
   return shown;
+}
+
+// Art that starts with an unknown private mode: the full reading drops the
+// sequence, the classic one shows "7h".
+char FirstCharacterShown(std::optional<cli::InterpreterChoice> chosen) {
+  return RowShown(chosen, "\x1b[?7hAB", 0).at(0);
 }
 
 TEST(ChosenInterpreter, IsClassicUnlessFullIsAskedFor) {
   EXPECT_EQ(FirstCharacterShown(std::nullopt), '7');
   EXPECT_EQ(FirstCharacterShown(cli::InterpreterChoice::Classic), '7');
   EXPECT_EQ(FirstCharacterShown(cli::InterpreterChoice::Full), 'A');
+}
+
+// The full reading lays a text out as the PC's screen did, a long line
+// going on in the next row; the classic text view keeps it to one row.
+TEST(ChosenInterpreter, TheFullReadingWrapsTexts) {
+  const std::string text = std::string(80, 'x') + "yz\r\nnext";
+  EXPECT_EQ(RowShown(cli::InterpreterChoice::Full, text, 1).substr(0, 4), "yz  ");
+  EXPECT_EQ(RowShown(std::nullopt, text, 1).substr(0, 4), "next");
 }
 
 }  // namespace

@@ -139,4 +139,60 @@ TEST(PrintPieces, TheShapeOfAPieceHasItsRowsAndItsRecordsFlags) {
   }
 }
 
+// A piece in a bulletin board's colour codes prints in its colours with the
+// full reading, and as the text it is with the classic one.
+TEST(PrintPieces, BbsCodesWithTheFullReadingOnly) {
+  struct CodedPiece {
+    const char* What;
+    std::string_view Source;
+    std::string_view Text;
+  };
+  const CodedPiece pieces[] = {
+      {"PCBoard", "@X1EHi\r\n", "@X1EHi\n"},
+      {"pipe codes", "|14|17Hi\r\n", "|14|17Hi\n"},
+      {"Avatar", "\x16\x01\x1eHi\r\n", {}},
+  };
+  ScratchFolder folder(ScratchFolder::Entered);
+  TestPc pc;
+  FullInterpreter full(pc.Services.Dos());
+  ClassicInterpreter classic(pc.Services.Dos());
+  for (const CodedPiece& piece : pieces) {
+    folder.Write("piece.ans", piece.Source);
+    for (Interpreter* interpreter :
+         {static_cast<Interpreter*>(&full), static_cast<Interpreter*>(&classic)}) {
+      if (interpreter == &classic && piece.Text.empty()) continue;
+      print::ProgramReader reader(pc.Services, ViewerSettings{}, *interpreter);
+      std::string out;
+      print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; });
+      const std::vector<std::string> paths = {folder / "piece.ans"};
+      EXPECT_EQ(print::PrintFiles(paths, {OutputFormat::Utf8, ColourDepth::Ansi16}, reader, buffer,
+                                  stderr),
+                0)
+          << piece.What;
+      EXPECT_EQ(out, interpreter == &full ? "\x1b[93;44mHi\x1b[0m\n" : piece.Text) << piece.What;
+    }
+  }
+}
+
+// With the full reading a text prints as the view lays it out: a long line
+// goes on in the next rows of 80, in either format.
+TEST(PrintPieces, ALongTextLineAsTheFullReadingLaysItOut) {
+  ScratchFolder folder(ScratchFolder::Entered);
+  TestPc pc;
+  folder.Write("long.txt", std::string(170, 'x') + "\r\nend");
+  FullInterpreter full(pc.Services.Dos());
+  print::ProgramReader reader(pc.Services, ViewerSettings{}, full);
+  const auto print = [&](print::PrintChoices choices) {
+    std::string out;
+    print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; });
+    const std::vector<std::string> paths = {folder / "long.txt"};
+    EXPECT_EQ(print::PrintFiles(paths, choices, reader, buffer, stderr), 0);
+    return out;
+  };
+  const std::string row = "\x1b[37;40m" + std::string(80, 'x') + "\x1b[0m\n";
+  EXPECT_EQ(print({OutputFormat::Utf8, ColourDepth::Ansi16}),
+            row + row + "\x1b[37;40mxxxxxxxxxx\x1b[0m\n\x1b[37;40mend\x1b[0m\n");
+  EXPECT_EQ(print({OutputFormat::Bin, ColourDepth::Ansi16}).size(), 4u * 80 * 2);
+}
+
 }  // namespace

@@ -36,6 +36,16 @@ TEST_F(DetectAnsiTest, FindsEscapeBracketWithinTheFirstThousandSteps) {
   }
 }
 
+// The reading that takes texts as well is given every file it can open.
+TEST_F(DetectAnsiTest, EveryReadableFileForTheReadingOfTexts) {
+  for (const std::string bytes : {"plain text", "", "\x1b[0mart"}) {
+    folder.Write("ART.ANS", bytes);
+    EXPECT_EQ(recognizer.DetectAnsi("ART.ANS", true), FileKind::AnsiArt) << bytes;
+    EXPECT_EQ(PendingError(pc.Dos), 0) << bytes;
+  }
+  EXPECT_EQ(recognizer.DetectAnsi("MISSING.ANS", true), FileKind::Unreadable);
+}
+
 TEST_F(DetectAnsiTest, ReadsAReadOnlyFile) {
   folder.Write("SHARED.ANS", "\x1b[1;31mred", 0444);
   EXPECT_EQ(recognizer.DetectAnsi("SHARED.ANS"), FileKind::AnsiArt);
