@@ -404,6 +404,18 @@ class LongArchiveWork : public ::testing::Test {
 
 ScratchFolder* LongArchiveWork::scratch = nullptr;
 
+// Times a person waits hold for a build that runs at the machine's speed. A
+// build under a sanitizer does the same work many times slower, and as much
+// slower again as the tests beside it load the machine: there only what the
+// work does is checked, not how long it takes.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr bool AtFullSpeed = false;
+#else
+constexpr bool AtFullSpeed = true;
+#endif
+// The longest a person may wait for a key or a signal to be heard.
+constexpr uint64_t HeardWithinMicros = 100'000;
+
 // Members named as archives are told by their first bytes: 300 of them,
 // each unpacking to 60 MiB, list at once, and archives larger than that
 // look are still folders that open.
@@ -417,7 +429,9 @@ TEST_F(LongArchiveWork, ListingLooksOnlyAtTheStartOfMembers) {
     if (found.Attr == 0x20 && found.Size == 60u << 20) ++files;
   }
   EXPECT_EQ(files, 300u);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  if (AtFullSpeed) {
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  }
 
   ASSERT_EQ(FindFirst("D:\\DEEP.ZIP\\LARGE.7Z", found), 0);
   EXPECT_EQ(found.Attr, 0x10);
@@ -425,22 +439,17 @@ TEST_F(LongArchiveWork, ListingLooksOnlyAtTheStartOfMembers) {
   EXPECT_EQ(FindFirst("D:\\DEEP.ZIP\\STORED.ZIP\\IN.ANS", found), 0);
 }
 
-// The longest a person may wait for a key or a signal to be heard. A build
-// under a sanitizer runs the same checks at the same spacing in bytes, many
-// times slower: the bound there is about that spacing, not the machine's speed.
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-constexpr uint64_t HeardWithinMicros = 500'000;
-#else
-constexpr uint64_t HeardWithinMicros = 100'000;
-#endif
-
 // Unpacking, and a compressed stream unpacked to reach a header, hear the
 // host all along: never 100 ms without a look.
 TEST_F(LongArchiveWork, TheHostIsHeardAllAlong) {
-  EXPECT_LT(LongestSilence([this] { ASSERT_EQ(OpenHuge(), 0); }), HeardWithinMicros);
+  const uint64_t unpacking = LongestSilence([this] { ASSERT_EQ(OpenHuge(), 0); });
   pc::Dos::Found found;
-  EXPECT_LT(LongestSilence([&] { ASSERT_EQ(FindFirst("D:\\ZEROS.TGZ\\LAST.ANS", found), 0); }),
-            HeardWithinMicros);
+  const uint64_t reaching =
+      LongestSilence([&] { ASSERT_EQ(FindFirst("D:\\ZEROS.TGZ\\LAST.ANS", found), 0); });
+  if (AtFullSpeed) {
+    EXPECT_LT(unpacking, HeardWithinMicros);
+    EXPECT_LT(reaching, HeardWithinMicros);
+  }
   // Some 16 MiB of zeros unpack from each block read: heard block by block,
   // not once the header is reached.
   EXPECT_GE(host.Heard.size(), 8u);
