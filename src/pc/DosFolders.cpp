@@ -258,6 +258,28 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
   return &slot.Folder;
 }
 
+const DosFolder* DosFolderCache::Alone(const std::string& hostFolder, const std::string& name) {
+  const std::string hostPath = JoinHostPath(hostFolder, name);
+  struct stat st {};
+  if (stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    lone_.erase(hostPath);
+    return nullptr;
+  }
+  DosFolder& folder = lone_[hostPath];
+  if (folder.Entries.empty()) {
+    DosDirEntry entry;
+    entry.HostName = name;
+    entry.DosName = ShortNames({name}).front();
+    entry.Padded = PadName(entry.DosName);
+    folder.Entries.push_back(std::move(entry));
+    folder.byName_.emplace(folder.Entries.front().Padded, 0);
+  }
+  // No notes vouch for what is read of it: only settled stamps do.
+  TakeFacts(folder.Entries.front(), hostFolder, st, FactsPass({}, {}), archives_);
+  folder.Time = folder.Entries.front().Time;
+  return &folder;
+}
+
 void DosFolderCache::Forget(const std::string& hostPath) { folders_.erase(hostPath); }
 
 FileTail DosFolderCache::TailOf(const struct stat& st) {

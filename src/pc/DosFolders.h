@@ -81,6 +81,10 @@ class DosFolderCache {
   // note it moved. May let through what the look of the work throws.
   const DosFolder* Get(const std::string& hostPath, bool reread = false,
                        bool foundInParent = false);
+  // A listing of the host folder that shows the one file `name` and reads
+  // nothing else of the folder, nor watches it; nullptr when that is no
+  // regular file. Asked anew each time, as a listing that is not watched.
+  const DosFolder* Alone(const std::string& hostFolder, const std::string& name);
   void Forget(const std::string& hostPath);
   // The tail of the regular host file that `st` describes, as a listing's
   // look at the file read it, while nothing says the file changed since
@@ -100,6 +104,7 @@ class DosFolderCache {
   void ForgetBelow(const std::string& hostPath);
 
   std::unordered_map<std::string, Cached> folders_;
+  std::unordered_map<std::string, DosFolder> lone_;  // by the file's host path
   ArchiveSniffer archives_;
   DosFolderWatch watch_;
   LongWork* work_ = nullptr;

@@ -319,6 +319,27 @@ TEST(DosDriveC, OnlyMappedDrivesAnswer) {
 
 // Six levels of folders with long names, each FOLDER~1 to DOS, below a
 // scratch folder: a DOS path of more than 64 characters.
+// A file reached alone has a drive whose root shows it and nothing else of
+// its folder, in which nothing is made or erased.
+TEST_F(DosKernel, ALoneFileIsTheOneEntryOfADriveOfItsOwn) {
+  const std::string lone = dos.DosPathOfLoneFile(scratch / "long name.ans");
+  EXPECT_EQ(lone, "G:\\LONGNA~1.ANS") << "the next free letter; the name it would have alone";
+  EXPECT_EQ(dos.DosPathOfLoneFile(scratch / "long name.ans"), lone) << "the same drive again";
+  EXPECT_EQ(dos.DosPathOfLoneFile(scratch / "ART.ANS"), "H:\\ART.ANS");
+  EXPECT_EQ(ReadThrough(lone), "long");
+  uint16_t error = 0;
+  EXPECT_EQ(FindAll("G:\\*.*", 0x37, error), "LONGNA~1.ANS:20");
+  EXPECT_EQ(ReadThrough("G:\\README"), "(not opened)") << "its neighbours are not there";
+  uint16_t handle = 0;
+  EXPECT_EQ(dos.Open("G:\\SUB\\INNER.TXT", pc::Dos::OpenRead, handle), pc::Dos::PathNotFound);
+  EXPECT_EQ(dos.Create("G:\\NEW.TXT", handle), pc::Dos::AccessDenied);
+  EXPECT_FALSE(scratch.Exists("NEW.TXT"));
+  EXPECT_EQ(dos.Delete(lone), pc::Dos::AccessDenied);
+  EXPECT_TRUE(scratch.Exists("long name.ans"));
+  std::filesystem::remove(scratch / "long name.ans");
+  EXPECT_EQ(dos.Open(lone, pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
+}
+
 class DosSubstitutedDrives : public ::testing::Test {
  protected:
   static std::string Levels(int count) {
