@@ -114,8 +114,17 @@ Dos::FolderLookup Dos::LookUpFolder(const DosPath& path) {
     for (int k = 0; k < path.Above; ++k) result.HostPath = HostParent(result.HostPath);
   }
   for (const std::string& part : path.Parts) {
-    const DosFolder* folder = HasWildcards(part) ? nullptr : ListingOf(result, false);
+    // A host folder on the way is named by its names alone; a file there
+    // may be an archive, which only its listing tells.
+    const bool onHost = !result.Archive;
+    const DosFolder* folder = HasWildcards(part) ? nullptr
+                              : onHost           ? folders_.NamesOf(result.HostPath)
+                                                 : ListingOf(result, false);
     const DosDirEntry* entry = folder != nullptr ? folder->Find(PadName(part)) : nullptr;
+    if (onHost && entry != nullptr && !(entry->Attr & DosDirectory)) {
+      folder = ListingOf(result, false);
+      entry = folder != nullptr ? folder->Find(PadName(part)) : nullptr;
+    }
     if (entry == nullptr || !(entry->Attr & DosDirectory)) {
       result.Error = PathNotFound;
       return result;

@@ -30,7 +30,7 @@ std::vector<Dos::HostStep> Dos::StepsOf(std::string_view hostPath) {
       continue;
     }
     std::string dosName;
-    if (const DosFolder* folder = folders_.Get(host)) {
+    if (const DosFolder* folder = folders_.NamesOf(host)) {
       for (const DosDirEntry& entry : folder->Entries) {
         if (entry.HostName == name) dosName = entry.DosName;
       }

@@ -10,6 +10,7 @@
 
 #include "pc/Dos.h"
 #include "pc/DosNames.h"
+#include "support/HostOpens.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -305,6 +306,35 @@ TEST(DosDriveC, IsTheHostRootWithTheWorkingDirectoryAsCurrent) {
   uint16_t handle = 0;
   EXPECT_EQ(dos.Open("X.TXT", pc::Dos::OpenRead, handle), 0);
   EXPECT_EQ(dos.Open("C:\\..\\..", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
+}
+
+// Starting in a folder names the folders above it from their names alone:
+// none of their files is opened, as a listing opens each to tell an archive,
+// and the names are those their listings give.
+TEST(DosDriveC, StartingInAFolderOpensNoFileAboveIt) {
+  ScratchFolder scratch;
+  scratch.Make({"Long Folder A/", "Long Folder B/deep/"});
+  scratch.Write("top.ans", std::string(200, 'a'));  // large enough to be a pack
+  scratch.Write("Long Folder B/beside.ans", std::string(200, 'a'));
+  HostOpens top(scratch.Path()), above(scratch / "Long Folder B");
+  ASSERT_TRUE(top.Watching() && above.Watching());
+  const std::string saved = std::filesystem::current_path();
+  std::filesystem::current_path(scratch / "Long Folder B/deep");
+  pc::Dos dos;
+  std::filesystem::current_path(saved);
+
+  std::string path;
+  ASSERT_EQ(dos.CurrentDirectory('C', path), 0);
+  EXPECT_TRUE(path.ends_with("\\LONGFO~2\\DEEP")) << path;
+  EXPECT_EQ(top.Of("top.ans"), 0);
+  EXPECT_EQ(above.Of("beside.ans"), 0);
+  uint16_t handle = 0;
+  ASSERT_EQ(dos.Open("..\\BESIDE.ANS", pc::Dos::OpenRead, handle), 0) << "the folder's own listing";
+  dos.Close(handle);
+  pc::Dos::Found found;
+  uint32_t search = 0;
+  ASSERT_EQ(dos.FindFirst("..\\..\\LONGFO~2", pc::DosDirectory, found, search), 0);
+  EXPECT_EQ(found.Attr, pc::DosDirectory) << "the whole listing names it alike";
 }
 
 TEST(DosDriveC, OnlyMappedDrivesAnswer) {
