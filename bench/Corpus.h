@@ -1,8 +1,11 @@
 #pragma once
-// The real-world art beside the project: benchmarks measure on it when it is
-// there and say so when it is not; nothing of it is copied into the project.
+// The real-world art beside the project, in ../shared/corpus from the
+// project's root: benchmarks measure on it when it is there and, when it is
+// not, say that they skipped it and end with a failure, so that a run that
+// measured nothing never passes; nothing of it is copied into the project.
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,7 +13,12 @@
 #include <vector>
 
 inline const std::filesystem::path Corpus =
-    std::filesystem::path(TESSERA_BENCH_SOURCES) / "../../shared/corpus";
+    std::filesystem::path(TESSERA_BENCH_SOURCES).parent_path() / "../shared/corpus";
+
+// The line that tells a run without the corpus what it left out.
+inline void SkippedWithoutCorpus(const char* what) {
+  std::printf("skipped: %s, for there is no corpus at %s\n", what, Corpus.c_str());
+}
 
 // The ANSI pieces of the corpus, each cut at its first end-of-text mark
 // (where the interpreter stops), repeated to `size`; empty without the corpus.

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   };
   std::vector<Input> inputs = {{"picture", "ART.ANS"}, {"plain text", "TEXT.ANS"}};
   if (fixture.HasRealArt) inputs.push_back({"real art", "REAL.ANS"});
-  else std::printf("No corpus at %s: no real art to measure.\n", Corpus.c_str());
+  else SkippedWithoutCorpus("converting real art");
   std::vector<RatioReport::Ratio> ratios;
   for (const Input& input : inputs) {
     const std::string classic = std::string("ConvertAnsi/") + input.Name;
@@ -91,5 +91,5 @@ int main(int argc, char** argv) {
   RatioReport report(ratios);
   benchmark::RunSpecifiedBenchmarks(&report);
   benchmark::Shutdown();
-  return report.AllWithin() ? 0 : 1;
+  return report.AllWithin() && fixture.HasRealArt ? 0 : 1;
 }

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "ProgramLister.h"
+#include "RatioReport.h"
 #include "host/ScriptedHost.h"
 #include "pc/Clock.h"
 #include "pc/Dos.h"
@@ -124,10 +125,32 @@ void FolderOfPacks(benchmark::State& state) {
   ScanCold(state, Pieces500().folder + (state.range(0) == 1 ? "/packs" : "/nopacks"), 1000, "*.*");
 }
 
-BENCHMARK(Cold)->ArgName("pack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Again)->ArgName("pack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(FolderOfPacks)->ArgName("packs")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+void Register(const char* name, void (*scan)(benchmark::State&), int64_t pack) {
+  benchmark::RegisterBenchmark(name, scan)
+      ->Arg(pack)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Repetitions(5);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// A pack entered cold unpacks every member, and costs about 2.5 times the
+// folder; entered again it costs what the folder does; a folder of packs
+// about 1.8 times one of other files, each pack opened once for its
+// directory.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Register("cold/folder", Cold, 0);
+  Register("cold/pack", Cold, 1);
+  Register("again/folder", Again, 0);
+  Register("again/pack", Again, 1);
+  Register("folder of files", FolderOfPacks, 0);
+  Register("folder of packs", FolderOfPacks, 1);
+  RatioReport report({{{"cold/pack"}, {"cold/folder"}, 3.5},
+                      {{"again/pack"}, {"again/folder"}, 1.5},
+                      {{"folder of packs"}, {"folder of files"}, 2.5}});
+  benchmark::RunSpecifiedBenchmarks(&report);
+  benchmark::Shutdown();
+  return report.AllWithin() ? 0 : 1;
+}

@@ -230,8 +230,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   BenchFolder scratch;
   if (!PrepareFolders()) {
-    std::printf("No corpus at %s: nothing to measure.\n", Corpus.c_str());
-    return 0;
+    SkippedWithoutCorpus("every measure of the terminal's output");
+    return 1;
   }
   std::vector<RatioReport::Ratio> ratios;
   for (const Piece& piece : Pieces) {

@@ -2,16 +2,22 @@
 // line end: it searches the whole file twice, back from the end for the last
 // page's top and forward for the line's end. The files are sparse, 1 GB and
 // 5 GB (of which DOS sees the first 2 GB), so they take no room on the disk;
-// what is measured is the scanning.
+// what is measured is the scanning. Beside each, the same bytes read twice
+// in large blocks and searched for a line end with memchr: the view must
+// cost at most 1.5 times that.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "RatioReport.h"
 #include "host/ScriptedHost.h"
 #include "pc/Clock.h"
 #include "pc/Machine.h"
@@ -93,19 +99,44 @@ void OpenTextView(benchmark::State& state, const char* name) {
   window.Close();
 }
 
+// The bytes DOS sees of a file, read twice from the host as plainly as it can be.
+void PlainScanTwice(benchmark::State& state, const char* name) {
+  constexpr std::size_t Block = 1 << 20;
+  constexpr off_t DosSees = off_t{2} << 30;
+  const int fd = open(name, O_RDONLY | O_CLOEXEC);
+  const off_t size = std::min(lseek(fd, 0, SEEK_END), DosSees - 1);
+  std::vector<char> block(Block);
+  for (auto _ : state) {
+    std::size_t ends = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (off_t at = 0; at < size; at += static_cast<off_t>(Block)) {
+        const ssize_t got = pread(fd, block.data(), Block, at);
+        if (got <= 0) break;
+        ends += std::memchr(block.data(), '\n', static_cast<std::size_t>(got)) != nullptr;
+      }
+    }
+    benchmark::DoNotOptimize(ends);
+  }
+  close(fd);
+}
+
+void Register(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Bench fixture;
   bench = &fixture;
-  benchmark::RegisterBenchmark("OpenTextView/1 GB line", OpenTextView, "ONE.TXT")
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RegisterBenchmark("OpenTextView/5 GB line", OpenTextView, "FIVE.TXT")
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RunSpecifiedBenchmarks();
+  Register(benchmark::RegisterBenchmark("view/1 GB line", OpenTextView, "ONE.TXT"));
+  Register(benchmark::RegisterBenchmark("plain scan/1 GB line", PlainScanTwice, "ONE.TXT"));
+  Register(benchmark::RegisterBenchmark("view/5 GB line", OpenTextView, "FIVE.TXT"));
+  Register(benchmark::RegisterBenchmark("plain scan/5 GB line", PlainScanTwice, "FIVE.TXT"));
+  RatioReport report({{{"view/1 GB line"}, {"plain scan/1 GB line"}, 1.5},
+                      {{"view/5 GB line"}, {"plain scan/5 GB line"}, 1.5}});
+  benchmark::RunSpecifiedBenchmarks(&report);
   benchmark::Shutdown();
-  return 0;
+  return report.AllWithin() ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -5,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +64,23 @@ bool EnterStartFolder(const cli::StartUp& start, std::string& openFirst) {
   return false;
 }
 
+// The printing PC is made in the host's root folder, since DOS takes the
+// working directory as its own: each file printed is reached on a drive of
+// its own, and entering the working directory would list every folder above
+// it. The working directory comes back at once for the paths named relative
+// to it; nullptr when it cannot.
+std::unique_ptr<pc::Machine> MachineMadeAtRoot(pc::Host& screen, pc::Clock& clock) {
+  const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (here < 0 || chdir("/") != 0) {
+    if (here >= 0) close(here);
+    return std::make_unique<pc::Machine>(screen, clock);
+  }
+  auto machine = std::make_unique<pc::Machine>(screen, clock);
+  const bool back = fchdir(here) == 0;
+  close(here);
+  return back ? std::move(machine) : nullptr;
+}
+
 // Each file interpreted on a virtual PC of its own that has no screen: the
 // terminal, if there is one, is never touched.
 int Print(const cli::CommandLine& line) {
@@ -82,8 +101,13 @@ int Print(const cli::CommandLine& line) {
   }
   pc::RealClock clock;
   print::NoScreen screen;
-  pc::Machine machine(screen, clock);
-  Platform platform(machine);
+  const std::unique_ptr<pc::Machine> machine = MachineMadeAtRoot(screen, clock);
+  if (!machine) {
+    std::fprintf(stderr, "tessera: cannot return to the working directory: %s\n",
+                 std::strerror(errno));
+    return 1;
+  }
+  Platform platform(*machine);
   ClassicInterpreter classic(platform.Dos());
   FullInterpreter full(platform.Dos());
   Interpreter& interpreter = line.Settings.Ansi == cli::InterpreterChoice::Full

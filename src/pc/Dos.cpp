@@ -64,7 +64,8 @@ Dos::~Dos() {
 void Dos::MapDrive(char letter, std::string hostFolder, std::string_view label) {
   letter = DosUpperCase(letter);
   if (letter < 'A' || letter > 'Z') return;
-  drives_[letter - 'A'] = Drive{std::move(hostFolder), std::string(label.substr(0, 11)), {}};
+  drives_[letter - 'A'] =
+      Drive{std::move(hostFolder), std::string(label.substr(0, 11)), {}, false, {}};
 }
 
 const Dos::Drive* Dos::MappedDrive(char letter) const {
@@ -103,12 +104,27 @@ Dos::FolderLookup Dos::LookUpFolder(const DosPath& path) {
     return result;
   }
   result.HostPath = drive->HostRoot;
+  if (!drive->LoneFile.empty()) {
+    // Its root holds one file and no folder.
+    if (!path.Parts.empty()) result.Error = PathNotFound;
+    result.LoneFile = drive->LoneFile;
+    return result;
+  }
   if (drive->Substituted) {
     for (int k = 0; k < path.Above; ++k) result.HostPath = HostParent(result.HostPath);
   }
   for (const std::string& part : path.Parts) {
-    const DosFolder* folder = HasWildcards(part) ? nullptr : ListingOf(result, false);
+    // A host folder on the way is named by its names alone; a file there
+    // may be an archive, which only its listing tells.
+    const bool onHost = !result.Archive;
+    const DosFolder* folder = HasWildcards(part) ? nullptr
+                              : onHost           ? folders_.NamesOf(result.HostPath)
+                                                 : ListingOf(result, false);
     const DosDirEntry* entry = folder != nullptr ? folder->Find(PadName(part)) : nullptr;
+    if (onHost && entry != nullptr && !(entry->Attr & DosDirectory)) {
+      folder = ListingOf(result, false);
+      entry = folder != nullptr ? folder->Find(PadName(part)) : nullptr;
+    }
     if (entry == nullptr || !(entry->Attr & DosDirectory)) {
       result.Error = PathNotFound;
       return result;
@@ -147,6 +163,7 @@ bool Dos::Enter(FolderLookup& folder, const DosDirEntry& entry) {
 
 const DosFolder* Dos::ListingOf(const FolderLookup& folder, bool reread) {
   if (folder.Archive) return &folder.Archive->Folder(folder.ArchiveFolder);
+  if (!folder.LoneFile.empty()) return folders_.Alone(folder.HostPath, folder.LoneFile);
   return folders_.Get(folder.HostPath, reread, folder.FoundInParent);
 }
 
@@ -175,6 +192,7 @@ Dos::FileLookup Dos::LookUpFile(const DosPath& full) {
   }
   result.HostFolder = folder.HostPath;
   result.Archive = folder.Archive;
+  result.Lone = !folder.LoneFile.empty();
   const PaddedName name = PadName(full.Parts.back());
   result.DosName = UnpaddedName(name);
   if (const DosFolder* listing = ListingOf(folder, false)) {
@@ -277,6 +295,7 @@ uint16_t Dos::Create(std::string_view path, uint16_t& handle) {
   if (file.Error != 0) return file.Error;
   if (file.Archive) return WriteProtected;
   if (file.Private) return CreatePrivate(handle);
+  if (file.Lone) return AccessDenied;  // the drive shows one file, whatever else is there
   if (file.Attr & (DosDirectory | DosReadOnly)) return AccessDenied;
   if (file.HostPath.empty() && !FitsShortName(file.DosName)) return PathNotFound;
   const std::string hostPath = file.HostPath.empty()
@@ -368,7 +387,7 @@ uint16_t Dos::Delete(std::string_view path) {
   if (file.Error != 0) return file.Error;
   if (file.Archive) return file.Member == NoMember ? FileNotFound : WriteProtected;
   if (file.HostPath.empty()) return FileNotFound;
-  if (file.Attr & (DosDirectory | DosReadOnly)) return AccessDenied;
+  if (file.Lone || (file.Attr & (DosDirectory | DosReadOnly))) return AccessDenied;
   // The private file's storage is kept for the next one, under a name no
   // other file has: see CreatePrivate.
   if (file.Private) unlink(private_.SparePath().c_str());

@@ -71,6 +71,12 @@ class Dos {
   // MaxFolderPath characters while a letter is free); ".." above a
   // substituted root climbs on the host. PathNotFound when it is no folder.
   uint16_t ReachFolder(std::string_view path, std::string& reached);
+  // A host file named on its own, as one to print is: a drive of its own,
+  // the next free letter from D:, whose root shows that file alone, so that
+  // reaching it reads no folder on the way, neither the file's own nor any
+  // above it, and watches none. "D:\ART.ANS"; the file's DosPathOf when no
+  // letter is free. Nothing can be made or erased on such a drive.
+  std::string DosPathOfLoneFile(std::string_view hostPath);
   // Makes a host folder the current drive and directory, as at start.
   uint16_t EnterHostFolder(std::string_view hostPath);
   // The full form of a path on its drive: upper case, drive and current
@@ -135,6 +141,7 @@ class Dos {
     std::string Label;
     std::vector<std::string> CurrentDir;  // DOS names below the root
     bool Substituted = false;             // a folder of drive C: reached as a root
+    std::string LoneFile;                 // the host name of the one file a lone root shows
   };
   // One host folder on the way down a host path, with its DOS name.
   struct HostStep {
@@ -148,6 +155,7 @@ class Dos {
     std::shared_ptr<ArchiveTree> Archive;  // set when the folder lies in an archive
     std::size_t ArchiveFolder = ArchiveTree::Root;
     bool FoundInParent = false;  // a host folder just found in its parent's listing
+    std::string LoneFile;        // set for the root of a drive of one file
   };
   struct FileLookup {
     uint16_t Error = 0;
@@ -158,6 +166,7 @@ class Dos {
     std::string DosName;                   // the last part, 8.3 form
     std::shared_ptr<ArchiveTree> Archive;  // set when the folder lies in an archive
     std::size_t Member = NoMember;         // the member found there
+    bool Lone = false;                     // on a drive of one file
   };
   static constexpr std::size_t NoMember = SIZE_MAX;
   struct Search {

@@ -77,22 +77,50 @@ struct DirCloser {
   void operator()(DIR* dir) const { closedir(dir); }
 };
 
+// A host folder open for reading its entries, closed on every way out, the
+// look's throw among them; no stream when it cannot be read.
+struct OpenFolder {
+  explicit OpenFolder(const std::string& hostPath) {
+    const int fd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    Stream.reset(fdopendir(fd));
+    if (!Stream) close(fd);
+  }
+  std::unique_ptr<DIR, DirCloser> Stream;
+};
+
+// The entries of `names` in byte order, each with its 8.3 name, for `fill`
+// to give its facts.
+template <typename Fill>
+void NameEntries(const std::vector<std::string>& names, DosFolder& folder, Fill&& fill) {
+  const std::vector<std::string> shortNames = ShortNames(names);
+  std::vector<std::size_t> order(names.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+  folder.Entries.clear();
+  folder.Entries.reserve(names.size());
+  for (const std::size_t k : order) {
+    DosDirEntry entry;
+    entry.HostName = names[k];
+    entry.DosName = shortNames[k];
+    entry.Padded = PadName(entry.DosName);
+    fill(entry, k);
+    folder.Entries.push_back(std::move(entry));
+  }
+}
+
 bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& archives,
                 Unnoted& unnoted, DosFolderWatch::Round noted, LongWork* work) {
-  const int dirFd = open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd < 0) return false;
-  // Closed on every way out, the look's throw among them.
-  const std::unique_ptr<DIR, DirCloser> dir(fdopendir(dirFd));
-  if (dir == nullptr) {
-    close(dirFd);
-    return false;
-  }
+  const OpenFolder dir(hostPath);
+  if (!dir.Stream) return false;
+  const int dirFd = dirfd(dir.Stream.get());
   struct stat self {};
   folder.Time = fstat(dirFd, &self) == 0 ? PackDosTime(self.st_mtim.tv_sec) : 0;
 
   std::vector<std::string> names;
   std::vector<struct stat> stats;
-  while (const dirent* d = readdir(dir.get())) {
+  while (const dirent* d = readdir(dir.Stream.get())) {
     Worked(work);
     const std::string_view name = d->d_name;
     if (name == "." || name == "..") continue;
@@ -105,24 +133,42 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
     stats.push_back(st);
   }
 
-  const std::vector<std::string> shortNames = ShortNames(names);
-  std::vector<std::size_t> order(names.size());
-  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
-
   const FactsPass pass(noted, unnoted);
-  folder.Entries.clear();
-  folder.Entries.reserve(names.size());
-  for (const std::size_t k : order) {
-    DosDirEntry entry;
-    entry.HostName = names[k];
-    entry.DosName = shortNames[k];
-    entry.Padded = PadName(entry.DosName);
+  NameEntries(names, folder, [&](DosDirEntry& entry, std::size_t k) {
     TakeFacts(entry, hostPath, stats[k], pass, archives);
-    folder.Entries.push_back(std::move(entry));
     Worked(work);
+  });
+  return true;
+}
+
+// The names a listing would show and which of them are folders, from the
+// folder alone: only a link, or an entry of a kind the folder does not
+// tell, is asked after.
+bool ReadNames(const std::string& hostPath, DosFolder& folder, LongWork* work) {
+  const OpenFolder dir(hostPath);
+  if (!dir.Stream) return false;
+  const int dirFd = dirfd(dir.Stream.get());
+  std::vector<std::string> names;
+  std::vector<bool> folders;
+  while (const dirent* d = readdir(dir.Stream.get())) {
+    Worked(work);
+    const std::string_view name = d->d_name;
+    if (name == "." || name == "..") continue;
+    bool isFolder = d->d_type == DT_DIR;
+    if (d->d_type == DT_LNK || d->d_type == DT_UNKNOWN) {
+      struct stat st {};
+      if (fstatat(dirFd, d->d_name, &st, 0) != 0) continue;
+      if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
+      isFolder = S_ISDIR(st.st_mode);
+    } else if (d->d_type != DT_DIR && d->d_type != DT_REG) {
+      continue;
+    }
+    names.emplace_back(name);
+    folders.push_back(isFolder);
   }
+  NameEntries(names, folder, [&](DosDirEntry& entry, std::size_t k) {
+    entry.Attr = folders[k] ? DosDirectory : DosArchive;
+  });
   return true;
 }
 
@@ -256,6 +302,62 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
   Cached& slot = folders_[hostPath];
   slot = std::move(fresh);
   return &slot.Folder;
+}
+
+const DosFolder* DosFolderCache::NamesOf(const std::string& hostPath) {
+  // A walk down a path takes in the notes where it begins, for the listing
+  // at its end.
+  watch_.CollectChanges();
+  struct stat st {};
+  if (stat(hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    names_.erase(hostPath);
+    return nullptr;
+  }
+  const auto same = [&](const auto& kept) {
+    return kept.Device == st.st_dev && kept.Inode == st.st_ino &&
+           kept.ChangedNanos == Nanos(st.st_ctim) && kept.ModifiedNanos == Nanos(st.st_mtim);
+  };
+  // A whole listing as current as its stamps says as much.
+  if (const auto listed = folders_.find(hostPath); listed != folders_.end() && same(listed->second))
+    return &listed->second.Folder;
+  if (const auto named = names_.find(hostPath); named != names_.end() && same(named->second))
+    return &named->second.Folder;
+  Named fresh{st.st_dev, st.st_ino, Nanos(st.st_ctim), Nanos(st.st_mtim), {}};
+  if (!ReadNames(hostPath, fresh.Folder, work_)) return nullptr;
+  for (std::size_t k = 0; k < fresh.Folder.Entries.size(); ++k)
+    fresh.Folder.byName_.emplace(fresh.Folder.Entries[k].Padded, k);
+  if (names_.size() >= CacheLimit) names_.clear();
+  // Names read while the stamps could still change unseen are not kept.
+  if (!StampsSettled(st, NanosNow())) {
+    names_.erase(hostPath);
+    unsettled_ = std::move(fresh.Folder);
+    return &unsettled_;
+  }
+  Named& slot = names_[hostPath];
+  slot = std::move(fresh);
+  return &slot.Folder;
+}
+
+const DosFolder* DosFolderCache::Alone(const std::string& hostFolder, const std::string& name) {
+  const std::string hostPath = JoinHostPath(hostFolder, name);
+  struct stat st {};
+  if (stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    lone_.erase(hostPath);
+    return nullptr;
+  }
+  DosFolder& folder = lone_[hostPath];
+  if (folder.Entries.empty()) {
+    DosDirEntry entry;
+    entry.HostName = name;
+    entry.DosName = ShortNames({name}).front();
+    entry.Padded = PadName(entry.DosName);
+    folder.Entries.push_back(std::move(entry));
+    folder.byName_.emplace(folder.Entries.front().Padded, 0);
+  }
+  // No notes vouch for what is read of it: only settled stamps do.
+  TakeFacts(folder.Entries.front(), hostFolder, st, FactsPass({}, {}), archives_);
+  folder.Time = folder.Entries.front().Time;
+  return &folder;
 }
 
 void DosFolderCache::Forget(const std::string& hostPath) { folders_.erase(hostPath); }

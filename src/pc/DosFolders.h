@@ -81,6 +81,17 @@ class DosFolderCache {
   // note it moved. May let through what the look of the work throws.
   const DosFolder* Get(const std::string& hostPath, bool reread = false,
                        bool foundInParent = false);
+  // The names of a host folder on a walk down a path, each entry a folder or
+  // a file: what the walk needs to name the folders on its way and go on,
+  // read without the facts of the files (none is opened to tell an archive)
+  // and without watching the folder. A file among them may still be an
+  // archive, which the folder's listing tells. Kept while the folder's
+  // stamps stay as they were and were settled; nullptr when it cannot be read.
+  const DosFolder* NamesOf(const std::string& hostPath);
+  // A listing of the host folder that shows the one file `name` and reads
+  // nothing else of the folder, nor watches it; nullptr when that is no
+  // regular file. Asked anew each time, as a listing that is not watched.
+  const DosFolder* Alone(const std::string& hostFolder, const std::string& name);
   void Forget(const std::string& hostPath);
   // The tail of the regular host file that `st` describes, as a listing's
   // look at the file read it, while nothing says the file changed since
@@ -100,6 +111,15 @@ class DosFolderCache {
   void ForgetBelow(const std::string& hostPath);
 
   std::unordered_map<std::string, Cached> folders_;
+  std::unordered_map<std::string, DosFolder> lone_;  // by the file's host path
+  struct Named {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    int64_t ChangedNanos = 0, ModifiedNanos = 0;
+    DosFolder Folder;
+  };
+  std::unordered_map<std::string, Named> names_;
+  DosFolder unsettled_;  // the names of a folder just changed, kept for one walk's step
   ArchiveSniffer archives_;
   DosFolderWatch watch_;
   LongWork* work_ = nullptr;

@@ -30,7 +30,7 @@ std::vector<Dos::HostStep> Dos::StepsOf(std::string_view hostPath) {
       continue;
     }
     std::string dosName;
-    if (const DosFolder* folder = folders_.Get(host)) {
+    if (const DosFolder* folder = folders_.NamesOf(host)) {
       for (const DosDirEntry& entry : folder->Entries) {
         if (entry.HostName == name) dosName = entry.DosName;
       }
@@ -92,6 +92,26 @@ std::string Dos::DosPathOf(std::string_view hostPath) {
   DosPath path = steps.empty() ? DosPath{'C', {}, false} : FolderPathOf(steps);
   path.Parts.push_back(fileName);
   return path.Text();
+}
+
+std::string Dos::DosPathOfLoneFile(std::string_view hostPath) {
+  const std::size_t slash = hostPath.rfind('/');
+  if (slash == std::string_view::npos || slash + 1 == hostPath.size()) return DosPathOf(hostPath);
+  const std::string folder(slash == 0 ? "/" : hostPath.substr(0, slash));
+  const std::string name(hostPath.substr(slash + 1));
+  const std::string dosName = ShortNames({name}).front();
+  for (char letter = 'D'; letter <= 'Z'; ++letter) {
+    const Drive& drive = drives_[letter - 'A'];
+    if (drive.HostRoot == folder && drive.LoneFile == name)
+      return DosPath{letter, {dosName}, false}.Text();
+  }
+  for (char letter = 'D'; letter <= 'Z'; ++letter) {
+    if (MappedDrive(letter) != nullptr) continue;
+    MapDrive(letter, folder, drives_['C' - 'A'].Label);
+    drives_[letter - 'A'].LoneFile = name;
+    return DosPath{letter, {dosName}, false}.Text();
+  }
+  return DosPathOf(hostPath);
 }
 
 uint16_t Dos::ReachFolder(std::string_view path, std::string& reached) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "cli/Quoted.h"
@@ -98,10 +99,15 @@ std::string PrintText(const std::string& path, const PictureChoices& choices, Ou
   if (!error.empty()) return error;
   counting.Finish(countRow);
   Picture picture(shape, choices, out);
-  // The text printer's cells come in pairs of bytes, so a buffer of one
-  // row hands on whole rows.
-  OutputBuffer cells([&](std::string_view row) { picture.Draw(BytesOf(row), ScreenWidth); },
-                     2 * ScreenWidth);
+  // The text printer hands its cells on wherever its room ran out, a row
+  // cut anywhere: the rest of a row waits here for the bytes that end it.
+  std::string partRow;
+  OutputBuffer cells([&](std::string_view bytes) {
+    partRow.append(bytes);
+    const std::size_t whole = partRow.size() - partRow.size() % (2 * ScreenWidth);
+    picture.Draw(BytesOf(std::string_view(partRow).substr(0, whole)), ScreenWidth);
+    partRow.erase(0, whole);
+  });
   TextPrinter printer(cli::OutputFormat::Bin, cells);
   error = ReadInPieces(path, [&](std::span<const uint8_t> piece) { printer.Print(piece); });
   if (!error.empty()) return error;

@@ -26,7 +26,7 @@ std::string ProgramReader::DosPathOf(const std::string& hostPath) {
   const std::filesystem::path absolute = std::filesystem::absolute(hostPath, error);
   const std::filesystem::path folder =
       std::filesystem::weakly_canonical(absolute.parent_path(), error);
-  return machine_.dos().DosPathOf((folder / absolute.filename()).string());
+  return machine_.dos().DosPathOfLoneFile((folder / absolute.filename()).string());
 }
 
 std::string ProgramReader::Recognize(const std::string& path, bool& isAnsi) {

@@ -24,8 +24,8 @@ class ProgramReader : public PieceReader {
   std::string Interpret(const std::string& path, Shape& shape, const RowSink& rows) override;
 
  private:
-  // The file's DOS name, its folder's links and dots resolved as DOS sees
-  // folders; a folder too deep for a DOS path is reached as a drive.
+  // The file's DOS name on a drive that shows it alone, its folder's links
+  // and dots resolved: printing a file reads none of the folders on its way.
   std::string DosPathOf(const std::string& hostPath);
   std::string SendCells(int32_t cellCount, int16_t lineWidth, const RowSink& rows);
 

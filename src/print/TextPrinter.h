@@ -23,7 +23,8 @@ class TextPrinter {
  private:
   void PrintGlyphs(std::span<const uint8_t> bytes);
   void PrintCells(std::span<const uint8_t> bytes);
-  void EndCellRow();
+  // Writes at `at`; the end of what it wrote.
+  char* EndCellRow(char* at);
 
   cli::OutputFormat format_;
   OutputBuffer& out_;

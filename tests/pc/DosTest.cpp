@@ -10,6 +10,7 @@
 
 #include "pc/Dos.h"
 #include "pc/DosNames.h"
+#include "support/HostOpens.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -307,6 +308,35 @@ TEST(DosDriveC, IsTheHostRootWithTheWorkingDirectoryAsCurrent) {
   EXPECT_EQ(dos.Open("C:\\..\\..", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
 }
 
+// Starting in a folder names the folders above it from their names alone:
+// none of their files is opened, as a listing opens each to tell an archive,
+// and the names are those their listings give.
+TEST(DosDriveC, StartingInAFolderOpensNoFileAboveIt) {
+  ScratchFolder scratch;
+  scratch.Make({"Long Folder A/", "Long Folder B/deep/"});
+  scratch.Write("top.ans", std::string(200, 'a'));  // large enough to be a pack
+  scratch.Write("Long Folder B/beside.ans", std::string(200, 'a'));
+  HostOpens top(scratch.Path()), above(scratch / "Long Folder B");
+  ASSERT_TRUE(top.Watching() && above.Watching());
+  const std::string saved = std::filesystem::current_path();
+  std::filesystem::current_path(scratch / "Long Folder B/deep");
+  pc::Dos dos;
+  std::filesystem::current_path(saved);
+
+  std::string path;
+  ASSERT_EQ(dos.CurrentDirectory('C', path), 0);
+  EXPECT_TRUE(path.ends_with("\\LONGFO~2\\DEEP")) << path;
+  EXPECT_EQ(top.Of("top.ans"), 0);
+  EXPECT_EQ(above.Of("beside.ans"), 0);
+  uint16_t handle = 0;
+  ASSERT_EQ(dos.Open("..\\BESIDE.ANS", pc::Dos::OpenRead, handle), 0) << "the folder's own listing";
+  dos.Close(handle);
+  pc::Dos::Found found;
+  uint32_t search = 0;
+  ASSERT_EQ(dos.FindFirst("..\\..\\LONGFO~2", pc::DosDirectory, found, search), 0);
+  EXPECT_EQ(found.Attr, pc::DosDirectory) << "the whole listing names it alike";
+}
+
 TEST(DosDriveC, OnlyMappedDrivesAnswer) {
   pc::Dos dos;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
@@ -319,6 +349,27 @@ TEST(DosDriveC, OnlyMappedDrivesAnswer) {
 
 // Six levels of folders with long names, each FOLDER~1 to DOS, below a
 // scratch folder: a DOS path of more than 64 characters.
+// A file reached alone has a drive whose root shows it and nothing else of
+// its folder, in which nothing is made or erased.
+TEST_F(DosKernel, ALoneFileIsTheOneEntryOfADriveOfItsOwn) {
+  const std::string lone = dos.DosPathOfLoneFile(scratch / "long name.ans");
+  EXPECT_EQ(lone, "G:\\LONGNA~1.ANS") << "the next free letter; the name it would have alone";
+  EXPECT_EQ(dos.DosPathOfLoneFile(scratch / "long name.ans"), lone) << "the same drive again";
+  EXPECT_EQ(dos.DosPathOfLoneFile(scratch / "ART.ANS"), "H:\\ART.ANS");
+  EXPECT_EQ(ReadThrough(lone), "long");
+  uint16_t error = 0;
+  EXPECT_EQ(FindAll("G:\\*.*", 0x37, error), "LONGNA~1.ANS:20");
+  EXPECT_EQ(ReadThrough("G:\\README"), "(not opened)") << "its neighbours are not there";
+  uint16_t handle = 0;
+  EXPECT_EQ(dos.Open("G:\\SUB\\INNER.TXT", pc::Dos::OpenRead, handle), pc::Dos::PathNotFound);
+  EXPECT_EQ(dos.Create("G:\\NEW.TXT", handle), pc::Dos::AccessDenied);
+  EXPECT_FALSE(scratch.Exists("NEW.TXT"));
+  EXPECT_EQ(dos.Delete(lone), pc::Dos::AccessDenied);
+  EXPECT_TRUE(scratch.Exists("long name.ans"));
+  std::filesystem::remove(scratch / "long name.ans");
+  EXPECT_EQ(dos.Open(lone, pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
+}
+
 class DosSubstitutedDrives : public ::testing::Test {
  protected:
   static std::string Levels(int count) {

@@ -7,6 +7,7 @@
 #include "ansi/ClassicInterpreter.h"
 #include "ansi/FullInterpreter.h"
 #include "print/ProgramReader.h"
+#include "support/HostOpens.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
 
@@ -193,6 +194,34 @@ TEST(PrintPieces, ALongTextLineAsTheFullReadingLaysItOut) {
   EXPECT_EQ(print({OutputFormat::Utf8, ColourDepth::Ansi16}),
             row + row + "\x1b[37;40mxxxxxxxxxx\x1b[0m\n\x1b[37;40mend\x1b[0m\n");
   EXPECT_EQ(print({OutputFormat::Bin, ColourDepth::Ansi16}).size(), 4u * 80 * 2);
+}
+
+// A piece printed from a large folder costs what it costs from an empty one:
+// neither its folder nor any above it is listed (their files each opened to
+// tell an archive), and none is watched. Its own file is opened, the only
+// thing its path needs.
+TEST(PrintPieces, ReadsNoFolderOnTheWayToThePiece) {
+  ScratchFolder folder;
+  folder.Write("art/deep/piece.ans", "\x1b[1;33;44mHi\x1b[0m\r\n");
+  folder.Write("art/deep/other.ans", "\x1b[1mHo\r\n");
+  folder.Write("art/beside.ans", "x");
+  HostOpens above(folder.Path()), besideFolder(folder / "art"), beside(folder / "art/deep");
+  ASSERT_TRUE(above.Watching() && besideFolder.Watching() && beside.Watching());
+  TestPc pc;
+  ClassicInterpreter interpreter(pc.Services.Dos());
+  print::ProgramReader reader(pc.Services, ViewerSettings{}, interpreter);
+  std::string out;
+  print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; });
+  // Twice, as a second file on the same line is: its drive is found again.
+  const std::vector<std::string> paths(2, folder / "art/../art/deep/piece.ans");
+  EXPECT_EQ(
+      print::PrintFiles(paths, {OutputFormat::Utf8, ColourDepth::Ansi16}, reader, buffer, stderr),
+      0);
+  EXPECT_EQ(out, "\x1b[93;44mHi\x1b[0m\n\x1b[93;44mHi\x1b[0m\n");
+  EXPECT_EQ(above.All(), (std::map<std::string, int>{}));
+  EXPECT_EQ(besideFolder.All(), (std::map<std::string, int>{}));
+  EXPECT_EQ(beside.Of("other.ans"), 0);
+  EXPECT_GE(beside.Of("piece.ans"), 1);
 }
 
 }  // namespace

@@ -53,6 +53,11 @@ TEST(TextPrinter, CellsAreTheViewsRows) {
             " \x0F"
             "x\x0F");
   EXPECT_EQ(out.substr(318, 2), "x\x0F") << "cut at 80 cells";
+
+  // Every byte a line end, fed at once: the most a piece of text can make.
+  std::string blankRows;
+  for (int cell = 0; cell < 3000 * 80; ++cell) blankRows += " \x0F";
+  EXPECT_EQ(Printed(std::string(3000, '\n'), cli::OutputFormat::Bin, 3000), blankRows);
 }
 
 }  // namespace
