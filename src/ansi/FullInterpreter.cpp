@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "ansi/BinaryPicture.h"
 #include "ansi/CellWriter.h"
 #include "ansi/EscapeSequence.h"
 #include "ansi/GridCanvas.h"
@@ -237,7 +238,8 @@ Conversion ConvertPicture(SourceWindow& source, CellWriter& cells, const SauceHi
   return {.Converted = true,
           .CellCount = conversion.CellCount(),
           .LineWidth = hints.Width,
-          .BrightBackgrounds = conversion.BrightBackgrounds()};
+          .BrightBackgrounds = conversion.BrightBackgrounds(),
+          .Palette = {}};
 }
 
 }  // namespace
@@ -250,10 +252,20 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
   SourceWindow source(dos_, StopAsked());
   if (!source.Open(sourcePath)) return {};
   const SauceHints hints = ReadSauceHints(source);
+  const PictureFormat format = FormatOfSource(source, hints, sourcePath);
+  const int16_t width =
+      format == PictureFormat::Ansi ? hints.Width : BinaryPictureWidth(source, format, hints);
   CellWriter cells(dos_);
-  if (!cells.Create(cellFile, hints.Width)) {
+  if (!cells.Create(cellFile, width)) {
     source.Close();
     return {};
+  }
+  if (format != PictureFormat::Ansi) {
+    ShowCellsWritten(source, cells, hints.BrightBackgrounds);
+    Conversion result =
+        CopyBinaryPicture(source, format, hints, cells, settings.ViewMode, settings.ExtendedColors);
+    cells.Finish(source);
+    return result;
   }
   ShowCellsWritten(source, cells, hints.BrightBackgrounds);
   // A piece in bright backgrounds is composed as with extended colours on,

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/PictureFormat.h"
+
 class SourceWindow;
 
 // What a picture's metadata record says about how to draw it.
@@ -8,6 +10,7 @@ struct SauceHints {
   int32_t TextEnd = 0;  // where the picture ends: its record, or the comments before it
   int16_t Width = 80;   // columns
   bool BrightBackgrounds = false;
+  RecordType Record;  // the kind of data the record names
 };
 
 // Widths beyond this are not believed.

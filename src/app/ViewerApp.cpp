@@ -26,6 +26,9 @@ ViewerApp::ViewerApp(pc::Machine& machine, const cli::StartSettings& start)
       keepPlace_(start.KeepPlace.value_or(false)),
       browser_(platform_.Dos(), *this, settings_.FileMask, ListRows) {
   browser_.KeepPlace(keepPlace_);
+  const bool binaryArt = ChosenInterpreter().ReadsBinaryArt();
+  recognition_.RecognizeBinaryArt(binaryArt);
+  main_.RecognizeBinaryArt(binaryArt);
 }
 
 ViewerSettings ViewerApp::StartingSettings(const cli::StartSettings& start) {
