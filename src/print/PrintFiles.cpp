@@ -39,13 +39,15 @@ std::string PrintText(const std::string& path, cli::OutputFormat format, OutputB
 std::string PrintArt(const std::string& path, const PrintChoices& choices, PieceReader& reader,
                      OutputBuffer& out) {
   std::unique_ptr<RowPrinter> printer;
-  bool brightBackgrounds = false;
-  return reader.Interpret(path, brightBackgrounds, [&](std::span<const uint8_t> rows, int width) {
+  PieceColours colours;
+  return reader.Interpret(path, colours, [&](std::span<const uint8_t> rows, int width) {
     if (choices.Format == cli::OutputFormat::Bin) {
       out.Append(std::string_view(reinterpret_cast<const char*>(rows.data()), rows.size()));
       return;
     }
-    if (!printer) printer = std::make_unique<RowPrinter>(choices.Depth, brightBackgrounds);
+    if (!printer)
+      printer =
+          std::make_unique<RowPrinter>(choices.Depth, colours.BrightBackgrounds, colours.Palette);
     const std::size_t rowBytes = 2 * static_cast<std::size_t>(width);
     for (std::size_t at = 0; at + rowBytes <= rows.size(); at += rowBytes)
       printer->PrintRow(rows.subspan(at, rowBytes), out);

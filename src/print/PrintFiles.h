@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -6,9 +7,17 @@
 #include <string>
 
 #include "cli/OutputChoices.h"
+#include "pc/VgaPalette.h"
 #include "print/OutputBuffer.h"
 
 namespace print {
+
+// What a piece's colours mean: attribute bit 7, and the sixteen colours its
+// attributes name, the PC's own unless the piece brings its palette.
+struct PieceColours {
+  bool BrightBackgrounds = false;
+  std::array<pc::Rgb, 16> Palette = pc::VgaPalette;
+};
 
 // What printing needs of the program: its verdict on a file and its reading
 // of ANSI art, exactly as the view would have them.
@@ -20,9 +29,10 @@ class PieceReader {
   virtual ~PieceReader() = default;
   // Whether the file is ANSI art; an error text when it cannot be read.
   virtual std::string Recognize(const std::string& path, bool& isAnsi) = 0;
-  // Interprets the art into rows, in order; brightBackgrounds says what
-  // attribute bit 7 means for it. An error text when that failed.
-  virtual std::string Interpret(const std::string& path, bool& brightBackgrounds,
+  // Interprets the art into rows, in order; `colours` says what its
+  // attributes mean, set before the first row. An error text when that
+  // failed.
+  virtual std::string Interpret(const std::string& path, PieceColours& colours,
                                 const RowSink& rows) = 0;
 };
 

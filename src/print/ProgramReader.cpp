@@ -40,7 +40,7 @@ std::string ProgramReader::Recognize(const std::string& path, bool& isAnsi) {
   return {};
 }
 
-std::string ProgramReader::Interpret(const std::string& path, bool& brightBackgrounds,
+std::string ProgramReader::Interpret(const std::string& path, PieceColours& colours,
                                      const RowSink& rows) {
   try {
     const Conversion conversion =
@@ -50,7 +50,8 @@ std::string ProgramReader::Interpret(const std::string& path, bool& brightBackgr
       const std::string problem = pc::DosPrivateFolderProblem();
       return CannotRead(path, problem.empty() ? "refused" : problem);
     }
-    brightBackgrounds = conversion.BrightBackgrounds || settings_.BrightBackgrounds();
+    colours.BrightBackgrounds = conversion.BrightBackgrounds || settings_.BrightBackgrounds();
+    if (conversion.Palette) colours.Palette = *conversion.Palette;
     const std::string error = SendCells(conversion.CellCount, conversion.LineWidth, rows);
     return error.empty() ? error : CannotRead(path, error);
   } catch (const pc::RunTimeError& e) {

@@ -23,7 +23,7 @@ class ProgramReader : public PieceReader {
   }
 
   std::string Recognize(const std::string& path, bool& isAnsi) override;
-  std::string Interpret(const std::string& path, bool& brightBackgrounds,
+  std::string Interpret(const std::string& path, PieceColours& colours,
                         const RowSink& rows) override;
 
  private:

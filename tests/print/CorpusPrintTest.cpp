@@ -145,13 +145,15 @@ TEST(CorpusPrint, EveryPieceShowsWhatTheViewShows) {
         continue;
       }
       Shown shown;
-      ASSERT_EQ(reader.Interpret(path, shown.BrightBackgrounds,
+      print::PieceColours colours;
+      ASSERT_EQ(reader.Interpret(path, colours,
                                  [&](std::span<const uint8_t> rows, int width) {
                                    shown.Cells.insert(shown.Cells.end(), rows.begin(), rows.end());
                                    shown.Width = width;
                                  }),
                 "")
           << path;
+      shown.BrightBackgrounds = colours.BrightBackgrounds;
       EXPECT_EQ(CompareArt(Lines(printed), shown), "") << path;
     }
   }

@@ -23,9 +23,9 @@ class FakeReader : public print::PieceReader {
     }
     return "cannot read '" + path + "'";
   }
-  std::string Interpret(const std::string& path, bool& brightBackgrounds,
+  std::string Interpret(const std::string& path, print::PieceColours& colours,
                         const RowSink& rows) override {
-    brightBackgrounds = true;
+    colours.BrightBackgrounds = true;
     const uint8_t letter = static_cast<uint8_t>(path[path.rfind('/') + 1]);
     const std::vector<uint8_t> cells = {letter, 0x8F, ' ', 0x00, letter, 0x07, ' ', 0x00};
     rows(std::span(cells).first(4), 2);

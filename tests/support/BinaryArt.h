@@ -1,0 +1,87 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "recognize/SauceRecord.h"
+
+// Small pictures in the binary formats of art, made on the fly.
+
+// A cell of a picture.
+struct ArtCell {
+  char Character = ' ';
+  uint8_t Attribute = 0x07;
+};
+
+// Binary text: the cells' pairs as they lie.
+inline std::string BinaryText(const std::vector<ArtCell>& cells) {
+  std::string bytes;
+  for (const ArtCell& cell : cells) {
+    bytes += cell.Character;
+    bytes += static_cast<char>(cell.Attribute);
+  }
+  return bytes;
+}
+
+// The metadata record of a binary text `width` columns wide.
+inline std::string BinaryTextSauce(uint16_t width, uint8_t flags = 0) {
+  std::string record = SauceRecord("Title", "Author");
+  record[94] = 5;
+  record[95] = static_cast<char>(width / 2);
+  record[105] = static_cast<char>(flags);
+  return record;
+}
+
+// An XBin file: the header, then the palette and the font when given, then
+// the data as it is (plain pairs, or runs packed by the test).
+struct XBinWriter {
+  XBinWriter(uint16_t width, uint16_t height) : Width(width), Height(height) {}
+
+  uint16_t Width, Height;
+  uint8_t FontHeight = 16;
+  bool NonBlink = false;
+  bool Packed = false;
+  std::vector<std::array<uint8_t, 3>> Palette;  // 16 colours of six bits, or none
+  int FontGlyphs = 0;                           // 0: none, 256 or 512
+  std::string Data;
+
+  std::string Bytes() const {
+    std::string bytes = "XBIN\x1A";
+    bytes += static_cast<char>(Width & 0xFF);
+    bytes += static_cast<char>(Width >> 8);
+    bytes += static_cast<char>(Height & 0xFF);
+    bytes += static_cast<char>(Height >> 8);
+    bytes += static_cast<char>(FontHeight);
+    uint8_t flags = 0;
+    if (!Palette.empty()) flags |= 0x01;
+    if (FontGlyphs != 0) flags |= 0x02;
+    if (Packed) flags |= 0x04;
+    if (NonBlink) flags |= 0x08;
+    if (FontGlyphs == 512) flags |= 0x10;
+    bytes += static_cast<char>(flags);
+    for (const auto& colour : Palette) bytes.append(colour.begin(), colour.end());
+    // A font whose glyphs are all 0x55: a cell that reads from it shows.
+    bytes.append(static_cast<std::size_t>(FontGlyphs) * FontHeight, '\x55');
+    return bytes + Data;
+  }
+};
+
+// Runs of XBin's packing: what repeats, and how many cells.
+namespace xbin_run {
+inline std::string None(const std::vector<ArtCell>& cells) {
+  return static_cast<char>(cells.size() - 1) + BinaryText(cells);
+}
+inline std::string SameCharacter(char ch, const std::vector<uint8_t>& attributes) {
+  std::string run{static_cast<char>(0x40 | (attributes.size() - 1)), ch};
+  for (const uint8_t attribute : attributes) run += static_cast<char>(attribute);
+  return run;
+}
+inline std::string SameAttribute(uint8_t attribute, const std::string& text) {
+  return std::string{static_cast<char>(0x80 | (text.size() - 1)), static_cast<char>(attribute)} +
+         text;
+}
+inline std::string Both(char ch, uint8_t attribute, int count) {
+  return {static_cast<char>(0xC0 | (count - 1)), ch, static_cast<char>(attribute)};
+}
+}  // namespace xbin_run
