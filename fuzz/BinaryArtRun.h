@@ -11,6 +11,7 @@
 
 #include "ansi/FullInterpreter.h"
 #include "ansi/SauceHints.h"
+#include "pc/ArchiveReader.h"
 #include "pc/RunTimeError.h"
 #include "recognize/Recognizer.h"
 #include "support/TestPc.h"
@@ -26,16 +27,27 @@ inline void EnterScratchFolder() {
   std::filesystem::current_path(mkdtemp(pattern.data()));
 }
 
+// The virtual PC and the program's parts, made once: making them takes far
+// longer than a small picture.
+struct Program {
+  Program() { recognizer.RecognizeBinaryArt(true); }
+  TestPc pc;
+  Recognizer recognizer{pc.Services.Dos()};
+  FullInterpreter full{pc.Services.Dos()};
+};
+
 // `name` is the file's DOS name, whose extension names the format.
 inline void Run(const std::string& name, const std::string& bytes) {
+  static Program program;
   std::ofstream(name, std::ios::binary | std::ios::trunc)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  TestPc pc;
-  Recognizer recognizer(pc.Services.Dos());
-  recognizer.RecognizeBinaryArt(true);
-  Require(recognizer.DetectAnsi(name) != FileKind::Unreadable);
-  recognizer.FormatLines(name);
-  FullInterpreter full(pc.Services.Dos());
+  // DOS lists a file that holds an archive as a folder, which is never
+  // picked as art.
+  if (pc::IsReadableArchive(pc::ArchiveSource::OfHostFile(name))) return;
+  TestPc& pc = program.pc;
+  Require(program.recognizer.DetectAnsi(name) != FileKind::Unreadable);
+  program.recognizer.FormatLines(name);
+  FullInterpreter& full = program.full;
   try {
     const Conversion conversion = full.ConvertAnsi(name, ViewerSettings{}, CellFileName);
     Require(conversion.Converted && conversion.LineWidth > 0 &&

@@ -49,6 +49,17 @@ std::array<pc::Rgb, 16> PaletteAt(SourceWindow& source, int32_t at) {
   return palette;
 }
 
+// ArtWorx keeps the DAC's 64 registers; the text colours show sixteen of them.
+std::array<pc::Rgb, 16> DacPaletteAt(SourceWindow& source, int32_t at) {
+  std::array<pc::Rgb, 16> palette{};
+  for (std::size_t colour = 0; colour < palette.size(); ++colour) {
+    const int32_t entry = at + 3 * pc::TextColourDacRegisters[colour];
+    palette[colour] = {EightBits(source.ByteAt(entry)), EightBits(source.ByteAt(entry + 1)),
+                       EightBits(source.ByteAt(entry + 2))};
+  }
+  return palette;
+}
+
 // The file's cells, one after the other in rows of the file's width, into
 // the cell file's rows, which may be narrower: the columns beyond them are
 // left out. At most `most` cells are taken; the last row is made whole.
@@ -139,6 +150,53 @@ void CopyPackedCells(SourceWindow& source, int32_t at, int32_t end, CellCopy& co
   }
 }
 
+// iCE Draw's runs: the pair (1, 0) says that a count and the pair to repeat
+// follow; any other pair is a cell.
+void CopyIceDrawCells(SourceWindow& source, int32_t at, int32_t end, CellCopy& copy) {
+  while (end - at >= 2) {
+    const uint8_t ch = source.ByteAt(at), attr = source.ByteAt(at + 1);
+    if (ch != 1 || attr != 0) {
+      if (!copy.Put(ch, attr)) return;
+      at += 2;
+      continue;
+    }
+    if (end - at < 6) return;
+    const int count = source.ByteAt(at + 2) | source.ByteAt(at + 3) << 8;
+    const uint8_t repeated = source.ByteAt(at + 4), repeatedAttr = source.ByteAt(at + 5);
+    for (int i = 0; i < count; ++i) {
+      if (!copy.Put(repeated, repeatedAttr)) return;
+    }
+    at += 6;
+  }
+}
+
+// iCE Draw's picture: the header's corners give its size, and its font and
+// palette end the file, when it is long enough to hold them.
+struct IceDrawLayout {
+  int32_t Width = 1, Height = 0;
+  int32_t DataEnd = 0;
+  int32_t PaletteAt = 0;  // 0: none
+};
+
+IceDrawLayout IceDrawLayoutOf(SourceWindow& source, const SauceHints& hints) {
+  const auto word = [&source](int32_t at) {
+    return source.ByteAt(at) | source.ByteAt(at + 1) << 8;
+  };
+  IceDrawLayout layout;
+  layout.Width = word(8) - word(4) + 1;
+  layout.Height = word(10) - word(6) + 1;
+  layout.Width = std::max(layout.Width, 1);
+  layout.Height = std::max(layout.Height, 0);
+  const int32_t tail = idf::FontSize + idf::PaletteSize;
+  if (hints.TextEnd - tail >= idf::HeaderSize) {
+    layout.DataEnd = hints.TextEnd - tail;
+    layout.PaletteAt = hints.TextEnd - idf::PaletteSize;
+  } else {
+    layout.DataEnd = hints.TextEnd;
+  }
+  return layout;
+}
+
 }  // namespace
 
 PictureFormat FormatOfSource(SourceWindow& source, const SauceHints& hints, std::string_view path) {
@@ -150,6 +208,11 @@ int16_t BinaryPictureWidth(SourceWindow& source, PictureFormat format, const Sau
     const xbin::Header header = XBinHeaderOf(source, hints);
     return static_cast<int16_t>(std::clamp<int32_t>(header.Width, 1, MaxPictureWidth));
   }
+  if (format == PictureFormat::IceDraw) {
+    return static_cast<int16_t>(
+        std::min<int32_t>(IceDrawLayoutOf(source, hints).Width, MaxPictureWidth));
+  }
+  if (format == PictureFormat::ArtWorx) return adf::Width;
   return hints.Record.DataType == sauce::BinaryText ? hints.Width : UntoldBinaryWidth;
 }
 
@@ -158,6 +221,25 @@ Conversion CopyBinaryPicture(SourceWindow& source, PictureFormat format, const S
   Conversion result;
   result.Converted = true;
   result.LineWidth = cells.LineWidth();
+  // Both were drawn for bright backgrounds, and never blink.
+  if (format == PictureFormat::ArtWorx) {
+    result.BrightBackgrounds = true;
+    if (hints.TextEnd >= adf::DataAt) result.Palette = DacPaletteAt(source, adf::PaletteAt);
+    CellCopy copy(source, cells, adf::Width, INT64_MAX, viewMode, true);
+    CopyPairs(source, adf::DataAt, hints.TextEnd, copy);
+    result.CellCount = copy.Complete();
+    return result;
+  }
+  if (format == PictureFormat::IceDraw) {
+    result.BrightBackgrounds = true;
+    const IceDrawLayout layout = IceDrawLayoutOf(source, hints);
+    if (layout.PaletteAt != 0) result.Palette = PaletteAt(source, layout.PaletteAt);
+    CellCopy copy(source, cells, layout.Width, int64_t{layout.Width} * layout.Height, viewMode,
+                  true);
+    CopyIceDrawCells(source, idf::HeaderSize, layout.DataEnd, copy);
+    result.CellCount = copy.Complete();
+    return result;
+  }
   if (format != PictureFormat::XBin) {
     result.BrightBackgrounds = hints.BrightBackgrounds;
     CellCopy copy(source, cells, cells.LineWidth(), INT64_MAX, viewMode,

@@ -36,7 +36,7 @@ class Interpreter {
 
   virtual ~Interpreter() = default;
 
-  // Whether the reading shows the binary formats of art (BIN, XBin) as
+  // Whether the reading shows the binary formats of art (BIN, XBin, ArtWorx, iCE Draw) as
   // pictures; the others leave them to be paged as text.
   virtual bool ReadsBinaryArt() const { return false; }
 

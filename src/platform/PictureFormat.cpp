@@ -14,6 +14,11 @@ bool SameLetters(std::string_view a, std::string_view b) {
   });
 }
 
+bool StartsWith(std::span<const uint8_t> head, std::string_view signature) {
+  return head.size() >= signature.size() &&
+         std::equal(signature.begin(), signature.end(), head.begin());
+}
+
 std::string_view ExtensionOf(std::string_view path) {
   const std::size_t dot = path.rfind('.');
   if (dot == std::string_view::npos || path.find_first_of("\\:", dot) != std::string_view::npos) {
@@ -28,13 +33,15 @@ PictureFormat RecognizeFormat(std::span<const uint8_t> head, RecordType record,
                               std::string_view path) {
   if (record.Present && record.DataType == sauce::BinaryText) return PictureFormat::BinaryText;
   if (record.Present && record.DataType == sauce::XBin) return PictureFormat::XBin;
-  if (head.size() >= xbin::Signature.size() &&
-      std::equal(xbin::Signature.begin(), xbin::Signature.end(), head.begin())) {
-    return PictureFormat::XBin;
-  }
+  if (StartsWith(head, xbin::Signature)) return PictureFormat::XBin;
+  if (StartsWith(head, idf::Signature)) return PictureFormat::IceDraw;
+  // These extensions name nothing else.
+  const std::string_view extension = ExtensionOf(path);
+  if (SameLetters(extension, "ADF")) return PictureFormat::ArtWorx;
+  if (SameLetters(extension, "IDF")) return PictureFormat::IceDraw;
   // A record that names another type of data is believed over the name.
   if (record.Present && record.DataType != 0) return PictureFormat::Ansi;
-  if (SameLetters(ExtensionOf(path), "BIN")) return PictureFormat::BinaryText;
+  if (SameLetters(extension, "BIN")) return PictureFormat::BinaryText;
   return PictureFormat::Ansi;
 }
 
@@ -42,6 +49,8 @@ std::string_view FormatName(PictureFormat format) {
   switch (format) {
     case PictureFormat::BinaryText: return "Binary text (BIN)";
     case PictureFormat::XBin: return "XBin";
+    case PictureFormat::ArtWorx: return "ArtWorx (ADF)";
+    case PictureFormat::IceDraw: return "iCE Draw (IDF)";
     case PictureFormat::Ansi: break;
   }
   return "ANSI or text";
@@ -51,8 +60,7 @@ namespace xbin {
 
 Header ReadHeader(std::span<const uint8_t> head, int32_t length) {
   Header header;
-  if (head.size() < HeaderSize || length < HeaderSize ||
-      !std::equal(Signature.begin(), Signature.end(), head.begin())) {
+  if (head.size() < HeaderSize || length < HeaderSize || !StartsWith(head, Signature)) {
     return header;
   }
   header.Valid = true;

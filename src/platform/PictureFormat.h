@@ -9,6 +9,8 @@ enum class PictureFormat : uint8_t {
   Ansi,        // text with escape sequences, or plain text
   BinaryText,  // raw (character, attribute) pairs, 160 columns unless told
   XBin,        // a header, maybe a palette and a font, then plain or packed cells
+  ArtWorx,     // a 64-colour palette and a font, then 80 columns of plain cells
+  IceDraw,     // a header, cells with runs, then a font and a palette
 };
 
 // What the metadata record, when there is one, says of the data.
@@ -17,6 +19,20 @@ struct RecordType {
   uint8_t DataType = 0;
   uint8_t FileType = 0;
 };
+
+namespace idf {
+constexpr std::string_view Signature =
+    "\x04"
+    "1.4";
+constexpr int32_t HeaderSize = 12;
+constexpr int32_t FontSize = 4096, PaletteSize = 48;  // after the cells
+}  // namespace idf
+
+namespace adf {
+constexpr int32_t PaletteAt = 1, PaletteSize = 192;         // after the version byte
+constexpr int32_t DataAt = PaletteAt + PaletteSize + 4096;  // after the font
+constexpr int16_t Width = 80;
+}  // namespace adf
 
 namespace xbin {
 

@@ -27,6 +27,13 @@ std::optional<FileHead> ReadHead(dos::Runtime& dos, std::string_view path) {
   return head;
 }
 
+constexpr std::string_view OwnPalette = "          its own palette, shown as it is";
+
+std::string OwnFont(int glyphs, int rows) {
+  return "          its own font (" + std::to_string(glyphs) + " characters, " +
+         std::to_string(rows) + " rows), which a text terminal cannot show";
+}
+
 }  // namespace
 
 PictureFormat Recognizer::FormatOf(std::string_view path) {
@@ -44,6 +51,11 @@ std::vector<std::string> Recognizer::FormatLines(std::string_view path) {
   const PictureFormat format = FormatOf(path);
   if (format == PictureFormat::Ansi) return {};
   std::vector<std::string> lines = {"Format:   " + std::string(FormatName(format))};
+  if (format == PictureFormat::ArtWorx || format == PictureFormat::IceDraw) {
+    // Both always carry a palette and a font of 256 characters, 16 rows.
+    lines.emplace_back(OwnPalette);
+    lines.push_back(OwnFont(256, 16));
+  }
   if (format != PictureFormat::XBin) return lines;
   const std::optional<FileHead> head = ReadHead(dos_, path);
   if (!head) return lines;
@@ -53,11 +65,7 @@ std::vector<std::string> Recognizer::FormatLines(std::string_view path) {
                   std::to_string(header.Height) + " cells" +
                   ((header.Flags & xbin::Compressed) != 0 ? ", packed" : "") +
                   ((header.Flags & xbin::NonBlink) != 0 ? ", bright backgrounds" : ""));
-  if (header.PaletteAt != 0) lines.emplace_back("          its own palette, shown as it is");
-  if (header.FontAt != 0) {
-    lines.push_back("          its own font (" + std::to_string(header.FontGlyphs) +
-                    " characters, " + std::to_string(header.FontHeight) +
-                    " rows), which a text terminal cannot show");
-  }
+  if (header.PaletteAt != 0) lines.emplace_back(OwnPalette);
+  if (header.FontAt != 0) lines.push_back(OwnFont(header.FontGlyphs, header.FontHeight));
   return lines;
 }

@@ -158,3 +158,44 @@ TEST_F(BinaryPictureTest, ARecordOfAnotherDataTypeKeepsABinNameAnsi) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BinaryPictureTest, AnArtWorxPictureShowsTheSixteenDacColoursOfItsText) {
+  std::vector<std::array<uint8_t, 3>> dac(64);
+  dac[0x14] = {63, 0, 0};  // what brown shows
+  dac[0x06] = {0, 63, 0};  // a register no text colour shows
+  dac[0x3F] = {1, 2, 3};   // bright white
+  ConvertNamed("ART.ADF", ArtWorx(dac, {{'a', 0x06}, {'b', 0x8F}}));
+  EXPECT_EQ(result.LineWidth, 80);
+  EXPECT_EQ(Text().substr(0, 3), "ab ");
+  EXPECT_EQ(AttrAt(1), 0x8F);
+  EXPECT_TRUE(result.BrightBackgrounds);
+  ASSERT_TRUE(result.Palette);
+  EXPECT_EQ((*result.Palette)[6], (pc::Rgb{255, 0, 0}));
+  EXPECT_EQ((*result.Palette)[15], (pc::Rgb{4, 8, 12}));
+}
+
+TEST_F(BinaryPictureTest, AnIceDrawPictureRepeatsItsRunsAndTakesThePaletteAtItsEnd) {
+  const std::string data = BinaryText({{'a', 0x1F}}) + IceDrawRun(3, 'b', 0x20) +
+                           BinaryText({{'c', 0x07}}) + IceDrawRun(2, 'd', 0x30);
+  // Named anything: the signature tells it.
+  ConvertNamed("ART.DAT", IceDraw(4, 2, data, {{0, 0, 0}, {63, 63, 0}}));
+  EXPECT_EQ(result.LineWidth, 4);
+  EXPECT_EQ(Text(), "abbbcdd ");
+  EXPECT_EQ(AttrAt(1), 0x20);
+  EXPECT_EQ(AttrAt(5), 0x30);
+  EXPECT_TRUE(result.BrightBackgrounds);
+  ASSERT_TRUE(result.Palette);
+  EXPECT_EQ((*result.Palette)[1], (pc::Rgb{255, 255, 0}));
+}
+
+TEST_F(BinaryPictureTest, AnIceDrawPictureTooShortForItsFontIsAllCellsAndKeepsItsSize) {
+  // A run past the picture's cells, and no room for a font or a palette.
+  const std::string bytes = IceDraw(2, 1, IceDrawRun(9, 'z', 0x07), {});
+  ConvertNamed("ART.IDF", bytes.substr(0, 12 + 6));
+  EXPECT_EQ(Text(), "zz");
+  EXPECT_FALSE(result.Palette);
+}
+
+}  // namespace

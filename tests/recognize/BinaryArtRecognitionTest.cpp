@@ -31,6 +31,10 @@ TEST_F(BinaryArtRecognitionTest, TheRecordThenTheSignatureThenTheNameTellTheForm
       {"ART.XB", "no signature", PictureFormat::Ansi},
       {"ART.BIN", "\x1b[0m" + SauceRecord("a", "b").replace(94, 1, "\x01"), PictureFormat::Ansi},
       {"BIN", "no extension", PictureFormat::Ansi},
+      {"ART.ADF", ArtWorx({}, {}) + SauceRecord("a", "b").replace(94, 1, "\x01"),
+       PictureFormat::ArtWorx},
+      {"ART.ANS", IceDraw(80, 1, "", {}), PictureFormat::IceDraw},
+      {"art.idf", "no header", PictureFormat::IceDraw},
   };
   recognizer.RecognizeBinaryArt(true);
   for (const Case& c : cases) {

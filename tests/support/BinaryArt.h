@@ -85,3 +85,46 @@ inline std::string Both(char ch, uint8_t attribute, int count) {
   return {static_cast<char>(0xC0 | (count - 1)), ch, static_cast<char>(attribute)};
 }
 }  // namespace xbin_run
+
+// An ArtWorx file: its version, 64 DAC colours of six bits (register r at
+// 3r), a font, then the cells, 80 to a row.
+inline std::string ArtWorx(const std::vector<std::array<uint8_t, 3>>& dac,
+                           const std::vector<ArtCell>& cells) {
+  std::string bytes(1, '\x01');
+  for (std::size_t r = 0; r < 64; ++r) {
+    const std::array<uint8_t, 3> colour = r < dac.size() ? dac[r] : std::array<uint8_t, 3>{};
+    bytes.append(colour.begin(), colour.end());
+  }
+  bytes.append(4096, '\x55');
+  return bytes + BinaryText(cells);
+}
+
+// An iCE Draw file: its header with the picture's corners, the cells (plain
+// pairs, or runs made with IceDrawRun), then a font and sixteen colours.
+inline std::string IceDraw(uint16_t width, uint16_t height, const std::string& data,
+                           const std::vector<std::array<uint8_t, 3>>& palette) {
+  std::string bytes =
+      "\x04"
+      "1.4";
+  for (const int word : {0, 0, width - 1, height - 1}) {
+    bytes += static_cast<char>(word & 0xFF);
+    bytes += static_cast<char>(word >> 8);
+  }
+  bytes += data;
+  bytes.append(4096, '\x55');
+  for (std::size_t i = 0; i < 16; ++i) {
+    const std::array<uint8_t, 3> colour =
+        i < palette.size() ? palette[i] : std::array<uint8_t, 3>{};
+    bytes.append(colour.begin(), colour.end());
+  }
+  return bytes;
+}
+
+inline std::string IceDrawRun(uint16_t count, char ch, uint8_t attribute) {
+  return {'\x01',
+          '\x00',
+          static_cast<char>(count & 0xFF),
+          static_cast<char>(count >> 8),
+          ch,
+          static_cast<char>(attribute)};
+}
