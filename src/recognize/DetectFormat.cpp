@@ -31,7 +31,7 @@ constexpr std::string_view OwnPalette = "          its own palette, shown as it 
 
 std::string OwnFont(int glyphs, int rows) {
   return "          its own font (" + std::to_string(glyphs) + " characters, " +
-         std::to_string(rows) + " rows), which a text terminal cannot show";
+         std::to_string(rows) + " rows): not shown here";
 }
 
 }  // namespace

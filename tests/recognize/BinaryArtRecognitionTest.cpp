@@ -66,12 +66,12 @@ TEST_F(BinaryArtRecognitionTest, TheWindowNamesTheFormatItsSizeItsPaletteAndItsF
   const std::vector<std::string> lines = InfoLinesFor(pc.Dos, recognizer, "FONTED.XB", false);
   const auto at = std::find(lines.begin(), lines.end(), "Format:   XBin");
   ASSERT_NE(at, lines.end());
-  EXPECT_EQ(std::vector(at + 1, at + 4), (std::vector<std::string>{
-                                             "          160 x 50 cells, packed",
-                                             "          its own palette, shown as it is",
-                                             "          its own font (512 characters, 8 rows), "
-                                             "which a text terminal cannot show",
-                                         }));
+  EXPECT_EQ(std::vector(at + 1, at + 4),
+            (std::vector<std::string>{
+                "          160 x 50 cells, packed",
+                "          its own palette, shown as it is",
+                "          its own font (512 characters, 8 rows): not shown here",
+            }));
 }
 
 }  // namespace
