@@ -6,6 +6,7 @@
 #include "ansi/AttributeComposition.h"
 #include "ansi/CellWriter.h"
 #include "ansi/SourceWindow.h"
+#include "ansi/TundraDrawPicture.h"
 #include "platform/SauceFields.h"
 
 namespace {
@@ -213,6 +214,7 @@ int16_t BinaryPictureWidth(SourceWindow& source, PictureFormat format, const Sau
         std::min<int32_t>(IceDrawLayoutOf(source, hints).Width, MaxPictureWidth));
   }
   if (format == PictureFormat::ArtWorx) return adf::Width;
+  if (format == PictureFormat::TundraDraw) return hints.Width;
   return hints.Record.DataType == sauce::BinaryText ? hints.Width : UntoldBinaryWidth;
 }
 
@@ -221,6 +223,7 @@ Conversion CopyBinaryPicture(SourceWindow& source, PictureFormat format, const S
   Conversion result;
   result.Converted = true;
   result.LineWidth = cells.LineWidth();
+  if (format == PictureFormat::TundraDraw) return CopyTundraDraw(source, hints, cells, viewMode);
   // Both were drawn for bright backgrounds, and never blink.
   if (format == PictureFormat::ArtWorx) {
     result.BrightBackgrounds = true;

@@ -8,7 +8,8 @@
 // canvas with cursor positioning, erasing, save and restore, every colour
 // form, and the width and colour hints of the picture's metadata record. It
 // writes the same cell file as the classic interpreter. The binary formats
-// (BIN, XBin, ArtWorx, iCE Draw) it copies into that file as they are.
+// (BIN, XBin, ArtWorx, iCE Draw) it copies into that file as they are, and
+// TundraDraw's stream it draws there.
 class FullInterpreter : public Interpreter {
  public:
   // Reads and writes its files through `dos`.

@@ -36,8 +36,8 @@ class Interpreter {
 
   virtual ~Interpreter() = default;
 
-  // Whether the reading shows the binary formats of art (BIN, XBin, ArtWorx, iCE Draw) as
-  // pictures; the others leave them to be paged as text.
+  // Whether the reading shows the binary formats of art (BIN, XBin, ArtWorx, iCE Draw, TundraDraw)
+  // as pictures; the others leave them to be paged as text.
   virtual bool ReadsBinaryArt() const { return false; }
 
   // A failed read or write stops the program with a run-time error, as every

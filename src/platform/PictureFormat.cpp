@@ -35,10 +35,16 @@ PictureFormat RecognizeFormat(std::span<const uint8_t> head, RecordType record,
   if (record.Present && record.DataType == sauce::XBin) return PictureFormat::XBin;
   if (StartsWith(head, xbin::Signature)) return PictureFormat::XBin;
   if (StartsWith(head, idf::Signature)) return PictureFormat::IceDraw;
+  if (StartsWith(head, tnd::Signature)) return PictureFormat::TundraDraw;
   // These extensions name nothing else.
   const std::string_view extension = ExtensionOf(path);
   if (SameLetters(extension, "ADF")) return PictureFormat::ArtWorx;
   if (SameLetters(extension, "IDF")) return PictureFormat::IceDraw;
+  if (SameLetters(extension, "TND")) return PictureFormat::TundraDraw;
+  if (record.Present && record.DataType == sauce::Character &&
+      record.FileType == sauce::TundraDraw) {
+    return PictureFormat::TundraDraw;
+  }
   // A record that names another type of data is believed over the name.
   if (record.Present && record.DataType != 0) return PictureFormat::Ansi;
   if (SameLetters(extension, "BIN")) return PictureFormat::BinaryText;
@@ -51,6 +57,7 @@ std::string_view FormatName(PictureFormat format) {
     case PictureFormat::XBin: return "XBin";
     case PictureFormat::ArtWorx: return "ArtWorx (ADF)";
     case PictureFormat::IceDraw: return "iCE Draw (IDF)";
+    case PictureFormat::TundraDraw: return "TundraDraw (TND)";
     case PictureFormat::Ansi: break;
   }
   return "ANSI or text";

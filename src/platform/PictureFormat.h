@@ -11,6 +11,7 @@ enum class PictureFormat : uint8_t {
   XBin,        // a header, maybe a palette and a font, then plain or packed cells
   ArtWorx,     // a 64-colour palette and a font, then 80 columns of plain cells
   IceDraw,     // a header, cells with runs, then a font and a palette
+  TundraDraw,  // a header, then characters among moves and 24-bit colours
 };
 
 // What the metadata record, when there is one, says of the data.
@@ -27,6 +28,12 @@ constexpr std::string_view Signature =
 constexpr int32_t HeaderSize = 12;
 constexpr int32_t FontSize = 4096, PaletteSize = 48;  // after the cells
 }  // namespace idf
+
+namespace tnd {
+constexpr std::string_view Signature = "\x18TUNDRA24";
+// What a byte of the stream does, when it is no character.
+enum : uint8_t { Position = 1, Foreground = 2, Background = 4, BothColours = 6 };
+}  // namespace tnd
 
 namespace adf {
 constexpr int32_t PaletteAt = 1, PaletteSize = 192;         // after the version byte

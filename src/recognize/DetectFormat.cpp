@@ -56,6 +56,9 @@ std::vector<std::string> Recognizer::FormatLines(std::string_view path) {
     lines.emplace_back(OwnPalette);
     lines.push_back(OwnFont(256, 16));
   }
+  if (format == PictureFormat::TundraDraw) {
+    lines.emplace_back("          colours of 24 bits, its first sixteen as they are");
+  }
   if (format != PictureFormat::XBin) return lines;
   const std::optional<FileHead> head = ReadHead(dos_, path);
   if (!head) return lines;

@@ -32,9 +32,9 @@ class Recognizer {
   std::optional<SauceInfo> Describe(std::string_view fullName);
   FileKind DetectAnsi(std::string_view path);
 
-  // Whether the binary formats of art (BIN, XBin, ArtWorx, iCE Draw) are told apart from
-  // text; the reading of ANSI art that shows them asks for it. Off, every
-  // file is ANSI art or text, as the start of it says.
+  // Whether the binary formats of art (BIN, XBin, ArtWorx, iCE Draw, TundraDraw) are told apart
+  // from text; the reading of ANSI art that shows them asks for it. Off, every file is ANSI art or
+  // text, as the start of it says.
   void RecognizeBinaryArt(bool on) { binaryArt_ = on; }
   // The format of the file, ANSI for any but a binary one while those are
   // not recognised.

@@ -199,3 +199,53 @@ TEST_F(BinaryPictureTest, AnIceDrawPictureTooShortForItsFontIsAllCellsAndKeepsIt
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BinaryPictureTest, ATundraDrawPictureTakesItsFirstSixteenColoursExactly) {
+  using namespace tundra;
+  const std::string orange = Rgb(250, 120, 10), navy = Rgb(1, 2, 3);
+  ConvertNamed("ART.TND", Header() + "ab" + Foreground('c', orange) + Background('d', navy) +
+                              Both('e', navy, orange) + MoveTo(2, 3) + "f");
+  EXPECT_EQ(result.LineWidth, 80);
+  ASSERT_EQ(CellCount(), 3 * 80);
+  EXPECT_EQ(Text().substr(0, 5), "abcde");
+  EXPECT_EQ(CharAt(2 * 80 + 3), 'f');
+  ASSERT_TRUE(result.Palette);
+  const auto colourOf = [&](std::size_t cell, bool background) {
+    return (*result.Palette)[background ? AttrAt(cell) >> 4 : AttrAt(cell) & 0x0F];
+  };
+  EXPECT_EQ(colourOf(0, false), (pc::Rgb{170, 170, 170}));
+  EXPECT_EQ(colourOf(0, true), (pc::Rgb{0, 0, 0}));
+  EXPECT_EQ(colourOf(2, false), (pc::Rgb{250, 120, 10}));
+  EXPECT_EQ(colourOf(3, true), (pc::Rgb{1, 2, 3}));
+  EXPECT_EQ(colourOf(4, false), (pc::Rgb{1, 2, 3}));
+  EXPECT_EQ(colourOf(4, true), (pc::Rgb{250, 120, 10}));
+  EXPECT_EQ(colourOf(2 * 80 + 3, false), (pc::Rgb{1, 2, 3}));
+  EXPECT_TRUE(result.BrightBackgrounds);
+}
+
+TEST_F(BinaryPictureTest, ATundraDrawColourPastTheSixteenthIsTheNearestOfThem) {
+  using namespace tundra;
+  std::string bytes = Header();
+  // With the pen's two, sixteen colours in all; then one near the fifth.
+  for (uint8_t blue = 16; blue <= 14 * 16; blue += 16) bytes += Foreground('x', Rgb(0, 0, blue));
+  bytes += Foreground('y', Rgb(0, 1, 47));
+  ConvertNamed("ART.TND", bytes + CharacterSauce(8, 40));
+  EXPECT_EQ(result.LineWidth, 40);
+  EXPECT_EQ((*result.Palette)[AttrAt(14) & 0x0F], (pc::Rgb{0, 0, 48}));
+}
+
+TEST_F(BinaryPictureTest, ATundraDrawCommandCutOffEndsThePicture) {
+  using namespace tundra;
+  for (const std::string& cut :
+       {MoveTo(1, 1).substr(0, 5), Foreground('z', Rgb(1, 1, 1)).substr(0, 4),
+        std::string("\x1a"
+                    "z")}) {
+    ConvertNamed("ART.TND", Header() + "a" + cut);
+    EXPECT_EQ(Text().substr(0, 2), "a ");
+    EXPECT_EQ(CellCount(), 80);
+  }
+}
+
+}  // namespace

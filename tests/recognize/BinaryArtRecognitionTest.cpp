@@ -35,6 +35,10 @@ TEST_F(BinaryArtRecognitionTest, TheRecordThenTheSignatureThenTheNameTellTheForm
        PictureFormat::ArtWorx},
       {"ART.ANS", IceDraw(80, 1, "", {}), PictureFormat::IceDraw},
       {"art.idf", "no header", PictureFormat::IceDraw},
+      {"ART.ANS", tundra::Header() + "x", PictureFormat::TundraDraw},
+      {"ART.TND", "x", PictureFormat::TundraDraw},
+      {"ART.ANS", "x" + SauceRecord("a", "b").replace(94, 2, "\x01\x08"),
+       PictureFormat::TundraDraw},
   };
   recognizer.RecognizeBinaryArt(true);
   for (const Case& c : cases) {

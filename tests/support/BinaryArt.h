@@ -128,3 +128,24 @@ inline std::string IceDrawRun(uint16_t count, char ch, uint8_t attribute) {
           ch,
           static_cast<char>(attribute)};
 }
+
+// A TundraDraw stream: its header, then what the test strings together with
+// the helpers below and plain characters.
+namespace tundra {
+inline std::string Header() { return "\x18TUNDRA24"; }
+inline std::string Rgb(uint8_t r, uint8_t g, uint8_t b) {
+  return {'\0', static_cast<char>(r), static_cast<char>(g), static_cast<char>(b)};
+}
+inline std::string Foreground(char ch, const std::string& rgb) { return "\x02" + (ch + rgb); }
+inline std::string Background(char ch, const std::string& rgb) { return "\x04" + (ch + rgb); }
+inline std::string Both(char ch, const std::string& fore, const std::string& back) {
+  return "\x06" + (ch + fore + back);
+}
+inline std::string MoveTo(uint32_t row, uint32_t column) {
+  std::string move = "\x01";
+  for (const uint32_t word : {row, column}) {
+    for (const int shift : {24, 16, 8, 0}) move += static_cast<char>(word >> shift & 0xFF);
+  }
+  return move;
+}
+}  // namespace tundra
