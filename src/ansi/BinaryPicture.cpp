@@ -34,18 +34,17 @@ xbin::Header XBinHeaderOf(SourceWindow& source, const SauceHints& hints) {
   return xbin::ReadHeader(HeadOf(source, hints).View(), hints.TextEnd);
 }
 
-// A colour of six bits a primary, as the video DAC takes it, in eight.
-uint8_t EightBits(uint8_t sixBits) {
-  sixBits &= 0x3F;
-  return static_cast<uint8_t>(sixBits << 2 | sixBits >> 4);
+// A DAC colour, six bits a primary, at `at`.
+pc::Rgb ColourAt(SourceWindow& source, int32_t at) {
+  return {pc::EightBitLevel(source.ByteAt(at)), pc::EightBitLevel(source.ByteAt(at + 1)),
+          pc::EightBitLevel(source.ByteAt(at + 2))};
 }
 
+// Sixteen colours one after the other.
 std::array<pc::Rgb, 16> PaletteAt(SourceWindow& source, int32_t at) {
   std::array<pc::Rgb, 16> palette{};
-  for (pc::Rgb& colour : palette) {
-    colour = {EightBits(source.ByteAt(at)), EightBits(source.ByteAt(at + 1)),
-              EightBits(source.ByteAt(at + 2))};
-    at += 3;
+  for (std::size_t colour = 0; colour < palette.size(); ++colour) {
+    palette[colour] = ColourAt(source, at + 3 * static_cast<int32_t>(colour));
   }
   return palette;
 }
@@ -54,9 +53,7 @@ std::array<pc::Rgb, 16> PaletteAt(SourceWindow& source, int32_t at) {
 std::array<pc::Rgb, 16> DacPaletteAt(SourceWindow& source, int32_t at) {
   std::array<pc::Rgb, 16> palette{};
   for (std::size_t colour = 0; colour < palette.size(); ++colour) {
-    const int32_t entry = at + 3 * pc::TextColourDacRegisters[colour];
-    palette[colour] = {EightBits(source.ByteAt(entry)), EightBits(source.ByteAt(entry + 1)),
-                       EightBits(source.ByteAt(entry + 2))};
+    palette[colour] = ColourAt(source, at + 3 * pc::TextColourDacRegisters[colour]);
   }
   return palette;
 }
