@@ -146,7 +146,7 @@ Conversion ClassicConversion::Run(SourceWindow& source) {
   // The first failure, a write to a full disk or a short read, stops the
   // program.
   cells_.Finish(source);
-  return {.Converted = true, .CellCount = ansi_.EndPos, .LineWidth = LineWidth};
+  return {.Converted = true, .CellCount = ansi_.EndPos, .LineWidth = LineWidth, .Palette = {}};
 }
 
 // The last line is completed with blanks from the end of the cells, so that

@@ -28,11 +28,6 @@ inline constexpr uint8_t CarriageReturn = 13;
 inline constexpr uint8_t EndOfText = 26;  // Ctrl-Z: what follows is no longer the picture
 inline constexpr uint8_t Escape = 27;
 inline constexpr int32_t TabWidth = 8;
-// How many cells a picture may write: enough for a whole screen redrawn a
-// few times over for every byte of it, and a canvas of some size whatever
-// its length.
-inline constexpr int64_t CellsPerByte = 4096;
-inline constexpr int64_t CellsOfAnyPicture = 1 << 20;
 
 // The bytes the interpreter gives a meaning; every other byte is a cell.
 // Told apart by one lookup: most of a picture is short runs of text.
@@ -82,8 +77,7 @@ class FullConversion {
         source_(source),
         cells_(cells),
         pen_(viewMode, extendedColors),
-        canvas_(cells, hints.Width, pen_.ErasedAttribute(),
-                CellsOfAnyPicture + CellsPerByte * hints.TextEnd),
+        canvas_(cells, hints.Width, pen_.ErasedAttribute(), GridCanvas::BudgetFor(hints.TextEnd)),
         end_(hints.TextEnd),
         brightBackgrounds_(hints.BrightBackgrounds) {}
 
@@ -355,7 +349,8 @@ Conversion ConvertPicture(SourceWindow& source, CellWriter& cells, const SauceHi
   return {.Converted = true,
           .CellCount = conversion.CellCount(),
           .LineWidth = hints.Width,
-          .BrightBackgrounds = conversion.BrightBackgrounds()};
+          .BrightBackgrounds = conversion.BrightBackgrounds(),
+          .Palette = {}};
 }
 
 // ConvertPicture<true>, made in a file of its own.

@@ -1,5 +1,6 @@
 #include "ansi/FullInterpreter.h"
 
+#include "ansi/BinaryPicture.h"
 #include "ansi/FullConversion.h"
 
 namespace {
@@ -24,6 +25,9 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
   SourceWindow source(dos_, StopAsked());
   if (!source.Open(sourcePath)) return {};
   const SauceHints hints = ReadSauceHints(source);
+  const PictureFormat format = FormatOfSource(source, hints, sourcePath);
+  const int16_t width =
+      format == PictureFormat::Ansi ? hints.Width : BinaryPictureWidth(source, format, hints);
   // The stop question and the look at the cells follow the conversion
   // through the piece; reading ahead for what the piece is written in is no
   // part of it, and asks neither.
@@ -31,9 +35,16 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
   const PieceEncoding encoding = ReadPieceEncoding(source, hints);
   source.SetStopAsked(StopAsked());
   CellWriter cells(dos_);
-  if (!cells.Create(cellFile, hints.Width)) {
+  if (!cells.Create(cellFile, width)) {
     source.Close();
     return {};
+  }
+  if (format != PictureFormat::Ansi) {
+    ShowCellsWritten(source, cells, hints.BrightBackgrounds);
+    Conversion result =
+        CopyBinaryPicture(source, format, hints, cells, settings.ViewMode, settings.ExtendedColors);
+    cells.Finish(source);
+    return result;
   }
   ShowCellsWritten(source, cells, hints.BrightBackgrounds);
   // A piece in bright backgrounds is composed as with extended colours on,

@@ -22,6 +22,15 @@ class GridCanvas {
  public:
   static constexpr int32_t MaxRows = MaxCellFileLines;
 
+  // How many cells a picture of `bytes` may write: enough for a whole screen
+  // redrawn a few times over for every byte of it, and a canvas of some size
+  // whatever its length.
+  static constexpr int64_t BudgetFor(int32_t bytes) {
+    constexpr int64_t CellsPerByte = 4096;
+    constexpr int64_t CellsOfAnyPicture = 1 << 20;
+    return CellsOfAnyPicture + CellsPerByte * bytes;
+  }
+
   // `blank` is the attribute of the cells the canvas grows by.
   GridCanvas(CellWriter& cells, int16_t width, uint8_t blank, int64_t budget)
       : width_(width), cells_(cells), blank_(blank), budget_(budget) {}

@@ -1,10 +1,13 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "ansi/CellsSoFar.h"
+#include "pc/VgaPalette.h"
 #include "platform/ViewerSettings.h"
 
 class CellWriter;
@@ -19,6 +22,8 @@ struct Conversion {
   int32_t CellCount = 0;           // cells in the cell file, a whole number of lines
   int16_t LineWidth = 80;          // cells to a line of the cell file
   bool BrightBackgrounds = false;  // the piece asks for bit 7 as a bright background
+  // The sixteen colours the piece brings with it, in place of the PC's.
+  std::optional<std::array<pc::Rgb, 16>> Palette;
 };
 
 // A reading of ANSI art: turns a source file into the cell file, 2-byte
@@ -30,6 +35,10 @@ class Interpreter {
   using CellsLook = std::function<void(const CellsSoFar&)>;
 
   virtual ~Interpreter() = default;
+
+  // Whether the reading shows the binary formats of art (BIN, XBin, ArtWorx, iCE Draw, TundraDraw)
+  // as pictures; the others leave them to be paged as text.
+  virtual bool ReadsBinaryArt() const { return false; }
 
   // A failed read or write stops the program with a run-time error, as every
   // file operation of the program does: a pc::RunTimeError is thrown, once

@@ -40,10 +40,17 @@ SauceHints ReadSauceHints(SourceWindow& source) {
     for (int32_t i = 0; i < sauce::CommentIdSize; ++i) id[i] = source.ByteAt(comments + i);
     if (sauce::IsCommentId(id)) hints.TextEnd = comments;
   }
+  hints.Record = {.Present = true,
+                  .DataType = record[sauce::DataTypeAt],
+                  .FileType = record[sauce::FileTypeAt]};
   const uint16_t width = sauce::TInfo1(record);
   if (record[sauce::DataTypeAt] == sauce::Character && HasWidth(record[sauce::FileTypeAt]) &&
       width > 0 && width <= MaxPictureWidth) {
     hints.Width = static_cast<int16_t>(width);
+  }
+  // Binary text gives its width in the file type, in pairs of columns.
+  if (record[sauce::DataTypeAt] == sauce::BinaryText && record[sauce::FileTypeAt] > 0) {
+    hints.Width = static_cast<int16_t>(2 * record[sauce::FileTypeAt]);
   }
   hints.BrightBackgrounds = (record[sauce::FlagsAt] & sauce::IceColours) != 0;
   if (record[sauce::DataTypeAt] == sauce::Character) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/PictureFormat.h"
+
 class SourceWindow;
 
 // What a picture's metadata record says about how to draw it.
@@ -9,6 +11,7 @@ struct SauceHints {
   int16_t Width = 80;   // columns
   bool BrightBackgrounds = false;
   uint8_t BbsCodes = 0;  // the code sets (bbs::CodeSet) its file type is written in
+  RecordType Record;     // the kind of data the record names
 };
 
 // Widths beyond this are not believed.

@@ -29,6 +29,9 @@ ViewerApp::ViewerApp(pc::Machine& machine, const cli::StartSettings& start)
   browser_.KeepPlace(keepPlace_);
   browser_.ShowLongNames(start.LongNames.value_or(false));
   recognition_.DescribeEveryFile(start.DescribeAll.value_or(false));
+  const bool binaryArt = ChosenInterpreter().ReadsBinaryArt();
+  recognition_.RecognizeBinaryArt(binaryArt);
+  main_.RecognizeBinaryArt(binaryArt);
 }
 
 ViewerSettings ViewerApp::StartingSettings(const cli::StartSettings& start) {

@@ -30,6 +30,17 @@ uint8_t NearestXterm256(Rgb colour) {
   return static_cast<uint8_t>(best);
 }
 
+uint8_t NearestVgaColour(Rgb colour) {
+  uint8_t best = 0;
+  for (uint8_t index = 1; index < pc::VgaPalette.size(); ++index) {
+    if (pc::DistanceSquared(colour, pc::VgaPalette[index]) <
+        pc::DistanceSquared(colour, pc::VgaPalette[best])) {
+      best = index;
+    }
+  }
+  return best;
+}
+
 uint8_t VgaXterm256(uint8_t index) {
   static const std::array<uint8_t, 16> nearest = [] {
     std::array<uint8_t, 16> table{};

@@ -16,6 +16,9 @@ Rgb VgaColour(uint8_t index);
 // every terminal theme redefines them.
 uint8_t NearestXterm256(Rgb colour);
 
+// The PC colour nearest to the given one, for a terminal of only those.
+uint8_t NearestVgaColour(Rgb colour);
+
 // NearestXterm256 of a PC colour, from a table made at the first call: the
 // screen asks for it at every change of colours.
 uint8_t VgaXterm256(uint8_t index);

@@ -65,6 +65,7 @@ TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal
   picture.TerminalColumns = terminal.Columns;
   picture.TerminalRows = terminal.Rows;
   picture.Clipped = !fits;
+  picture.Colours = display.Colours;
   if (fits) {
     picture.OriginColumn = (terminal.Columns - ScreenColumns) / 2;
     picture.OriginRow = (terminal.Rows - screenRows) / 2;

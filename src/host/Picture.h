@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ struct TerminalPicture {
   int CursorRow = 0, CursorColumn = 0;
   bool Blinks = false;   // some visible glyph blinks: redraw on the blink timer
   bool Clipped = false;  // the terminal is smaller than the PC's screen
+  std::array<pc::Rgb, 16> Colours = pc::VgaPalette;  // what the cells' colour numbers show
   const DrawnCell& At(int column, int row) const { return Cells[row * Columns + column]; }
   // Some of the terminal lies outside the picture.
   bool Bordered() const { return TerminalColumns > Columns || TerminalRows > Rows; }

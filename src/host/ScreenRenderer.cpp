@@ -28,8 +28,18 @@ std::string ScreenRenderer::ErasePen() const {
   return sgr + "\x1b[" + black + 'm';
 }
 
+void ScreenRenderer::TakeColours(const std::array<Rgb, 16>& colours) {
+  colours_ = colours;
+  ownColours_ = colours != pc::VgaPalette;
+  for (std::size_t colour = 0; colour < colours.size(); ++colour) {
+    nearestVga_[colour] = NearestVgaColour(colours[colour]);
+    nearestXterm_[colour] = NearestXterm256(colours[colour]);
+  }
+}
+
 void ScreenRenderer::Reset(const TerminalPicture& picture, std::string& body) {
   valid_ = true;
+  if (picture.Colours != colours_) TakeColours(picture.Colours);
   columns_ = picture.Columns;
   rows_ = picture.Rows;
   terminalColumns_ = picture.TerminalColumns;
@@ -69,28 +79,41 @@ bool ScreenRenderer::PenFits(const DrawnCell& cell) const {
 }
 
 void ScreenRenderer::AppendColour(std::string& sgr, bool background, uint8_t colour) const {
+  AppendColourAs(sgr, background, colour, VgaColour(colour), VgaXterm256(colour));
+}
+
+void ScreenRenderer::AppendCellColour(std::string& sgr, bool background, uint8_t colour) const {
+  if (!ownColours_) {
+    AppendColour(sgr, background, colour);
+    return;
+  }
+  colour &= 0x0F;
+  AppendColourAs(sgr, background, nearestVga_[colour], colours_[colour], nearestXterm_[colour]);
+}
+
+void ScreenRenderer::AppendColourAs(std::string& sgr, bool background, uint8_t pcColour, Rgb rgb,
+                                    uint8_t xterm) const {
   if (!sgr.empty()) sgr += ';';
   if (depth_ == ColourDepth::Eight || depth_ == ColourDepth::Sixteen) {
-    sgr += AnsiColour(colour, background, depth_ == ColourDepth::Sixteen);
+    sgr += AnsiColour(pcColour, background, depth_ == ColourDepth::Sixteen);
     return;
   }
   sgr += background ? "48;" : "38;";
   if (depth_ == ColourDepth::TrueColour) {
-    const Rgb rgb = VgaColour(colour);
     sgr += "2;" + std::to_string(rgb.R) + ';' + std::to_string(rgb.G) + ';' + std::to_string(rgb.B);
   } else {
-    sgr += "5;" + std::to_string(VgaXterm256(colour));
+    sgr += "5;" + std::to_string(xterm);
   }
 }
 
 void ScreenRenderer::SetPen(const DrawnCell& cell, std::string& body) {
   std::string sgr;
   if (cell.Foreground != AnyColour && cell.Foreground != penForeground_) {
-    AppendColour(sgr, false, cell.Foreground);
+    AppendCellColour(sgr, false, cell.Foreground);
     penForeground_ = cell.Foreground;
   }
   if (cell.Background != penBackground_) {
-    AppendColour(sgr, true, cell.Background);
+    AppendCellColour(sgr, true, cell.Background);
     penBackground_ = cell.Background;
   }
   if (!sgr.empty()) body += "\x1b[" + sgr + 'm';
@@ -130,7 +153,8 @@ void ScreenRenderer::Render(const TerminalPicture& picture, std::string& out) {
   std::string body;
   if (!valid_ || picture.Columns != columns_ || picture.Rows != rows_ ||
       picture.TerminalColumns != terminalColumns_ || picture.TerminalRows != terminalRows_ ||
-      picture.OriginColumn != originColumn_ || picture.OriginRow != originRow_) {
+      picture.OriginColumn != originColumn_ || picture.OriginRow != originRow_ ||
+      picture.Colours != colours_) {
     Reset(picture, body);
   } else if (!picture.Clipped) {
     // A clipped picture is a stopgap until the terminal grows: only redrawn.

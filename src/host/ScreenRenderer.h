@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
 #include "host/ColourDepth.h"
+#include "host/Palette.h"
 #include "host/Picture.h"
 #include "host/ScrollFinder.h"
 
@@ -37,7 +39,15 @@ class ScreenRenderer {
   void AppendMove(std::string& body, int fromRow, int fromColumn, int toRow, int toColumn) const;
   void SetPen(const DrawnCell& cell, std::string& body);
   std::string ErasePen() const;
+  // One of the PC's own colours.
   void AppendColour(std::string& sgr, bool background, uint8_t colour) const;
+  // A cell's colour number, as the picture's colours show it.
+  void AppendCellColour(std::string& sgr, bool background, uint8_t colour) const;
+  // A colour as the depth shows it: the PC colour, the exact one or the
+  // nearest of xterm's.
+  void AppendColourAs(std::string& sgr, bool background, uint8_t pcColour, Rgb rgb,
+                      uint8_t xterm) const;
+  void TakeColours(const std::array<Rgb, 16>& colours);
   bool PenFits(const DrawnCell& cell) const;
 
   ColourDepth depth_;
@@ -50,6 +60,11 @@ class ScreenRenderer {
   int cursorRow_ = -1, cursorColumn_ = -1;       // -1: not known
   bool cursorShown_ = false;
   bool cursorStateKnown_ = false;
+  // The colours the cells show, and for a piece's own palette the nearest
+  // the terminal has at its depth.
+  std::array<Rgb, 16> colours_ = pc::VgaPalette;
+  bool ownColours_ = false;
+  std::array<uint8_t, 16> nearestVga_{}, nearestXterm_{};
 };
 
 }  // namespace host

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <stdexcept>
@@ -30,6 +31,7 @@ struct Frame {
   bool PointerVisible = false;
   uint8_t PointerRow = 0, PointerColumn = 0;
   std::vector<uint8_t> Cells;  // Rows * 80 * 2
+  std::array<pc::Rgb, 16> Colours = pc::VgaPalette;
   uint8_t Char(int column, int row) const { return Cells[(row * 80 + column) * 2]; }  // 0-based
   uint8_t Attr(int column, int row) const { return Cells[(row * 80 + column) * 2 + 1]; }
   std::string RowText(int row) const;  // the 80 characters of a row

@@ -38,6 +38,8 @@ class MainScreen {
   BrowserInput NextCommand();
   // The Exit menu was chosen.
   bool QuitRequested() const { return quitRequested_; }
+  // Whether the information window names the binary formats of art.
+  void RecognizeBinaryArt(bool on) { info_.RecognizeBinaryArt(on); }
 
   // The keyboard's and the mouse's next codes; None when nothing is there.
   InputCode KeyCode();

@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "pc/VgaPalette.h"
 
 namespace pc {
 
@@ -16,6 +19,7 @@ struct Display {
   uint8_t CursorRow = 0, CursorColumn = 0;    // 0-based
   bool PointerVisible = false;                // the mouse driver's text pointer
   uint8_t PointerRow = 0, PointerColumn = 0;  // 0-based
+  std::array<Rgb, 16> Colours = VgaPalette;   // the sixteen text colours as the DAC shows them
 };
 
 // One thing that happened at the keyboard or the mouse, already in PC terms.

@@ -115,6 +115,7 @@ struct Machine::State {
     d.Rows = static_cast<uint8_t>(video.Rows());
     d.Monochrome = bda.Monochrome();
     d.BlinkEnabled = bda.BlinkEnabled();
+    d.Colours = video.TextColours();
     d.Cells = video.VisibleCells();
     d.CursorVisible = video.CursorVisible();
     d.CursorRow = bda.CursorRow(bda.Page());

@@ -25,7 +25,7 @@ class ScreenSnapshot {
         d.Rows == s.Rows && d.Monochrome == s.Monochrome && d.BlinkEnabled == s.BlinkEnabled &&
         d.CursorVisible == s.CursorVisible &&
         (!d.CursorVisible || (d.CursorRow == s.CursorRow && d.CursorColumn == s.CursorColumn)) &&
-        d.PointerVisible == s.PointerVisible &&
+        d.PointerVisible == s.PointerVisible && d.Colours == s.Colours &&
         (!d.PointerVisible || (d.PointerRow == s.PointerRow && d.PointerColumn == s.PointerColumn));
     return sameState && std::memcmp(d.Cells, cells_.data(), cells_.size()) == 0;
   }

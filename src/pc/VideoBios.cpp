@@ -46,6 +46,10 @@ bool VideoBios::Interrupt(Registers& regs) {
       regs.SetBH(bda_.Page());
       return false;
     case 0x10:
+      if (regs.AL() == 0x10) {
+        SetDacRegister(regs.BX, regs.DH(), regs.CH(), regs.CL());
+        return true;
+      }
       if (regs.AL() != 0x03) return false;
       SetBlink(regs.BL() != 0);
       return true;
@@ -71,6 +75,7 @@ void VideoBios::SetMode(uint8_t modeByte) {
   bda_.SetWord(B::CrtcPort, mode == 7 ? 0x3B4 : 0x3D4);
   bda_.SetByte(B::ModeControl, ModeControlText80Blink);
   SetGeometry(mode == 7 ? 14 : 16);
+  textColours_ = VgaPalette;
   if (!(modeByte & ClearlessModeBit)) {
     uint8_t* text = memory_ + TextBase();
     for (uint32_t i = 0; i < TextMemorySize; i += 2) {
@@ -157,6 +162,13 @@ void VideoBios::WriteCharacters(uint8_t page, uint8_t character, uint8_t attr, u
 void VideoBios::SetBlink(bool enable) {
   const uint8_t control = bda_.Byte(B::ModeControl);
   bda_.SetByte(B::ModeControl, enable ? (control | B::BlinkBit) : (control & ~B::BlinkBit));
+}
+
+void VideoBios::SetDacRegister(uint16_t dacRegister, uint8_t red, uint8_t green, uint8_t blue) {
+  for (std::size_t colour = 0; colour < TextColourDacRegisters.size(); ++colour) {
+    if (TextColourDacRegisters[colour] != dacRegister) continue;
+    textColours_[colour] = {EightBitLevel(red), EightBitLevel(green), EightBitLevel(blue)};
+  }
 }
 
 }  // namespace pc

@@ -1,14 +1,16 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "pc/BiosDataArea.h"
 #include "pc/Registers.h"
+#include "pc/VgaPalette.h"
 
 namespace pc {
 
 // The video BIOS of a colour text adapter with a monochrome mode: text
-// modes 3 and 7, cursor, scrolling, character output, blink and the ROM
-// fonts that give 28 and 50 rows. Its state is the BIOS data area and the
+// modes 3 and 7, cursor, scrolling, character output, blink, the DAC's
+// colours and the ROM fonts that give 28 and 50 rows. Its state is the BIOS data area and the
 // text video memory.
 class VideoBios {
  public:
@@ -31,12 +33,18 @@ class VideoBios {
               uint8_t right);
   void WriteCharacters(uint8_t page, uint8_t character, uint8_t attr, uint16_t count);
   void SetBlink(bool enable);
+  // A video DAC register, six bits a primary; only those the text colours
+  // show change what the screen shows. Setting a mode puts the PC's own
+  // colours back.
+  void SetDacRegister(uint16_t dacRegister, uint8_t red, uint8_t green, uint8_t blue);
   void LoadFont(uint8_t characterHeight);
 
   // Where the visible page's cells begin, and how many rows it has.
   uint8_t* VisibleCells() const { return Cells(bda_.Page()); }
   int Rows() const { return bda_.Rows(); }
   bool CursorVisible() const;
+  // The sixteen text colours as the DAC shows them now.
+  const std::array<Rgb, 16>& TextColours() const { return textColours_; }
 
  private:
   uint32_t TextBase() const { return bda_.Monochrome() ? MonoTextBase : ColourTextBase; }
@@ -48,6 +56,7 @@ class VideoBios {
 
   uint8_t* memory_;
   BiosDataArea bda_;
+  std::array<Rgb, 16> textColours_ = VgaPalette;
 };
 
 }  // namespace pc

@@ -17,7 +17,7 @@ constexpr int32_t AuthorAt = 42, AuthorLength = 20;
 constexpr int32_t DataTypeAt = 94, FileTypeAt = 95, TInfo1At = 96, CommentsAt = 104, FlagsAt = 105;
 
 // Data types and file types of the record.
-enum : uint8_t { Character = 1 };
+enum : uint8_t { Character = 1, BinaryText = 5, XBin = 6 };
 enum : uint8_t { Ascii = 0, Ansi = 1, AnsiMation = 2, PcBoard = 4, Avatar = 5, TundraDraw = 8 };
 // The flag that asks for bright backgrounds instead of blinking.
 constexpr uint8_t IceColours = 0x01;

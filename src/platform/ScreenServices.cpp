@@ -77,6 +77,18 @@ void ScreenServices::SetBlink(bool enable) {
   bios_.Intr(0x10, regs);
 }
 
+void ScreenServices::SetTextColours(const std::array<pc::Rgb, 16>& colours) {
+  for (std::size_t colour = 0; colour < colours.size(); ++colour) {
+    bios::Registers regs;
+    regs.AX = 0x1010;
+    regs.BX = pc::TextColourDacRegisters[colour];
+    regs.SetDH(pc::SixBitLevel(colours[colour].R));
+    regs.SetCH(pc::SixBitLevel(colours[colour].G));
+    regs.SetCL(pc::SixBitLevel(colours[colour].B));
+    bios_.Intr(0x10, regs);
+  }
+}
+
 void ScreenServices::SaveScreen() {
   mouseDriver_.Hide();
   savedScreen_ = dos::HeapBlock(dos_, ScreenBytes);

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
+#include "pc/VgaPalette.h"
 #include "platform/Dos.h"
 
 class Platform;
@@ -49,6 +51,8 @@ class ScreenServices {
   void ReadVideoPage();
   uint16_t VideoPage() const { return videoPage_; }
   void SetBlink(bool enable);
+  // The sixteen text colours through the video DAC, until the next mode set.
+  void SetTextColours(const std::array<pc::Rgb, 16>& colours);
   void SaveScreen();
   void RestoreScreen();
   bool HasSavedScreen() const { return !savedScreen_.Empty(); }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "cli/Quoted.h"
-#include "pc/VgaPalette.h"
 #include "pixels/GlyphRenderer.h"
 #include "pixels/PngWriter.h"
 #include "print/FileInPieces.h"
@@ -26,12 +25,13 @@ constexpr uint8_t AspectBits = 0x18, LegacyAspect = 0x08;
 // are as wide.
 constexpr int ScreenWidth = 80;
 
-constexpr std::array<pixels::Rgb, 16> Palette = [] {
+// The piece's own sixteen colours, the PC's unless it brings a palette.
+std::array<pixels::Rgb, 16> PaletteOf(const PieceReader::Shape& shape) {
   std::array<pixels::Rgb, 16> colours{};
   for (std::size_t i = 0; i < colours.size(); ++i)
-    colours[i] = {pc::VgaPalette[i].R, pc::VgaPalette[i].G, pc::VgaPalette[i].B};
+    colours[i] = {shape.Palette[i].R, shape.Palette[i].G, shape.Palette[i].B};
   return colours;
-}();
+}
 
 pixels::GlyphLayout LayoutOf(const PieceReader::Shape& shape, const PictureChoices& choices) {
   pixels::GlyphLayout layout;
@@ -73,7 +73,7 @@ class Picture {
   void Begin(int width) {
     renderer_.emplace(*choices_.Font, LayoutOf(shape_, choices_));
     writer_.emplace(static_cast<uint32_t>(renderer_->PixelWidth(width)),
-                    static_cast<uint32_t>(renderer_->PixelHeight(shape_.Rows)), Palette,
+                    static_cast<uint32_t>(renderer_->PixelHeight(shape_.Rows)), PaletteOf(shape_),
                     [this](std::string_view bytes) { out_.Append(bytes); });
   }
 

@@ -37,7 +37,8 @@ std::string PrintArt(const std::string& path, const PrintChoices& choices, Piece
       out.Append(std::string_view(reinterpret_cast<const char*>(rows.data()), rows.size()));
       return;
     }
-    if (!printer) printer = std::make_unique<RowPrinter>(choices.Depth, shape.BrightBackgrounds);
+    if (!printer)
+      printer = std::make_unique<RowPrinter>(choices.Depth, shape.BrightBackgrounds, shape.Palette);
     const std::size_t rowBytes = 2 * static_cast<std::size_t>(width);
     for (std::size_t at = 0; at + rowBytes <= rows.size(); at += rowBytes)
       printer->PrintRow(rows.subspan(at, rowBytes), out);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "cli/OutputChoices.h"
+#include "pc/VgaPalette.h"
 #include "print/OutputBuffer.h"
 #include "print/PictureChoices.h"
 
@@ -23,6 +25,9 @@ class PieceReader {
     bool BrightBackgrounds = false;  // what attribute bit 7 means for it
     int32_t Rows = 0;
     uint8_t SauceFlags = 0;  // its record's flags; 0 without one
+    // The sixteen colours its attributes name: the PC's own unless the
+    // piece brings its palette.
+    std::array<pc::Rgb, 16> Palette = pc::VgaPalette;
   };
 
   virtual ~PieceReader() = default;

@@ -52,6 +52,7 @@ std::string ProgramReader::Interpret(const std::string& path, Shape& shape, cons
     shape.Rows = conversion.LineWidth > 0 ? conversion.CellCount / conversion.LineWidth : 0;
     if (const std::optional<SauceDetails> sauce = recognition_.ReadSauce(dosPath))
       shape.SauceFlags = sauce->Flags;
+    if (conversion.Palette) shape.Palette = *conversion.Palette;
     const std::string error = SendCells(conversion.CellCount, conversion.LineWidth, rows);
     return error.empty() ? error : CannotRead(path, error);
   } catch (const pc::RunTimeError& e) {

@@ -18,7 +18,9 @@ class ProgramReader : public PieceReader {
       : machine_(platform.Machine()),
         settings_(settings),
         recognition_(platform.Dos()),
-        interpreter_(interpreter) {}
+        interpreter_(interpreter) {
+    recognition_.RecognizeBinaryArt(interpreter.ReadsBinaryArt());
+  }
 
   std::string Recognize(const std::string& path, bool& isAnsi) override;
   std::string Interpret(const std::string& path, Shape& shape, const RowSink& rows) override;

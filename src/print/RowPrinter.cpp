@@ -17,8 +17,7 @@ constexpr std::size_t LongestGlyph = 3;
 constexpr uint8_t AnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 static_assert(sizeof AnsiOrder == 8);
 
-std::string ColourParameters(cli::ColourDepth depth, bool background, uint8_t colour) {
-  const host::Rgb rgb = host::VgaColour(colour);
+std::string ColourParameters(cli::ColourDepth depth, bool background, host::Rgb rgb) {
   switch (depth) {
     case cli::ColourDepth::TrueColour:
       return std::string(background ? "48;2;" : "38;2;") + std::to_string(rgb.R) + ';' +
@@ -28,6 +27,7 @@ std::string ColourParameters(cli::ColourDepth depth, bool background, uint8_t co
              std::to_string(host::NearestXterm256(rgb));
     case cli::ColourDepth::Ansi16: break;
   }
+  const uint8_t colour = host::NearestVgaColour(rgb);
   const int base = (background ? 40 : 30) + (colour >= 8 ? 60 : 0);
   return std::to_string(base + AnsiOrder[colour & 7]);
 }
@@ -48,15 +48,16 @@ constexpr std::size_t SequenceSlack = 16;
 
 }  // namespace
 
-RowPrinter::RowPrinter(cli::ColourDepth depth, bool brightBackgrounds)
+RowPrinter::RowPrinter(cli::ColourDepth depth, bool brightBackgrounds,
+                       const std::array<pc::Rgb, 16>& palette)
     : brightBackgrounds_(brightBackgrounds) {
   const auto fill = [](Sequence& sequence, std::string_view bytes) {
     std::memcpy(sequence.Bytes, bytes.data(), bytes.size());
     sequence.Length = static_cast<uint8_t>(bytes.size());
   };
   for (uint8_t colour = 0; colour < 16; ++colour) {
-    fill(foreground_[colour], ColourParameters(depth, false, colour));
-    fill(background_[colour], ColourParameters(depth, true, colour));
+    fill(foreground_[colour], ColourParameters(depth, false, palette[colour]));
+    fill(background_[colour], ColourParameters(depth, true, palette[colour]));
   }
 }
 

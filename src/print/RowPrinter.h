@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <span>
 
 #include "cli/OutputChoices.h"
+#include "pc/VgaPalette.h"
 #include "print/GlyphTable.h"
 #include "print/OutputBuffer.h"
 
@@ -16,8 +18,11 @@ namespace print {
 class RowPrinter {
  public:
   // brightBackgrounds: attribute bit 7 is a bright background, as the view
-  // shows it in extended colours; otherwise it blinks (SGR 5).
-  RowPrinter(cli::ColourDepth depth, bool brightBackgrounds);
+  // shows it in extended colours; otherwise it blinks (SGR 5). The
+  // attributes name the colours of `palette`, shown exactly where the depth
+  // allows and as the nearest the terminal has otherwise.
+  RowPrinter(cli::ColourDepth depth, bool brightBackgrounds,
+             const std::array<pc::Rgb, 16>& palette = pc::VgaPalette);
 
   void PrintRow(std::span<const uint8_t> cells, OutputBuffer& out) const;
 

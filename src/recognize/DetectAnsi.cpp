@@ -13,6 +13,7 @@ constexpr int32_t ScanSteps = 1000;
 }  // namespace
 
 FileKind Recognizer::DetectAnsi(std::string_view path, bool interpreterReadsText) {
+  if (FormatOf(path) != PictureFormat::Ansi) return FileKind::AnsiArt;
   dos::TestedIo tested(dos_);
   dos::File file;
   dos_.Assign(file, dos::PathStr(path));

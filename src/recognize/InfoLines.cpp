@@ -80,6 +80,8 @@ std::vector<std::string> InfoLinesFor(dos::Runtime& dos, Recognizer& recognizer,
   }
   const int32_t size = SizeOf(dos, full);
   if (size >= 0) lines.push_back("Size:     " + std::to_string(size) + " bytes");
+  const std::vector<std::string> format = recognizer.FormatLines(full);
+  lines.insert(lines.end(), format.begin(), format.end());
   lines.emplace_back();
   if (const std::optional<SauceDetails> details = recognizer.ReadSauce(full)) {
     const std::vector<std::string> words = SauceInWords(*details);

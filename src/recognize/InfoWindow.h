@@ -22,6 +22,8 @@ class InfoWindow {
   InfoWindow& operator=(const InfoWindow&) = delete;
 
   void Show(std::string_view path, bool isFolder);
+  // Whether it names the binary formats of art: see Recognizer.
+  void RecognizeBinaryArt(bool on) { recognizer_.RecognizeBinaryArt(on); }
 
   static constexpr uint8_t TextRows = 19;
   static constexpr uint8_t TextWidth = 68;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Dos.h"
+#include "platform/PictureFormat.h"
 #include "recognize/SauceDetails.h"
 #include "recognize/SauceInfo.h"
 
@@ -13,7 +14,7 @@
 enum class FileKind : uint8_t {
   Unreadable,  // the file cannot be opened
   PlainText,
-  AnsiArt,  // an escape and a bracket follow each other near its start
+  AnsiArt,  // an escape and a bracket follow each other near its start, or it is binary art
 };
 
 // What the program learns of a file before it is shown: the title and author
@@ -36,6 +37,17 @@ class Recognizer {
   // With `interpreterReadsText`, for the interpreter that reads texts as
   // the PC's screen showed them, every file that can be read is ANSI art.
   FileKind DetectAnsi(std::string_view path, bool interpreterReadsText = false);
+
+  // Whether the binary formats of art (BIN, XBin, ArtWorx, iCE Draw, TundraDraw) are told apart
+  // from text; the reading of ANSI art that shows them asks for it. Off, every file is ANSI art or
+  // text, as the start of it says.
+  void RecognizeBinaryArt(bool on) { binaryArt_ = on; }
+  // The format of the file, ANSI for any but a binary one while those are
+  // not recognised.
+  PictureFormat FormatOf(std::string_view path);
+  // The information window's lines on the file's binary format; none for
+  // ANSI art or text.
+  std::vector<std::string> FormatLines(std::string_view path);
   // The whole record of any file that ends with one, with its comments.
   std::optional<SauceDetails> ReadSauce(std::string_view path);
   // The first lines of a short text, such as a pack's description; none
@@ -45,4 +57,5 @@ class Recognizer {
  private:
   dos::Runtime& dos_;
   bool describesEveryFile_ = false;
+  bool binaryArt_ = false;
 };

@@ -20,7 +20,9 @@ FileView::FileView(Platform& platform, ScreenServices& screen, const ViewerSetti
       interpreter_(interpreter),
       keyboard_(bios_, console_, settings_),
       info_(platform, screen),
-      keyReleasesReported_(bios_.KeyReleasesReported()) {}
+      keyReleasesReported_(bios_.KeyReleasesReported()) {
+  info_.RecognizeBinaryArt(interpreter.ReadsBinaryArt());
+}
 
 PagerContext FileView::Context(int16_t screenRows) {
   return {screen_, bios_, console_, settings_, screenRows};

@@ -53,6 +53,8 @@ FileView::ConvertedPicture FileView::ConvertPicture(const dos::PathStr& path, in
     // A piece may switch back to blinking after its first page was shown.
     if (earlyPage.Shown()) ChooseBackground(true);
     if (conversion.BrightBackgrounds) screen_.SetBlink(false);
+    // The 28-row screen keeps the mode, and with it the last piece's colours.
+    screen_.SetTextColours(conversion.Palette.value_or(pc::VgaPalette));
   }
   return {conversion, escPressed, earlyPage.Shown()};
 }

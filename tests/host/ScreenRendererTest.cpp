@@ -317,3 +317,35 @@ TEST(ScreenRenderer, ScrollsTheTerminalWhenThePictureMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+// Colour 1 as a piece's own orange, the others the PC's.
+std::array<pc::Rgb, 16> OrangeForBlue() {
+  std::array<pc::Rgb, 16> colours = pc::VgaPalette;
+  colours[1] = {250, 120, 10};
+  return colours;
+}
+
+TEST(ScreenRenderer, ShowsAPiecesOwnColoursExactlyOrAsTheNearestTheTerminalHas) {
+  struct Case {
+    host::ColourDepth Depth;
+    const char* Sgr;
+  };
+  using D = host::ColourDepth;
+  for (const Case& c :
+       {Case{D::TrueColour, "\x1b[38;2;250;120;10;48;2;0;0;0m"},
+        Case{D::Xterm256, "\x1b[38;5;208;48;5;16m"}, Case{D::Sixteen, "\x1b[91;40m"}}) {
+    SCOPED_TRACE(static_cast<int>(c.Depth));
+    host::ScreenRenderer renderer(c.Depth);
+    Screen screen(25, 'x', 0x01);
+    Render(renderer, screen);
+    screen.Display.Colours = OrangeForBlue();
+    // Other colours alone: the whole screen is drawn again in them.
+    const std::string out = Render(renderer, screen);
+    EXPECT_GT(out.size(), 2000u);
+    EXPECT_NE(out.find(c.Sgr), std::string::npos) << testing::PrintToString(out);
+  }
+}
+
+}  // namespace

@@ -263,3 +263,24 @@ TEST(VideoBiosBlink, Function1003hSwitchesBlinkAndBrightBackground) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VideoBios, TheDacsRegistersGiveTheTextColoursUntilTheNextModeSet) {
+  TestPc pc;
+  Video(pc.Machine, 0x0003);
+  // Brown is register 14h and bright white 3Fh; register 06h shows no text colour.
+  Video(pc.Machine, 0x1010, 0x14, 0x2010, 0x3F00);
+  Video(pc.Machine, 0x1010, 0x3F, 0x0000, 0x0000);
+  Video(pc.Machine, 0x1010, 0x06, 0x3F3F, 0x3F00);
+  std::array<pc::Rgb, 16> expected = pc::VgaPalette;
+  expected[6] = {255, 130, 65};
+  expected[15] = {0, 0, 0};
+  pc.Machine.Present();
+  EXPECT_EQ(pc.Host.LastFrame().Colours, expected);
+  Video(pc.Machine, 0x0003);
+  pc.Machine.Present();
+  EXPECT_EQ(pc.Host.LastFrame().Colours, pc::VgaPalette);
+}
+
+}  // namespace

@@ -84,3 +84,23 @@ TEST(RowPrinter, AWholeRowOfTheLongestChangesFits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RowPrinter, PrintsAPiecesOwnColours) {
+  std::array<pc::Rgb, 16> colours = pc::VgaPalette;
+  colours[0] = {10, 20, 30};
+  colours[0x0E] = {250, 120, 10};
+  const std::vector<uint8_t> row = Cells({{'A', 0x0E}});
+  const auto printed = [&](ColourDepth depth) {
+    std::string out;
+    print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; }, 64);
+    print::RowPrinter(depth, false, colours).PrintRow(row, buffer);
+    buffer.Flush();
+    return out;
+  };
+  EXPECT_EQ(printed(ColourDepth::TrueColour), "\x1b[38;2;250;120;10;48;2;10;20;30mA\x1b[0m\n");
+  EXPECT_EQ(printed(ColourDepth::Ansi16), "\x1b[91;40mA\x1b[0m\n");
+}
+
+}  // namespace

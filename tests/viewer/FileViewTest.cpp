@@ -8,6 +8,7 @@
 #include "ViewTestSupport.h"
 #include "ViewerParts.h"
 #include "platform/Crt.h"
+#include "support/BinaryArt.h"
 #include "viewer/ViewCommands.h"
 
 namespace {
@@ -125,6 +126,26 @@ TEST_F(FileViewTest, APieceInBrightBackgroundsShowsThemWithoutChangingTheSetting
     fullView.ViewFile(folder.DosFile(pc.Machine, "ART.ANS", picture), true);
     EXPECT_EQ(FrameBefore(pc, now + 100 * Ms).BlinkEnabled, blinks) << picture;
     EXPECT_FALSE(app.Settings.ExtendedColors);
+  }
+}
+
+// A piece's own colours are on the screen for its view alone, and the 28-row
+// screen, which sets no mode of its own for a piece, gets them too.
+TEST_F(FileViewTest, APiecesOwnColoursShowForItsViewAlone) {
+  FileView fullView{pc.Services, app.Screen, app.Settings, app.Full};
+  app.Settings.ScreenSize = 2;
+  XBinWriter xbin(1, 1);
+  xbin.Palette.assign(16, {0, 0, 0});
+  xbin.Data = BinaryText({{'x', 0x0F}});
+  std::array<pc::Rgb, 16> black{};
+  for (const auto& [picture, colours] :
+       {std::pair{xbin.Bytes(), black}, std::pair{std::string("x\r\n"), pc::VgaPalette}}) {
+    const uint64_t now = pc.Clock.NowMicros();
+    ScriptEsc(now + 100 * Ms, now + 200 * Ms);
+    fullView.ViewFile(folder.DosFile(pc.Machine, "ART.XB", picture), true);
+    EXPECT_EQ(FrameBefore(pc, now + 100 * Ms).Colours, colours);
+    pc.Machine.Present();
+    EXPECT_EQ(pc.Host.LastFrame().Colours, pc::VgaPalette);
   }
 }
 
