@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "pc/DosPrivateFolder.h"
@@ -17,9 +18,13 @@ namespace {
 // Every file in the folder, then the folder. The lock is held throughout, so
 // a second run looking at the same time leaves the folder to this one.
 void RemoveAbandoned(const std::string& folder) {
-  const int lock = open(LockPathIn(folder).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
+  // Only a run's own lock file counts: anything else of that name (a FIFO,
+  // which an open would wait on for ever, a device) leaves the folder alone.
+  const int lock =
+      open(LockPathIn(folder).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
   if (lock < 0) return;
-  if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
+  struct stat st {};
+  if (fstat(lock, &st) == 0 && S_ISREG(st.st_mode) && flock(lock, LOCK_EX | LOCK_NB) == 0) {
     if (DIR* dir = opendir(folder.c_str())) {
       while (const dirent* entry = readdir(dir)) unlinkat(dirfd(dir), entry->d_name, 0);
       closedir(dir);

@@ -465,7 +465,8 @@ class ChildRun {
 
 // A run killed outright leaves its folder; the next one removes it, but not
 // the folder of a run still going, nor a folder it cannot tell is one left
-// behind: one without a lock, or a name not of its making.
+// behind: one without a lock, one whose lock is no file, or a name not of
+// its making.
 TEST(DosPrivateFolderLeftovers, AKilledRunsFolderGoesALiveRunsStays) {
   ScratchFolder scratch;
   ChildRun killed(scratch.Path());
@@ -479,12 +480,16 @@ TEST(DosPrivateFolderLeftovers, AKilledRunsFolderGoesALiveRunsStays) {
   scratch.Folder("tessera-nolock");
   scratch.Folder("tessera-e2e.x");
   std::ofstream(scratch / "tessera-e2e.x/lock").put('\n');
+  // A lock that is no file: an open of a FIFO would wait for a writer.
+  scratch.Folder("tessera-FIFOLK");
+  ASSERT_EQ(mkfifo((scratch / "tessera-FIFOLK/lock").c_str(), 0600), 0);
 
   pc::RemoveAbandonedDosPrivateFolders({scratch.Path()});
   EXPECT_FALSE(Exists(killed.Folder()));
   EXPECT_TRUE(Exists(live.Folder() + "/__ANSI__.TMP"));
   EXPECT_TRUE(Exists(scratch / "tessera-nolock"));
   EXPECT_TRUE(Exists(scratch / "tessera-e2e.x/lock"));
+  EXPECT_TRUE(Exists(scratch / "tessera-FIFOLK/lock"));
 
   live.Kill();
   pc::RemoveAbandonedDosPrivateFolders({scratch.Path()});
