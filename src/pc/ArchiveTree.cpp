@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <new>
 #include <string_view>
 #include <unordered_map>
 
@@ -239,6 +240,11 @@ ArchiveTree::Unpacked ArchiveTree::Unpack(std::size_t member,
       ++readerNext_;
     }
     if (found) result = reader_->ReadData(*data, MemberLimit, work_, escStops);
+  } catch (const std::bad_alloc&) {
+    // Memory the system refuses (a limit set on the process, a machine
+    // short of it) leaves the member unopenable, as a damaged one is.
+    reader_.reset();
+    return Unpacked::Unreadable;
   } catch (...) {
     reader_.reset();
     throw;
