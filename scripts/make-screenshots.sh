@@ -1,5 +1,6 @@
 #!/bin/bash
-# Draws docs/main-screen.png and docs/view.png from the program's own screen:
+# Draws docs/main-screen.png, docs/main-screen-modern.png (with --modern) and
+# docs/view.png from the program's own screen:
 # runs tessera in a private tmux on a copy of samples/, reads the screen back
 # into CP437 cells (an 80-column .BIN image of character and attribute
 # bytes) and renders that with ansilove. docs/stained.png is a sample piece
@@ -36,5 +37,16 @@ keys Enter
 wait_until cells "$E2E_WORK/tessera.ans" 0 25
 shoot view
 key_escape
+wait_for "vIEw mODe"
+quit_from_list
+tm kill-server
+# The same folder with every addition: long names, the place kept, every
+# record described. The samples' names are short, so a long one shows too.
+cp "$E2E_WORK/honey.ans" "$E2E_WORK/Honeycomb drawn by cursor moves.ans"
+e2e_launch 25 --modern
+wait_for "vIEw mODe"
+mouse_move 80 25
+for _ in 1 2 3 4 5 6; do keys Down; done
+shoot main-screen-modern
 "$binary" --print --format png "$root/samples/stained.ans" >"$root/docs/stained.png"
 echo "docs/stained.png"
