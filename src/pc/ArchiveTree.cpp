@@ -260,4 +260,20 @@ ArchiveTree::Unpacked ArchiveTree::Unpack(std::size_t member,
   return Unpacked::Done;
 }
 
+ArchiveTree::Unpacked ArchiveTree::Glance(std::size_t member,
+                                          std::shared_ptr<const std::string>& bytes) {
+  bytes = members_.Find(KeyOf(member));
+  if (bytes) return Unpacked::Done;
+  if (member >= declaredSizes_.size()) return Unpacked::Unreadable;
+  // A declared size can lie; the budget is charged what was declared, and
+  // the member's own limit still holds the unpacking to what it may reach.
+  const uint64_t declared = declaredSizes_[member];
+  if (declared > GlanceMemberLimit || declared > GlanceBudget - glanced_) return Unpacked::TooLarge;
+  glanced_ += declared;
+  const uint64_t before = work_.StopsAsked();
+  const Unpacked result = Unpack(member, bytes, true);
+  if (work_.StopsAsked() != before) glanced_ = GlanceBudget;
+  return result;
+}
+
 }  // namespace pc

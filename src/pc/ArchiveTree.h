@@ -30,6 +30,12 @@ class ArchiveTree {
   // What is unpacked of a member named as an archive to tell whether it is
   // one: room for the headers at the start of every format read.
   static constexpr std::size_t HeadSize = 64u << 10;
+  // A glance at a member (for its metadata record, as a listing takes one
+  // of every piece) unpacks only a member no larger than a real piece ever
+  // is, and no more in all than the budget, so that a pack of huge members
+  // lists at once; opened to be read, a member is unpacked whole.
+  static constexpr uint64_t GlanceMemberLimit = 4u << 20;
+  static constexpr uint64_t GlanceBudget = 48u << 20;
 
   // What an entry of one of its listings leads to.
   struct Target {
@@ -62,6 +68,11 @@ class ArchiveTree {
   // look of the work throws.
   Unpacked Unpack(std::size_t member, std::shared_ptr<const std::string>& bytes,
                   bool escStops = false);
+  // The bytes of the member for a glance: TooLarge past the bounds above,
+  // Unreadable when the work was asked to stop, which spends the budget so
+  // that the rest of the listing unpacks nothing. May let through what the
+  // look of the work throws.
+  Unpacked Glance(std::size_t member, std::shared_ptr<const std::string>& bytes);
 
  private:
   struct ArchiveFolder {
@@ -85,6 +96,7 @@ class ArchiveTree {
   // pass serves a whole listing even where every skip means unpacking.
   std::unique_ptr<ArchiveReader> reader_;
   std::size_t readerNext_ = 0;  // the header number reader_ reads next
+  uint64_t glanced_ = 0;        // unpacked for glances so far
 };
 
 }  // namespace pc

@@ -243,10 +243,11 @@ DosOpenFile* Dos::FileOf(uint16_t handle) const {
 
 uint16_t Dos::Open(std::string_view path, uint8_t access, uint16_t& handle) {
   access &= 0x07;  // the sharing bits mean nothing to a single program
-  if (access > OpenReadWrite) return InvalidAccess;
+  if (access > OpenToGlance) return InvalidAccess;
   const FileLookup file = LookUpFile(Expand(path));
   if (file.Error != 0) return file.Error;
   if (file.Archive) return OpenMember(file, access, handle);
+  if (access == OpenToGlance) access = OpenRead;
   if (file.HostPath.empty()) return FileNotFound;
   if (file.Attr & DosDirectory) return AccessDenied;
   if (access != OpenRead && (file.Attr & DosReadOnly)) return AccessDenied;
@@ -279,9 +280,12 @@ uint16_t Dos::Open(std::string_view path, uint8_t access, uint16_t& handle) {
 uint16_t Dos::OpenMember(const FileLookup& file, uint8_t access, uint16_t& handle) {
   if (file.Member == NoMember) return FileNotFound;
   if (file.Attr & DosDirectory) return AccessDenied;
-  if (access != OpenRead) return WriteProtected;
+  if (access != OpenRead && access != OpenToGlance) return WriteProtected;
   std::shared_ptr<const std::string> bytes;
-  switch (file.Archive->Unpack(file.Member, bytes)) {
+  const ArchiveTree::Unpacked unpacked = access == OpenToGlance
+                                             ? file.Archive->Glance(file.Member, bytes)
+                                             : file.Archive->Unpack(file.Member, bytes);
+  switch (unpacked) {
     case ArchiveTree::Unpacked::Done: break;
     // Too large to hold: as if it had gone since it was listed.
     case ArchiveTree::Unpacked::TooLarge: return FileNotFound;

@@ -37,6 +37,10 @@ class Dos {
   static constexpr uint16_t WriteProtected = 19;
   static constexpr uint16_t DiskFull = 39;  // what was written could not be stored
   static constexpr uint8_t OpenRead = 0, OpenWrite = 1, OpenReadWrite = 2;
+  // Read only, by a program that looks at no more than a file's record, as
+  // a listing does: a member of a pack is unpacked for it only within the
+  // pack's bound for such looks (ArchiveTree::Glance), and an Esc stops it.
+  static constexpr uint8_t OpenToGlance = 3;
 
   // The one name DOS keeps in a private folder of the run (DosPrivateFolder.h).
   static constexpr std::string_view PrivateFileName = "C:\\__ANSI__.TMP";

@@ -23,8 +23,13 @@ class LongWork {
     sinceLook_ += bytes;
     if (sinceLook_ < LookInterval || !look_) return false;
     sinceLook_ = 0;
-    return look_();
+    if (!look_()) return false;
+    ++stopsAsked_;
+    return true;
   }
+  // How often the look has asked to stop, so that work that stops can tell
+  // afterwards that it was asked to.
+  uint64_t StopsAsked() const { return stopsAsked_; }
   // Looks now, for work that cannot be counted in bytes unpacked (a
   // compressed stream unpacked inside the library). As Worked.
   bool LookNow() { return Worked(LookInterval); }
@@ -36,6 +41,7 @@ class LongWork {
 
   Look look_;
   uint64_t sinceLook_ = 0;
+  uint64_t stopsAsked_ = 0;
 };
 
 }  // namespace pc

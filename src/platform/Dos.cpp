@@ -208,12 +208,20 @@ void Runtime::Erase(File& f) {
 }
 
 void Runtime::ResetForReading(File& f, uint16_t recordSize) {
+  ResetInMode(f, recordSize, FileModeRead);
+}
+
+void Runtime::ResetForGlance(File& f, uint16_t recordSize) {
+  ResetInMode(f, recordSize, pc::Dos::OpenToGlance);
+}
+
+void Runtime::ResetInMode(File& f, uint16_t recordSize, uint8_t mode) {
   struct ModeRestorer {
     Runtime& Dos;
     uint8_t Saved = Dos.fileMode_;
     ~ModeRestorer() { Dos.fileMode_ = Saved; }
   } restorer{*this};
-  fileMode_ = FileModeRead;
+  fileMode_ = mode;
   Reset(f, recordSize);
 }
 

@@ -129,6 +129,10 @@ class Runtime {
   // read but not write: read-only files, read-only media, someone else's
   // shared folder. The open mode is left as it was.
   void ResetForReading(File& f, uint16_t recordSize);
+  // As ResetForReading, for a look at no more than the file's record: a
+  // member of a pack that would cost too much to unpack for it is not
+  // opened (pc::Dos::OpenToGlance).
+  void ResetForGlance(File& f, uint16_t recordSize);
   int32_t FileSize(File& f);  // in records
   // The bytes free on the disk that holds the file of that name; -1 when that
   // cannot be told.
@@ -208,6 +212,7 @@ class Runtime {
   void Opened(File& f, uint16_t error, uint16_t handle, uint16_t recordSize,
               std::string_view doing);
   void ReadRecords(File& f, void* buffer, uint16_t count, uint16_t& done);
+  void ResetInMode(File& f, uint16_t recordSize, uint8_t mode);
 
   pc::Machine& machine_;
   bios::Services& bios_;

@@ -26,7 +26,9 @@ std::optional<SauceInfo> Recognizer::Describe(std::string_view fullName) {
   dos::TestedIo tested(dos_);
   dos::File file;
   dos_.Assign(file, name);
-  dos_.ResetForReading(file, 1);
+  // A list describes every piece; a member of a pack too large to unpack
+  // for that is listed without its description.
+  dos_.ResetForGlance(file, 1);
   if (dos_.IOResult() != 0) return std::nullopt;
 
   std::optional<SauceInfo> info;

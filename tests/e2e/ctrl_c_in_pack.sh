@@ -1,7 +1,8 @@
 #!/bin/bash
 # A pack of 300 members named as packs, each unpacking to 60 MiB: entering
 # it lists them at once, and Ctrl-C right after Enter ends the run within a
-# second, with the terminal restored and nothing left under TMPDIR.
+# second, with the terminal restored and nothing left under TMPDIR. The
+# same members named as art list at once too, without descriptions.
 . "$(dirname "$0")/harness.bash"
 
 e2e_prepare
@@ -10,10 +11,12 @@ import struct, zlib
 data = bytes(60 << 20)
 packer = zlib.compressobj(9, zlib.DEFLATED, -15)
 packed = packer.compress(data) + packer.flush()
-crc, central = zlib.crc32(data), b""
-with open("many.zip", "wb") as out:
+crc = zlib.crc32(data)
+for pack, ext in (("many.zip", b"zip"), ("arts.zip", b"ans")):
+  central = b""
+  with open(pack, "wb") as out:
     for n in range(300):
-        name, offset = b"part%03d.zip" % n, out.tell()
+        name, offset = b"part%03d." % n + ext, out.tell()
         out.write(struct.pack("<IHHHHHIIIHH", 0x04034B50, 20, 0, 8, 0, 0x21, crc, len(packed),
                               len(data), len(name), 0) + name + packed)
         central += struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, 20, 20, 0, 8, 0, 0x21, crc,
@@ -28,6 +31,10 @@ e2e_launch 25 --mask '*.*' many.zip
 wait_for "PART000  ZIP" 2
 expect "text 16 5 PART000  ZIP" "text 23 5 PART007  ZIP"
 quit_from_list
+e2e_launch 25 --mask '*.*' arts.zip
+wait_for "PART000  ANS" 2
+quit_from_list
+rm "$E2E_WORK/arts.zip"
 
 e2e_launch 25
 wait_for "MANY     ZIP"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/ArchiveTree.h"
 #include "pc/Clock.h"
 #include "pc/Dos.h"
 #include "pc/Keys.h"
@@ -106,6 +107,10 @@ if "long" in sys.argv:
                                             len(names), len(central), start, 0))
     one_stream_zip("ZIPS.ZIP", ["PART%03d.ZIP" % n for n in range(300)], zeros)
     one_stream_zip("HUGE.ZIP", ["HUGE.ANS"], zeros)
+    one_stream_zip("ARTS.ZIP", ["PART%03d.ANS" % n for n in range(300)], zeros)
+    # Pieces of 2 MiB each, a record at the end of every one.
+    piece = bytes((2 << 20) - 129) + b"\x1a" + sauce("Piece")
+    one_stream_zip("PIECES.ZIP", ["P%02d.ANS" % n for n in range(40)], piece)
     # A header behind 256 MiB of zeros in one compressed stream.
     with tarfile.open("ZEROS.TGZ", "w:gz", compresslevel=1) as t:
         for name, size in (("ZEROS.BIN", 256 << 20), ("LAST.ANS", 4)):
@@ -388,6 +393,22 @@ class LongArchiveWork : public ::testing::Test {
     }
     return longest;
   }
+  // How many of the members named as art in `pack` a listing's glance
+  // opens.
+  int Glanced(std::string_view pack) {
+    int opened = 0;
+    pc::Dos::Found found;
+    uint32_t search = 0;
+    const std::string folder = "D:\\" + std::string(pack) + "\\";
+    for (uint16_t error = dos.FindFirst(folder + "*.ANS", 0x27, found, search); error == 0;
+         error = dos.FindNext(search, found)) {
+      uint16_t handle = 0;
+      if (dos.Open(folder + found.Name, pc::Dos::OpenToGlance, handle) != 0) continue;
+      dos.Close(handle);
+      ++opened;
+    }
+    return opened;
+  }
   uint16_t OpenHuge() {
     uint16_t handle = 0;
     const uint16_t error = dos.Open("D:\\HUGE.ZIP\\HUGE.ANS", pc::Dos::OpenRead, handle);
@@ -453,6 +474,38 @@ TEST_F(LongArchiveWork, TheHostIsHeardAllAlong) {
   // Some 16 MiB of zeros unpack from each block read: heard block by block,
   // not once the header is reached.
   EXPECT_GE(host.Heard.size(), 8u);
+}
+
+// A listing glances at each piece for its record: members beyond a piece's
+// size are not unpacked for it, and no more in all than a budget, so 300
+// members of 60 MiB list at once; a person's open still unpacks any.
+TEST_F(LongArchiveWork, GlancesAtMembersAreBounded) {
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Glanced("ARTS.ZIP"), 0);
+  if (AtFullSpeed) {
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  }
+  EXPECT_EQ(Glanced("PIECES.ZIP"), static_cast<int>(pc::ArchiveTree::GlanceBudget >> 21));
+  // Those glanced at stay at hand; the budget is spent for the rest.
+  EXPECT_EQ(Glanced("PIECES.ZIP"), static_cast<int>(pc::ArchiveTree::GlanceBudget >> 21));
+  for (const char* member : {"D:\\ARTS.ZIP\\PART299.ANS", "D:\\PIECES.ZIP\\P39.ANS"}) {
+    uint16_t handle = 0;
+    ASSERT_EQ(dos.Open(member, pc::Dos::OpenRead, handle), 0) << member;
+    uint32_t size = 0;
+    dos.Size(handle, size);
+    EXPECT_GE(size, 2u << 20);
+    dos.Close(handle);
+  }
+}
+
+// Esc during the glances of a listing stops them all: the rest of the pack
+// lists without descriptions at once.
+TEST_F(LongArchiveWork, EscStopsTheGlancesOfAListing) {
+  pc::Dos::Found found;
+  ASSERT_EQ(FindFirst("D:\\PIECES.ZIP\\*.*", found), 0);
+  host.PressEsc = true;
+  EXPECT_EQ(Glanced("PIECES.ZIP"), 0);
+  EXPECT_FALSE(host.PressEsc);
 }
 
 // A hang-up ends the work where it is, Esc the entry into a pack; either
