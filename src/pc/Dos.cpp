@@ -242,12 +242,19 @@ DosOpenFile* Dos::FileOf(uint16_t handle) const {
 }
 
 uint16_t Dos::Open(std::string_view path, uint8_t access, uint16_t& handle) {
+  return OpenAs(path, access, false, handle);
+}
+
+uint16_t Dos::OpenToGlance(std::string_view path, uint16_t& handle) {
+  return OpenAs(path, OpenRead, true, handle);
+}
+
+uint16_t Dos::OpenAs(std::string_view path, uint8_t access, bool glance, uint16_t& handle) {
   access &= 0x07;  // the sharing bits mean nothing to a single program
-  if (access > OpenToGlance) return InvalidAccess;
+  if (access > OpenReadWrite) return InvalidAccess;
   const FileLookup file = LookUpFile(Expand(path));
   if (file.Error != 0) return file.Error;
-  if (file.Archive) return OpenMember(file, access, handle);
-  if (access == OpenToGlance) access = OpenRead;
+  if (file.Archive) return OpenMember(file, access, glance, handle);
   if (file.HostPath.empty()) return FileNotFound;
   if (file.Attr & DosDirectory) return AccessDenied;
   if (access != OpenRead && (file.Attr & DosReadOnly)) return AccessDenied;
@@ -277,14 +284,13 @@ uint16_t Dos::Open(std::string_view path, uint8_t access, uint16_t& handle) {
       handle);
 }
 
-uint16_t Dos::OpenMember(const FileLookup& file, uint8_t access, uint16_t& handle) {
+uint16_t Dos::OpenMember(const FileLookup& file, uint8_t access, bool glance, uint16_t& handle) {
   if (file.Member == NoMember) return FileNotFound;
   if (file.Attr & DosDirectory) return AccessDenied;
-  if (access != OpenRead && access != OpenToGlance) return WriteProtected;
+  if (access != OpenRead) return WriteProtected;
   std::shared_ptr<const std::string> bytes;
-  const ArchiveTree::Unpacked unpacked = access == OpenToGlance
-                                             ? file.Archive->Glance(file.Member, bytes)
-                                             : file.Archive->Unpack(file.Member, bytes);
+  const ArchiveTree::Unpacked unpacked =
+      glance ? file.Archive->Glance(file.Member, bytes) : file.Archive->Unpack(file.Member, bytes);
   switch (unpacked) {
     case ArchiveTree::Unpacked::Done: break;
     // Too large to hold: as if it had gone since it was listed.

@@ -37,10 +37,6 @@ class Dos {
   static constexpr uint16_t WriteProtected = 19;
   static constexpr uint16_t DiskFull = 39;  // what was written could not be stored
   static constexpr uint8_t OpenRead = 0, OpenWrite = 1, OpenReadWrite = 2;
-  // Read only, by a program that looks at no more than a file's record, as
-  // a listing does: a member of a pack is unpacked for it only within the
-  // pack's bound for such looks (ArchiveTree::Glance), and an Esc stops it.
-  static constexpr uint8_t OpenToGlance = 3;
 
   // The one name DOS keeps in a private folder of the run (DosPrivateFolder.h).
   static constexpr std::string_view PrivateFileName = "C:\\__ANSI__.TMP";
@@ -89,6 +85,10 @@ class Dos {
 
   // --- files by handle ---
   uint16_t Open(std::string_view path, uint8_t access, uint16_t& handle);
+  // Opens for reading, for a program that looks at no more than a file's
+  // record, as a listing does: a member of a pack is unpacked for it only
+  // within the pack's bounds for such looks (ArchiveTree::Glance).
+  uint16_t OpenToGlance(std::string_view path, uint16_t& handle);
   uint16_t Create(std::string_view path, uint16_t& handle);  // emptied if it exists
   uint16_t Close(uint16_t handle);
   uint16_t Read(uint16_t handle, void* buffer, uint32_t count, uint32_t& done);
@@ -190,7 +190,8 @@ class Dos {
   // it is an archive that cannot be read.
   bool Enter(FolderLookup& folder, const DosDirEntry& entry);
   const DosFolder* ListingOf(const FolderLookup& folder, bool reread);
-  uint16_t OpenMember(const FileLookup& file, uint8_t access, uint16_t& handle);
+  uint16_t OpenAs(std::string_view path, uint8_t access, bool glance, uint16_t& handle);
+  uint16_t OpenMember(const FileLookup& file, uint8_t access, bool glance, uint16_t& handle);
   uint16_t CreatePrivate(uint16_t& handle);
   // A handle for a file just created, or the error that creating it gave;
   // one that `keepsOldBytes` reads as empty over them.

@@ -208,21 +208,21 @@ void Runtime::Erase(File& f) {
 }
 
 void Runtime::ResetForReading(File& f, uint16_t recordSize) {
-  ResetInMode(f, recordSize, FileModeRead);
-}
-
-void Runtime::ResetForGlance(File& f, uint16_t recordSize) {
-  ResetInMode(f, recordSize, pc::Dos::OpenToGlance);
-}
-
-void Runtime::ResetInMode(File& f, uint16_t recordSize, uint8_t mode) {
   struct ModeRestorer {
     Runtime& Dos;
     uint8_t Saved = Dos.fileMode_;
     ~ModeRestorer() { Dos.fileMode_ = Saved; }
   } restorer{*this};
-  fileMode_ = mode;
+  fileMode_ = FileModeRead;
   Reset(f, recordSize);
+}
+
+void Runtime::ResetForGlance(File& f, uint16_t recordSize) {
+  if (!MayRun()) return;
+  CloseQuietly(f);
+  uint16_t handle = 0;
+  const uint16_t error = Kernel().OpenToGlance(f.Name, handle);
+  Opened(f, error, handle, recordSize, "opening");
 }
 
 uint16_t Runtime::IOResult() {

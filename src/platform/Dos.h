@@ -212,7 +212,6 @@ class Runtime {
   void Opened(File& f, uint16_t error, uint16_t handle, uint16_t recordSize,
               std::string_view doing);
   void ReadRecords(File& f, void* buffer, uint16_t count, uint16_t& done);
-  void ResetInMode(File& f, uint16_t recordSize, uint8_t mode);
 
   pc::Machine& machine_;
   bios::Services& bios_;

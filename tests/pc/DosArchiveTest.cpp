@@ -403,7 +403,7 @@ class LongArchiveWork : public ::testing::Test {
     for (uint16_t error = dos.FindFirst(folder + "*.ANS", 0x27, found, search); error == 0;
          error = dos.FindNext(search, found)) {
       uint16_t handle = 0;
-      if (dos.Open(folder + found.Name, pc::Dos::OpenToGlance, handle) != 0) continue;
+      if (dos.OpenToGlance(folder + found.Name, handle) != 0) continue;
       dos.Close(handle);
       ++opened;
     }
