@@ -223,6 +223,7 @@ ArchiveReader::~ArchiveReader() {
 
 bool ArchiveReader::Next(ArchiveMember& member) {
   if (archive_ == nullptr || ended_) return false;
+  if (headers_ > 0 && !ReadThroughInStream()) return false;
   const Utf8Names names;
   archive_entry* entry = nullptr;
   const int status = library_->read_next_header(archive_, &entry);
@@ -244,10 +245,8 @@ bool ArchiveReader::Next(ArchiveMember& member) {
   return true;
 }
 
-ArchiveReader::Data ArchiveReader::ReadData(std::string& bytes, uint64_t limit, LongWork& work,
-                                            bool stoppable) {
-  bytes.clear();
-  if (archive_ == nullptr || ended_) return Data::Unreadable;
+template <typename Take>
+ArchiveReader::Data ArchiveReader::ReadChunks(LongWork& work, bool stoppable, Take take) {
   char chunk[16 * 1024];
   for (;;) {
     la_ssize_t got;
@@ -260,10 +259,32 @@ ArchiveReader::Data ArchiveReader::ReadData(std::string& bytes, uint64_t limit, 
     if (stopped_) return Data::Stopped;
     if (got < 0) return Data::Unreadable;
     if (got == 0) return Data::Complete;
-    if (bytes.size() + static_cast<uint64_t>(got) > limit) return Data::TooLarge;
-    bytes.append(chunk, static_cast<std::size_t>(got));
+    if (!take(std::string_view(chunk, static_cast<std::size_t>(got)))) return Data::TooLarge;
     if (work.Worked(static_cast<uint64_t>(got)) && stoppable) return Data::Stopped;
   }
+}
+
+// Inside a compressed stream the library skips a member by unpacking it, as
+// much as one block read holds before it asks for the next, which for a
+// bzip2 stream of zeros is gigabytes: read through here instead, the host is
+// heard for every stretch unpacked. Outside one, a skip costs no unpacking.
+bool ArchiveReader::ReadThroughInStream() {
+  if (work_ == nullptr || library_->filter_count(archive_) < 2) return true;
+  if (ReadChunks(*work_, stoppable_, [](std::string_view) { return true; }) != Data::Stopped)
+    return true;
+  stopped_ = true;
+  return false;
+}
+
+ArchiveReader::Data ArchiveReader::ReadData(std::string& bytes, uint64_t limit, LongWork& work,
+                                            bool stoppable) {
+  bytes.clear();
+  if (archive_ == nullptr || ended_) return Data::Unreadable;
+  return ReadChunks(work, stoppable, [&bytes, limit](std::string_view chunk) {
+    if (bytes.size() + chunk.size() > limit) return false;
+    bytes.append(chunk);
+    return true;
+  });
 }
 
 std::string ArchiveReader::ReadHead(std::size_t size) {

@@ -105,6 +105,13 @@ class ArchiveReader {
 
   void LookFromTheLibrary();
   void ThrowOnWhatTheLookThrew();
+  // Reads the member of the last header to its end, handing on each chunk
+  // to `take`, which says false when it can take no more (TooLarge).
+  template <typename Take>
+  Data ReadChunks(LongWork& work, bool stoppable, Take take);
+  // Reads what is left of the member of the last header before the next
+  // header, where skipping it means unpacking it; false when stopped.
+  bool ReadThroughInStream();
 
   friend struct ArchiveCallbacks;
 };

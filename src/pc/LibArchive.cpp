@@ -39,9 +39,9 @@ std::unique_ptr<const LibArchive> LibArchive::Load(const char* fileName) {
       TESSERA_FIND(read_set_skip_callback) && TESSERA_FIND(read_set_close_callback) &&
       TESSERA_FIND(read_set_callback_data) && TESSERA_FIND(read_open1) &&
       TESSERA_FIND(read_next_header) && TESSERA_FIND(read_data) && TESSERA_FIND(read_free) &&
-      TESSERA_FIND(filter_bytes) && TESSERA_FIND(format) && TESSERA_FIND(entry_pathname_utf8) &&
-      TESSERA_FIND(entry_pathname) && TESSERA_FIND(entry_filetype) &&
-      TESSERA_FIND(entry_size_is_set) && TESSERA_FIND(entry_size) &&
+      TESSERA_FIND(filter_bytes) && TESSERA_FIND(filter_count) && TESSERA_FIND(format) &&
+      TESSERA_FIND(entry_pathname_utf8) && TESSERA_FIND(entry_pathname) &&
+      TESSERA_FIND(entry_filetype) && TESSERA_FIND(entry_size_is_set) && TESSERA_FIND(entry_size) &&
       TESSERA_FIND(entry_mtime_is_set) && TESSERA_FIND(entry_mtime);
 #undef TESSERA_FIND
   if (!found) {

@@ -42,6 +42,7 @@ struct LibArchive {
   decltype(&archive_read_data) read_data;
   decltype(&archive_read_free) read_free;
   decltype(&archive_filter_bytes) filter_bytes;
+  decltype(&archive_filter_count) filter_count;
   decltype(&archive_format) format;
   decltype(&archive_entry_pathname_utf8) entry_pathname_utf8;
   decltype(&archive_entry_pathname) entry_pathname;

@@ -112,11 +112,12 @@ if "long" in sys.argv:
     piece = bytes((2 << 20) - 129) + b"\x1a" + sauce("Piece")
     one_stream_zip("PIECES.ZIP", ["P%02d.ANS" % n for n in range(40)], piece)
     # A header behind 256 MiB of zeros in one compressed stream.
-    with tarfile.open("ZEROS.TGZ", "w:gz", compresslevel=1) as t:
-        for name, size in (("ZEROS.BIN", 256 << 20), ("LAST.ANS", 4)):
-            info = tarfile.TarInfo(name)
-            info.size = size
-            t.addfile(info, io.BytesIO(bytes(size)))
+    for path, mode in (("ZEROS.TGZ", "w:gz"), ("ZEROS.TBZ", "w:bz2")):
+        with tarfile.open(path, mode, compresslevel=1) as t:
+            for name, size in (("ZEROS.BIN", 256 << 20), ("LAST.ANS", 4)):
+                info = tarfile.TarInfo(name)
+                info.size = size
+                t.addfile(info, io.BytesIO(bytes(size)))
     # Nested archives longer than the look at their start: entered whole.
     stored = io.BytesIO()
     zip_of(stored, [("ZEROS.BIN", zeros), ("IN.ANS", art("In"))], zipfile.ZIP_STORED)
@@ -465,11 +466,15 @@ TEST_F(LongArchiveWork, ListingLooksOnlyAtTheStartOfMembers) {
 TEST_F(LongArchiveWork, TheHostIsHeardAllAlong) {
   const uint64_t unpacking = LongestSilence([this] { ASSERT_EQ(OpenHuge(), 0); });
   pc::Dos::Found found;
-  const uint64_t reaching =
-      LongestSilence([&] { ASSERT_EQ(FindFirst("D:\\ZEROS.TGZ\\LAST.ANS", found), 0); });
   if (AtFullSpeed) {
     EXPECT_LT(unpacking, HeardWithinMicros);
-    EXPECT_LT(reaching, HeardWithinMicros);
+  }
+  // A bzip2 stream of zeros unpacks gigabytes from one block read.
+  for (const char* last : {"D:\\ZEROS.TGZ\\LAST.ANS", "D:\\ZEROS.TBZ\\LAST.ANS"}) {
+    const uint64_t reaching = LongestSilence([&] { ASSERT_EQ(FindFirst(last, found), 0); });
+    if (AtFullSpeed) {
+      EXPECT_LT(reaching, HeardWithinMicros) << last;
+    }
   }
   // Some 16 MiB of zeros unpack from each block read: heard block by block,
   // not once the header is reached.
