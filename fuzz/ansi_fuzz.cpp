@@ -7,14 +7,12 @@
 // how much heap is free, so that small source windows and their reloads are
 // explored too; files may not grow beyond a few megabytes, which stands for
 // a full disk.
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "PieceFuzz.h"
 #include "ansi/ClassicInterpreter.h"
 #include "ansi/FullInterpreter.h"
 #include "ansi/SauceHints.h"
@@ -22,12 +20,10 @@
 #include "pc/Heap.h"
 #include "pc/RunTimeError.h"
 #include "recognize/Recognizer.h"
-#include "support/DiskLimit.h"
 #include "support/TestPc.h"
 
 namespace {
 
-constexpr rlim_t DiskRoom = 4 << 20;
 // What a DOS PC had free: more than any conversion needs.
 constexpr uint32_t PlentyOfHeap = 600 * 1024;
 
@@ -40,18 +36,8 @@ struct Run {
   FullInterpreter full{pc.Services.Dos()};
 };
 
-void Require(bool holds) {
-  if (!holds) std::abort();
-}
-
-int32_t CellFileRecords(dos::Runtime& dos) {
-  dos::File cells;
-  dos.Assign(cells, CellFileName);
-  dos.Reset(cells, 2);
-  const int32_t records = dos.FileSize(cells);
-  dos.Close(cells);
-  return records;
-}
+using piece_fuzz::CellFileRecords;
+using piece_fuzz::Require;
 
 // Runs one step of a program run with `room` bytes of heap free; a full disk
 // or an exhausted heap ends the program cleanly, and the next step starts a
@@ -73,9 +59,7 @@ void RunStep(Run*& run, uint32_t room, Step step) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "fuzzXXXXXX").string();
-  std::filesystem::current_path(mkdtemp(pattern.data()));
-  static DiskLimit room(DiskRoom);  // for the whole fuzzing process
+  piece_fuzz::Initialize();
   return 0;
 }
 
