@@ -1,11 +1,14 @@
 #include "host/PixelScreen.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <variant>
 
 #include "host/KittyImage.h"
 #include "host/Multiplexer.h"
 #include "host/ScreenFont.h"
+#include "host/ScrollFinder.h"
 #include "host/SixelImage.h"
 #include "pixels/FontFile.h"
 #include "pixels/GlyphRenderer.h"
@@ -82,8 +85,9 @@ void PixelScreen::Render(const TerminalPicture& picture, std::string& out) {
     Reset(picture, body);
     boxes.push_back({0, picture.Rows - 1, 0, picture.Columns - 1});
   } else {
+    if (protocol_ == GraphicsProtocol::Kitty) ScrollKitty(picture, body);
     boxes = Changes(picture);
-    if (boxes.empty()) return;
+    if (boxes.empty() && body.empty()) return;
   }
   shown_ = picture.Cells;
   cursorShown_ = picture.CursorShown;
@@ -149,6 +153,9 @@ void PixelScreen::Reset(const TerminalPicture& picture, std::string& out) {
       static_cast<std::size_t>(frameWidth_) * static_cast<std::size_t>(frameHeight_ + SixelBand),
       0);
   if (protocol_ == GraphicsProtocol::Kitty) AppendKittyDeleteAll(passThrough_, out);
+  rowImages_.assign(static_cast<std::size_t>((geometry_.ShownHeight() + geometry_.Cell.Height - 1) /
+                                             geometry_.Cell.Height),
+                    0);
   // The window around the picture is black, as around the PC's screen.
   out += "\x1b[0;40m\x1b[2J\x1b[0m";
   valid_ = true;
@@ -223,7 +230,7 @@ void PixelScreen::SendSixel(const CellBox& box, std::string& out) const {
 
 // One image a terminal row the boxes touch, the picture's whole width: its
 // id is the row's, so it replaces the one shown there.
-void PixelScreen::SendKitty(const std::vector<CellBox>& boxes, std::string& out) const {
+void PixelScreen::SendKitty(const std::vector<CellBox>& boxes, std::string& out) {
   const PixelSize cell = geometry_.Cell;
   const int glyphHeight = font_->Height() * geometry_.Scale;
   int sent = -1;  // the last terminal row sent: boxes may share one
@@ -237,8 +244,61 @@ void PixelScreen::SendKitty(const std::vector<CellBox>& boxes, std::string& out)
       const PixelBand band{frame_.data() + static_cast<std::ptrdiff_t>(y) * frameWidth_,
                            frameWidth_, geometry_.ShownWidth(), height, &colours_};
       MoveTo(row, 0, out);
-      AppendKittyImage(band, static_cast<uint32_t>(row + 1), passThrough_, out);
+      AppendKittyImage(band, RowImage(row), passThrough_, out);
       sent = row;
+    }
+  }
+}
+
+uint32_t PixelScreen::RowImage(int terminalRow) {
+  uint32_t& id = rowImages_[static_cast<std::size_t>(terminalRow)];
+  if (id == 0) id = nextImage_++;
+  return id;
+}
+
+// A scroll found as the text screen finds it, taken where the whole picture
+// shows, no cursor is drawn into it and its rows lie on whole terminal
+// rows: the pixels and cells move here, the images move there, those that
+// leave are deleted, and the rows that enter differ from anything shown.
+void PixelScreen::ScrollKitty(const TerminalPicture& picture, std::string& out) {
+  const int glyphHeight = font_->Height() * geometry_.Scale;
+  if (glyphHeight % geometry_.Cell.Height != 0 || cursorShown_ || picture.CursorShown ||
+      geometry_.ShownHeight() < geometry_.PictureHeight() ||
+      geometry_.ShownWidth() < geometry_.PictureWidth())
+    return;
+  const std::optional<Scroll> scroll =
+      FindScroll(shown_, picture.Cells, picture.Columns, picture.Rows);
+  if (!scroll) return;
+  ApplyScroll(shown_, picture.Columns, *scroll);
+  const auto rowBytes = static_cast<std::ptrdiff_t>(glyphHeight) * frameWidth_;
+  uint8_t* band = frame_.data() + scroll->Top * rowBytes;
+  const std::ptrdiff_t bandBytes = (scroll->Bottom - scroll->Top + 1) * rowBytes;
+  const std::ptrdiff_t movedBytes = std::abs(scroll->Lines) * rowBytes;
+  if (scroll->Lines > 0)
+    std::memmove(band, band + movedBytes, static_cast<std::size_t>(bandBytes - movedBytes));
+  else std::memmove(band + movedBytes, band, static_cast<std::size_t>(bandBytes - movedBytes));
+
+  const int perRow = glyphHeight / geometry_.Cell.Height;
+  const int top = scroll->Top * perRow, bottom = (scroll->Bottom + 1) * perRow - 1;
+  const int lines = scroll->Lines * perRow;
+  std::vector<uint32_t> moved = rowImages_;
+  for (int row = top; row <= bottom; ++row) {
+    const int from = row + lines;
+    moved[static_cast<std::size_t>(row)] =
+        from >= top && from <= bottom ? rowImages_[static_cast<std::size_t>(from)] : 0;
+  }
+  for (int row = top; row <= bottom; ++row) {
+    const int to = row - lines;
+    if (to < top || to > bottom) {
+      if (const uint32_t id = rowImages_[static_cast<std::size_t>(row)])
+        AppendKittyDelete(id, passThrough_, out);
+    }
+  }
+  rowImages_ = std::move(moved);
+  for (int row = top; row <= bottom; ++row) {
+    if (const uint32_t id = rowImages_[static_cast<std::size_t>(row)]) {
+      MoveTo(row, 0, out);
+      AppendKittyPlacement(id, passThrough_, out);
     }
   }
 }

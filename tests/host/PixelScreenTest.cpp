@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ImageTerminal.h"
 #include "PixelsShown.h"
 
@@ -61,6 +63,20 @@ TEST(PixelScreen, ShowsEachGlyphPixelForPixelAndSendsOnlyChanges) {
     cells[2 * (20 * 80 + 70) + 1] |= 0x80;
     EXPECT_LT(show(false), whole / 5);
     EXPECT_LT(show(true), whole / 5);
+
+    // The page moves up a line: kitty moves its images where the rows lie
+    // on whole terminal rows, and sends only the row that enters.
+    display.CursorVisible = false;
+    show(false);
+    std::copy(cells.begin() + 160, cells.end(), cells.begin());
+    std::fill(cells.end() - 160, cells.end(), 0x2E);
+    const std::size_t scrolled = show(false);
+    if (window.Protocol == GraphicsProtocol::Kitty &&
+        16 * geometry.Scale % window.Cell.Height == 0) {
+      EXPECT_LT(scrolled, whole / 5);
+      EXPECT_EQ(terminal.KittyImages(),
+                static_cast<std::size_t>(400 * geometry.Scale / window.Cell.Height));
+    }
   }
 }
 
