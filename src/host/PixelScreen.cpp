@@ -85,7 +85,13 @@ void PixelScreen::Render(const TerminalPicture& picture, std::string& out) {
     Reset(picture, body);
     boxes.push_back({0, picture.Rows - 1, 0, picture.Columns - 1});
   } else {
-    if (protocol_ == GraphicsProtocol::Kitty) ScrollKitty(picture, body);
+    const bool terminalScrolls = protocol_ == GraphicsProtocol::Sixel && !passThrough_;
+    if (protocol_ == GraphicsProtocol::Kitty || terminalScrolls) {
+      if (const std::optional<Scroll> rows = Scrolled(picture)) {
+        if (terminalScrolls) ScrollTerminal(*rows, body);
+        else MoveKittyImages(*rows, body);
+      }
+    }
     boxes = Changes(picture);
     if (boxes.empty() && body.empty()) return;
   }
@@ -258,44 +264,55 @@ uint32_t PixelScreen::RowImage(int terminalRow) {
 
 // A scroll found as the text screen finds it, taken where the whole picture
 // shows, no cursor is drawn into it and its rows lie on whole terminal
-// rows: the pixels and cells move here, the images move there, those that
-// leave are deleted, and the rows that enter differ from anything shown.
-void PixelScreen::ScrollKitty(const TerminalPicture& picture, std::string& out) {
+// rows: the pixels and cells move here, and the rows that enter differ
+// from anything shown. The scroll in terminal rows, for the terminal.
+std::optional<Scroll> PixelScreen::Scrolled(const TerminalPicture& picture) {
   const int glyphHeight = font_->Height() * geometry_.Scale;
   if (glyphHeight % geometry_.Cell.Height != 0 || cursorShown_ || picture.CursorShown ||
       geometry_.ShownHeight() < geometry_.PictureHeight() ||
       geometry_.ShownWidth() < geometry_.PictureWidth())
-    return;
+    return std::nullopt;
   const std::optional<Scroll> scroll =
       FindScroll(shown_, picture.Cells, picture.Columns, picture.Rows);
-  if (!scroll) return;
+  if (!scroll) return std::nullopt;
   ApplyScroll(shown_, picture.Columns, *scroll);
   const auto rowBytes = static_cast<std::ptrdiff_t>(glyphHeight) * frameWidth_;
   uint8_t* band = frame_.data() + scroll->Top * rowBytes;
   const std::ptrdiff_t bandBytes = (scroll->Bottom - scroll->Top + 1) * rowBytes;
   const std::ptrdiff_t movedBytes = std::abs(scroll->Lines) * rowBytes;
-  if (scroll->Lines > 0)
-    std::memmove(band, band + movedBytes, static_cast<std::size_t>(bandBytes - movedBytes));
-  else std::memmove(band + movedBytes, band, static_cast<std::size_t>(bandBytes - movedBytes));
-
+  const auto kept = static_cast<std::size_t>(bandBytes - movedBytes);
+  if (scroll->Lines > 0) std::memmove(band, band + movedBytes, kept);
+  else std::memmove(band + movedBytes, band, kept);
   const int perRow = glyphHeight / geometry_.Cell.Height;
-  const int top = scroll->Top * perRow, bottom = (scroll->Bottom + 1) * perRow - 1;
-  const int lines = scroll->Lines * perRow;
+  return Scroll{scroll->Top * perRow, (scroll->Bottom + 1) * perRow - 1, scroll->Lines * perRow};
+}
+
+// The terminal scrolls the images with its rows, inside a scroll region of
+// the band's rows; a multiplexer would scroll its own rows instead, so
+// there the rows are sent again.
+void PixelScreen::ScrollTerminal(const Scroll& rows, std::string& out) const {
+  const int top = geometry_.OriginRow + rows.Top + 1;
+  const int bottom = geometry_.OriginRow + rows.Bottom + 1;
+  out += "\x1b[" + std::to_string(top) + ';' + std::to_string(bottom) + 'r';
+  out += "\x1b[" + std::to_string(top) + ";1H";
+  out += "\x1b[" + std::to_string(std::abs(rows.Lines)) + (rows.Lines > 0 ? 'S' : 'T');
+  out += "\x1b[r";
+}
+
+// Kitty's images move by being placed anew; those that leave are deleted,
+// and the rows that enter get new ones when they are drawn.
+void PixelScreen::MoveKittyImages(const Scroll& rows, std::string& out) {
   std::vector<uint32_t> moved = rowImages_;
-  for (int row = top; row <= bottom; ++row) {
-    const int from = row + lines;
+  for (int row = rows.Top; row <= rows.Bottom; ++row) {
+    const int from = row + rows.Lines;
     moved[static_cast<std::size_t>(row)] =
-        from >= top && from <= bottom ? rowImages_[static_cast<std::size_t>(from)] : 0;
-  }
-  for (int row = top; row <= bottom; ++row) {
-    const int to = row - lines;
-    if (to < top || to > bottom) {
-      if (const uint32_t id = rowImages_[static_cast<std::size_t>(row)])
-        AppendKittyDelete(id, passThrough_, out);
-    }
+        from >= rows.Top && from <= rows.Bottom ? rowImages_[static_cast<std::size_t>(from)] : 0;
+    const int to = row - rows.Lines;
+    const uint32_t id = rowImages_[static_cast<std::size_t>(row)];
+    if ((to < rows.Top || to > rows.Bottom) && id != 0) AppendKittyDelete(id, passThrough_, out);
   }
   rowImages_ = std::move(moved);
-  for (int row = top; row <= bottom; ++row) {
+  for (int row = rows.Top; row <= rows.Bottom; ++row) {
     if (const uint32_t id = rowImages_[static_cast<std::size_t>(row)]) {
       MoveTo(row, 0, out);
       AppendKittyPlacement(id, passThrough_, out);

@@ -7,6 +7,7 @@
 #include "host/GraphicsProtocol.h"
 #include "host/Picture.h"
 #include "host/PixelGeometry.h"
+#include "host/ScrollFinder.h"
 #include "pixels/BitmapFont.h"
 
 namespace host {
@@ -15,8 +16,9 @@ namespace host {
 // picture's pixels and the cells they were drawn from, and sends only the
 // part that changed: for sixel one image for each run of changed rows, as
 // wide as their changes and widened to whole terminal cells; for kitty one
-// image for each terminal row they touch, replacing the row's by its id,
-// and a page moved by a line or so moves kitty's images rather than sending
+// image for each terminal row they touch, replacing the row's by its id.
+// A page moved by a line or so moves the images already shown (the
+// terminal scrolls sixel's, kitty's are placed anew) rather than sending
 // them again. A blinking glyph, a moved cursor or a scrolled page send no
 // more than the cells they change.
 class PixelScreen {
@@ -54,9 +56,9 @@ class PixelScreen {
   void SendSixel(const CellBox& box, std::string& out) const;
   void SendKitty(const std::vector<CellBox>& boxes, std::string& out);
   void MoveTo(int terminalRow, int terminalColumn, std::string& out) const;
-  // Kitty's rows moved by placing their images anew, where the picture's
-  // rows lie on whole terminal rows; the rows that enter are left to draw.
-  void ScrollKitty(const TerminalPicture& picture, std::string& out);
+  std::optional<Scroll> Scrolled(const TerminalPicture& picture);
+  void ScrollTerminal(const Scroll& rows, std::string& out) const;
+  void MoveKittyImages(const Scroll& rows, std::string& out);
   uint32_t RowImage(int terminalRow);
 
   GraphicsProtocol protocol_;

@@ -68,9 +68,31 @@ class ImageTerminal {
       column_ = std::stoi(p.substr(semicolon + 1)) - 1;
     } else if (final == 'J' && p == "2") {
       pixels_.assign(pixels_.size(), pc::Rgb{});
+    } else if (final == 'r') {
+      const std::size_t semicolon = p.find(';');
+      top_ = p.empty() ? 0 : std::stoi(p.substr(0, semicolon)) - 1;
+      bottom_ = p.empty() ? height_ / cellHeight_ - 1 : std::stoi(p.substr(semicolon + 1)) - 1;
+    } else if (final == 'S' || final == 'T') {
+      ScrollRegion(final == 'S' ? std::stoi(p) : -std::stoi(p));
     } else if (final != 'm' && !(p.starts_with('?') && (final == 'h' || final == 'l'))) {
       Fault("unknown CSI " + p + final);
     }
+  }
+
+  // Rows move up (lines > 0) or down inside the region, images and all;
+  // the rows that enter are blank.
+  void ScrollRegion(int lines) {
+    const int first = top_ * cellHeight_, end = (bottom_ + 1) * cellHeight_;
+    const int shift = lines * cellHeight_;
+    std::vector<pc::Rgb> moved(pixels_);
+    for (int y = first; y < end; ++y)
+      for (int x = 0; x < width_; ++x) {
+        const int from = y + shift;
+        moved[static_cast<std::size_t>(y * width_ + x)] =
+            from >= first && from < end ? pixels_[static_cast<std::size_t>(from * width_ + x)]
+                                        : pc::Rgb{};
+      }
+    pixels_ = std::move(moved);
   }
 
   struct Image {
@@ -190,6 +212,7 @@ class ImageTerminal {
   int cellWidth_, cellHeight_, width_, height_;
   std::vector<pc::Rgb> pixels_;
   int row_ = 0, column_ = 0;
+  int top_ = 0, bottom_ = height_ / cellHeight_ - 1;  // the scroll region's rows
   int images_ = 0;
   std::string payload_;
   uint32_t pendingId_ = 0;

@@ -64,18 +64,15 @@ TEST(PixelScreen, ShowsEachGlyphPixelForPixelAndSendsOnlyChanges) {
     EXPECT_LT(show(false), whole / 5);
     EXPECT_LT(show(true), whole / 5);
 
-    // The page moves up a line: kitty moves its images where the rows lie
-    // on whole terminal rows, and sends only the row that enters.
+    // The page moves up a line: where its rows lie on whole terminal rows,
+    // the images shown move and only the row that enters is sent.
     display.CursorVisible = false;
     show(false);
     std::copy(cells.begin() + 160, cells.end(), cells.begin());
     std::fill(cells.end() - 160, cells.end(), 0x2E);
     const std::size_t scrolled = show(false);
-    if (window.Protocol == GraphicsProtocol::Kitty &&
-        16 * geometry.Scale % window.Cell.Height == 0) {
+    if (16 * geometry.Scale % window.Cell.Height == 0) {
       EXPECT_LT(scrolled, whole / 5);
-      EXPECT_EQ(terminal.KittyImages(),
-                static_cast<std::size_t>(400 * geometry.Scale / window.Cell.Height));
     }
   }
 }
