@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <variant>
 
 #include "host/KittyImage.h"
@@ -209,29 +210,46 @@ void PixelScreen::MoveTo(int terminalRow, int terminalColumn, std::string& out) 
          std::to_string(geometry_.OriginColumn + terminalColumn + 1) + 'H';
 }
 
-// One image from the terminal cell where the box's top left lies to the
-// box's end, in whole bands of six, within the window.
+// An image from the terminal cell where the box's top left lies to the
+// box's end, in whole bands of six. A terminal scrolls for a band that
+// runs past its foot: what would is a second image, from a row higher up
+// whose whole bands end right at the foot.
 void PixelScreen::SendSixel(const CellBox& box, std::string& out) const {
   const PixelSize cell = geometry_.Cell;
   const int glyphWidth = font_->Width() * geometry_.Scale;
   const int glyphHeight = font_->Height() * geometry_.Scale;
+  const int windowRows = geometry_.Terminal.Rows - geometry_.OriginRow;
+  const int foot = windowRows * cell.Height;
   const int top = box.FirstRow * glyphHeight / cell.Height;
   const int left = box.FirstColumn * glyphWidth / cell.Width;
-  const int y = top * cell.Height, x = left * cell.Width;
-  const int height = std::min(RoundUp((box.LastRow + 1) * glyphHeight - y, SixelBand),
-                              geometry_.ShownHeight() - y);
+  const int x = left * cell.Width;
   const int width = std::min((box.LastColumn + 1) * glyphWidth, geometry_.ShownWidth()) - x;
-  if (width <= 0 || height <= 0) return;
-  const PixelBand band{frame_.data() + static_cast<std::ptrdiff_t>(y) * frameWidth_ + x,
-                       frameWidth_, width, height, &colours_};
-  MoveTo(top, left, out);
-  if (!passThrough_) {
-    AppendSixel(band, out);
+  if (top >= windowRows || width <= 0) return;
+  const auto send = [&](int row, int height) {
+    const PixelBand band{
+        frame_.data() + static_cast<std::ptrdiff_t>(row * cell.Height) * frameWidth_ + x,
+        frameWidth_, width, height, &colours_};
+    MoveTo(row, left, out);
+    if (!passThrough_) {
+      AppendSixel(band, out);
+      return;
+    }
+    std::string image;
+    AppendSixel(band, image);
+    AppendPassedThrough(image, out);
+  };
+  const int y = top * cell.Height;
+  const int height = RoundUp((box.LastRow + 1) * glyphHeight - y, SixelBand);
+  if (y + height <= foot) {
+    send(top, height);
     return;
   }
-  std::string image;
-  AppendSixel(band, image);
-  AppendPassedThrough(image, out);
+  const int fitting = (foot - y) / SixelBand * SixelBand;
+  if (fitting > 0) send(top, fitting);
+  const int step = SixelBand / std::gcd(cell.Height, SixelBand);
+  const int uncovered = (foot - y - fitting + cell.Height - 1) / cell.Height;
+  const int footTop = std::max(0, windowRows - RoundUp(uncovered, step));
+  send(footTop, foot - footTop * cell.Height);
 }
 
 // One image a terminal row the boxes touch, the picture's whole width: its
@@ -262,14 +280,17 @@ uint32_t PixelScreen::RowImage(int terminalRow) {
   return id;
 }
 
-// A scroll found as the text screen finds it, taken where the whole picture
-// shows, no cursor is drawn into it and its rows lie on whole terminal
-// rows: the pixels and cells move here, and the rows that enter differ
-// from anything shown. The scroll in terminal rows, for the terminal.
+// A scroll found as the text screen finds it, taken where the picture's
+// width shows, no cursor is drawn into it and its rows lie on whole
+// terminal rows: the pixels and cells move here, and the rows that enter
+// differ from anything shown. The scroll in terminal rows, for the
+// terminal, cut to the rows the window shows; kitty's rows move only where
+// all of them show. Rows that come up from below the window are drawn anew.
 std::optional<Scroll> PixelScreen::Scrolled(const TerminalPicture& picture) {
   const int glyphHeight = font_->Height() * geometry_.Scale;
+  const bool clipped = geometry_.ShownHeight() < geometry_.PictureHeight();
   if (glyphHeight % geometry_.Cell.Height != 0 || cursorShown_ || picture.CursorShown ||
-      geometry_.ShownHeight() < geometry_.PictureHeight() ||
+      (clipped && protocol_ == GraphicsProtocol::Kitty) ||
       geometry_.ShownWidth() < geometry_.PictureWidth())
     return std::nullopt;
   const std::optional<Scroll> scroll =
@@ -283,8 +304,21 @@ std::optional<Scroll> PixelScreen::Scrolled(const TerminalPicture& picture) {
   const auto kept = static_cast<std::size_t>(bandBytes - movedBytes);
   if (scroll->Lines > 0) std::memmove(band, band + movedBytes, kept);
   else std::memmove(band + movedBytes, band, kept);
+
   const int perRow = glyphHeight / geometry_.Cell.Height;
-  return Scroll{scroll->Top * perRow, (scroll->Bottom + 1) * perRow - 1, scroll->Lines * perRow};
+  const int shownRows = geometry_.ShownHeight() / geometry_.Cell.Height;
+  Scroll rows{scroll->Top * perRow, std::min((scroll->Bottom + 1) * perRow, shownRows) - 1,
+              scroll->Lines * perRow};
+  if (rows.Lines > 0 && rows.Bottom < (scroll->Bottom + 1) * perRow - 1) {
+    const int firstUnseen = std::max(rows.Top, rows.Bottom - rows.Lines + 1) / perRow;
+    std::fill(shown_.begin() + firstUnseen * picture.Columns,
+              shown_.begin() + (scroll->Bottom + 1) * picture.Columns, DrawnCell{});
+  }
+  if (rows.Bottom - rows.Top >= std::abs(rows.Lines)) return rows;
+  // Too little of the band shows to move: what shows of it is drawn anew.
+  std::fill(shown_.begin() + scroll->Top * picture.Columns,
+            shown_.begin() + (scroll->Bottom + 1) * picture.Columns, DrawnCell{});
+  return std::nullopt;
 }
 
 // The terminal scrolls the images with its rows, inside a scroll region of
@@ -293,10 +327,10 @@ std::optional<Scroll> PixelScreen::Scrolled(const TerminalPicture& picture) {
 void PixelScreen::ScrollTerminal(const Scroll& rows, std::string& out) const {
   const int top = geometry_.OriginRow + rows.Top + 1;
   const int bottom = geometry_.OriginRow + rows.Bottom + 1;
-  out += "\x1b[" + std::to_string(top) + ';' + std::to_string(bottom) + 'r';
+  out += "\x1b[40m\x1b[" + std::to_string(top) + ';' + std::to_string(bottom) + 'r';
   out += "\x1b[" + std::to_string(top) + ";1H";
   out += "\x1b[" + std::to_string(std::abs(rows.Lines)) + (rows.Lines > 0 ? 'S' : 'T');
-  out += "\x1b[r";
+  out += "\x1b[r\x1b[0m";
 }
 
 // Kitty's images move by being placed anew; those that leave are deleted,

@@ -2,6 +2,7 @@
 #include <png.h>
 #include <sixel/sixel.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -129,6 +130,11 @@ class ImageTerminal {
                                       &palette, &colours, allocator))) {
       Fault("sixel that does not decode");
     } else {
+      // A terminal draws sixel in bands of six rows and scrolls, images
+      // and all, for a band that reaches its last row.
+      const auto bands = std::count(sequence.begin(), sequence.end(), '-') + 1;
+      if (row_ * cellHeight_ + 6 * bands > height_ - cellHeight_)
+        Fault("sixel band in the window's last row");
       Image image{width, height, {}, row_, column_};
       for (int i = 0; i < width * height; ++i) {
         const unsigned char* c = palette + 3 * indices[i];

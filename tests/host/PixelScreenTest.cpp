@@ -29,7 +29,8 @@ TEST(PixelScreen, ShowsEachGlyphPixelForPixelAndSendsOnlyChanges) {
   for (const Window& window : Windows) {
     SCOPED_TRACE(std::to_string(window.Size.Columns) + " columns, " +
                  (window.Protocol == GraphicsProtocol::Sixel ? "sixel" : "kitty"));
-    const host::PixelGeometry geometry = host::FitPicture(window.Size, window.Cell, {8, 16}, 25);
+    const host::PixelGeometry geometry = host::FitPicture(
+        host::RoomForImages(window.Size, window.Protocol), window.Cell, {8, 16}, 25);
     host::PixelScreen screen(window.Protocol, false);
     ASSERT_TRUE(screen.LoadFont(25));
     screen.Place(geometry);
