@@ -15,6 +15,12 @@ command -v clang-format >/dev/null 2>&1 || missing="$missing clang-format"
 [ -f /usr/include/png.h ] || missing="$missing libpng-dev"
 [ -f /usr/share/consolefonts/default8x16.psf.gz ] || missing="$missing console-data"
 command -v 7z >/dev/null 2>&1 || missing="$missing p7zip-full"
+# A real terminal on an X server of its own, typed at and photographed.
+command -v Xvfb >/dev/null 2>&1 || missing="$missing xvfb"
+command -v xterm >/dev/null 2>&1 || missing="$missing xterm"
+command -v xwd >/dev/null 2>&1 || missing="$missing x11-apps"
+command -v xdotool >/dev/null 2>&1 || missing="$missing xdotool"
+command -v convert >/dev/null 2>&1 || missing="$missing imagemagick"
 # The fuzzers need clang's fuzzer runtime, which Debian ships apart from clang.
 if command -v clang++ >/dev/null 2>&1 &&
   ! echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |
