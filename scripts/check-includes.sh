@@ -2,7 +2,7 @@
 # Checks that every include under src/ follows the layers:
 #   pc <- platform <- {images, recognize, ansi} <- {mainscreen, viewer} <- app,
 #   with recognize <- browser <- {mainscreen, viewer}
-# and host <- pc; cli and pixels stand alone and app uses cli; print, on
+# and host <- {pc, pixels}; cli and pixels stand alone and app uses cli; print, on
 # pixels, sits on top beside main(), and nothing includes it. The build refuses most wrong includes
 # already; this also catches a header that only higher layers happen to
 # include, and names the offending line. Exits 1 when an include runs up a layer or sideways.
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/../src"
 
 declare -A may_use=(
   [pc]="pc"
-  [host]="host pc"
+  [host]="host pc pixels"
   [platform]="platform pc"
   [images]="images platform pc"
   [recognize]="recognize platform pc"

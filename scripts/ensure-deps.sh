@@ -14,6 +14,8 @@ command -v clang-format >/dev/null 2>&1 || missing="$missing clang-format"
 # Pictures: libpng writes them, and console-data's fonts draw their glyphs.
 [ -f /usr/include/png.h ] || missing="$missing libpng-dev"
 [ -f /usr/share/consolefonts/default8x16.psf.gz ] || missing="$missing console-data"
+# Terminals that show images get sixel images from libsixel.
+[ -f /usr/include/sixel/sixel.h ] || missing="$missing libsixel-dev"
 command -v 7z >/dev/null 2>&1 || missing="$missing p7zip-full"
 # A real terminal on an X server of its own, typed at and photographed.
 command -v Xvfb >/dev/null 2>&1 || missing="$missing xvfb"

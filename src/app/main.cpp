@@ -81,6 +81,16 @@ std::unique_ptr<pc::Machine> MachineMadeAtRoot(pc::Host& screen, pc::Clock& cloc
   return back ? std::move(machine) : nullptr;
 }
 
+host::GraphicsRequest GraphicsOf(const cli::StartSettings& settings) {
+  switch (settings.Graphics.value_or(cli::GraphicsChoice::Off)) {
+    case cli::GraphicsChoice::Off: return host::GraphicsRequest::Off;
+    case cli::GraphicsChoice::Auto: return host::GraphicsRequest::Auto;
+    case cli::GraphicsChoice::Sixel: return host::GraphicsRequest::Sixel;
+    case cli::GraphicsChoice::Kitty: return host::GraphicsRequest::Kitty;
+  }
+  return host::GraphicsRequest::Off;
+}
+
 // Each file interpreted on a virtual PC of its own that has no screen: the
 // terminal, if there is one, is never touched.
 int Print(const cli::CommandLine& line) {
@@ -136,5 +146,5 @@ int main(int argc, char** argv) {
         ViewerApp app(machine, start.Line.Settings);
         return app.Run(openFirst);
       },
-      FarewellText());
+      FarewellText(), GraphicsOf(start.Line.Settings));
 }

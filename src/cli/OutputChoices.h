@@ -21,4 +21,12 @@ enum class AspectChoice {
   Square,
 };
 
+// How the screen reaches a terminal that can show images.
+enum class GraphicsChoice {
+  Off,    // as text, always
+  Auto,   // as pixels where the terminal answers that it can show them
+  Sixel,  // as pixels in sixel images
+  Kitty,  // as pixels in the kitty terminal's images
+};
+
 }  // namespace cli

@@ -94,6 +94,13 @@ constexpr std::array<std::pair<std::string_view, int>, 4> ScaleChoices = {{
     {"4", 4},
 }};
 
+constexpr std::array<std::pair<std::string_view, cli::GraphicsChoice>, 4> GraphicsChoices = {{
+    {"off", cli::GraphicsChoice::Off},
+    {"auto", cli::GraphicsChoice::Auto},
+    {"sixel", cli::GraphicsChoice::Sixel},
+    {"kitty", cli::GraphicsChoice::Kitty},
+}};
+
 // A file name as it is given; only an empty one is wrong.
 bool ApplyName(std::string_view value, std::optional<std::string>& setting) {
   if (value.empty()) return false;
@@ -130,10 +137,11 @@ bool ApplyModern(std::string_view value, StartSettings& settings) {
   settings.LongNames = *on;
   settings.DescribeAll = *on;
   settings.Ansi = *on ? InterpreterChoice::Full : InterpreterChoice::Classic;
+  settings.Graphics = *on ? GraphicsChoice::Auto : GraphicsChoice::Off;
   return true;
 }
 
-constexpr std::array<SettingOption, 20> Options = {{
+constexpr std::array<SettingOption, 21> Options = {{
     {"rows",
      "25|28|50",
      "rows of the view screen (25)",
@@ -196,6 +204,12 @@ constexpr std::array<SettingOption, 20> Options = {{
      false,
      {},
      [](std::string_view v, StartSettings& s) { return Choose(v, SwitchChoices, s.DescribeAll); }},
+    {"graphics",
+     "auto|sixel|kitty|off",
+     "the screen as pixels, where the terminal shows images (off)",
+     false,
+     {},
+     [](std::string_view v, StartSettings& s) { return Choose(v, GraphicsChoices, s.Graphics); }},
     {"modern", "", "every addition at once, and --ansi full", false, {}, ApplyModern},
     {"format",
      "utf8|bin|png",
@@ -240,7 +254,7 @@ constexpr std::array<SettingOption, 20> Options = {{
      {},
      [](std::string_view v, StartSettings& s) { return Choose(v, ScaleChoices, s.Scale); }},
 }};
-static_assert(Options.size() == 20);
+static_assert(Options.size() == 21);
 
 }  // namespace
 

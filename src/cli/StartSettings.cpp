@@ -30,6 +30,7 @@ void StartSettings::Overlay(const StartSettings& over) {
   Take(Scale, over.Scale);
   Take(LongNames, over.LongNames);
   Take(DescribeAll, over.DescribeAll);
+  Take(Graphics, over.Graphics);
 }
 
 }  // namespace cli

@@ -34,6 +34,7 @@ struct StartSettings {
   std::optional<int> Scale;  // 1 to 4
   std::optional<bool> LongNames;
   std::optional<bool> DescribeAll;
+  std::optional<cli::GraphicsChoice> Graphics;
 
   // Every setting that over has replaces this one's.
   void Overlay(const StartSettings& over);

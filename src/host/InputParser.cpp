@@ -1,11 +1,18 @@
 #include "host/InputParser.h"
 
+#include <algorithm>
+
 #include "host/KeyMap.h"
 
 namespace host {
 namespace {
 
 constexpr char Esc = '\x1b';
+// The kitty graphics answer is short; anything longer is noise to swallow.
+constexpr size_t LongestCommand = 256;
+// The window operations' answers: the text area's and a cell's size in pixels.
+constexpr int AreaPixels = 4, CellPixels = 6;
+constexpr int SixelAttribute = 4;
 
 pc::InputEvent KeyEvent(pc::InputEvent::Kind kind, const pc::KeyInfo& key) {
   return {
@@ -51,6 +58,7 @@ size_t InputParser::ParseOne(std::string_view bytes, bool settle,
 // ESC starts a control sequence, Alt with a key, or is Esc by itself.
 size_t InputParser::ParseEscape(std::string_view bytes, bool settle,
                                 std::vector<pc::InputEvent>& events) {
+  if (bytes.size() >= 2 && bytes[1] == '_') return ParseCommand(bytes, settle);
   ControlSequence sequence;
   size_t length = 0;
   switch (ScanControlSequence(bytes, sequence, length)) {
@@ -101,14 +109,48 @@ size_t InputParser::ParseUtf8(std::string_view bytes, bool settle,
   return length;
 }
 
+size_t InputParser::ParseCommand(std::string_view bytes, bool settle) {
+  const size_t end = bytes.find("\x1b\\", 2);
+  if (end == std::string_view::npos) {
+    if (!settle && bytes.size() < LongestCommand) return 0;
+    return std::min(bytes.size(), LongestCommand);
+  }
+  const std::string_view body = bytes.substr(2, end - 2);
+  if (body.starts_with('G') && body.find(";OK") != std::string_view::npos)
+    kittyGraphicsAnswered_ = true;
+  return end + 2;
+}
+
 // Answers to the queries sent at start: "CSI ? flags u" says the kitty
 // keyboard protocol is there, "CSI ? ... c" is the device attributes that
-// every terminal sends and that come last.
+// every terminal sends and that come last, and "CSI 4/6 ; height ; width t"
+// the pixels of the text area and of a cell.
 bool InputParser::TakeReply(const ControlSequence& sequence) {
+  if (sequence.Introducer != '[') return false;
+  if (!sequence.Private && sequence.Final == 't' && sequence.Parameters.size() == 3) {
+    TakeSizeReply(sequence);
+    return true;
+  }
   if (sequence.Private != '?') return false;
   if (sequence.Final == 'u') keyboardProtocolAnswered_ = true;
-  if (sequence.Final == 'c') deviceAttributesAnswered_ = true;
+  if (sequence.Final == 'c') {
+    deviceAttributesAnswered_ = true;
+    for (size_t i = 1; i < sequence.Parameters.size(); ++i)
+      if (sequence.Parameter(i) == SixelAttribute) sixelOffered_ = true;
+  }
   return true;
+}
+
+void InputParser::TakeSizeReply(const ControlSequence& sequence) {
+  const int height = sequence.Parameter(1), width = sequence.Parameter(2);
+  if (height <= 0 || width <= 0) return;
+  if (sequence.Parameter(0) == AreaPixels) {
+    areaWidth_ = width;
+    areaHeight_ = height;
+  } else if (sequence.Parameter(0) == CellPixels) {
+    cellWidth_ = width;
+    cellHeight_ = height;
+  }
 }
 
 void InputParser::Press(const pc::KeyInfo& key, std::vector<pc::InputEvent>& events) const {

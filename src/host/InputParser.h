@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +37,21 @@ class InputParser {
   void SetReleasesReported(bool reported) { releasesReported_ = reported; }
   // Where the PC's screen starts in the terminal, for the mouse.
   void SetScreenOrigin(int column, int row) { mouse_.SetOrigin(column, row); }
+  // Where the screen is a picture, the PC cell under each terminal cell.
+  void SetCellMapping(std::function<int(int)> column, std::function<int(int)> row) {
+    mouse_.SetMapping(std::move(column), std::move(row));
+  }
 
   // The terminal's answers to the start-up queries.
   bool KeyboardProtocolAnswered() const { return keyboardProtocolAnswered_; }
   bool DeviceAttributesAnswered() const { return deviceAttributesAnswered_; }
+  bool SixelOffered() const { return sixelOffered_; }  // attribute 4 among the device's
+  bool KittyGraphicsAnswered() const { return kittyGraphicsAnswered_; }
+  // The pixels of a cell and of the text area, as the terminal said.
+  int CellPixelWidth() const { return cellWidth_; }
+  int CellPixelHeight() const { return cellHeight_; }
+  int AreaPixelWidth() const { return areaWidth_; }
+  int AreaPixelHeight() const { return areaHeight_; }
 
  private:
   // Returns how many bytes it took.
@@ -49,6 +61,10 @@ class InputParser {
   size_t ParseEscape(std::string_view bytes, bool settle, std::vector<pc::InputEvent>& events);
   size_t ParseUtf8(std::string_view bytes, bool settle, std::vector<pc::InputEvent>& events);
   bool TakeReply(const ControlSequence& sequence);
+  void TakeSizeReply(const ControlSequence& sequence);
+  // An application program command (ESC _ ... ST), as the kitty graphics
+  // answers come; 0 while its end is still on the way.
+  size_t ParseCommand(std::string_view bytes, bool settle);
   void Press(const pc::KeyInfo& key, std::vector<pc::InputEvent>& events) const;
   void Emit(const KeyReport& report, std::vector<pc::InputEvent>& events) const;
 
@@ -58,6 +74,9 @@ class InputParser {
   bool releasesReported_ = false;
   bool keyboardProtocolAnswered_ = false;
   bool deviceAttributesAnswered_ = false;
+  bool sixelOffered_ = false;
+  bool kittyGraphicsAnswered_ = false;
+  int cellWidth_ = 0, cellHeight_ = 0, areaWidth_ = 0, areaHeight_ = 0;
 };
 
 }  // namespace host

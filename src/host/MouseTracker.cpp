@@ -42,6 +42,8 @@ void MouseTracker::Apply(int code, int column, int row, bool released,
                          std::vector<pc::InputEvent>& events, Wheel& wheel) {
   column = std::max(column - 1 - originColumn_, 0);
   row = std::max(row - 1 - originRow_, 0);
+  if (mapColumn_) column = mapColumn_(column);
+  if (mapRow_) row = mapRow_(row);
   if (!placed_ || column != column_ || row != row_) {
     placed_ = true;
     column_ = column;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "host/ControlSequence.h"
@@ -23,6 +24,13 @@ class MouseTracker {
     originColumn_ = column;
     originRow_ = row;
   }
+  // Where the screen is a picture of other cells than the terminal's: the
+  // PC cell under each terminal cell (0-based, from the origin); none for
+  // cell by cell.
+  void SetMapping(std::function<int(int)> column, std::function<int(int)> row) {
+    mapColumn_ = std::move(column);
+    mapRow_ = std::move(row);
+  }
 
  private:
   void Apply(int code, int column, int row, bool released, std::vector<pc::InputEvent>& events,
@@ -32,6 +40,7 @@ class MouseTracker {
   int column_ = 0, row_ = 0;
   int originColumn_ = 0, originRow_ = 0;
   uint16_t buttons_ = 0;
+  std::function<int(int)> mapColumn_, mapRow_;
 };
 
 }  // namespace host

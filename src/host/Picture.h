@@ -24,6 +24,7 @@ inline constexpr uint8_t AnyColour = 0xFF;
 
 struct TerminalSize {
   int Columns = 80, Rows = 25;
+  bool operator==(const TerminalSize&) const = default;
 };
 
 // What the terminal should show: the PC's screen in the middle of a larger

@@ -9,6 +9,7 @@
 
 #include "host/AtExit.h"
 #include "host/Cp437.h"
+#include "host/Multiplexer.h"
 #include "host/TerminalGuard.h"
 #include "host/TerminalHost.h"
 #include "pc/Clock.h"
@@ -32,7 +33,8 @@ void Finish(TerminalHost& terminal, const std::string& error) {
 
 }  // namespace
 
-int RunOnTerminal(const std::function<int(pc::Machine&)>& program, std::string_view farewell) {
+int RunOnTerminal(const std::function<int(pc::Machine&)>& program, std::string_view farewell,
+                  GraphicsRequest graphics) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("tessera: standard input and output must be a terminal\n", stderr);
     return 1;
@@ -53,7 +55,8 @@ int RunOnTerminal(const std::function<int(pc::Machine&)>& program, std::string_v
   }
   pc::RealClock clock;
   TerminalHost terminal(STDIN_FILENO, STDOUT_FILENO, clock,
-                        DetectColourDepth(term, std::getenv("COLORTERM")));
+                        DetectColourDepth(term, std::getenv("COLORTERM")), graphics,
+                        InsideMultiplexer(std::getenv("TMUX"), term));
   int code = 0;
   std::string error;
   try {

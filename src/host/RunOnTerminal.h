@@ -2,6 +2,8 @@
 #include <functional>
 #include <string_view>
 
+#include "host/GraphicsProtocol.h"
+
 namespace pc {
 class Machine;
 }
@@ -16,7 +18,9 @@ namespace host {
 // terminal untouched then), 128 + N after signal N. The terminal is restored
 // on every way out. Ctrl-C or Ctrl-Break ends the run at once with 130,
 // leaving the farewell text (CP437) on the console as the program's own end
-// would.
-int RunOnTerminal(const std::function<int(pc::Machine&)>& program, std::string_view farewell);
+// would. The screen is shown as pixels where graphics asks for it and the
+// terminal can.
+int RunOnTerminal(const std::function<int(pc::Machine&)>& program, std::string_view farewell,
+                  GraphicsRequest graphics = GraphicsRequest::Off);
 
 }  // namespace host

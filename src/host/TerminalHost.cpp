@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "host/JobKeys.h"
+#include "host/Multiplexer.h"
 #include "host/TerminalGuard.h"
 
 namespace host {
@@ -27,6 +28,10 @@ constexpr std::string_view LeaveSequence =
 // Is the kitty keyboard protocol there? Then the device attributes, which
 // every terminal answers, so the answers end.
 constexpr std::string_view KeyboardQuery = "\x1b[?u\x1b[c";
+// The pixels of a cell and of the text area; and whether kitty's images
+// are there, asked with a one-pixel image the terminal only checks.
+constexpr std::string_view PixelSizeQuery = "\x1b[16t\x1b[14t";
+constexpr std::string_view KittyGraphicsQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
 constexpr uint64_t QueryTimeoutMicros = 250'000;
 // Disambiguate, report event types, alternate keys, all keys as escape
 // codes: only with the last do text keys report their releases too.
@@ -34,6 +39,7 @@ constexpr std::string_view KeyboardProtocolOn = "\x1b[>15u";
 constexpr std::string_view KeyboardProtocolOff = "\x1b[<u";
 
 constexpr int ScreenColumns = 80;
+constexpr int ScreenRows = 25;  // the screen the font is first read for
 // Bytes read this soon after the last ones continue their burst: a paste
 // the terminal hands over in parts is one, while a key held down repeats
 // slower than this.
@@ -56,8 +62,14 @@ TerminalSize QuerySize(int fd) {
 
 }  // namespace
 
-TerminalHost::TerminalHost(int inFd, int outFd, pc::Clock& clock, ColourDepth depth)
-    : in_(inFd), out_(outFd), clock_(clock), renderer_(depth) {}
+TerminalHost::TerminalHost(int inFd, int outFd, pc::Clock& clock, ColourDepth depth,
+                           GraphicsRequest graphics, bool passThrough)
+    : in_(inFd),
+      out_(outFd),
+      clock_(clock),
+      renderer_(depth),
+      graphicsRequest_(graphics),
+      passThrough_(passThrough) {}
 
 TerminalHost::~TerminalHost() { Leave(); }
 
@@ -77,6 +89,7 @@ void TerminalHost::Enter() {
   size_ = QuerySize(out_);
   Write(EnterSequence);
   AskKeyboardProtocol();
+  StartGraphics();
 }
 
 void TerminalHost::Leave() {
@@ -86,7 +99,14 @@ void TerminalHost::Leave() {
 }
 
 void TerminalHost::AskKeyboardProtocol() {
-  Write(KeyboardQuery);
+  std::string queries;
+  if (graphicsRequest_ != GraphicsRequest::Off) queries += PixelSizeQuery;
+  if (graphicsRequest_ == GraphicsRequest::Auto) {
+    if (passThrough_) AppendPassedThrough(KittyGraphicsQuery, queries);
+    else queries += KittyGraphicsQuery;
+  }
+  queries += KeyboardQuery;
+  Write(queries);
   const uint64_t until = clock_.NowMicros() + QueryTimeoutMicros;
   while (!parser_.DeviceAttributesAnswered()) {
     const uint64_t now = clock_.NowMicros();
@@ -95,6 +115,44 @@ void TerminalHost::AskKeyboardProtocol() {
     CheckSignals();
     ReadAvailable();
   }
+}
+
+// The protocol asked for, or for auto the one the terminal answered it has
+// (kitty's first: its images are replaced by id). Inside tmux only an
+// answer that came through passthrough counts, as tmux answers for itself.
+// Without the font the screen stays text.
+void TerminalHost::StartGraphics() {
+  switch (graphicsRequest_) {
+    case GraphicsRequest::Off: return;
+    case GraphicsRequest::Sixel: protocol_ = GraphicsProtocol::Sixel; break;
+    case GraphicsRequest::Kitty: protocol_ = GraphicsProtocol::Kitty; break;
+    case GraphicsRequest::Auto:
+      if (parser_.KittyGraphicsAnswered()) protocol_ = GraphicsProtocol::Kitty;
+      else if (parser_.SixelOffered() && !passThrough_) protocol_ = GraphicsProtocol::Sixel;
+      else return;
+      break;
+  }
+  pixels_.emplace(protocol_, passThrough_);
+  if (!pixels_->LoadFont(ScreenRows)) {
+    pixels_.reset();
+    return;
+  }
+  cellPixels_ = CellPixels();
+  Write(pixels_->EnterSequence());
+  SetLeaveSequence(CurrentLeaveSequence());
+}
+
+// A cell's pixels: as the terminal answered, else as the tty says, else the
+// text area's share.
+PixelSize TerminalHost::CellPixels() const {
+  if (parser_.CellPixelWidth() > 0) return {parser_.CellPixelWidth(), parser_.CellPixelHeight()};
+  winsize ws{};
+  if (ioctl(out_, TIOCGWINSZ, &ws) == 0 && ws.ws_xpixel > 0 && ws.ws_ypixel > 0 && ws.ws_col > 0 &&
+      ws.ws_row > 0)
+    return {ws.ws_xpixel / ws.ws_col, ws.ws_ypixel / ws.ws_row};
+  if (parser_.AreaPixelWidth() > 0 && size_.Columns > 0 && size_.Rows > 0)
+    return {parser_.AreaPixelWidth() / size_.Columns, parser_.AreaPixelHeight() / size_.Rows};
+  return {};
 }
 
 void TerminalHost::EnableKeyboardProtocol() {
@@ -107,7 +165,8 @@ void TerminalHost::EnableKeyboardProtocol() {
 // What undoes the host's changes to the terminal as they stand: the
 // keyboard mode first, the size the window had last.
 std::string TerminalHost::CurrentLeaveSequence() const {
-  std::string leave(keyboardProtocol_ ? KeyboardProtocolOff : "");
+  std::string leave = pixels_ ? pixels_->LeaveSequence() : std::string();
+  if (keyboardProtocol_) leave += KeyboardProtocolOff;
   leave += LeaveSequence;
   if (sizeBefore_) leave += ResizeRequest(*sizeBefore_);
   return leave;
@@ -152,6 +211,7 @@ void TerminalHost::QueueResize() {
 void TerminalHost::Resume() {
   std::string enter(EnterSequence);
   if (keyboardProtocol_) enter += KeyboardProtocolOn;
+  if (pixels_) enter += pixels_->EnterSequence();
   if (!ReclaimTerminal(raw_, enter)) return;
   resizeAskedFor_ = 0;
   NoteResize();
@@ -160,6 +220,12 @@ void TerminalHost::Resume() {
 void TerminalHost::NoteResize() {
   size_ = QuerySize(out_);
   renderer_.Invalidate();
+  if (pixels_) {
+    // A new font size comes with a resize; a terminal that says no pixels
+    // keeps the ones it said at start.
+    if (const PixelSize cell = CellPixels(); cell.Known()) cellPixels_ = cell;
+    pixels_->Invalidate();
+  }
   if (display_.Cells) Draw();
   QueueResize();
 }
@@ -237,6 +303,10 @@ void TerminalHost::Present(const pc::Display& display) {
 }
 
 void TerminalHost::Draw() {
+  if (pixels_) {
+    DrawPixels();
+    return;
+  }
   // Ask once for each screen height; where the window does not grow, the
   // notice says the rest.
   if (TooSmall() && resizeAskedFor_ != display_.Rows) AskToGrow();
@@ -246,6 +316,29 @@ void TerminalHost::Draw() {
   parser_.SetScreenOrigin(picture.OriginColumn, picture.OriginRow);
   std::string out;
   renderer_.Render(picture, out);
+  if (!out.empty()) Write(out);
+}
+
+// The picture scaled to the window, and the mouse mapped through it.
+void TerminalHost::PlacePicture(const PixelGeometry& geometry) {
+  pixels_->Place(geometry);
+  parser_.SetScreenOrigin(geometry.OriginColumn, geometry.OriginRow);
+  parser_.SetCellMapping([geometry](int column) { return geometry.PcColumn(column); },
+                         [geometry](int row) { return geometry.PcRow(row); });
+}
+
+// The whole screen as pixels, never clipped: what the window has no room
+// for the terminal leaves out.
+void TerminalHost::DrawPixels() {
+  pixels_->LoadFont(display_.Rows);
+  const PixelGeometry fitted = FitPicture(size_, cellPixels_, pixels_->GlyphSize(), display_.Rows);
+  if (fitted != pixels_->Geometry()) PlacePicture(fitted);
+  blinkHidden_ = BlinkHiddenAt(clock_.NowMicros());
+  const TerminalPicture picture =
+      ComposePicture(display_, {ScreenColumns, display_.Rows}, blinkHidden_);
+  blinks_ = picture.Blinks;
+  std::string out;
+  pixels_->Render(picture, out);
   if (!out.empty()) Write(out);
 }
 

@@ -7,8 +7,10 @@
 #include <termios.h>
 
 #include "host/ColourDepth.h"
+#include "host/GraphicsProtocol.h"
 #include "host/InputParser.h"
 #include "host/PendingInput.h"
+#include "host/PixelScreen.h"
 #include "host/ScreenRenderer.h"
 #include "pc/Clock.h"
 #include "pc/Host.h"
@@ -27,7 +29,9 @@ struct BreakPressed {};
 // of that the terminal holds the rest.
 class TerminalHost final : public pc::Host {
  public:
-  TerminalHost(int inFd, int outFd, pc::Clock& clock, ColourDepth depth);
+  // Graphics are asked of the terminal, and wrapped for tmux when passThrough.
+  TerminalHost(int inFd, int outFd, pc::Clock& clock, ColourDepth depth,
+               GraphicsRequest graphics = GraphicsRequest::Off, bool passThrough = false);
   ~TerminalHost() override;
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
@@ -36,6 +40,8 @@ class TerminalHost final : public pc::Host {
   void Enter();
   // Gives it back as it was; harmless when already done.
   void Leave();
+  // How the screen is shown, once entered.
+  GraphicsProtocol Graphics() const { return pixels_ ? protocol_ : GraphicsProtocol::None; }
   // What the program wrote to standard output, in CP437.
   const std::string& StandardOutput() const { return standardOutput_; }
 
@@ -48,6 +54,10 @@ class TerminalHost final : public pc::Host {
 
  private:
   void AskKeyboardProtocol();
+  void StartGraphics();
+  PixelSize CellPixels() const;
+  void PlacePicture(const PixelGeometry& geometry);
+  void DrawPixels();
   void EnableKeyboardProtocol();
   void CheckSignals();
   void Resume();
@@ -68,6 +78,11 @@ class TerminalHost final : public pc::Host {
   int in_, out_;
   pc::Clock& clock_;
   ScreenRenderer renderer_;
+  GraphicsRequest graphicsRequest_;
+  bool passThrough_;
+  GraphicsProtocol protocol_ = GraphicsProtocol::None;
+  std::optional<PixelScreen> pixels_;  // while the screen is shown as pixels
+  PixelSize cellPixels_;               // as the terminal last said
   InputParser parser_;
   termios saved_{}, raw_{};
   bool entered_ = false;

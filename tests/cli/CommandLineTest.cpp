@@ -61,15 +61,22 @@ TEST(CommandLine, ReadsEveryOptionAndItsValues) {
        With([](StartSettings& s) {
          s.KeepPlace = s.LongNames = s.DescribeAll = true;
          s.Ansi = cli::InterpreterChoice::Full;
+         s.Graphics = cli::GraphicsChoice::Auto;
        }),
        {}},
       // A setting after --modern wins over it; one before it does not.
-      {{"--ansi", "classic", "--modern", "--ansi", "classic"},
+      {{"--ansi", "classic", "--graphics", "kitty", "--modern", "--ansi", "classic", "--graphics",
+        "off"},
        Action::Run,
        With([](StartSettings& s) {
          s.KeepPlace = s.LongNames = s.DescribeAll = true;
          s.Ansi = cli::InterpreterChoice::Classic;
+         s.Graphics = cli::GraphicsChoice::Off;
        }),
+       {}},
+      {{"--graphics", "Sixel"},
+       Action::Run,
+       With([](StartSettings& s) { s.Graphics = cli::GraphicsChoice::Sixel; }),
        {}},
       {{"--print", "a", "--format", "bin", "b"},
        Action::Print,
@@ -144,6 +151,7 @@ TEST(CommandLine, NamesWhatIsWrongInOneLineWithAHint) {
       {{"--print", "a", "--letter-spacing", "10"}, "bad value '10' for --letter-spacing (8|9)"},
       {{"--print", "a", "--aspect", "wide"}, "bad value 'wide' for --aspect (legacy|square)"},
       {{"--print", "a", "--scale", "5"}, "bad value '5' for --scale (1|2|3|4)"},
+      {{"--graphics", "iterm"}, "bad value 'iterm' for --graphics (auto|sixel|kitty|off)"},
       {{"--print", "a", "--font="}, "bad value '' for --font (a PSF font file)"},
       {{"--print", "a", "--output="}, "bad value '' for --output (a folder or a file)"},
       {{"--ice", "a"}, "--ice is for --print"},

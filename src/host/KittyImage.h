@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "host/PixelBand.h"
+
+namespace host {
+
+// Appends the kitty graphics commands that show the band as image `id` at
+// the cursor, as a PNG in the band's sixteen colours: an image of the same
+// id goes with all its placements, the cursor stays, and the terminal
+// answers nothing. Each command is wrapped for tmux when passThrough.
+void AppendKittyImage(const PixelBand& band, uint32_t id, bool passThrough, std::string& out);
+
+// Deletes every image and frees its data.
+void AppendKittyDeleteAll(bool passThrough, std::string& out);
+
+}  // namespace host

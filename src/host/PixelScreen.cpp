@@ -1,0 +1,224 @@
+#include "host/PixelScreen.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "host/KittyImage.h"
+#include "host/Multiplexer.h"
+#include "host/ScreenFont.h"
+#include "host/SixelImage.h"
+#include "pixels/FontFile.h"
+#include "pixels/GlyphRenderer.h"
+
+namespace host {
+namespace {
+
+// A sixel image is drawn in bands six pixels tall: the pixels below the
+// picture are black so that a band may run past its end.
+constexpr int SixelBand = 6;
+// The PC's cursor is an underline over the glyph's last rows but one.
+constexpr int CursorLines = 2;
+
+// Keeps the cursor to the right of a sixel image rather than below it, so
+// that an image at the window's foot never scrolls it.
+constexpr std::string_view SixelCursorRight = "\x1b[?8452h";
+constexpr std::string_view SixelCursorBelow = "\x1b[?8452l";
+constexpr std::string_view BeginUpdate = "\x1b[?2026h";
+constexpr std::string_view EndUpdate = "\x1b[?2026l";
+
+// A cell as the glyph renderer reads it: the picture has applied blinking
+// and the bright backgrounds already.
+uint8_t AttributeOf(const DrawnCell& cell) {
+  const uint8_t foreground = cell.Foreground == AnyColour ? cell.Background : cell.Foreground;
+  return static_cast<uint8_t>(cell.Background << 4 | foreground);
+}
+
+int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
+
+}  // namespace
+
+PixelScreen::PixelScreen(GraphicsProtocol protocol, bool passThrough)
+    : protocol_(protocol), passThrough_(passThrough) {}
+
+bool PixelScreen::LoadFont(int rows) {
+  const std::string path = ScreenFontPath(rows);
+  if (font_ && path == fontPath_) return true;
+  auto loaded = pixels::LoadFontFile(path);
+  auto* font = std::get_if<pixels::BitmapFont>(&loaded);
+  if (!font) return false;
+  font_.emplace(std::move(*font));
+  fontPath_ = path;
+  valid_ = false;
+  return true;
+}
+
+PixelSize PixelScreen::GlyphSize() const {
+  if (!font_) return {8, 16};
+  return {font_->Width(), font_->Height()};
+}
+
+void PixelScreen::Place(const PixelGeometry& geometry) {
+  geometry_ = geometry;
+  valid_ = false;
+}
+
+std::string PixelScreen::EnterSequence() const {
+  return protocol_ == GraphicsProtocol::Sixel ? std::string(SixelCursorRight) : std::string();
+}
+
+std::string PixelScreen::LeaveSequence() const {
+  std::string leave;
+  if (protocol_ == GraphicsProtocol::Kitty) AppendKittyDeleteAll(passThrough_, leave);
+  if (protocol_ == GraphicsProtocol::Sixel) leave += SixelCursorBelow;
+  return leave;
+}
+
+void PixelScreen::Render(const TerminalPicture& picture, std::string& out) {
+  if (!font_) return;
+  std::optional<CellBox> box;
+  std::string body;
+  if (!valid_ || picture.Colours != colours_ || picture.Cells.size() != shown_.size()) {
+    Reset(picture, body);
+    box = CellBox{0, picture.Rows - 1, 0, picture.Columns - 1};
+  } else {
+    box = Changes(picture);
+    if (!box) return;
+  }
+  shown_ = picture.Cells;
+  cursorShown_ = picture.CursorShown;
+  cursorRow_ = picture.CursorRow;
+  cursorColumn_ = picture.CursorColumn;
+  DrawRows(picture, box->FirstRow, box->LastRow);
+  if (protocol_ == GraphicsProtocol::Sixel) SendSixel(*box, body);
+  else SendKitty(*box, body);
+  out += BeginUpdate;
+  out += body;
+  out += EndUpdate;
+}
+
+// The smallest box of cells that holds every change, the cursor's old and
+// new place among them.
+std::optional<PixelScreen::CellBox> PixelScreen::Changes(const TerminalPicture& picture) const {
+  CellBox box{picture.Rows, -1, picture.Columns, -1};
+  const auto mark = [&](int row, int column) {
+    box.FirstRow = std::min(box.FirstRow, row);
+    box.LastRow = std::max(box.LastRow, row);
+    box.FirstColumn = std::min(box.FirstColumn, column);
+    box.LastColumn = std::max(box.LastColumn, column);
+  };
+  for (int row = 0; row < picture.Rows; ++row) {
+    const DrawnCell* now = &picture.Cells[static_cast<std::size_t>(row * picture.Columns)];
+    const DrawnCell* was = &shown_[static_cast<std::size_t>(row * picture.Columns)];
+    for (int column = 0; column < picture.Columns; ++column)
+      if (now[column] != was[column]) mark(row, column);
+  }
+  const bool cursorMoved =
+      picture.CursorShown != cursorShown_ ||
+      (cursorShown_ && (picture.CursorRow != cursorRow_ || picture.CursorColumn != cursorColumn_));
+  if (cursorMoved) {
+    if (cursorShown_) mark(cursorRow_, cursorColumn_);
+    if (picture.CursorShown) mark(picture.CursorRow, picture.CursorColumn);
+  }
+  if (box.LastRow < 0) return std::nullopt;
+  return box;
+}
+
+// A new picture, or a terminal that shows who knows what: cleared, its old
+// images gone, and the pixels made anew.
+void PixelScreen::Reset(const TerminalPicture& picture, std::string& out) {
+  colours_ = picture.Colours;
+  frameWidth_ = geometry_.PictureWidth();
+  frameHeight_ = geometry_.PictureHeight();
+  frame_.assign(
+      static_cast<std::size_t>(frameWidth_) * static_cast<std::size_t>(frameHeight_ + SixelBand),
+      0);
+  if (protocol_ == GraphicsProtocol::Kitty) AppendKittyDeleteAll(passThrough_, out);
+  out += "\x1b[0m\x1b[2J";
+  valid_ = true;
+}
+
+void PixelScreen::DrawRows(const TerminalPicture& picture, int firstRow, int lastRow) {
+  pixels::GlyphLayout layout;
+  layout.Scale = geometry_.Scale;
+  layout.BrightBackgrounds = true;
+  pixels::GlyphRenderer renderer(*font_, layout);
+  std::vector<uint8_t> cells(2 * static_cast<std::size_t>(picture.Columns));
+  const auto rowPixels = static_cast<std::size_t>(font_->Height() * geometry_.Scale);
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = 0; column < picture.Columns; ++column) {
+      const DrawnCell& cell = picture.At(column, row);
+      cells[2 * static_cast<std::size_t>(column)] = cell.Glyph;
+      cells[2 * static_cast<std::size_t>(column) + 1] = AttributeOf(cell);
+    }
+    uint8_t* to = frame_.data() +
+                  static_cast<std::size_t>(row) * rowPixels * static_cast<std::size_t>(frameWidth_);
+    renderer.DrawRow(cells, [&](std::span<const uint8_t> pixels) {
+      to = std::copy(pixels.begin(), pixels.end(), to);
+    });
+  }
+  DrawCursor(picture);
+}
+
+void PixelScreen::DrawCursor(const TerminalPicture& picture) {
+  if (!picture.CursorShown) return;
+  const DrawnCell& cell = picture.At(picture.CursorColumn, picture.CursorRow);
+  const uint8_t colour = AttributeOf(cell) & 0x0F;
+  const int scale = geometry_.Scale;
+  const int width = font_->Width() * scale;
+  const int height = font_->Height() * scale;
+  const int bottom = (picture.CursorRow + 1) * height - scale;
+  for (int y = bottom - CursorLines * scale; y < bottom; ++y)
+    std::fill_n(frame_.begin() + static_cast<std::ptrdiff_t>(y) * frameWidth_ +
+                    picture.CursorColumn * width,
+                width, colour);
+}
+
+void PixelScreen::MoveTo(int terminalRow, int terminalColumn, std::string& out) const {
+  out += "\x1b[" + std::to_string(geometry_.OriginRow + terminalRow + 1) + ';' +
+         std::to_string(geometry_.OriginColumn + terminalColumn + 1) + 'H';
+}
+
+// One image from the terminal cell where the box's top left lies to the
+// box's end, in whole bands of six, within the window.
+void PixelScreen::SendSixel(const CellBox& box, std::string& out) const {
+  const PixelSize cell = geometry_.Cell;
+  const int glyphWidth = font_->Width() * geometry_.Scale;
+  const int glyphHeight = font_->Height() * geometry_.Scale;
+  const int top = box.FirstRow * glyphHeight / cell.Height;
+  const int left = box.FirstColumn * glyphWidth / cell.Width;
+  const int y = top * cell.Height, x = left * cell.Width;
+  const int height = std::min(RoundUp((box.LastRow + 1) * glyphHeight - y, SixelBand),
+                              geometry_.ShownHeight() - y);
+  const int width = std::min((box.LastColumn + 1) * glyphWidth, geometry_.ShownWidth()) - x;
+  if (width <= 0 || height <= 0) return;
+  const PixelBand band{frame_.data() + static_cast<std::ptrdiff_t>(y) * frameWidth_ + x,
+                       frameWidth_, width, height, &colours_};
+  MoveTo(top, left, out);
+  if (!passThrough_) {
+    AppendSixel(band, out);
+    return;
+  }
+  std::string image;
+  AppendSixel(band, image);
+  AppendPassedThrough(image, out);
+}
+
+// One image a terminal row the box touches, the picture's whole width: its
+// id is the row's, so it replaces the one shown there.
+void PixelScreen::SendKitty(const CellBox& box, std::string& out) const {
+  const PixelSize cell = geometry_.Cell;
+  const int glyphHeight = font_->Height() * geometry_.Scale;
+  const int first = box.FirstRow * glyphHeight / cell.Height;
+  const int last = ((box.LastRow + 1) * glyphHeight - 1) / cell.Height;
+  for (int row = first; row <= last; ++row) {
+    const int y = row * cell.Height;
+    const int height = std::min(cell.Height, geometry_.ShownHeight() - y);
+    if (height <= 0) break;
+    const PixelBand band{frame_.data() + static_cast<std::ptrdiff_t>(y) * frameWidth_, frameWidth_,
+                         geometry_.ShownWidth(), height, &colours_};
+    MoveTo(row, 0, out);
+    AppendKittyImage(band, static_cast<uint32_t>(row + 1), passThrough_, out);
+  }
+}
+
+}  // namespace host

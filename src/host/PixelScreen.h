@@ -1,0 +1,73 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/GraphicsProtocol.h"
+#include "host/Picture.h"
+#include "host/PixelGeometry.h"
+#include "pixels/BitmapFont.h"
+
+namespace host {
+
+// Turns pictures into images on a terminal that shows them. It keeps the
+// picture's pixels and the cells they were drawn from, and sends only the
+// part that changed: for sixel one image of the changed rectangle, widened
+// to whole terminal cells; for kitty one image a terminal row, replaced by
+// its id. A blinking glyph, a moved cursor or a scrolled page send no more
+// than the cells they change.
+class PixelScreen {
+ public:
+  PixelScreen(GraphicsProtocol protocol, bool passThrough);
+
+  // Reads the font for a screen of this many rows, unless it is read
+  // already; false when there is none (the one read before stays).
+  bool LoadFont(int rows);
+  // A PC cell's pixels at scale 1.
+  PixelSize GlyphSize() const;
+
+  void Place(const PixelGeometry& geometry);
+  const PixelGeometry& Geometry() const { return geometry_; }
+  // Forget what the terminal shows: the next frame clears it and sends it all.
+  void Invalidate() { valid_ = false; }
+
+  // Appends the bytes that make the terminal show the picture (80 columns,
+  // never clipped); nothing when it already does.
+  void Render(const TerminalPicture& picture, std::string& out);
+
+  // What turns the terminal's image handling on, and back off with the
+  // images gone.
+  std::string EnterSequence() const;
+  std::string LeaveSequence() const;
+
+ private:
+  struct CellBox {
+    int FirstRow, LastRow, FirstColumn, LastColumn;
+  };
+  std::optional<CellBox> Changes(const TerminalPicture& picture) const;
+  void Reset(const TerminalPicture& picture, std::string& out);
+  void DrawRows(const TerminalPicture& picture, int firstRow, int lastRow);
+  void DrawCursor(const TerminalPicture& picture);
+  void SendSixel(const CellBox& box, std::string& out) const;
+  void SendKitty(const CellBox& box, std::string& out) const;
+  void MoveTo(int terminalRow, int terminalColumn, std::string& out) const;
+
+  GraphicsProtocol protocol_;
+  bool passThrough_;
+  std::string fontPath_;
+  std::optional<pixels::BitmapFont> font_;
+  PixelGeometry geometry_;
+  bool valid_ = false;
+
+  // What the terminal shows: the cells, the cursor, the colours, and the
+  // pixels drawn from them (a few black rows below, for sixel's bands of six).
+  std::vector<DrawnCell> shown_;
+  bool cursorShown_ = false;
+  int cursorRow_ = 0, cursorColumn_ = 0;
+  std::array<pc::Rgb, 16> colours_{};
+  std::vector<uint8_t> frame_;
+  int frameWidth_ = 0, frameHeight_ = 0;
+};
+
+}  // namespace host
