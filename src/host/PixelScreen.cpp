@@ -18,6 +18,7 @@ namespace {
 constexpr int SixelBand = 6;
 // The PC's cursor is an underline over the glyph's last rows but one.
 constexpr int CursorLines = 2;
+constexpr uint8_t CursorOnBlank = 7;
 
 // Keeps the cursor to the right of a sixel image rather than below it, so
 // that an image at the window's foot never scrolls it.
@@ -75,36 +76,39 @@ std::string PixelScreen::LeaveSequence() const {
 
 void PixelScreen::Render(const TerminalPicture& picture, std::string& out) {
   if (!font_) return;
-  std::optional<CellBox> box;
+  std::vector<CellBox> boxes;
   std::string body;
   if (!valid_ || picture.Colours != colours_ || picture.Cells.size() != shown_.size()) {
     Reset(picture, body);
-    box = CellBox{0, picture.Rows - 1, 0, picture.Columns - 1};
+    boxes.push_back({0, picture.Rows - 1, 0, picture.Columns - 1});
   } else {
-    box = Changes(picture);
-    if (!box) return;
+    boxes = Changes(picture);
+    if (boxes.empty()) return;
   }
   shown_ = picture.Cells;
   cursorShown_ = picture.CursorShown;
   cursorRow_ = picture.CursorRow;
   cursorColumn_ = picture.CursorColumn;
-  DrawRows(picture, box->FirstRow, box->LastRow);
-  if (protocol_ == GraphicsProtocol::Sixel) SendSixel(*box, body);
-  else SendKitty(*box, body);
+  for (const CellBox& box : boxes) DrawRows(picture, box.FirstRow, box.LastRow);
+  DrawCursor(picture);
+  if (protocol_ == GraphicsProtocol::Sixel) {
+    for (const CellBox& box : boxes) SendSixel(box, body);
+  } else {
+    SendKitty(boxes, body);
+  }
   out += BeginUpdate;
   out += body;
   out += EndUpdate;
 }
 
-// The smallest box of cells that holds every change, the cursor's old and
-// new place among them.
-std::optional<PixelScreen::CellBox> PixelScreen::Changes(const TerminalPicture& picture) const {
-  CellBox box{picture.Rows, -1, picture.Columns, -1};
+// Each run of rows with changes, the cursor's old and new place among
+// them, as wide as the changes in it.
+std::vector<PixelScreen::CellBox> PixelScreen::Changes(const TerminalPicture& picture) const {
+  std::vector<int> first(static_cast<std::size_t>(picture.Rows), picture.Columns);
+  std::vector<int> last(static_cast<std::size_t>(picture.Rows), -1);
   const auto mark = [&](int row, int column) {
-    box.FirstRow = std::min(box.FirstRow, row);
-    box.LastRow = std::max(box.LastRow, row);
-    box.FirstColumn = std::min(box.FirstColumn, column);
-    box.LastColumn = std::max(box.LastColumn, column);
+    first[static_cast<std::size_t>(row)] = std::min(first[static_cast<std::size_t>(row)], column);
+    last[static_cast<std::size_t>(row)] = std::max(last[static_cast<std::size_t>(row)], column);
   };
   for (int row = 0; row < picture.Rows; ++row) {
     const DrawnCell* now = &picture.Cells[static_cast<std::size_t>(row * picture.Columns)];
@@ -119,8 +123,20 @@ std::optional<PixelScreen::CellBox> PixelScreen::Changes(const TerminalPicture& 
     if (cursorShown_) mark(cursorRow_, cursorColumn_);
     if (picture.CursorShown) mark(picture.CursorRow, picture.CursorColumn);
   }
-  if (box.LastRow < 0) return std::nullopt;
-  return box;
+  std::vector<CellBox> boxes;
+  for (int row = 0; row < picture.Rows; ++row) {
+    const auto at = static_cast<std::size_t>(row);
+    if (last[at] < 0) continue;
+    if (!boxes.empty() && boxes.back().LastRow == row - 1) {
+      CellBox& box = boxes.back();
+      box.LastRow = row;
+      box.FirstColumn = std::min(box.FirstColumn, first[at]);
+      box.LastColumn = std::max(box.LastColumn, last[at]);
+    } else {
+      boxes.push_back({row, row, first[at], last[at]});
+    }
+  }
+  return boxes;
 }
 
 // A new picture, or a terminal that shows who knows what: cleared, its old
@@ -133,7 +149,8 @@ void PixelScreen::Reset(const TerminalPicture& picture, std::string& out) {
       static_cast<std::size_t>(frameWidth_) * static_cast<std::size_t>(frameHeight_ + SixelBand),
       0);
   if (protocol_ == GraphicsProtocol::Kitty) AppendKittyDeleteAll(passThrough_, out);
-  out += "\x1b[0m\x1b[2J";
+  // The window around the picture is black, as around the PC's screen.
+  out += "\x1b[0;40m\x1b[2J\x1b[0m";
   valid_ = true;
 }
 
@@ -156,13 +173,14 @@ void PixelScreen::DrawRows(const TerminalPicture& picture, int firstRow, int las
       to = std::copy(pixels.begin(), pixels.end(), to);
     });
   }
-  DrawCursor(picture);
 }
 
 void PixelScreen::DrawCursor(const TerminalPicture& picture) {
   if (!picture.CursorShown) return;
+  // A blank keeps no foreground in the picture: the cursor over one is
+  // drawn in the PC's usual grey.
   const DrawnCell& cell = picture.At(picture.CursorColumn, picture.CursorRow);
-  const uint8_t colour = AttributeOf(cell) & 0x0F;
+  const uint8_t colour = cell.Foreground == AnyColour ? CursorOnBlank : cell.Foreground;
   const int scale = geometry_.Scale;
   const int width = font_->Width() * scale;
   const int height = font_->Height() * scale;
@@ -203,21 +221,25 @@ void PixelScreen::SendSixel(const CellBox& box, std::string& out) const {
   AppendPassedThrough(image, out);
 }
 
-// One image a terminal row the box touches, the picture's whole width: its
+// One image a terminal row the boxes touch, the picture's whole width: its
 // id is the row's, so it replaces the one shown there.
-void PixelScreen::SendKitty(const CellBox& box, std::string& out) const {
+void PixelScreen::SendKitty(const std::vector<CellBox>& boxes, std::string& out) const {
   const PixelSize cell = geometry_.Cell;
   const int glyphHeight = font_->Height() * geometry_.Scale;
-  const int first = box.FirstRow * glyphHeight / cell.Height;
-  const int last = ((box.LastRow + 1) * glyphHeight - 1) / cell.Height;
-  for (int row = first; row <= last; ++row) {
-    const int y = row * cell.Height;
-    const int height = std::min(cell.Height, geometry_.ShownHeight() - y);
-    if (height <= 0) break;
-    const PixelBand band{frame_.data() + static_cast<std::ptrdiff_t>(y) * frameWidth_, frameWidth_,
-                         geometry_.ShownWidth(), height, &colours_};
-    MoveTo(row, 0, out);
-    AppendKittyImage(band, static_cast<uint32_t>(row + 1), passThrough_, out);
+  int sent = -1;  // the last terminal row sent: boxes may share one
+  for (const CellBox& box : boxes) {
+    const int first = std::max(sent + 1, box.FirstRow * glyphHeight / cell.Height);
+    const int last = ((box.LastRow + 1) * glyphHeight - 1) / cell.Height;
+    for (int row = first; row <= last; ++row) {
+      const int y = row * cell.Height;
+      const int height = std::min(cell.Height, geometry_.ShownHeight() - y);
+      if (height <= 0) return;
+      const PixelBand band{frame_.data() + static_cast<std::ptrdiff_t>(y) * frameWidth_,
+                           frameWidth_, geometry_.ShownWidth(), height, &colours_};
+      MoveTo(row, 0, out);
+      AppendKittyImage(band, static_cast<uint32_t>(row + 1), passThrough_, out);
+      sent = row;
+    }
   }
 }
 

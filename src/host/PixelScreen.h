@@ -13,10 +13,10 @@ namespace host {
 
 // Turns pictures into images on a terminal that shows them. It keeps the
 // picture's pixels and the cells they were drawn from, and sends only the
-// part that changed: for sixel one image of the changed rectangle, widened
-// to whole terminal cells; for kitty one image a terminal row, replaced by
-// its id. A blinking glyph, a moved cursor or a scrolled page send no more
-// than the cells they change.
+// part that changed: for sixel one image for each run of changed rows, as
+// wide as their changes and widened to whole terminal cells; for kitty one
+// image for each terminal row they touch, replacing the row's by its id. A blinking glyph, a moved
+// cursor or a scrolled page send no more than the cells they change.
 class PixelScreen {
  public:
   PixelScreen(GraphicsProtocol protocol, bool passThrough);
@@ -45,12 +45,12 @@ class PixelScreen {
   struct CellBox {
     int FirstRow, LastRow, FirstColumn, LastColumn;
   };
-  std::optional<CellBox> Changes(const TerminalPicture& picture) const;
+  std::vector<CellBox> Changes(const TerminalPicture& picture) const;
   void Reset(const TerminalPicture& picture, std::string& out);
   void DrawRows(const TerminalPicture& picture, int firstRow, int lastRow);
   void DrawCursor(const TerminalPicture& picture);
   void SendSixel(const CellBox& box, std::string& out) const;
-  void SendKitty(const CellBox& box, std::string& out) const;
+  void SendKitty(const std::vector<CellBox>& boxes, std::string& out) const;
   void MoveTo(int terminalRow, int terminalColumn, std::string& out) const;
 
   GraphicsProtocol protocol_;

@@ -1,0 +1,145 @@
+#include "host/PixelScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <variant>
+
+#include "host/ImageTerminal.h"
+#include "pixels/FontFile.h"
+
+namespace {
+
+using host::GraphicsProtocol;
+
+const pixels::BitmapFont& VgaFont() {
+  static const pixels::BitmapFont font =
+      std::get<pixels::BitmapFont>(pixels::LoadFontFile(pixels::DefaultFontPath));
+  return font;
+}
+
+// Every glyph in colours that change from cell to cell, without the blink bit.
+std::vector<uint8_t> Cells() {
+  std::vector<uint8_t> cells(25 * 160);
+  for (std::size_t i = 0; i < cells.size() / 2; ++i) {
+    cells[2 * i] = static_cast<uint8_t>(i * 7 + 1);
+    cells[2 * i + 1] = static_cast<uint8_t>((i * 37 + 11) & 0x7F);
+  }
+  return cells;
+}
+
+// Sixel says colours in percent: a channel may come back off by one or two.
+bool Near(pc::Rgb a, pc::Rgb b, int tolerance) {
+  return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
+         std::abs(a.B - b.B) <= tolerance;
+}
+
+// What the window must show: each PC cell's glyph in its colours, scaled
+// and placed as the geometry says, the cursor an underline, black around.
+std::string Compare(const ImageTerminal& terminal, const host::TerminalPicture& picture,
+                    const host::PixelGeometry& geometry, int tolerance) {
+  if (!terminal.Faults().empty()) return terminal.Faults().front();
+  const pixels::BitmapFont& font = VgaFont();
+  const int scale = geometry.Scale;
+  const int left = geometry.OriginColumn * geometry.Cell.Width;
+  const int top = geometry.OriginRow * geometry.Cell.Height;
+  for (int y = 0; y < geometry.Terminal.Rows * geometry.Cell.Height; ++y) {
+    for (int x = 0; x < geometry.Terminal.Columns * geometry.Cell.Width; ++x) {
+      const int px = (x - left) / scale, py = (y - top) / scale;
+      pc::Rgb expected{};
+      if (x >= left && y >= top && px < 640 && py < 400) {
+        const int column = px / 8, row = py / 16, glyphRow = py % 16;
+        const host::DrawnCell& cell = picture.At(column, row);
+        const bool cursor = picture.CursorShown && picture.CursorRow == row &&
+                            picture.CursorColumn == column && (glyphRow == 13 || glyphRow == 14);
+        const bool lit = cursor || font.Lit(cell.Glyph, glyphRow, px % 8);
+        const int colour = !lit                                 ? cell.Background
+                           : cell.Foreground == host::AnyColour ? 7
+                                                                : cell.Foreground;
+        expected = picture.Colours[static_cast<std::size_t>(colour)];
+      }
+      if (!Near(terminal.At(x, y), expected, tolerance))
+        return "pixel " + std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  return {};
+}
+
+struct Window {
+  GraphicsProtocol Protocol;
+  host::TerminalSize Size;
+  host::PixelSize Cell;
+};
+
+// Each protocol, in windows whose cells match the PC's, are larger (a scale
+// of two, rows of the picture across rows of cells) and are odd.
+const Window Windows[] = {
+    {GraphicsProtocol::Sixel, {80, 25}, {8, 16}},   {GraphicsProtocol::Kitty, {80, 25}, {8, 16}},
+    {GraphicsProtocol::Sixel, {130, 45}, {10, 20}}, {GraphicsProtocol::Kitty, {130, 45}, {10, 20}},
+    {GraphicsProtocol::Sixel, {100, 30}, {7, 15}},  {GraphicsProtocol::Kitty, {100, 30}, {7, 15}},
+};
+
+TEST(PixelScreen, ShowsEachGlyphPixelForPixelAndSendsOnlyChanges) {
+  for (const Window& window : Windows) {
+    SCOPED_TRACE(std::to_string(window.Size.Columns) + " columns, " +
+                 (window.Protocol == GraphicsProtocol::Sixel ? "sixel" : "kitty"));
+    const host::PixelGeometry geometry = host::FitPicture(window.Size, window.Cell, {8, 16}, 25);
+    host::PixelScreen screen(window.Protocol, false);
+    ASSERT_TRUE(screen.LoadFont(25));
+    screen.Place(geometry);
+    ImageTerminal terminal(window.Size.Columns, window.Size.Rows, window.Cell.Width,
+                           window.Cell.Height);
+    std::vector<uint8_t> cells = Cells();
+    pc::Display display;
+    display.Cells = cells.data();
+    display.CursorVisible = true;
+    display.CursorRow = 5;
+    display.CursorColumn = 10;
+    const auto show = [&](bool blinkHidden) {
+      const host::TerminalPicture picture = host::ComposePicture(display, {80, 25}, blinkHidden);
+      std::string out;
+      screen.Render(picture, out);
+      terminal.Write(out);
+      EXPECT_EQ(
+          Compare(terminal, picture, geometry, window.Protocol == GraphicsProtocol::Sixel ? 2 : 0),
+          "");
+      return out.size();
+    };
+    const std::size_t whole = show(false);
+    EXPECT_EQ(show(false), 0u) << "nothing changed";
+
+    // One glyph, the cursor moved next to it from rows away, and a blinking
+    // glyph in both phases: each sends a small part of the whole.
+    cells[2 * (12 * 80 + 40)] = 'X';
+    display.CursorRow = 12;
+    display.CursorColumn = 41;
+    EXPECT_LT(show(false), whole / 5);
+    cells[2 * (20 * 80 + 70) + 1] |= 0x80;
+    EXPECT_LT(show(false), whole / 5);
+    EXPECT_LT(show(true), whole / 5);
+  }
+}
+
+TEST(PixelGeometry, FitsTheLargestWholeScaleAndMapsCells) {
+  const struct {
+    host::TerminalSize Size;
+    host::PixelSize Cell;
+    int Rows, Scale, OriginColumn, OriginRow;
+    int TerminalColumn, PcColumn;
+  } cases[] = {
+      {{80, 25}, {8, 16}, 25, 1, 0, 0, 79, 79},
+      {{80, 25}, {}, 25, 1, 0, 0, 40, 40},  // cells not said: the PC's
+      {{130, 45}, {10, 20}, 25, 2, 1, 2, 64, 40},
+      {{130, 45}, {10, 20}, 50, 1, 33, 2, 10, 13},
+      {{60, 20}, {8, 16}, 25, 1, 0, 0, 59, 59},  // too small: clipped at scale 1
+  };
+  for (const auto& c : cases) {
+    const host::PixelGeometry geometry = host::FitPicture(c.Size, c.Cell, {8, 16}, c.Rows);
+    EXPECT_EQ(geometry.Scale, c.Scale) << c.Size.Columns;
+    EXPECT_EQ(geometry.OriginColumn, c.OriginColumn) << c.Size.Columns;
+    EXPECT_EQ(geometry.OriginRow, c.OriginRow) << c.Size.Columns;
+    EXPECT_EQ(geometry.PcColumn(c.TerminalColumn), c.PcColumn) << c.Size.Columns;
+  }
+}
+
+}  // namespace
