@@ -8,7 +8,8 @@ namespace host {
 namespace {
 
 constexpr char Esc = '\x1b';
-// The kitty graphics answer is short; anything longer is noise to swallow.
+// The kitty graphics answer is short: ESC _ that long without its end is
+// Alt with '_' and the keys typed after it.
 constexpr size_t LongestCommand = 256;
 // The window operations' answers: the text area's and a cell's size in pixels.
 constexpr int AreaPixels = 4, CellPixels = 6;
@@ -58,7 +59,9 @@ size_t InputParser::ParseOne(std::string_view bytes, bool settle,
 // ESC starts a control sequence, Alt with a key, or is Esc by itself.
 size_t InputParser::ParseEscape(std::string_view bytes, bool settle,
                                 std::vector<pc::InputEvent>& events) {
-  if (bytes.size() >= 2 && bytes[1] == '_') return ParseCommand(bytes, settle);
+  if (bytes.size() >= 2 && bytes[1] == '_') {
+    if (const std::optional<size_t> taken = ParseCommand(bytes, settle)) return *taken;
+  }
   ControlSequence sequence;
   size_t length = 0;
   switch (ScanControlSequence(bytes, sequence, length)) {
@@ -109,15 +112,14 @@ size_t InputParser::ParseUtf8(std::string_view bytes, bool settle,
   return length;
 }
 
-size_t InputParser::ParseCommand(std::string_view bytes, bool settle) {
+std::optional<size_t> InputParser::ParseCommand(std::string_view bytes, bool settle) {
+  if (bytes.size() >= 3 && bytes[2] != 'G') return std::nullopt;
   const size_t end = bytes.find("\x1b\\", 2);
   if (end == std::string_view::npos) {
     if (!settle && bytes.size() < LongestCommand) return 0;
-    return std::min(bytes.size(), LongestCommand);
+    return std::nullopt;  // Alt with '_', and what was typed after it
   }
-  const std::string_view body = bytes.substr(2, end - 2);
-  if (body.starts_with('G') && body.find(";OK") != std::string_view::npos)
-    kittyGraphicsAnswered_ = true;
+  if (bytes.substr(2, end - 2).find(";OK") != std::string_view::npos) kittyGraphicsAnswered_ = true;
   return end + 2;
 }
 

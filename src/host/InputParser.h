@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,9 +63,9 @@ class InputParser {
   size_t ParseUtf8(std::string_view bytes, bool settle, std::vector<pc::InputEvent>& events);
   bool TakeReply(const ControlSequence& sequence);
   void TakeSizeReply(const ControlSequence& sequence);
-  // An application program command (ESC _ ... ST), as the kitty graphics
-  // answers come; 0 while its end is still on the way.
-  size_t ParseCommand(std::string_view bytes, bool settle);
+  // The kitty graphics answer (ESC _ G ... ST): the bytes it took, 0 while
+  // its end is still on the way, none when it is not one.
+  std::optional<size_t> ParseCommand(std::string_view bytes, bool settle);
   void Press(const pc::KeyInfo& key, std::vector<pc::InputEvent>& events) const;
   void Emit(const KeyReport& report, std::vector<pc::InputEvent>& events) const;
 

@@ -275,3 +275,32 @@ TEST(InputParser, ReadsTheKittyKeyboardProtocol) {
 }
 
 }  // namespace
+
+// The graphics answers come as keys never do, whole or cut anywhere, and
+// leave nothing but what they say; a key around them stays a key.
+TEST(InputParser, SwallowsTheGraphicsAnswers) {
+  const std::string answers = "a\x1b_Gi=31;OK\x1b\\\x1b[6;16;9t\x1b[4;400;720t\x1b[?64;4;22cb";
+  for (std::size_t cut = 0; cut <= answers.size(); ++cut) {
+    host::InputParser parser;
+    std::vector<InputEvent> events;
+    parser.Feed(answers.substr(0, cut), 0, events);
+    parser.Feed(answers.substr(cut), 1000, events);
+    parser.Expire(1000 + host::InputParser::EscapeTimeoutMicros, events);
+    EXPECT_EQ(Describe(events), "P 1E/1E61/00 P 30/3062/00") << "cut at " << cut;
+    EXPECT_TRUE(parser.KittyGraphicsAnswered());
+    EXPECT_TRUE(parser.SixelOffered());
+    EXPECT_EQ(parser.CellPixelWidth(), 9);
+    EXPECT_EQ(parser.CellPixelHeight(), 16);
+    EXPECT_EQ(parser.AreaPixelWidth(), 720);
+  }
+  // A kitty error and attributes without 4 offer neither.
+  host::InputParser parser;
+  std::vector<InputEvent> events;
+  parser.Feed("\x1b_Gi=31;ENOENT:no\x1b\\\x1b[?62;22;44c", 0, events);
+  EXPECT_FALSE(parser.KittyGraphicsAnswered());
+  EXPECT_FALSE(parser.SixelOffered());
+  EXPECT_TRUE(events.empty());
+  // Alt with '_' is no answer, nor is what follows it.
+  EXPECT_EQ(Decode("\x1b_x"), Decode("\x1b_") + " " + Decode("x"));
+  EXPECT_EQ(Decode("\x1b_Gx"), Decode("\x1b_") + " " + Decode("G") + " " + Decode("x"));
+}

@@ -2,68 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <variant>
-
-#include "host/ImageTerminal.h"
-#include "pixels/FontFile.h"
+#include "ImageTerminal.h"
+#include "PixelsShown.h"
 
 namespace {
 
 using host::GraphicsProtocol;
-
-const pixels::BitmapFont& VgaFont() {
-  static const pixels::BitmapFont font =
-      std::get<pixels::BitmapFont>(pixels::LoadFontFile(pixels::DefaultFontPath));
-  return font;
-}
-
-// Every glyph in colours that change from cell to cell, without the blink bit.
-std::vector<uint8_t> Cells() {
-  std::vector<uint8_t> cells(25 * 160);
-  for (std::size_t i = 0; i < cells.size() / 2; ++i) {
-    cells[2 * i] = static_cast<uint8_t>(i * 7 + 1);
-    cells[2 * i + 1] = static_cast<uint8_t>((i * 37 + 11) & 0x7F);
-  }
-  return cells;
-}
-
-// Sixel says colours in percent: a channel may come back off by one or two.
-bool Near(pc::Rgb a, pc::Rgb b, int tolerance) {
-  return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
-         std::abs(a.B - b.B) <= tolerance;
-}
-
-// What the window must show: each PC cell's glyph in its colours, scaled
-// and placed as the geometry says, the cursor an underline, black around.
-std::string Compare(const ImageTerminal& terminal, const host::TerminalPicture& picture,
-                    const host::PixelGeometry& geometry, int tolerance) {
-  if (!terminal.Faults().empty()) return terminal.Faults().front();
-  const pixels::BitmapFont& font = VgaFont();
-  const int scale = geometry.Scale;
-  const int left = geometry.OriginColumn * geometry.Cell.Width;
-  const int top = geometry.OriginRow * geometry.Cell.Height;
-  for (int y = 0; y < geometry.Terminal.Rows * geometry.Cell.Height; ++y) {
-    for (int x = 0; x < geometry.Terminal.Columns * geometry.Cell.Width; ++x) {
-      const int px = (x - left) / scale, py = (y - top) / scale;
-      pc::Rgb expected{};
-      if (x >= left && y >= top && px < 640 && py < 400) {
-        const int column = px / 8, row = py / 16, glyphRow = py % 16;
-        const host::DrawnCell& cell = picture.At(column, row);
-        const bool cursor = picture.CursorShown && picture.CursorRow == row &&
-                            picture.CursorColumn == column && (glyphRow == 13 || glyphRow == 14);
-        const bool lit = cursor || font.Lit(cell.Glyph, glyphRow, px % 8);
-        const int colour = !lit                                 ? cell.Background
-                           : cell.Foreground == host::AnyColour ? 7
-                                                                : cell.Foreground;
-        expected = picture.Colours[static_cast<std::size_t>(colour)];
-      }
-      if (!Near(terminal.At(x, y), expected, tolerance))
-        return "pixel " + std::to_string(x) + "," + std::to_string(y);
-    }
-  }
-  return {};
-}
 
 struct Window {
   GraphicsProtocol Protocol;
@@ -89,7 +33,7 @@ TEST(PixelScreen, ShowsEachGlyphPixelForPixelAndSendsOnlyChanges) {
     screen.Place(geometry);
     ImageTerminal terminal(window.Size.Columns, window.Size.Rows, window.Cell.Width,
                            window.Cell.Height);
-    std::vector<uint8_t> cells = Cells();
+    std::vector<uint8_t> cells = EveryGlyphCells();
     pc::Display display;
     display.Cells = cells.data();
     display.CursorVisible = true;
@@ -100,9 +44,9 @@ TEST(PixelScreen, ShowsEachGlyphPixelForPixelAndSendsOnlyChanges) {
       std::string out;
       screen.Render(picture, out);
       terminal.Write(out);
-      EXPECT_EQ(
-          Compare(terminal, picture, geometry, window.Protocol == GraphicsProtocol::Sixel ? 2 : 0),
-          "");
+      EXPECT_EQ(PixelDifference(terminal, picture, geometry,
+                                window.Protocol == GraphicsProtocol::Sixel ? 2 : 0),
+                "");
       return out.size();
     };
     const std::size_t whole = show(false);

@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "PixelsShown.h"
 #include "host/TerminalGuard.h"
 
 namespace {
@@ -141,6 +142,54 @@ TEST(TerminalHost, WaitsWithoutSpinningAndDrawsOnlyChanges) {
   pty.Master = -1;
   events.clear();
   EXPECT_THROW(terminal.WaitInput(UINT64_MAX, events, AnyRoom), host::SignalReceived);
+}
+
+// Auto takes the protocol the terminal answers it has, kitty's first, and
+// text where it has none; no answer reaches the PC. The pixels it sends are
+// the screen's, and leaving takes the images away.
+TEST(TerminalHost, AutoGraphicsTakesWhatTheTerminalAnswers) {
+  using host::GraphicsProtocol;
+  const struct {
+    std::string_view Answer;
+    GraphicsProtocol Protocol;
+    std::string_view Leave;
+  } cases[] = {
+      {"\x1b[6;16;8t\x1b[4;400;640t\x1b[?62;4;22c", GraphicsProtocol::Sixel, "\x1b[?8452l"},
+      {"\x1b_Gi=31;OK\x1b\\\x1b[4;400;640t\x1b[?62;4c", GraphicsProtocol::Kitty, "a=d,d=A"},
+      {"\x1b[6;16;8t\x1b[?62;22c", GraphicsProtocol::None, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Answer);
+    Pty pty;
+    pc::RealClock clock;
+    host::TerminalHost terminal(pty.Slave, pty.Slave, clock, host::ColourDepth::TrueColour,
+                                host::GraphicsRequest::Auto);
+    Start(pty, terminal, c.Answer);
+    EXPECT_EQ(terminal.Graphics(), c.Protocol);
+    std::vector<pc::InputEvent> events;
+    pty.Type("a");
+    terminal.WaitInput(clock.NowMicros() + 1'000'000, events, AnyRoom);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].BiosKey, 0x1E61);
+
+    std::vector<uint8_t> cells = EveryGlyphCells();
+    pc::Display display;
+    display.Cells = cells.data();
+    std::thread presenting([&] { terminal.Present(display); });
+    const std::string shown = pty.Read("\x1b[?2026l", 5000);
+    presenting.join();
+    if (c.Protocol != GraphicsProtocol::None) {
+      ImageTerminal images(80, 25, 8, 16);
+      images.Write(shown.substr(shown.find("\x1b[?2026h")));
+      EXPECT_EQ(PixelDifference(images, host::ComposePicture(display, {80, 25}, false),
+                                host::FitPicture({80, 25}, {8, 16}, {8, 16}, 25),
+                                c.Protocol == GraphicsProtocol::Sixel ? 2 : 0),
+                "");
+    }
+    terminal.Leave();
+    const std::string left = pty.Read("\x1b[?1049l");
+    EXPECT_NE(left.find(c.Leave), std::string::npos);
+  }
 }
 
 // A paste far larger than the PC takes at once: the host hands it on as the
