@@ -3,9 +3,10 @@
 both as binary PPM files (ImageMagick's `convert X ppm:Y`).
 
 Commands:
-  differ SHOT REF       how many pixels differ by more than a terminal's
-                        rounding of colours: a wrong glyph or colour shows,
-                        a sixel colour register's percent does not
+  differ SHOT REF       how many pixels of the picture differ from the
+                        window's top left by more than a terminal's rounding
+                        of colours: a wrong glyph or colour shows, a sixel
+                        colour register's percent does not
   leftover SHOT         how many pixels are of neither of the window's two
                         commonest colours: a screen given back to the shell
                         shows its text in the terminal's own colours, and
@@ -46,19 +47,21 @@ def load(path):
     return width, height, data[at + 1:at + 1 + width * height * 3]
 
 
-def same_size(shot, ref):
-    if shot[:2] != ref[:2]:
-        print('the window is %dx%d, the picture %dx%d' % (shot[0], shot[1], ref[0], ref[1]))
-        sys.exit(1)
-
-
 def differ(shot, ref):
-    same_size(shot, ref)
-    a, b = shot[2], ref[2]
-    if a == b:
-        return 0
-    return sum(1 for i in range(0, len(a), 3)
-               if max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]), abs(a[i + 2] - b[i + 2])) > TOLERANCE)
+    """Pixels of the picture that the window's top left does not show."""
+    (width, height, a), (ref_width, ref_height, b) = shot, ref
+    if width < ref_width or height < ref_height:
+        raise SystemExit('the window is %dx%d, smaller than the picture (%dx%d)'
+                         % (width, height, ref_width, ref_height))
+    count = 0
+    for y in range(ref_height):
+        row = a[y * width * 3:(y * width + ref_width) * 3]
+        wanted = b[y * ref_width * 3:(y + 1) * ref_width * 3]
+        if row != wanted:
+            count += sum(1 for i in range(0, len(row), 3)
+                         if max(abs(row[i] - wanted[i]), abs(row[i + 1] - wanted[i + 1]),
+                                abs(row[i + 2] - wanted[i + 2])) > TOLERANCE)
+    return count
 
 
 def leftover(shot):

@@ -69,9 +69,9 @@ TMPDIR="$E2E_TMP/tmp" XDG_CONFIG_HOME="$E2E_CONFIG" COLORTERM=truecolor "$E2E_BI
 echo \$? > "$E2E_TMP/status"
 exec sleep 600
 RUN
-  xterm -ti "$id" -geometry 80x25+0+0 -fn '-tessera-pc-*' -b 0 -bw 0 +sb \
+  xterm -ti "$id" -geometry "80x${XTERM_ROWS:-25}+0+0" -fn '-tessera-pc-*' -b 0 -bw 0 +sb \
     -xrm 'XTerm*numColorRegisters: 256' -xrm 'XTerm*metaSendsEscape: true' \
-    -xrm 'XTerm*cursorBlink: false' -e sh "$E2E_TMP/xterm-run.sh" 2>"$E2E_TMP/xterm.log" &
+    -xrm 'XTerm*cursorBlink: false' -xrm 'XTerm*allowWindowOps: true' -e sh "$E2E_TMP/xterm-run.sh" 2>"$E2E_TMP/xterm.log" &
   XTERM_PID=$!
   local deadline=$((SECONDS + E2E_TIMEOUT))
   until [ -s "$E2E_TMP/window" ]; do
@@ -109,7 +109,7 @@ xterm_wait_for() {
   local deadline=$((SECONDS + E2E_TIMEOUT))
   while :; do
     xterm_shot "$shot"
-    differing=$(python3 "$E2E_HERE/pixels.py" differ "$shot" "$ref")
+    differing=$(python3 "$E2E_HERE/pixels.py" differ "$shot" "$ref" 2>&1) || fail "$differing"
     [ "$differing" != 0 ] || return 0
     if [ $SECONDS -ge $deadline ]; then
       [ -z "${E2E_SHOTS:-}" ] || cp "$shot" "$E2E_SHOTS/$E2E_NAME-$(basename "$ref")"

@@ -1,9 +1,10 @@
 #!/bin/bash
 # In a real terminal, xterm: where it draws sixel images (as a VT340), the
-# main screen and a piece in the view are the very pixels of --print --format
-# png of the same cells; where it does not (as a VT100), --graphics auto
-# falls back to the text screen, every cell in its colours, and the program
-# works as ever. Every way out leaves the window empty.
+# main screen and a piece in the view, paged, are the very pixels of
+# --print --format png of the same cells; where it does not (as a VT100),
+# --graphics auto falls back to the text screen, whose cells the terminal
+# draws in the same font to the same pixels, and the program works as ever.
+# Every way out gives the window back to the shell with nothing left on it.
 . "$(dirname "$0")/harness.bash"
 . "$E2E_HERE/xterm.bash"
 
@@ -34,15 +35,17 @@ python3 "$E2E_HERE/pixels.py" sauce "$pictures/main.bin"
 "$E2E_BIN" --print --format png --ansi full "$pictures/main.bin" >"$pictures/main.png"
 xterm_picture "$pictures/main.png" "$pictures/main.ppm"
 tm kill-server
-# The piece's first page in the view.
+# The piece's first page in the view, and its last 25 rows, where PgDn goes.
 "$E2E_BIN" --print --format png "$E2E_WORK/tessera.ans" >"$pictures/tessera.png"
-xterm_picture "$pictures/tessera.png" "$pictures/tessera.ppm" -crop 640x400+0+0 +repage
+xterm_picture "$pictures/tessera.png" "$pictures/first-page.ppm" -crop 640x400+0+0 +repage
+xterm_picture "$pictures/tessera.png" "$pictures/last-page.ppm" -gravity south -crop 640x400+0+0 +repage
 
-# Opens TESSERA.ANS from the main screen, waits for the view to show it and
-# goes back.
+# Opens TESSERA.ANS from the main screen, pages it down and goes back.
 view_piece() {
   xterm_keys Down Down Down Down Down Down Return
-  xterm_wait_for "$pictures/tessera.ppm"
+  xterm_wait_for "$pictures/first-page.ppm"
+  xterm_keys Next
+  xterm_wait_for "$pictures/last-page.ppm"
   # Esc alone: nothing may follow it at once
   xterm_keys Escape
   sleep 0.3
@@ -52,9 +55,7 @@ view_piece() {
 # shell's again, in the terminal's own colours: nothing of the program's
 # screen, image or text, is left on it.
 quit_in_xterm() {
-  xterm_keys alt+x Return
-  sleep 0.3
-  xterm_keys space
+  xterm_keys alt+x Return space
   local status
   status=$(xterm_wait_exit)
   [ "$status" = 0 ] || fail "$1: exit status $status"
@@ -65,6 +66,22 @@ quit_in_xterm() {
   [ "$left" = 0 ] || fail "$1: $left pixels of the program's left on the screen"
   xterm_stop
 }
+
+# Sixel, asked for and found: the screen as pixels. The window is a row
+# taller than the picture: xterm scrolls its screen up a row whenever an
+# image reaches its last row, whether the cursor is asked to stay beside the
+# image (DECSET 8452) or not.
+if [ ${#graphics[@]} -gt 0 ]; then
+  for choice in sixel auto; do
+    XTERM_ROWS=26 xterm_start vt340 --graphics "$choice"
+    xterm_pointer 80 25
+    xterm_wait_for "$pictures/main.ppm"
+    view_piece
+    quit_in_xterm "sixel ($choice)"
+  done
+else
+  echo "skipped: the screen as pixels, which this tessera does not draw"
+fi
 
 # A terminal that answers no sixel: the text screen.
 xterm_start vt100 "${graphics[@]}"
