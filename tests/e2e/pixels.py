@@ -11,6 +11,10 @@ Commands:
                         commonest colours: a screen given back to the shell
                         shows its text in the terminal's own colours, and
                         nothing of the program's
+  blink BIN SHOWN HIDDEN
+                        the cells of a .BIN as the two phases of their
+                        blinking: SHOWN with the blinking characters, HIDDEN
+                        with blanks in their place; neither blinks any more
   sauce BIN             appends a SAUCE record to a .BIN of 80 columns: the
                         picture is then 80 cells wide, 8 pixels a letter, and
                         bit 7 a bright background
@@ -73,6 +77,19 @@ def leftover(shot):
     return sum(sorted(counts.values(), reverse=True)[2:])
 
 
+def blink(path, shown, hidden):
+    with open(path, 'rb') as f:
+        cells = bytearray(f.read())
+    blanked = bytearray(cells)
+    for i in range(0, len(cells) - 1, 2):
+        if cells[i + 1] & 0x80:
+            cells[i + 1] &= 0x7F
+            blanked[i], blanked[i + 1] = 0x20, cells[i + 1]
+    for out, data in ((shown, cells), (hidden, blanked)):
+        with open(out, 'wb') as f:
+            f.write(data)
+
+
 def sauce(path):
     with open(path, 'rb') as f:
         size = len(f.read())
@@ -89,6 +106,8 @@ def main(argv):
         print(differ(load(argv[2]), load(argv[3])))
     elif cmd == 'leftover' and len(argv) == 3:
         print(leftover(load(argv[2])))
+    elif cmd == 'blink' and len(argv) == 5:
+        blink(argv[2], argv[3], argv[4])
     elif cmd == 'sauce' and len(argv) == 3:
         sauce(argv[2])
     else:

@@ -53,12 +53,12 @@ xterm_display() {
   export DISPLAY
 }
 
-# Starts tessera in an xterm of 80 x 25 cells at the top left of the
-# display, in E2E_WORK: xterm_start TERMINAL-ID [ARGUMENTS...] (vt340 draws
+# Starts tessera in an xterm of 80 columns at the top left of the display,
+# in E2E_WORK: xterm_start TERMINAL-ID ROWS [ARGUMENTS...] (vt340 draws
 # sixel, vt100 does not). Its exit status goes to E2E_TMP/status.
 xterm_start() {
-  local id=$1 arguments=""
-  shift
+  local id=$1 rows=$2 arguments=""
+  shift 2
   [ $# -eq 0 ] || arguments=$(printf ' %q' "$@")
   [ -n "$XTERM_DISPLAY_PID" ] || xterm_display
   rm -f "$E2E_TMP/window" "$E2E_TMP/status"
@@ -69,7 +69,7 @@ TMPDIR="$E2E_TMP/tmp" XDG_CONFIG_HOME="$E2E_CONFIG" COLORTERM=truecolor "$E2E_BI
 echo \$? > "$E2E_TMP/status"
 exec sleep 600
 RUN
-  xterm -ti "$id" -geometry "80x${XTERM_ROWS:-25}+0+0" -fn '-tessera-pc-*' -b 0 -bw 0 +sb \
+  xterm -ti "$id" -geometry "80x$rows+0+0" -fn '-tessera-pc-*' -b 0 -bw 0 +sb \
     -xrm 'XTerm*numColorRegisters: 256' -xrm 'XTerm*metaSendsEscape: true' \
     -xrm 'XTerm*cursorBlink: false' -xrm 'XTerm*allowWindowOps: true' -e sh "$E2E_TMP/xterm-run.sh" 2>"$E2E_TMP/xterm.log" &
   XTERM_PID=$!

@@ -40,6 +40,15 @@ tm kill-server
 xterm_picture "$pictures/tessera.png" "$pictures/first-page.ppm" -crop 640x400+0+0 +repage
 xterm_picture "$pictures/tessera.png" "$pictures/last-page.ppm" -gravity south -crop 640x400+0+0 +repage
 
+# A piece that blinks, in its two phases.
+"$E2E_BIN" --print --format bin "$E2E_WORK/marquee.ans" >"$pictures/marquee.bin"
+python3 "$E2E_HERE/pixels.py" blink "$pictures/marquee.bin" "$pictures/lit.bin" "$pictures/dark.bin"
+for phase in lit dark; do
+  python3 "$E2E_HERE/pixels.py" sauce "$pictures/$phase.bin"
+  "$E2E_BIN" --print --format png --ansi full "$pictures/$phase.bin" >"$pictures/$phase.png"
+  xterm_picture "$pictures/$phase.png" "$pictures/$phase.ppm"
+done
+
 # Opens TESSERA.ANS from the main screen, pages it down and goes back.
 view_piece() {
   xterm_keys Down Down Down Down Down Down Return
@@ -47,6 +56,16 @@ view_piece() {
   xterm_keys Next
   xterm_wait_for "$pictures/last-page.ppm"
   # Esc alone: nothing may follow it at once
+  xterm_keys Escape
+  sleep 0.3
+}
+
+# The blinking piece, opened at once: the view shows it lit and dark in turn
+# for as long as it is shown; Esc goes back to its folder.
+view_blinking() {
+  xterm_wait_for "$pictures/lit.ppm"
+  xterm_wait_for "$pictures/dark.ppm"
+  xterm_wait_for "$pictures/lit.ppm"
   xterm_keys Escape
   sleep 0.3
 }
@@ -71,20 +90,24 @@ quit_in_xterm() {
 # taller than the picture: xterm scrolls its screen up a row whenever an
 # image reaches its last row, whether the cursor is asked to stay beside the
 # image (DECSET 8452) or not.
+sixel_rows=26
 if [ ${#graphics[@]} -gt 0 ]; then
   for choice in sixel auto; do
-    XTERM_ROWS=26 xterm_start vt340 --graphics "$choice"
+    xterm_start vt340 $sixel_rows --graphics "$choice"
     xterm_pointer 80 25
     xterm_wait_for "$pictures/main.ppm"
     view_piece
     quit_in_xterm "sixel ($choice)"
   done
+  xterm_start vt340 $sixel_rows --graphics sixel marquee.ans
+  view_blinking
+  quit_in_xterm "sixel, blinking"
 else
   echo "skipped: the screen as pixels, which this tessera does not draw"
 fi
 
 # A terminal that answers no sixel: the text screen.
-xterm_start vt100 "${graphics[@]}"
+xterm_start vt100 25 "${graphics[@]}"
 xterm_pointer 80 25
 xterm_wait_for "$pictures/main.ppm"
 view_piece
