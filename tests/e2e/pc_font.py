@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the PC's glyphs as an X bitmap font, for a terminal to draw the
+"""Writes the PC's glyphs as X bitmap fonts, for a terminal to draw the
 text screen with the very glyphs the pictures are drawn with:
 
-  pc_font.py PSF FOLDER     FOLDER/pc.bdf and the FOLDER/fonts.dir that
-                            names it, for an X server's font path
+  pc_font.py PSF FOLDER SCALE...
+                            for each SCALE a font of the glyphs drawn that many
+                            pixels wide and tall, FOLDER/pcSCALE.bdf, and the
+                            FOLDER/fonts.dir that names them all, for an X
+                            server's font path
 
 The glyph of each CP437 byte is the one the picture writer draws for it; it
 is encoded as the character the program puts on a terminal for that byte.
-The font is called -tessera-pc-medium-r-normal--H-...-iso10646-1 (H its
+A font is called -tessera-pc-medium-r-normal--H-...-iso10646-1 (H its
 height)."""
 
 import gzip
@@ -35,6 +38,24 @@ def glyphs(path):
     return width, height, [data[header + i * size:header + (i + 1) * size] for i in range(256)]
 
 
+def scaled(width, height, bitmaps, scale):
+    """The glyphs with every pixel made scale x scale."""
+    row_bytes = (width + 7) // 8
+    out = []
+    for glyph in bitmaps:
+        rows = []
+        for r in range(height):
+            bits = int.from_bytes(glyph[r * row_bytes:(r + 1) * row_bytes], 'big') >> (row_bytes * 8 - width)
+            wide = 0
+            for x in range(width):
+                lit = bits >> (width - 1 - x) & 1
+                wide = (wide << scale) | (((1 << scale) - 1) if lit else 0)
+            wide_bytes = (width * scale + 7) // 8
+            rows += [(wide << (wide_bytes * 8 - width * scale)).to_bytes(wide_bytes, 'big')] * scale
+        out.append(b''.join(rows))
+    return width * scale, height * scale, out
+
+
 def bdf(width, height, bitmaps):
     name = '-tessera-pc-medium-r-normal--%d-%d-75-75-c-%d-iso10646-1' % (height, height * 10, width * 10)
     row_bytes = (width + 7) // 8
@@ -58,14 +79,18 @@ def bdf(width, height, bitmaps):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) < 4:
         print(__doc__)
         return 2
-    name, text = bdf(*glyphs(argv[1]))
-    with open(os.path.join(argv[2], 'pc.bdf'), 'w') as f:
-        f.write(text)
+    font = glyphs(argv[1])
+    names = []
+    for scale in argv[3:]:
+        name, text = bdf(*scaled(*font, int(scale)))
+        with open(os.path.join(argv[2], 'pc%s.bdf' % scale), 'w') as f:
+            f.write(text)
+        names.append('pc%s.bdf %s' % (scale, name))
     with open(os.path.join(argv[2], 'fonts.dir'), 'w') as f:
-        f.write('1\npc.bdf %s\n' % name)
+        f.write('%d\n%s\n' % (len(names), '\n'.join(names)))
     return 0
 
 

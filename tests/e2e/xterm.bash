@@ -4,14 +4,14 @@
 # Sourced after harness.bash; what it starts ends with the journey.
 #
 # The terminal's font is the picture writer's own, made an X font
-# (pc_font.py): a cell is then the PC's 8 x 16 pixels, the window of 80 x 25
-# cells exactly a 640 x 400 picture, and the text screen the same pixels as
-# the picture of its cells.
+# (pc_font.py): a cell is then the PC's 8 x 16 pixels, times XTERM_ZOOM (1
+# or 2) in each direction, the window of 80 x 25 cells exactly a picture of
+# the screen at that scale, and the text screen the same pixels as the
+# picture of its cells.
 
 XTERM_TOOLS="Xvfb xterm xwd xdotool convert"
 XTERM_FONT=/usr/share/consolefonts/default8x16.psf.gz
-XTERM_CELL_WIDTH=8
-XTERM_CELL_HEIGHT=16
+XTERM_ZOOM=1
 XTERM_DISPLAY_PID=""
 XTERM_PID=""
 
@@ -41,8 +41,8 @@ trap xterm_cleanup EXIT
 xterm_display() {
   local number=$E2E_TMP/display fonts=$E2E_TMP/fonts deadline=$((SECONDS + E2E_TIMEOUT))
   mkdir "$fonts"
-  python3 "$E2E_HERE/pc_font.py" "$XTERM_FONT" "$fonts"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -fp "$fonts,built-ins" 3>"$number" \
+  python3 "$E2E_HERE/pc_font.py" "$XTERM_FONT" "$fonts" 1 2
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -fp "$fonts,built-ins" 3>"$number" \
     2>"$E2E_TMP/xvfb.log" &
   XTERM_DISPLAY_PID=$!
   until [ -s "$number" ]; do
@@ -69,9 +69,21 @@ TMPDIR="$E2E_TMP/tmp" XDG_CONFIG_HOME="$E2E_CONFIG" COLORTERM=truecolor "$E2E_BI
 echo \$? > "$E2E_TMP/status"
 exec sleep 600
 RUN
-  xterm -ti "$id" -geometry "80x$rows+0+0" -fn '-tessera-pc-*' -b 0 -bw 0 +sb \
-    -xrm 'XTerm*numColorRegisters: 256' -xrm 'XTerm*metaSendsEscape: true' \
-    -xrm 'XTerm*cursorBlink: false' -xrm 'XTerm*allowWindowOps: true' -e sh "$E2E_TMP/xterm-run.sh" 2>"$E2E_TMP/xterm.log" &
+  local resources=(
+    'numColorRegisters: 256'
+    'metaSendsEscape: true'   # Alt as the ESC prefix the program reads
+    'cursorBlink: false'
+    # The program asks the size of a cell in pixels, which xterm answers
+    # only with window operations allowed.
+    'allowWindowOps: true'
+    # No image larger than this is shown, 1000 x 1000 pixels unless told:
+    # the screen at twice the PC's size is 1280 wide.
+    'maxGraphicSize: 2000x2000'
+  )
+  local options=() resource
+  for resource in "${resources[@]}"; do options+=(-xrm "XTerm*$resource"); done
+  xterm -ti "$id" -geometry "80x$rows+0+0" -fn "-tessera-pc-medium-r-normal--$((16 * XTERM_ZOOM))-*" \
+    -b 0 -bw 0 +sb "${options[@]}" -e sh "$E2E_TMP/xterm-run.sh" 2>"$E2E_TMP/xterm.log" &
   XTERM_PID=$!
   local deadline=$((SECONDS + E2E_TIMEOUT))
   until [ -s "$E2E_TMP/window" ]; do
@@ -85,8 +97,8 @@ RUN
 
 # The pointer on a cell (1-based), in the middle of it.
 xterm_pointer() {
-  xdotool mousemove $((($1 - 1) * XTERM_CELL_WIDTH + XTERM_CELL_WIDTH / 2)) \
-    $((($2 - 1) * XTERM_CELL_HEIGHT + XTERM_CELL_HEIGHT / 2))
+  local width=$((8 * XTERM_ZOOM)) height=$((16 * XTERM_ZOOM))
+  xdotool mousemove $((($1 - 1) * width + width / 2)) $((($2 - 1) * height + height / 2))
 }
 
 # Keys by their X names (Down, Return, Escape, alt+x), typed a moment apart.

@@ -32,8 +32,10 @@ wait_until attrs 25 80 80 "7a"
 e2e_capture
 python3 "$E2E_HERE/screen.py" bin "$E2E_SCREEN" "$pictures/main.bin"
 python3 "$E2E_HERE/pixels.py" sauce "$pictures/main.bin"
-"$E2E_BIN" --print --format png --ansi full "$pictures/main.bin" >"$pictures/main.png"
-xterm_picture "$pictures/main.png" "$pictures/main.ppm"
+for scale in 1 2; do
+  "$E2E_BIN" --print --format png --ansi full --scale $scale "$pictures/main.bin" >"$pictures/main-$scale.png"
+  xterm_picture "$pictures/main-$scale.png" "$pictures/main-$scale.ppm"
+done
 tm kill-server
 # The piece's first page in the view, and its last 25 rows, where PgDn goes.
 "$E2E_BIN" --print --format png "$E2E_WORK/tessera.ans" >"$pictures/tessera.png"
@@ -95,13 +97,20 @@ if [ ${#graphics[@]} -gt 0 ]; then
   for choice in sixel auto; do
     xterm_start vt340 $sixel_rows --graphics "$choice"
     xterm_pointer 80 25
-    xterm_wait_for "$pictures/main.ppm"
+    xterm_wait_for "$pictures/main-1.ppm"
     view_piece
     quit_in_xterm "sixel ($choice)"
   done
   xterm_start vt340 $sixel_rows --graphics sixel marquee.ans
   view_blinking
   quit_in_xterm "sixel, blinking"
+  # Cells twice the PC's in each direction: the picture twice as large.
+  XTERM_ZOOM=2
+  xterm_start vt340 $sixel_rows --graphics sixel
+  xterm_pointer 80 25
+  xterm_wait_for "$pictures/main-2.ppm"
+  quit_in_xterm "sixel, twice as large"
+  XTERM_ZOOM=1
 else
   echo "skipped: the screen as pixels, which this tessera does not draw"
 fi
@@ -109,7 +118,7 @@ fi
 # A terminal that answers no sixel: the text screen.
 xterm_start vt100 25 "${graphics[@]}"
 xterm_pointer 80 25
-xterm_wait_for "$pictures/main.ppm"
+xterm_wait_for "$pictures/main-1.ppm"
 view_piece
 quit_in_xterm "text screen"
 
