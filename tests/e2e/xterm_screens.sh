@@ -63,29 +63,32 @@ view_piece() {
 }
 
 # The blinking piece, opened at once: the view shows it lit and dark in turn
-# for as long as it is shown; Esc goes back to its folder.
+# for as long as it is shown.
 view_blinking() {
   xterm_wait_for "$pictures/lit.ppm"
   xterm_wait_for "$pictures/dark.ppm"
   xterm_wait_for "$pictures/lit.ppm"
-  xterm_keys Escape
-  sleep 0.3
 }
 
-# Leaves through the Exit menu and past the farewell; the window is the
-# shell's again, in the terminal's own colours: nothing of the program's
-# screen, image or text, is left on it.
-quit_in_xterm() {
-  xterm_keys alt+x Return space
+# The program has ended with the status, and the window is the shell's
+# again, in the terminal's own colours: nothing of the program's screen,
+# image or text, is left on it.
+expect_given_back() {
   local status
   status=$(xterm_wait_exit)
-  [ "$status" = 0 ] || fail "$1: exit status $status"
+  [ "$status" = "$1" ] || fail "$2: exit status $status"
   sleep 0.2
   xterm_shot "$E2E_TMP/after.ppm"
   local left
   left=$(python3 "$E2E_HERE/pixels.py" leftover "$E2E_TMP/after.ppm")
-  [ "$left" = 0 ] || fail "$1: $left pixels of the program's left on the screen"
+  [ "$left" = 0 ] || fail "$2: $left pixels of the program's left on the screen"
   xterm_stop
+}
+
+# Leaves through the Exit menu and past the farewell.
+quit_in_xterm() {
+  xterm_keys alt+x Return space
+  expect_given_back 0 "$1"
 }
 
 # Sixel, asked for and found: the screen as pixels. The window is a row
@@ -103,7 +106,9 @@ if [ ${#graphics[@]} -gt 0 ]; then
   done
   xterm_start vt340 $sixel_rows --graphics sixel marquee.ans
   view_blinking
-  quit_in_xterm "sixel, blinking"
+  # Ctrl-C leaves at once, from the middle of the blinking.
+  xterm_keys ctrl+c
+  expect_given_back 130 "sixel, Ctrl-C"
   # Cells twice the PC's in each direction: the picture twice as large.
   XTERM_ZOOM=2
   xterm_start vt340 $sixel_rows --graphics sixel
