@@ -44,12 +44,20 @@ void AppendKittyImage(const PixelBand& band, uint32_t id, bool passThrough, std:
   for (std::size_t at = 0; at < payload.size() || at == 0; at += ChunkBytes) {
     const bool last = at + ChunkBytes >= payload.size();
     command = "\x1b_G";
-    if (at == 0) command += "a=T,f=100,q=2,C=1,i=" + std::to_string(id) + ',';
+    if (at == 0) command += "a=T,f=100,q=2,C=1,p=1,i=" + std::to_string(id) + ',';
     command += last ? "m=0;" : "m=1;";
     command.append(payload, at, ChunkBytes);
     command += "\x1b\\";
     AppendCommand(command, passThrough, out);
   }
+}
+
+void AppendKittyPlacement(uint32_t id, bool passThrough, std::string& out) {
+  AppendCommand("\x1b_Ga=p,q=2,C=1,p=1,i=" + std::to_string(id) + "\x1b\\", passThrough, out);
+}
+
+void AppendKittyDelete(uint32_t id, bool passThrough, std::string& out) {
+  AppendCommand("\x1b_Ga=d,d=I,q=2,i=" + std::to_string(id) + "\x1b\\", passThrough, out);
 }
 
 void AppendKittyDeleteAll(bool passThrough, std::string& out) {

@@ -12,6 +12,12 @@ namespace host {
 // answers nothing. Each command is wrapped for tmux when passThrough.
 void AppendKittyImage(const PixelBand& band, uint32_t id, bool passThrough, std::string& out);
 
+// Moves image `id`'s one placement to the cursor.
+void AppendKittyPlacement(uint32_t id, bool passThrough, std::string& out);
+
+// Deletes image `id` and frees its data.
+void AppendKittyDelete(uint32_t id, bool passThrough, std::string& out);
+
 // Deletes every image and frees its data.
 void AppendKittyDeleteAll(bool passThrough, std::string& out);
 

@@ -22,6 +22,11 @@ int PixelGeometry::ShownHeight() const {
   return std::clamp((Terminal.Rows - OriginRow) * Cell.Height, 0, PictureHeight());
 }
 
+TerminalSize RoomForImages(TerminalSize terminal, GraphicsProtocol protocol) {
+  if (protocol == GraphicsProtocol::Sixel) terminal.Rows = std::max(1, terminal.Rows - 1);
+  return terminal;
+}
+
 PixelGeometry FitPicture(TerminalSize terminal, PixelSize cell, PixelSize glyph, int rows) {
   PixelGeometry geometry;
   geometry.Terminal = terminal;

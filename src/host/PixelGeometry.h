@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/GraphicsProtocol.h"
 #include "host/Picture.h"
 
 namespace host {
@@ -33,6 +34,10 @@ struct PixelGeometry {
   int PcColumn(int terminalColumn) const;
   int PcRow(int terminalRow) const;
 };
+
+// The rows and columns images may cover. A terminal scrolls its screen for
+// a sixel image that reaches its last row, so sixel leaves that row empty.
+TerminalSize RoomForImages(TerminalSize terminal, GraphicsProtocol protocol);
 
 // The largest whole scale at which the picture fits the window (at least
 // one, clipped then), centred on whole cells. A terminal that does not say

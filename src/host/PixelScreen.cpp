@@ -1,11 +1,15 @@
 #include "host/PixelScreen.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <numeric>
 #include <variant>
 
 #include "host/KittyImage.h"
 #include "host/Multiplexer.h"
 #include "host/ScreenFont.h"
+#include "host/ScrollFinder.h"
 #include "host/SixelImage.h"
 #include "pixels/FontFile.h"
 #include "pixels/GlyphRenderer.h"
@@ -82,8 +86,15 @@ void PixelScreen::Render(const TerminalPicture& picture, std::string& out) {
     Reset(picture, body);
     boxes.push_back({0, picture.Rows - 1, 0, picture.Columns - 1});
   } else {
+    const bool terminalScrolls = protocol_ == GraphicsProtocol::Sixel && !passThrough_;
+    if (protocol_ == GraphicsProtocol::Kitty || terminalScrolls) {
+      if (const std::optional<Scroll> rows = Scrolled(picture)) {
+        if (terminalScrolls) ScrollTerminal(*rows, body);
+        else MoveKittyImages(*rows, body);
+      }
+    }
     boxes = Changes(picture);
-    if (boxes.empty()) return;
+    if (boxes.empty() && body.empty()) return;
   }
   shown_ = picture.Cells;
   cursorShown_ = picture.CursorShown;
@@ -149,6 +160,9 @@ void PixelScreen::Reset(const TerminalPicture& picture, std::string& out) {
       static_cast<std::size_t>(frameWidth_) * static_cast<std::size_t>(frameHeight_ + SixelBand),
       0);
   if (protocol_ == GraphicsProtocol::Kitty) AppendKittyDeleteAll(passThrough_, out);
+  rowImages_.assign(static_cast<std::size_t>((geometry_.ShownHeight() + geometry_.Cell.Height - 1) /
+                                             geometry_.Cell.Height),
+                    0);
   // The window around the picture is black, as around the PC's screen.
   out += "\x1b[0;40m\x1b[2J\x1b[0m";
   valid_ = true;
@@ -196,34 +210,51 @@ void PixelScreen::MoveTo(int terminalRow, int terminalColumn, std::string& out) 
          std::to_string(geometry_.OriginColumn + terminalColumn + 1) + 'H';
 }
 
-// One image from the terminal cell where the box's top left lies to the
-// box's end, in whole bands of six, within the window.
+// An image from the terminal cell where the box's top left lies to the
+// box's end, in whole bands of six. A terminal scrolls for a band that
+// runs past its foot: what would is a second image, from a row higher up
+// whose whole bands end right at the foot.
 void PixelScreen::SendSixel(const CellBox& box, std::string& out) const {
   const PixelSize cell = geometry_.Cell;
   const int glyphWidth = font_->Width() * geometry_.Scale;
   const int glyphHeight = font_->Height() * geometry_.Scale;
+  const int windowRows = geometry_.Terminal.Rows - geometry_.OriginRow;
+  const int foot = windowRows * cell.Height;
   const int top = box.FirstRow * glyphHeight / cell.Height;
   const int left = box.FirstColumn * glyphWidth / cell.Width;
-  const int y = top * cell.Height, x = left * cell.Width;
-  const int height = std::min(RoundUp((box.LastRow + 1) * glyphHeight - y, SixelBand),
-                              geometry_.ShownHeight() - y);
+  const int x = left * cell.Width;
   const int width = std::min((box.LastColumn + 1) * glyphWidth, geometry_.ShownWidth()) - x;
-  if (width <= 0 || height <= 0) return;
-  const PixelBand band{frame_.data() + static_cast<std::ptrdiff_t>(y) * frameWidth_ + x,
-                       frameWidth_, width, height, &colours_};
-  MoveTo(top, left, out);
-  if (!passThrough_) {
-    AppendSixel(band, out);
+  if (top >= windowRows || width <= 0) return;
+  const auto send = [&](int row, int height) {
+    const PixelBand band{
+        frame_.data() + static_cast<std::ptrdiff_t>(row * cell.Height) * frameWidth_ + x,
+        frameWidth_, width, height, &colours_};
+    MoveTo(row, left, out);
+    if (!passThrough_) {
+      AppendSixel(band, out);
+      return;
+    }
+    std::string image;
+    AppendSixel(band, image);
+    AppendPassedThrough(image, out);
+  };
+  const int y = top * cell.Height;
+  const int height = RoundUp((box.LastRow + 1) * glyphHeight - y, SixelBand);
+  if (y + height <= foot) {
+    send(top, height);
     return;
   }
-  std::string image;
-  AppendSixel(band, image);
-  AppendPassedThrough(image, out);
+  const int fitting = (foot - y) / SixelBand * SixelBand;
+  if (fitting > 0) send(top, fitting);
+  const int step = SixelBand / std::gcd(cell.Height, SixelBand);
+  const int uncovered = (foot - y - fitting + cell.Height - 1) / cell.Height;
+  const int footTop = std::max(0, windowRows - RoundUp(uncovered, step));
+  send(footTop, foot - footTop * cell.Height);
 }
 
 // One image a terminal row the boxes touch, the picture's whole width: its
 // id is the row's, so it replaces the one shown there.
-void PixelScreen::SendKitty(const std::vector<CellBox>& boxes, std::string& out) const {
+void PixelScreen::SendKitty(const std::vector<CellBox>& boxes, std::string& out) {
   const PixelSize cell = geometry_.Cell;
   const int glyphHeight = font_->Height() * geometry_.Scale;
   int sent = -1;  // the last terminal row sent: boxes may share one
@@ -237,8 +268,88 @@ void PixelScreen::SendKitty(const std::vector<CellBox>& boxes, std::string& out)
       const PixelBand band{frame_.data() + static_cast<std::ptrdiff_t>(y) * frameWidth_,
                            frameWidth_, geometry_.ShownWidth(), height, &colours_};
       MoveTo(row, 0, out);
-      AppendKittyImage(band, static_cast<uint32_t>(row + 1), passThrough_, out);
+      AppendKittyImage(band, RowImage(row), passThrough_, out);
       sent = row;
+    }
+  }
+}
+
+uint32_t PixelScreen::RowImage(int terminalRow) {
+  uint32_t& id = rowImages_[static_cast<std::size_t>(terminalRow)];
+  if (id == 0) id = nextImage_++;
+  return id;
+}
+
+// A scroll found as the text screen finds it, taken where the picture's
+// width shows, no cursor is drawn into it and its rows lie on whole
+// terminal rows: the pixels and cells move here, and the rows that enter
+// differ from anything shown. The scroll in terminal rows, for the
+// terminal, cut to the rows the window shows; kitty's rows move only where
+// all of them show. Rows that come up from below the window are drawn anew.
+std::optional<Scroll> PixelScreen::Scrolled(const TerminalPicture& picture) {
+  const int glyphHeight = font_->Height() * geometry_.Scale;
+  const bool clipped = geometry_.ShownHeight() < geometry_.PictureHeight();
+  if (glyphHeight % geometry_.Cell.Height != 0 || cursorShown_ || picture.CursorShown ||
+      (clipped && protocol_ == GraphicsProtocol::Kitty) ||
+      geometry_.ShownWidth() < geometry_.PictureWidth())
+    return std::nullopt;
+  const std::optional<Scroll> scroll =
+      FindScroll(shown_, picture.Cells, picture.Columns, picture.Rows);
+  if (!scroll) return std::nullopt;
+  ApplyScroll(shown_, picture.Columns, *scroll);
+  const auto rowBytes = static_cast<std::ptrdiff_t>(glyphHeight) * frameWidth_;
+  uint8_t* band = frame_.data() + scroll->Top * rowBytes;
+  const std::ptrdiff_t bandBytes = (scroll->Bottom - scroll->Top + 1) * rowBytes;
+  const std::ptrdiff_t movedBytes = std::abs(scroll->Lines) * rowBytes;
+  const auto kept = static_cast<std::size_t>(bandBytes - movedBytes);
+  if (scroll->Lines > 0) std::memmove(band, band + movedBytes, kept);
+  else std::memmove(band + movedBytes, band, kept);
+
+  const int perRow = glyphHeight / geometry_.Cell.Height;
+  const int shownRows = geometry_.ShownHeight() / geometry_.Cell.Height;
+  Scroll rows{scroll->Top * perRow, std::min((scroll->Bottom + 1) * perRow, shownRows) - 1,
+              scroll->Lines * perRow};
+  if (rows.Lines > 0 && rows.Bottom < (scroll->Bottom + 1) * perRow - 1) {
+    const int firstUnseen = std::max(rows.Top, rows.Bottom - rows.Lines + 1) / perRow;
+    std::fill(shown_.begin() + firstUnseen * picture.Columns,
+              shown_.begin() + (scroll->Bottom + 1) * picture.Columns, DrawnCell{});
+  }
+  if (rows.Bottom - rows.Top >= std::abs(rows.Lines)) return rows;
+  // Too little of the band shows to move: what shows of it is drawn anew.
+  std::fill(shown_.begin() + scroll->Top * picture.Columns,
+            shown_.begin() + (scroll->Bottom + 1) * picture.Columns, DrawnCell{});
+  return std::nullopt;
+}
+
+// The terminal scrolls the images with its rows, inside a scroll region of
+// the band's rows; a multiplexer would scroll its own rows instead, so
+// there the rows are sent again.
+void PixelScreen::ScrollTerminal(const Scroll& rows, std::string& out) const {
+  const int top = geometry_.OriginRow + rows.Top + 1;
+  const int bottom = geometry_.OriginRow + rows.Bottom + 1;
+  out += "\x1b[40m\x1b[" + std::to_string(top) + ';' + std::to_string(bottom) + 'r';
+  out += "\x1b[" + std::to_string(top) + ";1H";
+  out += "\x1b[" + std::to_string(std::abs(rows.Lines)) + (rows.Lines > 0 ? 'S' : 'T');
+  out += "\x1b[r\x1b[0m";
+}
+
+// Kitty's images move by being placed anew; those that leave are deleted,
+// and the rows that enter get new ones when they are drawn.
+void PixelScreen::MoveKittyImages(const Scroll& rows, std::string& out) {
+  std::vector<uint32_t> moved = rowImages_;
+  for (int row = rows.Top; row <= rows.Bottom; ++row) {
+    const int from = row + rows.Lines;
+    moved[static_cast<std::size_t>(row)] =
+        from >= rows.Top && from <= rows.Bottom ? rowImages_[static_cast<std::size_t>(from)] : 0;
+    const int to = row - rows.Lines;
+    const uint32_t id = rowImages_[static_cast<std::size_t>(row)];
+    if ((to < rows.Top || to > rows.Bottom) && id != 0) AppendKittyDelete(id, passThrough_, out);
+  }
+  rowImages_ = std::move(moved);
+  for (int row = rows.Top; row <= rows.Bottom; ++row) {
+    if (const uint32_t id = rowImages_[static_cast<std::size_t>(row)]) {
+      MoveTo(row, 0, out);
+      AppendKittyPlacement(id, passThrough_, out);
     }
   }
 }

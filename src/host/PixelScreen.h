@@ -7,6 +7,7 @@
 #include "host/GraphicsProtocol.h"
 #include "host/Picture.h"
 #include "host/PixelGeometry.h"
+#include "host/ScrollFinder.h"
 #include "pixels/BitmapFont.h"
 
 namespace host {
@@ -15,8 +16,11 @@ namespace host {
 // picture's pixels and the cells they were drawn from, and sends only the
 // part that changed: for sixel one image for each run of changed rows, as
 // wide as their changes and widened to whole terminal cells; for kitty one
-// image for each terminal row they touch, replacing the row's by its id. A blinking glyph, a moved
-// cursor or a scrolled page send no more than the cells they change.
+// image for each terminal row they touch, replacing the row's by its id.
+// A page moved by a line or so moves the images already shown (the
+// terminal scrolls sixel's, kitty's are placed anew) rather than sending
+// them again. A blinking glyph, a moved cursor or a scrolled page send no
+// more than the cells they change.
 class PixelScreen {
  public:
   PixelScreen(GraphicsProtocol protocol, bool passThrough);
@@ -50,8 +54,12 @@ class PixelScreen {
   void DrawRows(const TerminalPicture& picture, int firstRow, int lastRow);
   void DrawCursor(const TerminalPicture& picture);
   void SendSixel(const CellBox& box, std::string& out) const;
-  void SendKitty(const std::vector<CellBox>& boxes, std::string& out) const;
+  void SendKitty(const std::vector<CellBox>& boxes, std::string& out);
   void MoveTo(int terminalRow, int terminalColumn, std::string& out) const;
+  std::optional<Scroll> Scrolled(const TerminalPicture& picture);
+  void ScrollTerminal(const Scroll& rows, std::string& out) const;
+  void MoveKittyImages(const Scroll& rows, std::string& out);
+  uint32_t RowImage(int terminalRow);
 
   GraphicsProtocol protocol_;
   bool passThrough_;
@@ -68,6 +76,9 @@ class PixelScreen {
   std::array<pc::Rgb, 16> colours_{};
   std::vector<uint8_t> frame_;
   int frameWidth_ = 0, frameHeight_ = 0;
+  // The kitty image each terminal row of the picture shows; 0 for none yet.
+  std::vector<uint32_t> rowImages_;
+  uint32_t nextImage_ = 1;
 };
 
 }  // namespace host

@@ -331,7 +331,8 @@ void TerminalHost::PlacePicture(const PixelGeometry& geometry) {
 // for the terminal leaves out.
 void TerminalHost::DrawPixels() {
   pixels_->LoadFont(display_.Rows);
-  const PixelGeometry fitted = FitPicture(size_, cellPixels_, pixels_->GlyphSize(), display_.Rows);
+  const PixelGeometry fitted =
+      FitPicture(RoomForImages(size_, protocol_), cellPixels_, pixels_->GlyphSize(), display_.Rows);
   if (fitted != pixels_->Geometry()) PlacePicture(fitted);
   blinkHidden_ = BlinkHiddenAt(clock_.NowMicros());
   const TerminalPicture picture =

@@ -2,7 +2,9 @@
 #include <png.h>
 #include <sixel/sixel.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +12,9 @@
 #include "pc/Host.h"
 
 // Just enough of a terminal that shows images to replay what the pixel
-// screen writes: cursor moves, clearing, and sixel and kitty images drawn
-// at the cursor's cell, decoded by libsixel and libpng. What it does not
-// understand it records as a fault.
+// screen writes: cursor moves, clearing, sixel images drawn at the cursor's
+// cell and kitty images placed there by id, moved and deleted, decoded by
+// libsixel and libpng. What it does not understand it records as a fault.
 class ImageTerminal {
  public:
   ImageTerminal(int columns, int rows, int cellWidth, int cellHeight)
@@ -49,10 +51,12 @@ class ImageTerminal {
         i += 2;
       }
     }
+    if (!kitty_.empty()) Compose();
   }
 
   pc::Rgb At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
   int Images() const { return images_; }
+  std::size_t KittyImages() const { return kitty_.size(); }
   const std::vector<std::string>& Faults() const { return faults_; }
 
  private:
@@ -65,19 +69,54 @@ class ImageTerminal {
       column_ = std::stoi(p.substr(semicolon + 1)) - 1;
     } else if (final == 'J' && p == "2") {
       pixels_.assign(pixels_.size(), pc::Rgb{});
+    } else if (final == 'r') {
+      const std::size_t semicolon = p.find(';');
+      top_ = p.empty() ? 0 : std::stoi(p.substr(0, semicolon)) - 1;
+      bottom_ = p.empty() ? height_ / cellHeight_ - 1 : std::stoi(p.substr(semicolon + 1)) - 1;
+    } else if (final == 'S' || final == 'T') {
+      ScrollRegion(final == 'S' ? std::stoi(p) : -std::stoi(p));
     } else if (final != 'm' && !(p.starts_with('?') && (final == 'h' || final == 'l'))) {
       Fault("unknown CSI " + p + final);
     }
   }
 
-  void Paint(int width, int height, const std::vector<pc::Rgb>& image) {
-    ++images_;
-    const int left = column_ * cellWidth_, top = row_ * cellHeight_;
+  // Rows move up (lines > 0) or down inside the region, images and all;
+  // the rows that enter are blank.
+  void ScrollRegion(int lines) {
+    const int first = top_ * cellHeight_, end = (bottom_ + 1) * cellHeight_;
+    const int shift = lines * cellHeight_;
+    std::vector<pc::Rgb> moved(pixels_);
+    for (int y = first; y < end; ++y)
+      for (int x = 0; x < width_; ++x) {
+        const int from = y + shift;
+        moved[static_cast<std::size_t>(y * width_ + x)] =
+            from >= first && from < end ? pixels_[static_cast<std::size_t>(from * width_ + x)]
+                                        : pc::Rgb{};
+      }
+    pixels_ = std::move(moved);
+  }
+
+  struct Image {
+    int Width = 0, Height = 0;
+    std::vector<pc::Rgb> Pixels;
+    int Row = 0, Column = 0;
+  };
+
+  // Kitty's images lie over the cleared text: what shows is every placed
+  // image, anew after each write.
+  void Compose() {
+    pixels_.assign(pixels_.size(), pc::Rgb{});
+    for (const auto& [id, image] : kitty_) Paint(image);
+  }
+
+  void Paint(const Image& image) {
+    const int left = image.Column * cellWidth_, top = image.Row * cellHeight_;
+    const int width = image.Width, height = image.Height;
     if (left + width > width_ || top + height > height_) Fault("image past the window");
     for (int y = 0; y < height && top + y < height_; ++y)
       for (int x = 0; x < width && left + x < width_; ++x)
         pixels_[static_cast<std::size_t>((top + y) * width_ + left + x)] =
-            image[static_cast<std::size_t>(y * width + x)];
+            image.Pixels[static_cast<std::size_t>(y * width + x)];
   }
 
   void Sixel(std::string_view sequence) {
@@ -91,12 +130,18 @@ class ImageTerminal {
                                       &palette, &colours, allocator))) {
       Fault("sixel that does not decode");
     } else {
-      std::vector<pc::Rgb> image;
+      // A terminal draws sixel in bands of six rows and scrolls, images
+      // and all, for a band that reaches its last row.
+      const auto bands = std::count(sequence.begin(), sequence.end(), '-') + 1;
+      if (row_ * cellHeight_ + 6 * bands > height_ - cellHeight_)
+        Fault("sixel band in the window's last row");
+      Image image{width, height, {}, row_, column_};
       for (int i = 0; i < width * height; ++i) {
         const unsigned char* c = palette + 3 * indices[i];
-        image.push_back({c[0], c[1], c[2]});
+        image.Pixels.push_back({c[0], c[1], c[2]});
       }
-      Paint(width, height, image);
+      ++images_;
+      Paint(image);
     }
     sixel_allocator_free(allocator, indices);
     sixel_allocator_free(allocator, palette);
@@ -108,11 +153,30 @@ class ImageTerminal {
   void Kitty(std::string_view command) {
     if (!command.starts_with('G')) return Fault("APC that is not kitty's");
     const std::size_t semicolon = command.find(';');
-    const std::string keys(command.substr(1, semicolon - 1));
-    if (keys.find("a=d") != std::string::npos) return;
+    const std::string keys = "," + std::string(command.substr(1, semicolon - 1)) + ",";
+    const auto key = [&](std::string_view name) {
+      const std::size_t at = keys.find("," + std::string(name) + "=");
+      return at == std::string::npos
+                 ? std::string()
+                 : keys.substr(at + name.size() + 2, keys.find(',', at + 1) - at - name.size() - 2);
+    };
+    if (key("a") == "d") {
+      if (key("d") == "A") kitty_.clear();
+      else if (key("d") == "I") kitty_.erase(static_cast<uint32_t>(std::stoul(key("i"))));
+      else Fault("unknown delete " + key("d"));
+      return;
+    }
+    if (key("a") == "p") {
+      const auto found = kitty_.find(static_cast<uint32_t>(std::stoul(key("i"))));
+      if (found == kitty_.end()) return Fault("placement of no image");
+      found->second.Row = row_;
+      found->second.Column = column_;
+      return;
+    }
+    if (payload_.empty()) pendingId_ = static_cast<uint32_t>(std::stoul(key("i")));
     if (semicolon == std::string_view::npos) return Fault("kitty command without payload");
     payload_.append(command.substr(semicolon + 1));
-    if (keys.find("m=1") != std::string::npos) return;
+    if (key("m") == "1") return;
     const std::string png = Base64Decoded(std::exchange(payload_, {}));
     png_image decoded{};
     decoded.version = PNG_IMAGE_VERSION;
@@ -121,10 +185,12 @@ class ImageTerminal {
     decoded.format = PNG_FORMAT_RGB;
     std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(decoded));
     png_image_finish_read(&decoded, nullptr, rgb.data(), 0, nullptr);
-    std::vector<pc::Rgb> image;
+    Image image{
+        static_cast<int>(decoded.width), static_cast<int>(decoded.height), {}, row_, column_};
     for (std::size_t at = 0; at + 2 < rgb.size(); at += 3)
-      image.push_back({rgb[at], rgb[at + 1], rgb[at + 2]});
-    Paint(static_cast<int>(decoded.width), static_cast<int>(decoded.height), image);
+      image.Pixels.push_back({rgb[at], rgb[at + 1], rgb[at + 2]});
+    ++images_;
+    kitty_[pendingId_] = std::move(image);
   }
 
   static std::string Base64Decoded(std::string_view text) {
@@ -152,7 +218,10 @@ class ImageTerminal {
   int cellWidth_, cellHeight_, width_, height_;
   std::vector<pc::Rgb> pixels_;
   int row_ = 0, column_ = 0;
+  int top_ = 0, bottom_ = height_ / cellHeight_ - 1;  // the scroll region's rows
   int images_ = 0;
   std::string payload_;
+  uint32_t pendingId_ = 0;
+  std::map<uint32_t, Image> kitty_;
   std::vector<std::string> faults_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ImageTerminal.h"
 #include "PixelsShown.h"
 
@@ -27,7 +29,8 @@ TEST(PixelScreen, ShowsEachGlyphPixelForPixelAndSendsOnlyChanges) {
   for (const Window& window : Windows) {
     SCOPED_TRACE(std::to_string(window.Size.Columns) + " columns, " +
                  (window.Protocol == GraphicsProtocol::Sixel ? "sixel" : "kitty"));
-    const host::PixelGeometry geometry = host::FitPicture(window.Size, window.Cell, {8, 16}, 25);
+    const host::PixelGeometry geometry = host::FitPicture(
+        host::RoomForImages(window.Size, window.Protocol), window.Cell, {8, 16}, 25);
     host::PixelScreen screen(window.Protocol, false);
     ASSERT_TRUE(screen.LoadFont(25));
     screen.Place(geometry);
@@ -61,6 +64,17 @@ TEST(PixelScreen, ShowsEachGlyphPixelForPixelAndSendsOnlyChanges) {
     cells[2 * (20 * 80 + 70) + 1] |= 0x80;
     EXPECT_LT(show(false), whole / 5);
     EXPECT_LT(show(true), whole / 5);
+
+    // The page moves up a line: where its rows lie on whole terminal rows,
+    // the images shown move and only the row that enters is sent.
+    display.CursorVisible = false;
+    show(false);
+    std::copy(cells.begin() + 160, cells.end(), cells.begin());
+    std::fill(cells.end() - 160, cells.end(), 0x2E);
+    const std::size_t scrolled = show(false);
+    if (16 * geometry.Scale % window.Cell.Height == 0) {
+      EXPECT_LT(scrolled, whole / 5);
+    }
   }
 }
 

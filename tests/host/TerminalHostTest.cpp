@@ -182,7 +182,8 @@ TEST(TerminalHost, AutoGraphicsTakesWhatTheTerminalAnswers) {
       ImageTerminal images(80, 25, 8, 16);
       images.Write(shown.substr(shown.find("\x1b[?2026h")));
       EXPECT_EQ(PixelDifference(images, host::ComposePicture(display, {80, 25}, false),
-                                host::FitPicture({80, 25}, {8, 16}, {8, 16}, 25),
+                                host::FitPicture(host::RoomForImages({80, 25}, c.Protocol), {8, 16},
+                                                 {8, 16}, 25),
                                 c.Protocol == GraphicsProtocol::Sixel ? 2 : 0),
                 "");
     }
