@@ -93,8 +93,7 @@ quit_in_xterm() {
 
 # Sixel, asked for and found: the screen as pixels. The window is a row
 # taller than the picture: xterm scrolls its screen up a row whenever an
-# image reaches its last row, whether the cursor is asked to stay beside the
-# image (DECSET 8452) or not.
+# image reaches its last row, so no image is drawn there.
 sixel_rows=26
 if [ ${#graphics[@]} -gt 0 ]; then
   for choice in sixel auto; do
