@@ -73,9 +73,6 @@ RUN
     'numColorRegisters: 256'
     'metaSendsEscape: true'   # Alt as the ESC prefix the program reads
     'cursorBlink: false'
-    # The program asks the size of a cell in pixels, which xterm answers
-    # only with window operations allowed.
-    'allowWindowOps: true'
     # No image larger than this is shown, 1000 x 1000 pixels unless told:
     # the screen at twice the PC's size is 1280 wide.
     'maxGraphicSize: 2000x2000'
