@@ -70,9 +70,7 @@ echo \$? > "$E2E_TMP/status"
 exec sleep 600
 RUN
   local resources=(
-    'numColorRegisters: 256'
     'metaSendsEscape: true'   # Alt as the ESC prefix the program reads
-    'cursorBlink: false'
     # No image larger than this is shown, 1000 x 1000 pixels unless told:
     # the screen at twice the PC's size is 1280 wide.
     'maxGraphicSize: 2000x2000'
