@@ -115,6 +115,14 @@ if [ ${#graphics[@]} -gt 0 ]; then
   xterm_wait_for "$pictures/main-2.ppm"
   quit_in_xterm "sixel, twice as large"
   XTERM_ZOOM=1
+  # A window grown to twice the picture's size, and a row to spare as
+  # before: the picture grows with it.
+  xterm_start vt340 $sixel_rows --graphics sixel
+  xterm_pointer 80 25
+  xterm_wait_for "$pictures/main-1.ppm"
+  xdotool windowsize "$XTERM_WINDOW" 1280 $((16 * (2 * sixel_rows - 1)))
+  xterm_wait_for "$pictures/main-2.ppm"
+  quit_in_xterm "sixel, grown"
 else
   echo "skipped: the screen as pixels, which this tessera does not draw"
 fi
