@@ -77,7 +77,8 @@ RUN
   )
   local options=() resource
   for resource in "${resources[@]}"; do options+=(-xrm "XTerm*$resource"); done
-  xterm -ti "$id" -geometry "80x$rows+0+0" -fn "-tessera-pc-medium-r-normal--$((16 * XTERM_ZOOM))-*" \
+  # HOME: the person's own X resources (~/.Xdefaults) stay out of it.
+  HOME=$E2E_TMP xterm -ti "$id" -geometry "80x$rows+0+0" -fn "-tessera-pc-medium-r-normal--$((16 * XTERM_ZOOM))-*" \
     -b 0 -bw 0 +sb "${options[@]}" -e sh "$E2E_TMP/xterm-run.sh" 2>"$E2E_TMP/xterm.log" &
   XTERM_PID=$!
   local deadline=$((SECONDS + E2E_TIMEOUT))
