@@ -1,10 +1,12 @@
 #!/bin/bash
-# In a real terminal, xterm: where it draws sixel images (as a VT340), the
-# main screen and a piece in the view, paged, are the very pixels of
-# --print --format png of the same cells; where it does not (as a VT100),
-# --graphics auto falls back to the text screen, whose cells the terminal
-# draws in the same font to the same pixels, and the program works as ever.
-# Every way out gives the window back to the shell with nothing left on it.
+# In a real terminal, xterm. Where it draws sixel images (as a VT340), with
+# --graphics sixel or auto: the main screen and a piece in the view, paged,
+# are the very pixels of --print --format png of the same cells; a piece
+# blinks, lit and dark in turn; cells twice the PC's size, or a window grown
+# to twice the picture's, draw it twice as large. Where it does not (as a
+# VT100), --graphics auto falls back to the text screen, whose cells the
+# terminal draws in the same font to the same pixels, and the program works
+# as ever. Every way out gives the window back with nothing left on it.
 . "$(dirname "$0")/harness.bash"
 . "$E2E_HERE/xterm.bash"
 
@@ -74,14 +76,16 @@ view_blinking() {
 # again, in the terminal's own colours: nothing of the program's screen,
 # image or text, is left on it.
 expect_given_back() {
-  local status
+  local status left deadline=$((SECONDS + E2E_TIMEOUT))
   status=$(xterm_wait_exit)
   [ "$status" = "$1" ] || fail "$2: exit status $status"
-  sleep 0.2
-  xterm_shot "$E2E_TMP/after.ppm"
-  local left
-  left=$(python3 "$E2E_HERE/pixels.py" leftover "$E2E_TMP/after.ppm")
-  [ "$left" = 0 ] || fail "$2: $left pixels of the program's left on the screen"
+  while :; do
+    xterm_shot "$E2E_TMP/after.ppm"
+    left=$(python3 "$E2E_HERE/pixels.py" leftover "$E2E_TMP/after.ppm")
+    [ "$left" != 0 ] || break
+    [ $SECONDS -lt $deadline ] || fail "$2: $left pixels of the program's left on the screen"
+    sleep 0.1
+  done
   xterm_stop
 }
 
