@@ -1,7 +1,8 @@
 // What Tessera asks of a terminal and of the machine, measured on a
 // pseudo-terminal of 80 x 25 with three real pieces of art: the bytes one
 // LineDown and one PageDown write (beside what `less -R` writes for a page of
-// the same piece in UTF-8), the processor time while nothing happens, the
+// the same piece in UTF-8, and beside what the same keys write with the
+// screen as sixel and kitty images), the processor time while nothing happens, the
 // resident memory while a piece is shown, and how close the emulated modem
 // line keeps to its exact pace; and the time from Enter to the first page of
 // a 5 MB piece, shown early and after the whole conversion, beside less
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "BenchPc.h"
@@ -46,6 +48,16 @@ const Piece Pieces[] = {
     {"AN-D2", "chung-leong+react-ansi-animation/AN-D2.ANS", {376.75, 12117, 1741.5}},
     {"CDI-NFO", "AmigaTextFiles+demo/CDI.NFO", {158.875, 1739.5, 2082}}};
 const Piece& Shown = Pieces[2];
+
+// The screen as pixels, in each protocol: how many times the text's bytes a
+// key wrote when this bench was written, the most of any piece (the text's
+// few bytes make CDI-NFO's the most). The terminal says no pixel size here,
+// so cells are taken as the PC's, and sixel loses the last row.
+struct Protocol {
+  const char* Name;
+  double LineDown, PageDown;
+};
+const Protocol Protocols[] = {{"sixel", 23, 14.5}, {"kitty", 7.2, 7.2}};
 
 constexpr const char* Down = "\x1b[B";
 constexpr const char* PageDown = "\x1b[6~";
@@ -93,10 +105,16 @@ const milliseconds Quiet(150);
 const milliseconds StartQuiet(400);
 const milliseconds Most(20'000);
 
+std::vector<std::string> TesseraWith(std::vector<std::string> options) {
+  options.insert(options.begin(), TESSERA_BINARY);
+  return options;
+}
+
 // Tessera started in the piece's folder with the piece open in the view.
 struct Viewing {
-  explicit Viewing(const Piece& piece, const char* before = "")
-      : session({TESSERA_BINARY}, FolderOf(piece)) {
+  explicit Viewing(const Piece& piece, const char* before = "",
+                   const std::vector<std::string>& options = {})
+      : session(TesseraWith(options), FolderOf(piece)) {
     session.ReadUntilQuiet(StartQuiet, Most);
     if (*before != '\0') {
       session.Type(before);
@@ -125,9 +143,10 @@ double BytesPerKey(PtySession& session, const char* key, int presses) {
   return static_cast<double>(bytes) / presses;
 }
 
-void TesseraKeys(benchmark::State& state, const Piece& piece, const char* key, int presses) {
+void TesseraKeys(benchmark::State& state, const Piece& piece, const char* key, int presses,
+                 const std::vector<std::string>& options) {
   for (auto _ : state) {
-    Viewing view(piece);
+    Viewing view(piece, "", options);
     view.session.ReadUntilQuiet(StartQuiet, Most);
     state.counters["bytes per key"] = BytesPerKey(view.session, key, presses);
   }
@@ -237,9 +256,23 @@ int main(int argc, char** argv) {
   for (const Piece& piece : Pieces) {
     const std::string name = piece.Name;
     Register(benchmark::RegisterBenchmark(("tessera/LineDown/" + name).c_str(), TesseraKeys, piece,
-                                          Down, LineDowns));
+                                          Down, LineDowns, std::vector<std::string>{}));
     Register(benchmark::RegisterBenchmark(("tessera/PageDown/" + name).c_str(), TesseraKeys, piece,
-                                          PageDown, PageDowns));
+                                          PageDown, PageDowns, std::vector<std::string>{}));
+    // The same keys with the screen as pixels, each protocol beside the text.
+    for (const Protocol& protocol : Protocols) {
+      const std::vector<std::string> options = {"--graphics", protocol.Name};
+      for (const auto& [key, bytes, presses, recorded] :
+           {std::tuple{"LineDown", Down, LineDowns, protocol.LineDown},
+            std::tuple{"PageDown", PageDown, PageDowns, protocol.PageDown}}) {
+        const std::string run = "tessera/" + std::string(key) + "/" + name + "/" + protocol.Name;
+        Register(
+            benchmark::RegisterBenchmark(run.c_str(), TesseraKeys, piece, bytes, presses, options));
+        ratios.push_back({{run, "bytes per key"},
+                          {"tessera/" + std::string(key) + "/" + name, "bytes per key"},
+                          1.25 * recorded});
+      }
+    }
     Register(benchmark::RegisterBenchmark(("less/PageDown/" + name).c_str(), LessPages, piece));
     ratios.push_back({{"tessera/LineDown/" + name, "bytes per key"},
                       {"", "recorded bytes", piece.Bytes.LineDown},
