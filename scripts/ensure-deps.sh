@@ -17,6 +17,12 @@ command -v clang-format >/dev/null 2>&1 || missing="$missing clang-format"
 # Terminals that show images get sixel images from libsixel.
 [ -f /usr/include/sixel/sixel.h ] || missing="$missing libsixel-dev"
 command -v 7z >/dev/null 2>&1 || missing="$missing p7zip-full"
+# A real terminal on an X server of its own, typed at and photographed.
+command -v Xvfb >/dev/null 2>&1 || missing="$missing xvfb"
+command -v xterm >/dev/null 2>&1 || missing="$missing xterm"
+command -v xwd >/dev/null 2>&1 || missing="$missing x11-apps"
+command -v xdotool >/dev/null 2>&1 || missing="$missing xdotool"
+command -v convert >/dev/null 2>&1 || missing="$missing imagemagick"
 # The fuzzers need clang's fuzzer runtime, which Debian ships apart from clang.
 if command -v clang++ >/dev/null 2>&1 &&
   ! echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |
