@@ -50,11 +50,17 @@ class FileView {
   // went to, or none for Esc or a click.
   std::optional<ViewedPiece> ShowPiece(const ViewedPiece& piece, const PieceBeside& beside,
                                        std::unique_ptr<Pager>& pager);
-  void OpenPiece(const ViewedPiece& piece, int16_t screenRows, std::unique_ptr<Pager>& pager);
+  // True when it has painted the first page itself.
+  bool OpenPiece(const ViewedPiece& piece, int16_t screenRows, std::unique_ptr<Pager>& pager);
   // The steps of a view, in the order ViewFile takes them.
   int16_t SwitchScreenSize();
   void ChooseBackground(bool isAnsi);
-  ConvertedPicture ConvertPicture(const dos::PathStr& path, int16_t screenRows);
+  // On the emulated line a piece the interpreter plays is played first;
+  // true when it was. Esc leaves the view (ViewLeftEarly).
+  bool PlayPiece(const dos::PathStr& path, int16_t screenRows);
+  // `blankFirst`: the screen is cleared before, rather than keeping what a
+  // playback left there.
+  ConvertedPicture ConvertPicture(const dos::PathStr& path, int16_t screenRows, bool blankFirst);
   // One line on the blank view screen, until Esc or a click.
   void TellNotShown(std::string_view why, int16_t screenRows);
   std::unique_ptr<Pager> OpenText(const dos::PathStr& path, int16_t screenRows);
