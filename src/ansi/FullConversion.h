@@ -198,8 +198,8 @@ class FullConversion {
   static GridCanvas CanvasOn(CellWriter& cells, const SauceHints& hints, uint8_t blank) {
     return {cells, hints.Width, blank, GridCanvas::BudgetFor(hints.TextEnd)};
   }
-  static ScreenCanvas CanvasOn(TerminalScreen& screen, const SauceHints& /*hints*/, uint8_t blank) {
-    return {screen, blank};
+  static ScreenCanvas CanvasOn(TerminalScreen& screen, const SauceHints& hints, uint8_t blank) {
+    return {screen, hints.Width, blank};
   }
   bool IsOrdinary(uint8_t c) const {
     if constexpr (ReadsMore) return ordinary_[c];

@@ -1,5 +1,7 @@
 #include "ansi/FullInterpreter.h"
 
+#include <algorithm>
+
 #include "ansi/BinaryPicture.h"
 #include "ansi/FullConversion.h"
 #include "ansi/FullPlayback.h"
@@ -67,7 +69,7 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
 
 std::unique_ptr<PiecePlayback> FullInterpreter::OpenPlayback(std::string_view sourcePath,
                                                              const ViewerSettings& settings,
-                                                             int16_t rows) {
+                                                             int16_t columns, int16_t rows) {
   const dos::TestedIo tested(dos_);
   auto source = std::make_unique<SourceWindow>(dos_);
   if (!source->Open(sourcePath)) return nullptr;
@@ -76,5 +78,6 @@ std::unique_ptr<PiecePlayback> FullInterpreter::OpenPlayback(std::string_view so
   const PieceEncoding encoding = ReadPieceEncoding(*source, hints);
   // A read that failed leaves the piece to the conversion, which meets it.
   if (dos_.IOResult() != 0) return nullptr;
-  return PlayFullReading(dos_, std::move(source), hints, encoding, settings, rows);
+  return PlayFullReading(dos_, std::move(source), hints, encoding, settings,
+                         std::min(columns, hints.Width), rows);
 }

@@ -27,7 +27,7 @@ class FullInterpreter : public Interpreter {
                          std::string_view cellFile) override;
   bool ReadsText() const override { return true; }
   std::unique_ptr<PiecePlayback> OpenPlayback(std::string_view sourcePath,
-                                              const ViewerSettings& settings,
+                                              const ViewerSettings& settings, int16_t columns,
                                               int16_t rows) override;
 
  private:

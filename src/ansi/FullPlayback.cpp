@@ -8,10 +8,10 @@ template <bool ReadsMore>
 class FullPlayback final : public PiecePlayback {
  public:
   FullPlayback(dos::Runtime& dos, std::unique_ptr<SourceWindow> source, const SauceHints& hints,
-               const PieceEncoding& encoding, const ViewerSettings& settings, int16_t rows,
-               bool extendedColors)
+               const PieceEncoding& encoding, const ViewerSettings& settings, int16_t columns,
+               int16_t rows, bool extendedColors)
       : PiecePlayback(TerminalScreen(
-            hints.Width, rows, Rendition(settings.ViewMode, extendedColors).ErasedAttribute())),
+            dos, columns, rows, Rendition(settings.ViewMode, extendedColors).ErasedAttribute())),
         dos_(dos),
         source_(std::move(source)),
         conversion_(*source_, Drawn(), hints, settings.ViewMode, extendedColors, encoding) {}
@@ -33,17 +33,15 @@ class FullPlayback final : public PiecePlayback {
 
 }  // namespace
 
-std::unique_ptr<PiecePlayback> PlayFullReading(dos::Runtime& dos,
-                                               std::unique_ptr<SourceWindow> source,
-                                               const SauceHints& hints,
-                                               const PieceEncoding& encoding,
-                                               const ViewerSettings& settings, int16_t rows) {
+std::unique_ptr<PiecePlayback> PlayFullReading(
+    dos::Runtime& dos, std::unique_ptr<SourceWindow> source, const SauceHints& hints,
+    const PieceEncoding& encoding, const ViewerSettings& settings, int16_t columns, int16_t rows) {
   // Composed as the conversion composes the piece's colours.
   const bool extended = settings.ExtendedColors || hints.BrightBackgrounds;
   if (encoding.ReadsMore()) {
     return std::make_unique<FullPlayback<true>>(dos, std::move(source), hints, encoding, settings,
-                                                rows, extended);
+                                                columns, rows, extended);
   }
   return std::make_unique<FullPlayback<false>>(dos, std::move(source), hints, encoding, settings,
-                                               rows, extended);
+                                               columns, rows, extended);
 }

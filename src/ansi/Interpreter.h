@@ -50,14 +50,16 @@ class Interpreter {
   virtual Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
                                  std::string_view cellFile) = 0;
 
-  // The piece at `sourcePath` to be played onto a screen of its width and
-  // `rows`, byte by byte, before its finished picture is shown; none where
-  // the reading plays nothing (the classic one), the piece is no stream of
-  // bytes to play (the binary formats) or it cannot be opened. May stop the
-  // program with a run-time error, as a conversion's start does.
+  // The piece at `sourcePath` to be played byte by byte, before its
+  // finished picture is shown, onto a screen of `columns` by `rows` (a
+  // wider piece plays on its own width, and the screen keeps the columns it
+  // has); none where the reading plays nothing (the classic one), the piece
+  // is no stream of bytes to play (the binary formats) or it cannot be
+  // opened. May stop the program with a run-time error, as a conversion's
+  // start does.
   virtual std::unique_ptr<PiecePlayback> OpenPlayback(std::string_view /*sourcePath*/,
                                                       const ViewerSettings& /*settings*/,
-                                                      int16_t /*rows*/) {
+                                                      int16_t /*columns*/, int16_t /*rows*/) {
     return nullptr;
   }
 

@@ -18,9 +18,10 @@ class ScreenCanvas {
  public:
   using Target = TerminalScreen;
 
-  // `blank` is the attribute of the rows a scroll brings in.
-  ScreenCanvas(TerminalScreen& screen, uint8_t blank)
-      : screen_(screen), width_(screen.Width()), rows_(screen.Rows()), blank_(blank) {}
+  // A piece `width` columns wide on `screen`; `blank` is the attribute of
+  // the rows a scroll brings in.
+  ScreenCanvas(TerminalScreen& screen, int16_t width, uint8_t blank)
+      : screen_(screen), width_(width), rows_(screen.Rows()), blank_(blank) {}
 
   void Write(std::span<const uint8_t> text, uint8_t attr) {
     for (const uint8_t ch : text) PutAndAdvance(ch, attr);
@@ -33,7 +34,8 @@ class ScreenCanvas {
   std::ptrdiff_t WriteUntil(const uint8_t* from, const uint8_t* to, uint8_t attr, Ends ends) {
     const std::ptrdiff_t room = std::min<std::ptrdiff_t>(to - from, width_ - column_ - 1);
     std::ptrdiff_t n = 0;
-    for (; n < room && !ends(from[n]); ++n) screen_.Put(CursorPos() + int32_t(n), from[n], attr);
+    for (; n < room && !ends(from[n]); ++n)
+      screen_.Put(row_, column_ + static_cast<int32_t>(n), from[n], attr);
     column_ += static_cast<int32_t>(n);
     return n;
   }
@@ -69,9 +71,8 @@ class ScreenCanvas {
   int32_t Column() const { return column_; }
 
  private:
-  int32_t CursorPos() const { return row_ * width_ + column_; }
   void PutAndAdvance(uint8_t ch, uint8_t attr) {
-    screen_.Put(CursorPos(), ch, attr);
+    screen_.Put(row_, column_, ch, attr);
     if (++column_ == width_) NextRow();
   }
 

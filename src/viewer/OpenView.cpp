@@ -1,5 +1,6 @@
 #include "viewer/EarlyPage.h"
 #include "viewer/FileView.h"
+#include "viewer/PageSpan.h"
 #include "viewer/PiecePlayer.h"
 #include "viewer/TextPager.h"
 #include "viewer/ViewLeftEarly.h"
@@ -29,7 +30,7 @@ void FileView::ChooseBackground(bool isAnsi) {
 // it to go up before it reads its keys.
 bool FileView::PlayPiece(const dos::PathStr& path, int16_t screenRows) {
   const std::unique_ptr<PiecePlayback> playback =
-      interpreter_.OpenPlayback(path, settings_, screenRows);
+      interpreter_.OpenPlayback(path, settings_, PageSpan::ScreenColumns, screenRows);
   if (playback == nullptr) return false;
   screen_.SetColors(15, 0);
   console_.ClrScr();

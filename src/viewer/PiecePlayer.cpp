@@ -7,12 +7,20 @@
 
 namespace {
 constexpr char EscKey = 27;
+// However long a frame was held up (the program suspended, a slow disk), it
+// plays no more than this: the playback catches up over the frames after,
+// each of which hears the keys, rather than in one stretch that may take
+// long on a piece of clears.
+constexpr int32_t MostBytesAFrame = 4096;
 }  // namespace
 
 PlaybackEnd PiecePlayer::Play(PiecePlayback& playback) {
   const uint64_t start = console_.NowMicros();
+  int32_t played = 0;
   for (;;) {
-    const bool more = playback.PlayTo(BytesOnTheLine(console_.NowMicros() - start, bitsPerSecond_));
+    const int32_t arrived = BytesOnTheLine(console_.NowMicros() - start, bitsPerSecond_);
+    played = arrived - played > MostBytesAFrame ? played + MostBytesAFrame : arrived;
+    const bool more = playback.PlayTo(played);
     Show(playback);
     if (!more) return PlaybackEnd::Played;
     if (console_.KeyPressed()) {
@@ -34,7 +42,7 @@ void PiecePlayer::Show(const PiecePlayback& playback) {
   const TerminalScreen& played = playback.Screen();
   constexpr std::size_t CellBytes = TerminalScreen::CellBytes;
   const std::size_t shown =
-      std::min<std::size_t>(static_cast<std::size_t>(played.Width()), PageSpan::ScreenColumns) *
+      std::min<std::size_t>(static_cast<std::size_t>(played.Columns()), PageSpan::ScreenColumns) *
       CellBytes;
   uint8_t* const video = screen_.VideoMemory();
   const int32_t rows = std::min<int32_t>(played.Rows(), screenRows_);

@@ -30,7 +30,7 @@ constexpr int16_t ScreenRows = 4;
 struct PiecePlaybackTest : FullConversionTest {
   std::unique_ptr<PiecePlayback> Open(std::string_view name, std::string_view bytes) {
     folder.Write(std::string(name), bytes);
-    return full.OpenPlayback(name, settings, ScreenRows);
+    return full.OpenPlayback(name, settings, 80, ScreenRows);
   }
   static std::vector<std::string> RowsOf(const TerminalScreen& screen) {
     std::vector<std::string> rows;
@@ -49,7 +49,7 @@ TEST_F(PiecePlaybackTest, ShowsTheScreenAsTheBytesArrive) {
   for (const Step& step : Animation) piece += step.Bytes;
   const std::unique_ptr<PiecePlayback> playback = Open("ANIM.ANS", piece);
   ASSERT_NE(playback, nullptr);
-  EXPECT_EQ(playback->Screen().Width(), 80);
+  EXPECT_EQ(playback->Screen().Columns(), 80);
   int32_t count = 0;
   for (const Step& step : Animation) {
     count += static_cast<int32_t>(step.Bytes.size());
@@ -81,16 +81,27 @@ TEST_F(PiecePlaybackTest, ThePlaybackEndsWithTheText) {
   EXPECT_EQ(RowsOf(marked->Screen())[0], "Seen");
   const std::unique_ptr<PiecePlayback> recorded = Open("RECORD.ANS", "Art" + CharacterSauce(1, 40));
   ASSERT_NE(recorded, nullptr);
-  EXPECT_EQ(recorded->Screen().Width(), 40);
+  EXPECT_EQ(recorded->Screen().Columns(), 40);
   EXPECT_FALSE(recorded->PlayTo(1000));
   EXPECT_EQ(RowsOf(recorded->Screen())[0], "Art");
 }
 
+// A piece wider than the screen plays on its own width: the cursor wraps at
+// its last column, and what it draws beyond the screen's is not kept.
+TEST_F(PiecePlaybackTest, AWidePiecePlaysOnItsWidthAndKeepsTheScreensColumns) {
+  const std::unique_ptr<PiecePlayback> wide =
+      Open("WIDE.ANS", "A\x1b[1;100HB" + std::string(100, 'x') + CharacterSauce(1, 160));
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(wide->Screen().Columns(), 80);
+  EXPECT_FALSE(wide->PlayTo(1000));
+  EXPECT_EQ(RowsOf(wide->Screen()), (std::vector<std::string>{"A", std::string(40, 'x'), "", ""}));
+}
+
 TEST_F(PiecePlaybackTest, OnlyTheFullReadingPlaysAndOnlyStreamsOfBytes) {
   folder.Write("ART.ANS", "Hello");
-  EXPECT_EQ(interpreter.OpenPlayback("ART.ANS", settings, ScreenRows), nullptr) << "classic";
+  EXPECT_EQ(interpreter.OpenPlayback("ART.ANS", settings, 80, ScreenRows), nullptr) << "classic";
   EXPECT_EQ(Open("ART.BIN", std::string(320, 'x')), nullptr) << "binary cells";
-  EXPECT_EQ(full.OpenPlayback("GONE.ANS", settings, ScreenRows), nullptr) << "no such file";
+  EXPECT_EQ(full.OpenPlayback("GONE.ANS", settings, 80, ScreenRows), nullptr) << "no such file";
 }
 
 }  // namespace

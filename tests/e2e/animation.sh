@@ -33,7 +33,8 @@ second=$(count_shown)
 
 keys Space
 wait_until text 1 1 "1999"
-expect "text 2 1 L01" "text 25 1 L24"
+wait_until text 25 1 "L24"
+expect "text 2 1 L01"
 keys PageDown
 wait_until text 25 1 "L49"
 expect "text 1 1 L25"
