@@ -94,7 +94,6 @@ class FullConversion {
   // sequence or code that starts before it is read whole. False once the
   // picture has ended.
   [[gnu::always_inline]] bool RunTo(int32_t until) {
-    if (ended_) return false;
     until = std::min(until, end_);  // the metadata record after the text is no part of the picture
     // The window's bytes from position heldFrom on, up to the end of the
     // text, held in locals from `held` to `stop`; the byte being handled is
@@ -185,7 +184,7 @@ class FullConversion {
       }
       if (canvas_.EndsPictureAt(source_)) break;
     }
-    ended_ = true;
+    next_ = end_;  // a call after the end finds nothing more
     return false;
   }
 
@@ -360,7 +359,6 @@ class FullConversion {
   Canvas canvas_;
   int32_t end_;
   int32_t next_ = 0;  // where the next RunTo reads on
-  bool ended_ = false;
   bool brightBackgrounds_;
 };
 
