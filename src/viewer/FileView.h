@@ -17,7 +17,8 @@
 
 // The view of one picked file over the main screen: ANSI art converted into
 // the cell file and paged cell by cell, anything else paged as text, both at
-// the emulated line's speed, until Esc or a click. It reads the settings as
+// the emulated line's speed, until Esc or a click; on that line, a piece the
+// interpreter plays is played first, byte by byte. It reads the settings as
 // they stand when a view opens and converts with the interpreter it is given.
 class FileView {
  public:

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 #include <tuple>
 
@@ -32,9 +31,8 @@ TEST(LineRateTest, CountsTenBitsAByteFromTheStart) {
 std::string Counter(int steps, int lines) {
   std::string piece;
   for (int n = 0; n < steps; ++n) {
-    char step[16];
-    std::snprintf(step, sizeof step, "\x1b[1;1H%04d", n);
-    piece += step;
+    const std::string count = std::to_string(n % 10000);
+    piece += "\x1b[1;1H" + std::string(4 - count.size(), '0') + count;
   }
   return piece + "\r\n" + NumberedText(1, lines);
 }
