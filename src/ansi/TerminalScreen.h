@@ -15,8 +15,9 @@ class TerminalScreen {
  public:
   static constexpr std::size_t CellBytes = 2;
 
-  // A screen of `columns` by `rows` blanks in `blank`. Stops the program
-  // with run-time error 203 when the heap lacks room for it.
+  // A screen of `columns` by `rows` blanks in `blank`, as many of the
+  // columns as one heap block holds. Stops the program with run-time error
+  // 203 when the heap lacks room for it.
   TerminalScreen(dos::Runtime& dos, int16_t columns, int16_t rows, uint8_t blank);
 
   int16_t Columns() const { return columns_; }

@@ -95,6 +95,13 @@ TEST_F(PiecePlaybackTest, AWidePiecePlaysOnItsWidthAndKeepsTheScreensColumns) {
   EXPECT_EQ(wide->Screen().Columns(), 80);
   EXPECT_FALSE(wide->PlayTo(1000));
   EXPECT_EQ(RowsOf(wide->Screen()), (std::vector<std::string>{"A", std::string(40, 'x'), "", ""}));
+
+  // However wide a screen is asked for, it keeps what one heap block holds.
+  folder.Write("HUGE.ANS", "x" + CharacterSauce(1, 1024));
+  const std::unique_ptr<PiecePlayback> huge = full.OpenPlayback("HUGE.ANS", settings, 1024, 50);
+  ASSERT_NE(huge, nullptr);
+  EXPECT_EQ(huge->Screen().Columns(), 65528 / (50 * 2));
+  EXPECT_FALSE(huge->PlayTo(100));
 }
 
 TEST_F(PiecePlaybackTest, OnlyTheFullReadingPlaysAndOnlyStreamsOfBytes) {
