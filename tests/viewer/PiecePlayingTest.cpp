@@ -50,9 +50,10 @@ struct PiecePlayingTest : ::testing::Test {
   void ViewPiece(const std::string& bytes) {
     fullView.ViewFile(folder.DosFile(pc.Machine, "ANIM.ANS", bytes), true);
   }
+  // A terminal that reports no releases sends the press alone.
   void ScriptKey(uint8_t scanCode, uint8_t character, uint64_t atMicros) {
     pc.Host.PressKey(scanCode, character, 0, atMicros);
-    pc.Host.ReleaseKey(scanCode, atMicros + 50 * Ms);
+    if (pc.Host.ReportsReleases()) pc.Host.ReleaseKey(scanCode, atMicros + 50 * Ms);
   }
   std::string RowBefore(uint64_t atMicros, int row) {
     return Trimmed(FrameBefore(pc, atMicros).RowText(row));
@@ -62,15 +63,22 @@ struct PiecePlayingTest : ::testing::Test {
 // The count on the screen follows the clock, a frame behind at most; the
 // key that stops the playback shows the finished picture's first page, and
 // does nothing more, whatever key it is; the page then pages at the line's
-// speed as ever.
+// speed as ever. The same on a terminal that reports no key releases.
 TEST_F(PiecePlayingTest, AKeyStopsThePlaybackAndTheFinishedPicturePages) {
-  for (const auto& [scanCode, character] : {std::pair<uint8_t, uint8_t>{ScanSpace, ' '},
-                                            std::pair<uint8_t, uint8_t>{ScanPageDown, 0}}) {
+  for (const auto& [releases, scanCode, character] : {
+           std::tuple<bool, uint8_t, uint8_t>{true, ScanSpace, ' '},
+           {true, ScanPageDown, 0},
+           {false, ScanPageDown, 0},
+       }) {
+    // The view reads from the terminal whether it reports releases when it
+    // is made.
+    pc.Host.SetReportsReleases(releases);
+    FileView view{pc.Services, app.Screen, app.Settings, app.Full};
     const uint64_t start = pc.Clock.NowMicros();
     ScriptKey(scanCode, character, start + 1000 * Ms);
     ScriptKey(ScanPageDown, 0, start + 2000 * Ms);
     ScriptKey(ScanEsc, 0x1B, start + 6000 * Ms);
-    ViewPiece(Counter(500, 60));
+    view.ViewFile(folder.DosFile(pc.Machine, "ANIM.ANS", Counter(500, 60)), true);
 
     const int shown = std::stoi(RowBefore(start + 1000 * Ms, 0));
     EXPECT_LE(shown, 95) << "960 bytes in the first second";
