@@ -27,7 +27,8 @@ void FileView::ChooseBackground(bool isAnsi) {
 }
 
 // The key that stopped the playback does nothing more: the view waits for
-// it to go up before it reads its keys.
+// it to go up before it reads its keys. A click ends the view once the last
+// button is up, as it does after the playback.
 bool FileView::PlayPiece(const dos::PathStr& path, int16_t screenRows) {
   const std::unique_ptr<PiecePlayback> playback =
       interpreter_.OpenPlayback(path, settings_, PageSpan::ScreenColumns, screenRows);
@@ -36,7 +37,9 @@ bool FileView::PlayPiece(const dos::PathStr& path, int16_t screenRows) {
   console_.ClrScr();
   screen_.SetTextColours(pc::VgaPalette);
   switch (PiecePlayer(screen_, console_, settings_.Speed, screenRows).Play(*playback)) {
-    case PlaybackEnd::Left: throw ViewLeftEarly{};
+    case PlaybackEnd::Left:
+      while (screen_.Mouse().Buttons != 0) screen_.PollMouse();
+      throw ViewLeftEarly{};
     case PlaybackEnd::Stopped: keyboard_.WaitForKeysUp(true); break;
     case PlaybackEnd::Played: break;
   }

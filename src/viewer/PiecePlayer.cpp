@@ -28,6 +28,8 @@ PlaybackEnd PiecePlayer::Play(PiecePlayback& playback) {
       if (key == 0) console_.ReadKey();  // an extended key's scan code
       return key == EscKey ? PlaybackEnd::Left : PlaybackEnd::Stopped;
     }
+    screen_.PollMouse();
+    if (screen_.Mouse().Buttons != 0) return PlaybackEnd::Left;
     screen_.WaitRetrace();
   }
 }

@@ -20,7 +20,7 @@ constexpr int32_t BytesOnTheLine(uint64_t elapsedMicros, uint16_t bitsPerSecond)
 enum class PlaybackEnd : uint8_t {
   Played,   // to the piece's last byte
   Stopped,  // by a key
-  Left,     // by Esc: the view ends
+  Left,     // by Esc or a click: the view ends
 };
 
 // Plays a piece onto the view's screen as the emulated line brings its
@@ -37,8 +37,9 @@ class PiecePlayer {
         bitsPerSecond_(bitsPerSecond),
         screenRows_(screenRows) {}
 
-  // Plays until the piece ends or a key is typed; the key is taken. May let
-  // SignalReceived through, heard with the keyboard.
+  // Plays until the piece ends, a key is typed (it is taken) or a mouse
+  // button goes down. May let SignalReceived through, heard with the
+  // keyboard.
   PlaybackEnd Play(PiecePlayback& playback);
 
  private:

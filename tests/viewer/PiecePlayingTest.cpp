@@ -109,15 +109,24 @@ TEST_F(PiecePlayingTest, APieceThatEndsGivesWayToItsFinishedPictureAtOnce) {
   EXPECT_EQ(RowBefore(played + 100 * Ms, 24), "L24");
 }
 
-// Esc during the playback leaves the view at once, as after a paced paint,
-// with nothing of the view left behind.
-TEST_F(PiecePlayingTest, EscDuringThePlaybackLeavesTheView) {
-  const uint64_t start = pc.Clock.NowMicros();
-  ScriptKey(ScanEsc, 0x1B, start + 500 * Ms);
-  ViewPiece(Counter(100'000, 10));
-  EXPECT_LT(pc.Clock.NowMicros(), start + 1000 * Ms);
-  EXPECT_FALSE(CellFileExists(pc.Dos));
-  EXPECT_FALSE(app.Screen.HasSavedScreen());
+// Esc during the playback leaves the view at once, and a click once its
+// button is up, with nothing of the view left behind.
+TEST_F(PiecePlayingTest, EscOrAClickDuringThePlaybackLeavesTheView) {
+  for (const bool click : {false, true}) {
+    const uint64_t start = pc.Clock.NowMicros();
+    if (click) {
+      pc.Host.SetButtons(1, start + 500 * Ms);
+      pc.Host.SetButtons(0, start + 900 * Ms);
+    } else {
+      ScriptKey(ScanEsc, 0x1B, start + 500 * Ms);
+    }
+    ViewPiece(Counter(100'000, 10));
+    EXPECT_GE(pc.Clock.NowMicros(), start + (click ? 900 : 500) * Ms) << "click " << click;
+    EXPECT_LT(pc.Clock.NowMicros(), start + 1000 * Ms) << "click " << click;
+    EXPECT_TRUE(pc.Host.ScriptDone());
+    EXPECT_FALSE(CellFileExists(pc.Dos));
+    EXPECT_FALSE(app.Screen.HasSavedScreen());
+  }
 }
 
 // Art the full reading shows as cells, and every piece of the classic
