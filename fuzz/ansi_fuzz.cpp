@@ -1,15 +1,17 @@
 // Arbitrary bytes as a picked art file: detection, the description of its
 // metadata record and the conversion into the cell file by both
 // interpreters, on the virtual PC (unless the bytes make an archive, which
-// DOS shows as a folder). After every conversion the cell file must
+// DOS shows as a folder), and the full interpreter's playback of them onto
+// a screen, in two stretches. After every conversion the cell file must
 // hold exactly the cells it counts, in whole lines, and the classic cursor
-// must lie within them. The last byte of the input also sets
+// must lie within them; the playback must come to its end. The last byte of the input also sets
 // how much heap is free, so that small source windows and their reloads are
 // explored too; files may not grow beyond a few megabytes, which stands for
 // a full disk.
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "PieceFuzz.h"
@@ -92,6 +94,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             conversion.LineWidth <= MaxPictureWidth);
     Require(conversion.CellCount % conversion.LineWidth == 0);
     Require(CellFileRecords(r.pc.Services.Dos()) == conversion.CellCount);
+  });
+  RunStep(run, room, [size](Run& r) {
+    const std::unique_ptr<PiecePlayback> playback =
+        r.full.OpenPlayback("FUZZ.ANS", r.settings, 80, 25);
+    if (playback == nullptr) return;
+    playback->PlayTo(static_cast<int32_t>(size / 2));
+    Require(!playback->PlayTo(INT32_MAX));
   });
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "ansi/PieceEncoding.h"
 #include "ansi/Rendition.h"
 #include "ansi/SauceHints.h"
+#include "ansi/ScreenCanvas.h"
 #include "ansi/SourceWindow.h"
 #include "ansi/Utf8Text.h"
 #include "pc/Utf8.h"
@@ -66,18 +67,18 @@ inline constexpr std::size_t LongestCode =
 // One conversion: the source, the canvas and the colours. A piece written
 // in the colour codes of bulletin boards or in UTF-8 is read by a conversion
 // of its own, which gives more bytes a meaning: the pieces in neither lose
-// nothing to them.
-template <bool ReadsMore>
+// nothing to them. The canvas is the cell file's grid, or the screen of a
+// terminal the piece is played onto as its bytes arrive.
+template <bool ReadsMore, class Canvas = GridCanvas>
 class FullConversion {
  public:
-  FullConversion(SourceWindow& source, CellWriter& cells, const SauceHints& hints, int16_t viewMode,
-                 bool extendedColors, const PieceEncoding& encoding)
+  FullConversion(SourceWindow& source, typename Canvas::Target& target, const SauceHints& hints,
+                 int16_t viewMode, bool extendedColors, const PieceEncoding& encoding)
       : codes_(encoding.BbsCodes),
         ordinary_(OrdinaryIn(encoding)),
         source_(source),
-        cells_(cells),
         pen_(viewMode, extendedColors),
-        canvas_(cells, hints.Width, pen_.ErasedAttribute(), GridCanvas::BudgetFor(hints.TextEnd)),
+        canvas_(CanvasOn(target, hints, pen_.ErasedAttribute())),
         end_(hints.TextEnd),
         brightBackgrounds_(hints.BrightBackgrounds) {}
 
@@ -85,6 +86,15 @@ class FullConversion {
   // declines once the colours are composed as they change: as a call of its
   // own it takes a few percent more steps a picture.
   [[gnu::always_inline]] void Run() {
+    RunTo(end_);
+    canvas_.Complete();
+  }
+
+  // Reads on from where the last call stopped up to byte `until`; a
+  // sequence or code that starts before it is read whole. False once the
+  // picture has ended.
+  [[gnu::always_inline]] bool RunTo(int32_t until) {
+    until = std::min(until, end_);  // the metadata record after the text is no part of the picture
     // The window's bytes from position heldFrom on, up to the end of the
     // text, held in locals from `held` to `stop`; the byte being handled is
     // at `at`. They are asked for again only once used up: nothing but a
@@ -92,13 +102,17 @@ class FullConversion {
     const uint8_t* held = nullptr;
     const uint8_t* at = nullptr;
     const uint8_t* stop = nullptr;
-    int32_t heldFrom = 0;
+    int32_t heldFrom = next_;
     for (;;) {
       if (at == stop) {
         const int32_t pos = heldFrom + static_cast<int32_t>(at - held);
-        if (pos >= end_) break;
+        if (pos >= until) {
+          next_ = pos;
+          if (pos < end_) return true;
+          break;
+        }
         std::span<const uint8_t> bytes = source_.BytesFrom(pos);
-        bytes = bytes.first(std::min<std::size_t>(bytes.size(), end_ - pos));
+        bytes = bytes.first(std::min<std::size_t>(bytes.size(), until - pos));
         if (bytes.empty()) break;  // the source shrank: the picture ends where its bytes end
         held = at = bytes.data();
         stop = held + bytes.size();
@@ -168,17 +182,24 @@ class FullConversion {
           break;
         }
       }
-      if (canvas_.Exhausted() || cells_.EndsPictureAt(canvas_.End(), source_)) break;
+      if (canvas_.EndsPictureAt(source_)) break;
     }
-    canvas_.Complete();
+    next_ = end_;  // a call after the end finds nothing more
+    return false;
   }
 
   // A picture that reached the cell file's bound ends there.
-  int32_t CellCount() const { return std::min(canvas_.End(), cells_.Limit()); }
+  int32_t CellCount() const { return canvas_.CellCount(); }
   // The picture asks for bright backgrounds, as it stands at its end.
   bool BrightBackgrounds() const { return brightBackgrounds_; }
 
  private:
+  static GridCanvas CanvasOn(CellWriter& cells, const SauceHints& hints, uint8_t blank) {
+    return {cells, hints.Width, blank, GridCanvas::BudgetFor(hints.TextEnd)};
+  }
+  static ScreenCanvas CanvasOn(TerminalScreen& screen, const SauceHints& hints, uint8_t blank) {
+    return {screen, hints.Width, blank};
+  }
   bool IsOrdinary(uint8_t c) const {
     if constexpr (ReadsMore) return ordinary_[c];
     return Ordinary[c];
@@ -334,10 +355,10 @@ class FullConversion {
   const std::array<bool, 256> ordinary_;  // with the bytes that start a code left out
   uint8_t savedColours_ = 0x07;
   SourceWindow& source_;
-  CellWriter& cells_;
   Rendition pen_;  // before the canvas, which takes its first erased attribute
-  GridCanvas canvas_;
+  Canvas canvas_;
   int32_t end_;
+  int32_t next_ = 0;  // where the next RunTo reads on
   bool brightBackgrounds_;
 };
 

@@ -1,7 +1,10 @@
 #include "ansi/FullInterpreter.h"
 
+#include <algorithm>
+
 #include "ansi/BinaryPicture.h"
 #include "ansi/FullConversion.h"
+#include "ansi/FullPlayback.h"
 
 namespace {
 
@@ -62,4 +65,19 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
   }
   cells.Finish(source);
   return result;
+}
+
+std::unique_ptr<PiecePlayback> FullInterpreter::OpenPlayback(std::string_view sourcePath,
+                                                             const ViewerSettings& settings,
+                                                             int16_t columns, int16_t rows) {
+  const dos::TestedIo tested(dos_);
+  auto source = std::make_unique<SourceWindow>(dos_);
+  if (!source->Open(sourcePath)) return nullptr;
+  const SauceHints hints = ReadSauceHints(*source);
+  if (FormatOfSource(*source, hints, sourcePath) != PictureFormat::Ansi) return nullptr;
+  const PieceEncoding encoding = ReadPieceEncoding(*source, hints);
+  // A read that failed leaves the piece to the conversion, which meets it.
+  if (dos_.IOResult() != 0) return nullptr;
+  return PlayFullReading(dos_, std::move(source), hints, encoding, settings,
+                         std::min(columns, hints.Width), rows);
 }

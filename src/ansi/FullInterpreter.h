@@ -26,6 +26,9 @@ class FullInterpreter : public Interpreter {
   Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
                          std::string_view cellFile) override;
   bool ReadsText() const override { return true; }
+  std::unique_ptr<PiecePlayback> OpenPlayback(std::string_view sourcePath,
+                                              const ViewerSettings& settings, int16_t columns,
+                                              int16_t rows) override;
 
  private:
   dos::Runtime& dos_;

@@ -20,6 +20,7 @@
 // the canvas is exhausted.
 class GridCanvas {
  public:
+  using Target = CellWriter;
   static constexpr int32_t MaxRows = MaxCellFileLines;
 
   // How many cells a picture of `bytes` may write: enough for a whole screen
@@ -63,14 +64,17 @@ class GridCanvas {
 
   // Fills the last row up with blanks, whatever the budget.
   void Complete() { GrowTo(RowEnd()); }
-  // The cells written so far.
-  int32_t End() const { return end_; }
 
   int16_t Width() const { return width_; }
   int32_t Row() const { return row_; }
   int32_t Column() const { return column_; }
-  // A write was dropped for want of budget: the picture ends here.
-  bool Exhausted() const { return exhausted_; }
+  // After each step: true when the picture ends here, the budget spent (a
+  // write was dropped for want of it) or the cell file full.
+  bool EndsPictureAt(SourceWindow& source) {
+    return exhausted_ || cells_.EndsPictureAt(end_, source);
+  }
+  // The cells the picture keeps: those written, up to the cell file's bound.
+  int32_t CellCount() const { return std::min(end_, cells_.Limit()); }
 
  private:
   int32_t CursorPos() const { return row_ * width_ + column_; }

@@ -2,11 +2,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "ansi/CellsSoFar.h"
+#include "ansi/PiecePlayback.h"
 #include "pc/VgaPalette.h"
 #include "platform/ViewerSettings.h"
 
@@ -47,6 +49,19 @@ class Interpreter {
   // through as well. Either way the files are closed and the heap given back.
   virtual Conversion ConvertAnsi(std::string_view sourcePath, const ViewerSettings& settings,
                                  std::string_view cellFile) = 0;
+
+  // The piece at `sourcePath` to be played byte by byte, before its
+  // finished picture is shown, onto a screen of `columns` by `rows` (a
+  // wider piece plays on its own width, and the screen keeps the columns it
+  // has); none where the reading plays nothing (the classic one), the piece
+  // is no stream of bytes to play (the binary formats) or it cannot be
+  // opened. May stop the program with a run-time error, as a conversion's
+  // start does.
+  virtual std::unique_ptr<PiecePlayback> OpenPlayback(std::string_view /*sourcePath*/,
+                                                      const ViewerSettings& /*settings*/,
+                                                      int16_t /*columns*/, int16_t /*rows*/) {
+    return nullptr;
+  }
 
   // Whether the reading takes texts too, laid out as the PC's screen showed
   // them: then every file is a piece for it (see Recognizer::DetectAnsi).

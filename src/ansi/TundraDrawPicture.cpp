@@ -82,12 +82,12 @@ Conversion CopyTundraDraw(SourceWindow& source, const SauceHints& hints, CellWri
       if ((op & tnd::Background) != 0) background = slots.SlotOf(colourAt(at)), at += 4;
     }
     canvas.Write(std::span(&ch, 1), attribute());
-    if (canvas.Exhausted() || cells.EndsPictureAt(canvas.End(), source)) break;
+    if (canvas.EndsPictureAt(source)) break;
   }
   canvas.Complete();
   Conversion result;
   result.Converted = true;
-  result.CellCount = std::min(canvas.End(), cells.Limit());
+  result.CellCount = canvas.CellCount();
   result.LineWidth = cells.LineWidth();
   result.BrightBackgrounds = true;
   result.Palette = slots.Colours();

@@ -88,6 +88,13 @@ void CellPager::Paint(PaintMode mode) {
 
 void CellPager::PaintPage() { Paint(WholePage); }
 
+void CellPager::PaintPageAtOnce() {
+  context_.Screen.WaitRetrace();
+  PaintScreenAtOnce(
+      image_, Page(),
+      {context_.Screen.VideoMemory(), CellBytes * PageSpan::ScreenColumns * context_.ScreenRows});
+}
+
 void CellPager::LineUp() {
   if (top_ <= 0) return;
   if (top_ < lineWidth_) {

@@ -19,6 +19,9 @@ class CellPager final : public Pager {
   CellPager(const PagerContext& context, dos::Runtime& dos, int32_t cellCount, int16_t lineWidth);
 
   void PaintPage() override;
+  // The page at once whatever the line's speed, in place of whatever the
+  // screen showed: the rows below a short picture are blanked.
+  void PaintPageAtOnce();
   void LineUp() override;
   void LineDown() override;
   void PageUp() override;

@@ -57,20 +57,20 @@ std::optional<ViewedPiece> FileView::ShowPiece(const ViewedPiece& piece, const P
   const int16_t screenRows = SwitchScreenSize();
   ChooseBackground(piece.IsAnsi);
   screen_.HideCursor();
-  OpenPiece(piece, screenRows, pager);
-  pager->PaintPage();
+  if (!OpenPiece(piece, screenRows, pager)) pager->PaintPage();
   const ViewCommand autoScrollStop = settings_.AutoScroll ? AutoScroll(*pager) : ViewNone;
   screen_.MoveMouse(320, static_cast<int16_t>(4 * screenRows));  // the middle row, column 41
   return RunViewKeys(*pager, screenRows, autoScrollStop, piece, beside);
 }
 
-void FileView::OpenPiece(const ViewedPiece& piece, int16_t screenRows,
+bool FileView::OpenPiece(const ViewedPiece& piece, int16_t screenRows,
                          std::unique_ptr<Pager>& pager) {
   if (!piece.IsAnsi) {
     pager = OpenText(piece.Path, screenRows);
-    return;
+    return false;
   }
-  const ConvertedPicture picture = ConvertPicture(piece.Path, screenRows);
+  const bool played = settings_.Speed != 0 && PlayPiece(piece.Path, screenRows);
+  const ConvertedPicture picture = ConvertPicture(piece.Path, screenRows, !played);
   const Conversion& cells = picture.Result;
   // With no place for the cell file an empty page would pass for the
   // picture: the person is told why instead.
@@ -80,16 +80,26 @@ void FileView::OpenPiece(const ViewedPiece& piece, int16_t screenRows,
   }
   // A conversion that did not happen left no cell file: opening it stops the
   // program with a run-time error.
-  pager = std::make_unique<CellPager>(Context(screenRows), dos_, cells.CellCount, cells.LineWidth);
+  auto cellPager =
+      std::make_unique<CellPager>(Context(screenRows), dos_, cells.CellCount, cells.LineWidth);
+  CellPager& shown = *cellPager;
+  pager = std::move(cellPager);
   // The pager is in the caller's hands first, so that the way out closes its
   // cell file.
   if (picture.EscPressed) throw ViewLeftEarly{};
+  // The played piece gives way to its finished picture at once: the line
+  // has already brought it.
+  if (played) {
+    shown.PaintPageAtOnce();
+    return true;
+  }
   // A piece that cleared its screen after the early page may end shorter
   // than a page: the rows below its end are blank, as they were before.
   if (picture.EarlyPageShown && cells.CellCount / cells.LineWidth < screenRows) {
     screen_.SetColors(15, 0);
     console_.ClrScr();
   }
+  return false;
 }
 
 std::optional<ViewedPiece> FileView::RunViewKeys(Pager& pager, int16_t screenRows,

@@ -17,7 +17,8 @@
 
 // The view of one picked file over the main screen: ANSI art converted into
 // the cell file and paged cell by cell, anything else paged as text, both at
-// the emulated line's speed, until Esc or a click. It reads the settings as
+// the emulated line's speed, until Esc or a click; on that line, a piece the
+// interpreter plays is played first, byte by byte. It reads the settings as
 // they stand when a view opens and converts with the interpreter it is given.
 class FileView {
  public:
@@ -50,11 +51,17 @@ class FileView {
   // went to, or none for Esc or a click.
   std::optional<ViewedPiece> ShowPiece(const ViewedPiece& piece, const PieceBeside& beside,
                                        std::unique_ptr<Pager>& pager);
-  void OpenPiece(const ViewedPiece& piece, int16_t screenRows, std::unique_ptr<Pager>& pager);
+  // True when it has painted the first page itself.
+  bool OpenPiece(const ViewedPiece& piece, int16_t screenRows, std::unique_ptr<Pager>& pager);
   // The steps of a view, in the order ViewFile takes them.
   int16_t SwitchScreenSize();
   void ChooseBackground(bool isAnsi);
-  ConvertedPicture ConvertPicture(const dos::PathStr& path, int16_t screenRows);
+  // On the emulated line a piece the interpreter plays is played first;
+  // true when it was. Esc leaves the view (ViewLeftEarly).
+  bool PlayPiece(const dos::PathStr& path, int16_t screenRows);
+  // `blankFirst`: the screen is cleared before, rather than keeping what a
+  // playback left there.
+  ConvertedPicture ConvertPicture(const dos::PathStr& path, int16_t screenRows, bool blankFirst);
   // One line on the blank view screen, until Esc or a click.
   void TellNotShown(std::string_view why, int16_t screenRows);
   std::unique_ptr<Pager> OpenText(const dos::PathStr& path, int16_t screenRows);

@@ -1,6 +1,9 @@
 #include "viewer/EarlyPage.h"
 #include "viewer/FileView.h"
+#include "viewer/PageSpan.h"
+#include "viewer/PiecePlayer.h"
 #include "viewer/TextPager.h"
+#include "viewer/ViewLeftEarly.h"
 
 int16_t FileView::SwitchScreenSize() {
   switch (settings_.ScreenSize) {
@@ -23,11 +26,36 @@ void FileView::ChooseBackground(bool isAnsi) {
   screen_.SetBlink(isAnsi && !settings_.BrightBackgrounds());
 }
 
-// The screen stays blank while the art is converted, unless the person asks
-// for the first page early.
-FileView::ConvertedPicture FileView::ConvertPicture(const dos::PathStr& path, int16_t screenRows) {
+// The key that stopped the playback does nothing more: the view waits for
+// it to go up before it reads its keys. A click ends the view once the last
+// button is up, as it does after the playback.
+bool FileView::PlayPiece(const dos::PathStr& path, int16_t screenRows) {
+  const std::unique_ptr<PiecePlayback> playback =
+      interpreter_.OpenPlayback(path, settings_, PageSpan::ScreenColumns, screenRows);
+  if (playback == nullptr) return false;
   screen_.SetColors(15, 0);
   console_.ClrScr();
+  screen_.SetTextColours(pc::VgaPalette);
+  switch (PiecePlayer(screen_, console_, settings_.Speed, screenRows).Play(*playback)) {
+    case PlaybackEnd::Left:
+      while (screen_.Mouse().Buttons != 0) screen_.PollMouse();
+      throw ViewLeftEarly{};
+    case PlaybackEnd::Stopped: keyboard_.WaitForKeysUp(true); break;
+    case PlaybackEnd::Played: break;
+  }
+  // A piece that switched to bright backgrounds on the way may end blinking.
+  ChooseBackground(true);
+  return true;
+}
+
+// The screen stays blank while the art is converted, unless the person asks
+// for the first page early.
+FileView::ConvertedPicture FileView::ConvertPicture(const dos::PathStr& path, int16_t screenRows,
+                                                    bool blankFirst) {
+  if (blankFirst) {
+    screen_.SetColors(15, 0);
+    console_.ClrScr();
+  }
   bool escPressed = false;
   EarlyPage earlyPage(screen_, screenRows);
   // The interpreter must not call back into this frame once it is gone, on

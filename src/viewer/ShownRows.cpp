@@ -38,3 +38,10 @@ void PaintRowsAtOnce(CellSource& source, const PageSpan& span, std::span<uint8_t
   CopyShownRows(source, span, screen, PageSpan::ScreenColumns);
   BlankRowEnds(screen, span.Rows(), span.ShownColumns());
 }
+
+void PaintScreenAtOnce(CellSource& source, const PageSpan& span, std::span<uint8_t> screen) {
+  PaintRowsAtOnce(source, span, screen);
+  const std::size_t painted = static_cast<std::size_t>(span.Rows()) * PageSpan::ScreenColumns;
+  for (std::size_t cell = painted; cell < screen.size() / CellBytes; ++cell)
+    std::ranges::copy(BlackBlank, screen.subspan(cell * CellBytes, CellBytes).begin());
+}

@@ -13,3 +13,5 @@ void CopyShownRows(CellSource& source, const PageSpan& span, std::span<uint8_t> 
 // The span's rows onto the first rows of `screen` (text video memory of 80
 // columns) in one go. May let pc::RunTimeError through.
 void PaintRowsAtOnce(CellSource& source, const PageSpan& span, std::span<uint8_t> screen);
+// The same, and every row of `screen` below them black.
+void PaintScreenAtOnce(CellSource& source, const PageSpan& span, std::span<uint8_t> screen);
