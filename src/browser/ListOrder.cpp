@@ -39,12 +39,35 @@ Compare Forward(SortKey key) {
   return ByName;
 }
 
+// The name the list shows for an entry: its long name, or "NAME.EXT" in
+// `room` where it has none.
+std::string_view ShownName(const BrowserEntry& entry, std::array<char, 12>& room) {
+  if (!entry.LongName.empty()) return entry.LongName;
+  const std::string_view name = entry.Name.View(), ext = entry.Ext.View();
+  std::copy(ext.begin(), ext.end(), std::copy(name.begin(), name.end(), room.begin()));
+  return {room.data(), name.size() + ext.size()};
+}
+
+// Long names as they read, without regard to case: the aliases of names
+// that share a start follow the host's byte order, which is neither.
+// Names equal but for case go by their aliases.
+bool ByShownName(const BrowserEntry& a, const BrowserEntry& b) {
+  std::array<char, 12> aRoom{}, bRoom{};
+  const int order = entry_text::CompareFolded(ShownName(a, aRoom), ShownName(b, bRoom));
+  return order != 0 ? order < 0 : ByShortName(a, b);
+}
+
 constexpr std::array<std::string_view, SortKeyCount> SortKeyNames = {"name",  "title", "author",
                                                                      "group", "date",  "size"};
 
 }  // namespace
 
 bool ByName(const BrowserEntry& a, const BrowserEntry& b) {
+  if (!a.LongName.empty() || !b.LongName.empty()) return ByShownName(a, b);
+  return ByShortName(a, b);
+}
+
+bool ByShortName(const BrowserEntry& a, const BrowserEntry& b) {
   // The bytes are taken from the two parts in place: a large folder's sort
   // makes twenty compares per entry, and names mostly differ in their first
   // bytes.
