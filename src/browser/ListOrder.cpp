@@ -53,7 +53,14 @@ std::string_view ShownName(const BrowserEntry& entry, std::array<char, 12>& room
 // Names equal but for case go by their aliases.
 bool ByShownName(const BrowserEntry& a, const BrowserEntry& b) {
   std::array<char, 12> aRoom{}, bRoom{};
-  const int order = entry_text::CompareFolded(ShownName(a, aRoom), ShownName(b, bRoom));
+  const std::string_view x = ShownName(a, aRoom), y = ShownName(b, bRoom);
+  // Long names in one folder often share a long start: it is passed over
+  // whole before the letters are folded.
+  const std::size_t common = std::min(x.size(), y.size());
+  const auto same = static_cast<std::size_t>(
+      std::mismatch(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(common), y.begin()).first -
+      x.begin());
+  const int order = entry_text::CompareFolded(x.substr(same), y.substr(same));
   return order != 0 ? order < 0 : ByShortName(a, b);
 }
 

@@ -16,8 +16,8 @@
 namespace {
 
 // The archives are made by the tools people make them with, into a scratch
-// folder, once for all the tests here but the one that needs the two large
-// ones, which take a moment.
+// folder, once for each suite here: the large ones only for the suites
+// that need them, as they take a moment.
 const char* const MakeArchives = R"PY(
 import io, os, random, subprocess, sys, tarfile, warnings, zipfile
 warnings.simplefilter("ignore")  # the name given twice is meant
@@ -154,17 +154,26 @@ void MakeArchivesIn(const ScratchFolder& folder, const char* extra = "") {
   ASSERT_EQ(pclose(python), 0) << "could not make the archives";
 }
 
-class DosArchives : public ::testing::Test {
+// The archives, made once for all the tests of a suite; `Extra` as for
+// MakeArchivesIn.
+constexpr char CommonArchives[] = "", HostileArchives[] = "hostile", LongArchives[] = "long";
+template <const char* Extra>
+class ArchivesMadeOnce : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     scratch = new ScratchFolder;
-    MakeArchivesIn(*scratch);
+    MakeArchivesIn(*scratch, Extra);
   }
   static void TearDownTestSuite() {
     delete scratch;
     scratch = nullptr;
   }
 
+  static inline ScratchFolder* scratch = nullptr;
+};
+
+class DosArchives : public ArchivesMadeOnce<CommonArchives> {
+ protected:
   DosArchives() { dos.MapDrive('D', scratch->Path(), "SCRATCH"); }
 
   // Every name a search finds with its attribute, in the order found.
@@ -196,11 +205,8 @@ class DosArchives : public ::testing::Test {
     return bytes;
   }
 
-  static ScratchFolder* scratch;
   pc::Dos dos;
 };
-
-ScratchFolder* DosArchives::scratch = nullptr;
 
 TEST_F(DosArchives, ReadableArchivesAreFoldersAndOtherFilesStayFiles) {
   EXPECT_EQ(FindAll("D:\\*.*", 0x37),
@@ -332,24 +338,12 @@ constexpr bool AtFullSpeed = true;
 #endif
 
 // The two large hostile archives, made once for the tests of the limits.
-class DosLargeArchives : public ::testing::Test {
+class DosLargeArchives : public ArchivesMadeOnce<HostileArchives> {
  protected:
-  static void SetUpTestSuite() {
-    scratch = new ScratchFolder;
-    MakeArchivesIn(*scratch, "hostile");
-  }
-  static void TearDownTestSuite() {
-    delete scratch;
-    scratch = nullptr;
-  }
-
   DosLargeArchives() { dos.MapDrive('D', scratch->Path()); }
 
-  static ScratchFolder* scratch;
   pc::Dos dos;
 };
-
-ScratchFolder* DosLargeArchives::scratch = nullptr;
 
 TEST_F(DosLargeArchives, AreHeldToTheLimits) {
   uint16_t handle = 0;
@@ -442,17 +436,8 @@ class WatchedHost final : public pc::Host {
   const pc::Clock& clock_;
 };
 
-class LongArchiveWork : public ::testing::Test {
+class LongArchiveWork : public ArchivesMadeOnce<LongArchives> {
  protected:
-  static void SetUpTestSuite() {
-    scratch = new ScratchFolder;
-    MakeArchivesIn(*scratch, "long");
-  }
-  static void TearDownTestSuite() {
-    delete scratch;
-    scratch = nullptr;
-  }
-
   LongArchiveWork() { dos.MapDrive('D', scratch->Path()); }
 
   uint16_t FindFirst(std::string_view pattern, pc::Dos::Found& found) {
@@ -497,14 +482,11 @@ class LongArchiveWork : public ::testing::Test {
     return error;
   }
 
-  static ScratchFolder* scratch;
   pc::RealClock clock;
   WatchedHost host{clock};
   pc::Machine machine{host, clock};
   pc::Dos& dos = machine.dos();
 };
-
-ScratchFolder* LongArchiveWork::scratch = nullptr;
 
 // The longest a person may wait for a key or a signal to be heard.
 constexpr uint64_t HeardWithinMicros = 100'000;
