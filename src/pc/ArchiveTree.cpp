@@ -75,12 +75,14 @@ bool HeadHoldsArchive(std::string head, std::size_t headSize) {
 }
 
 // Whether one host name sorts before another as the list orders names:
-// letters in either case alike, as their DOS names are.
+// letters in either case alike, as their DOS names are, whatever the locale.
 bool SortsBefore(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) <
-           std::toupper(static_cast<unsigned char>(y));
-  });
+  const auto folded = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte;
+  };
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [&](char x, char y) { return folded(x) < folded(y); });
 }
 
 // What an entry costs while the headers are read and once it is listed: the
