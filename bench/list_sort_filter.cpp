@@ -56,11 +56,25 @@ const std::vector<BrowserEntry>& Shuffled() {
   return folder;
 }
 
-void Sort(benchmark::State& state, SortKey key, bool reversed) {
+// The same with the host's long names shown, most of them sharing a start
+// that their aliases cannot tell apart.
+std::vector<BrowserEntry> WithLongNames() {
+  std::vector<BrowserEntry> folder = Shuffled();
+  for (std::size_t k = 0; k < folder.size(); ++k)
+    folder[k].LongName = "Ungenannte Skizze " + folder[k].Name + ".ans";
+  return folder;
+}
+
+const std::vector<BrowserEntry>& ShuffledLongNames() {
+  static const std::vector<BrowserEntry> folder = WithLongNames();
+  return folder;
+}
+
+void Sort(benchmark::State& state, SortKey key, bool reversed, bool longNames = false) {
   const ListOrder order = OrderBy(key, reversed);
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<BrowserEntry> list = Shuffled();
+    std::vector<BrowserEntry> list = longNames ? ShuffledLongNames() : Shuffled();
     state.ResumeTiming();
     std::stable_sort(list.begin(), list.end(), order);
     benchmark::DoNotOptimize(list.data());
@@ -87,14 +101,16 @@ void Register(benchmark::internal::Benchmark* benchmark) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const char* const runs[] = {"sort/name", "sort/title",           "sort/author, reversed",
-                              "sort/size", "filter/a common part", "filter/no match"};
-  Register(benchmark::RegisterBenchmark(runs[0], Sort, SortKey::Name, false));
-  Register(benchmark::RegisterBenchmark(runs[1], Sort, SortKey::Title, false));
-  Register(benchmark::RegisterBenchmark(runs[2], Sort, SortKey::Author, true));
-  Register(benchmark::RegisterBenchmark(runs[3], Sort, SortKey::Size, false));
-  Register(benchmark::RegisterBenchmark(runs[4], Filter, "ab"));
-  Register(benchmark::RegisterBenchmark(runs[5], Filter, "no such text anywhere"));
+  const char* const runs[] = {
+      "sort/name", "sort/long name",       "sort/title",     "sort/author, reversed",
+      "sort/size", "filter/a common part", "filter/no match"};
+  Register(benchmark::RegisterBenchmark(runs[0], Sort, SortKey::Name, false, false));
+  Register(benchmark::RegisterBenchmark(runs[1], Sort, SortKey::Name, false, true));
+  Register(benchmark::RegisterBenchmark(runs[2], Sort, SortKey::Title, false, false));
+  Register(benchmark::RegisterBenchmark(runs[3], Sort, SortKey::Author, true, false));
+  Register(benchmark::RegisterBenchmark(runs[4], Sort, SortKey::Size, false, false));
+  Register(benchmark::RegisterBenchmark(runs[5], Filter, "ab"));
+  Register(benchmark::RegisterBenchmark(runs[6], Filter, "no such text anywhere"));
   std::vector<RatioReport::Ratio> ratios;
   for (const char* run : runs) ratios.push_back({{run}, {"", "50 ms", Bound}, 1.0});
   RatioReport report(ratios);

@@ -28,6 +28,7 @@ ViewerApp::ViewerApp(pc::Machine& machine, const cli::StartSettings& start)
       browser_(platform_.Dos(), *this, settings_.FileMask, ListRows) {
   browser_.KeepPlace(keepPlace_);
   browser_.ShowLongNames(start.LongNames.value_or(false));
+  main_.TakeLongPaths(start.LongNames.value_or(false));
   recognition_.DescribeEveryFile(start.DescribeAll.value_or(false));
   const bool binaryArt = ChosenInterpreter().ReadsBinaryArt();
   recognition_.RecognizeBinaryArt(binaryArt);

@@ -53,7 +53,7 @@ struct ListWindow {
   SortKey Order = SortKey::Name;
   bool Reversed = false;
   std::string_view Filter = {};  // empty when every entry is shown
-  uint32_t NotListed = 0;        // found names the heap had no room for
+  uint32_t NotListed = 0;        // found names the heap or the pack had no room for
   // The folder's host path, in code page 437, where the list shows long
   // names; else empty.
   std::string_view HostPath = {};

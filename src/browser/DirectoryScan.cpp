@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -110,6 +111,8 @@ void FileBrowser::Rescan() {
   firstFile_ = entries_.size();
   ScanNames(path_ + mask_, FilesOnlyMask, false, longNames);
   firstDrive_ = entries_.size();
+  notListed_ =
+      static_cast<uint32_t>(std::min<uint64_t>(notListed_ + dos_.UnlistedIn(path_), UINT32_MAX));
   firstFolder_ = 0;
   AddSpecialEntries();
   if (path_ != filteredPath_) filter_.clear();

@@ -146,7 +146,7 @@ class FileBrowser {
   // from firstDrive_
   std::vector<BrowserEntry> entries_;
   std::size_t firstFolder_ = 0, firstFile_ = 0, firstDrive_ = 0;
-  uint32_t notListed_ = 0;                   // found names the heap had no room for
+  uint32_t notListed_ = 0;                   // found names the heap or the pack had no room for
   std::vector<dos::HeapBlock> heapCharges_;  // what entries_ costs the DOS heap
   std::string filter_;
   PString<67> filteredPath_;              // the folder the filter was set in

@@ -39,12 +39,42 @@ Compare Forward(SortKey key) {
   return ByName;
 }
 
+// The name the list shows for an entry: its long name, or "NAME.EXT" in
+// `room` where it has none.
+std::string_view ShownName(const BrowserEntry& entry, std::array<char, 12>& room) {
+  if (!entry.LongName.empty()) return entry.LongName;
+  const std::string_view name = entry.Name.View(), ext = entry.Ext.View();
+  std::copy(ext.begin(), ext.end(), std::copy(name.begin(), name.end(), room.begin()));
+  return {room.data(), name.size() + ext.size()};
+}
+
+// Long names as they read, without regard to case: the aliases of names
+// that share a start follow the host's byte order, which is neither.
+// Names equal but for case go by their aliases.
+bool ByShownName(const BrowserEntry& a, const BrowserEntry& b) {
+  std::array<char, 12> aRoom{}, bRoom{};
+  const std::string_view x = ShownName(a, aRoom), y = ShownName(b, bRoom);
+  // Long names in one folder often share a long start: it is passed over
+  // whole before the letters are folded.
+  const std::size_t common = std::min(x.size(), y.size());
+  const auto same = static_cast<std::size_t>(
+      std::mismatch(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(common), y.begin()).first -
+      x.begin());
+  const int order = entry_text::CompareFolded(x.substr(same), y.substr(same));
+  return order != 0 ? order < 0 : ByShortName(a, b);
+}
+
 constexpr std::array<std::string_view, SortKeyCount> SortKeyNames = {"name",  "title", "author",
                                                                      "group", "date",  "size"};
 
 }  // namespace
 
 bool ByName(const BrowserEntry& a, const BrowserEntry& b) {
+  if (!a.LongName.empty() || !b.LongName.empty()) return ByShownName(a, b);
+  return ByShortName(a, b);
+}
+
+bool ByShortName(const BrowserEntry& a, const BrowserEntry& b) {
   // The bytes are taken from the two parts in place: a large folder's sort
   // makes twenty compares per entry, and names mostly differ in their first
   // bytes.

@@ -11,8 +11,11 @@
 using ListOrder = std::function<bool(const BrowserEntry& a, const BrowserEntry& b)>;
 
 // Name followed by Ext as one key, compared byte by byte as unsigned codes,
-// a proper prefix first.
+// a proper prefix first. Where the list shows long names, by the names it
+// shows instead, without regard to case.
 bool ByName(const BrowserEntry& a, const BrowserEntry& b);
+// The 8.3 names alone, as ByName compares them without long names.
+bool ByShortName(const BrowserEntry& a, const BrowserEntry& b);
 
 // The keys the list can be ordered by, in the order a key press cycles them.
 enum class SortKey : uint8_t { Name, Title, Author, Group, Date, Size };

@@ -54,10 +54,13 @@ std::string MainScreen::ReachHostPath(std::string_view typed) {
   std::string base = dos_.HostFolderOf(settings_.CurrentDir);
   if (base.empty()) base = "/";
   const std::string host = HostPathFor(typed, base);
-  const dos::DirStr reached = dos_.ReachFolder(dos_.DosPathOf(host));
   // A long name that is not there still gets an alias, which may be another
-  // folder's: a host folder must be the one reached.
+  // folder's: a host folder must be the one reached, and a path the host
+  // has not got leads somewhere only through a pack on its way.
   std::error_code ignored;
+  if (!fs::exists(host, ignored) && fs::is_directory(NearestThere(host), ignored))
+    return WhyNotListed(host);
+  const dos::DirStr reached = dos_.ReachFolder(dos_.DosPathOf(host));
   const bool another = fs::is_directory(host, ignored) && dos_.HostFolderOf(reached) != host;
   if (reached.empty() || another) return WhyNotListed(host);
   settings_.CurrentDir = reached;

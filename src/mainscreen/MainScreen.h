@@ -40,6 +40,9 @@ class MainScreen {
   bool QuitRequested() const { return quitRequested_; }
   // Whether the information window names the binary formats of art.
   void RecognizeBinaryArt(bool on) { info_.RecognizeBinaryArt(on); }
+  // Whether the path editor takes host paths longer than a DOS path, as a
+  // list that shows the host's long names does; they scroll in its window.
+  void TakeLongPaths(bool on) { longPaths_ = on; }
 
   // The keyboard's and the mouse's next codes; None when nothing is there.
   InputCode KeyCode();
@@ -78,7 +81,7 @@ class MainScreen {
   void DrawEntry(uint8_t row, const BrowserEntry& entry, bool isCurrent);
   void DrawGauge(uint32_t index, uint32_t count);
   void WriteAt(uint8_t column, uint8_t row, std::string_view text);
-  void ShowPathWindow(std::string_view text, uint8_t firstShown);
+  void ShowPathWindow(std::string_view text, int firstShown);
   // Sets the attribute bytes of columns first to last (1-based) of one
   // screen row, leaving the characters alone.
   void PaintAttributes(uint8_t row, uint8_t firstColumn, uint8_t lastColumn, uint8_t attr);
@@ -111,6 +114,7 @@ class MainScreen {
   uint64_t lastTypedMicros_ = 0;
   std::string filter_;  // as the browser last drew it
   bool editingFilter_ = false;
+  bool longPaths_ = false;
   std::string message_;
   uint32_t notListed_ = 0;  // as the browser last drew it
   std::string hostPath_;    // as the browser last drew it

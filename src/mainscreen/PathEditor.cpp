@@ -10,13 +10,16 @@ namespace {
 constexpr uint8_t WindowRow = 4;
 constexpr uint8_t WindowColumn = 14;
 constexpr int WindowWidth = 64;
-constexpr std::size_t MaxLength = 67;
+constexpr std::size_t MaxLength = 67;  // what a DOS path may be
+// Where the list shows long names, a host path as long as the host's own
+// limit for one allows.
+constexpr std::size_t MaxLongLength = 4095;
 constexpr char Backspace = 8, Enter = 13, Escape = 27;
 constexpr uint8_t ScanHome = 0x47, ScanLeft = 0x4B, ScanRight = 0x4D, ScanEnd = 0x4F;
 
 // Where the window starts with the cursor after the last character.
-uint8_t FirstShownAtEnd(std::size_t length) {
-  return length >= WindowWidth ? static_cast<uint8_t>(length - 62) : 1;
+int FirstShownAtEnd(std::size_t length) {
+  return length >= WindowWidth ? static_cast<int>(length) - 62 : 1;
 }
 
 constexpr uint16_t NoMoreFiles = 18;  // the search of an empty folder
@@ -46,10 +49,11 @@ uint8_t ColumnAfter(int characters, int firstShown) {
 }
 }  // namespace
 
-void MainScreen::ShowPathWindow(std::string_view text, uint8_t firstShown) {
+void MainScreen::ShowPathWindow(std::string_view text, int firstShown) {
   console_.GotoXY(WindowColumn, WindowRow);
-  if (firstShown - 1u >= text.size()) return;
-  std::string shown(text.substr(firstShown - 1u, WindowWidth));
+  const auto first = static_cast<std::size_t>(firstShown - 1);
+  if (first >= text.size()) return;
+  std::string shown(text.substr(first, WindowWidth));
   if (!LooksLikeHostPath(text)) std::ranges::transform(shown, shown.begin(), crt::Console::UpCase);
   console_.Write(shown);
 }
@@ -80,7 +84,9 @@ std::string MainScreen::AcceptPath(std::string_view edited) {
   settings_.CurrentDir = dos_.FExpand(settings_.CurrentDir);
   if (edited.empty()) return {};
   const bool drive = NamesDrive(edited);
-  if (!drive && LooksLikeHostPath(edited)) return ReachHostPath(edited);
+  if (!drive && (LooksLikeHostPath(edited) || edited.size() > MaxLength))
+    return ReachHostPath(edited);
+  if (edited.size() > MaxLength) return "No such folder: " + std::string(edited);
   const uint16_t error = AcceptDosPath(edited);
   if (error == 0) return {};
   if (!drive) return ReachHostPath(edited);
@@ -91,8 +97,9 @@ std::string MainScreen::AcceptPath(std::string_view edited) {
 void MainScreen::EditPath() {
   screen_.SetColors(13, 0);
   std::string text(settings_.CurrentDir.View());
-  auto position = static_cast<uint8_t>(text.size());
-  uint8_t firstShown = FirstShownAtEnd(text.size());
+  const std::size_t maxLength = longPaths_ ? MaxLongLength : MaxLength;
+  auto position = static_cast<int>(text.size());
+  int firstShown = FirstShownAtEnd(text.size());
   screen_.HideMouse();
   screen_.RestoreCursor();
 
@@ -115,7 +122,7 @@ void MainScreen::EditPath() {
           firstShown = 1;
           break;
         case ScanEnd:
-          position = static_cast<uint8_t>(length);
+          position = length;
           firstShown = FirstShownAtEnd(text.size());
           break;
         case ScanLeft:
@@ -143,9 +150,9 @@ void MainScreen::EditPath() {
       if (position > 0) {
         --position;
         if (firstShown > 1) --firstShown;
-        text.erase(position, 1);
+        text.erase(static_cast<std::size_t>(position), 1);
       }
-    } else if (text.size() < MaxLength) {
+    } else if (text.size() < maxLength) {
       text.insert(text.begin() + position, key);
       ++position;
       if (position - firstShown == WindowWidth - 1) ++firstShown;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -73,9 +74,32 @@ bool HeadHoldsArchive(std::string head, std::size_t headSize) {
   return IsReadableArchive(ArchiveSource::OfBytes(std::make_shared<std::string>(std::move(head))));
 }
 
+// Whether one host name sorts before another as the list orders names:
+// letters in either case alike, as their DOS names are, whatever the locale.
+bool SortsBefore(std::string_view a, std::string_view b) {
+  const auto folded = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte;
+  };
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [&](char x, char y) { return folded(x) < folded(y); });
+}
+
+// What an entry costs while the headers are read and once it is listed: the
+// pending entry and its index by name, the DOS entry with both its names
+// and its index, the entry's target; its name is held three times.
+constexpr uint64_t EntryCharge = 384;
+uint64_t EntryCost(const std::string& name) { return EntryCharge + 3 * name.size(); }
+
 }  // namespace
 
-// The folders as the headers come, before they get their DOS names.
+// The folders as the headers come, before they get their DOS names. They
+// hold no more than the listing budget: once it is spent, the folder with
+// the most files gives up the half of them that sorts last, and keeps no
+// file that would sort after those from then on, so that every folder
+// keeps the files it lists first and counts those it leaves out. Folders
+// are listed before files, and are left out only when no folder has files
+// enough to make room worth the work.
 struct ArchiveTree::Builder {
   struct Pending {
     std::string Name;
@@ -87,33 +111,89 @@ struct ArchiveTree::Builder {
   struct PendingFolder {
     std::vector<Pending> Entries;  // in the order the archive first names them
     std::unordered_map<std::string, std::size_t> ByName;
+    std::size_t Files = 0;
+    std::optional<std::string> Cut;  // set once the budget made room here: the first file left out
+    uint64_t Unlisted = 0;           // members the listing cannot reach
   };
+  explicit Builder(uint64_t budget) : Budget(budget) {}
+
+  const uint64_t Budget;
   std::vector<PendingFolder> Folders{1};
-  std::size_t Listed = 0;
+  uint64_t Charged = 0;
+  bool Full = false;  // no more room can be made
+
+  bool CutOff(const PendingFolder& pending, const std::string& name, bool file) const {
+    return file && pending.Cut && !SortsBefore(name, *pending.Cut);
+  }
 
   // The number of the entry of `name` in `folder`, made when new; SIZE_MAX
-  // past the limit.
-  std::size_t EntryFor(std::size_t folder, const std::string& name) {
+  // when the budget leaves it out.
+  std::size_t EntryFor(std::size_t folder, const std::string& name, bool file) {
     PendingFolder& pending = Folders[folder];
     if (const auto found = pending.ByName.find(name); found != pending.ByName.end())
       return found->second;
-    if (Listed == ListedLimit) return SIZE_MAX;
-    ++Listed;
+    const uint64_t cost = EntryCost(name);
+    if (CutOff(pending, name, file)) return SIZE_MAX;
+    while (Charged + cost > Budget) {
+      if (!MakeRoom() || CutOff(pending, name, file)) return SIZE_MAX;
+    }
+    Charged += cost;
+    if (file) ++pending.Files;
     pending.ByName.emplace(name, pending.Entries.size());
     pending.Entries.push_back(Pending{name, Target{Target::Member, SIZE_MAX}, 0, 0, false});
     return pending.Entries.size() - 1;
   }
 
   // The entry of the folder of that name in `folder`; a file of the same
-  // name gives way to it. SIZE_MAX past the limit.
+  // name gives way to it. SIZE_MAX when the budget leaves it out.
   std::size_t FolderEntry(std::size_t folder, const std::string& name) {
-    const std::size_t k = EntryFor(folder, name);
+    const std::size_t k = EntryFor(folder, name, false);
     if (k == SIZE_MAX || Folders[folder].Entries[k].To.What == Target::Folder) return k;
+    if (Folders[folder].Entries[k].To.Index != SIZE_MAX) --Folders[folder].Files;
     const std::size_t made = Folders.size();
     Folders.emplace_back();
     Folders[folder].Entries[k].To = Target{Target::Folder, made};
     Folders[folder].Entries[k].Size = 0;
     return k;
+  }
+
+  // Gives up the later half of the files of the folder with the most; false
+  // when that would free too little to be worth it, as it would again and
+  // again for a pack of many folders of few files each.
+  bool MakeRoom() {
+    if (Full) return false;
+    PendingFolder& largest = *std::ranges::max_element(
+        Folders, [](const PendingFolder& a, const PendingFolder& b) { return a.Files < b.Files; });
+    if (largest.Files * EntryCharge * 2 < Budget / 32) {
+      Full = true;
+      return false;
+    }
+    std::vector<std::size_t> files;
+    for (std::size_t k = 0; k < largest.Entries.size(); ++k) {
+      if (largest.Entries[k].To.What == Target::Member) files.push_back(k);
+    }
+    std::ranges::sort(files, [&largest](std::size_t a, std::size_t b) {
+      return SortsBefore(largest.Entries[a].Name, largest.Entries[b].Name);
+    });
+    const std::size_t kept = files.size() / 2;
+    largest.Cut = largest.Entries[files[kept]].Name;
+    std::vector<bool> leaving(largest.Entries.size(), false);
+    for (std::size_t k = kept; k < files.size(); ++k) leaving[files[k]] = true;
+    std::vector<Pending> staying;
+    staying.reserve(largest.Entries.size() - (files.size() - kept));
+    largest.ByName.clear();
+    for (std::size_t k = 0; k < largest.Entries.size(); ++k) {
+      if (leaving[k]) {
+        Charged -= EntryCost(largest.Entries[k].Name);
+        ++largest.Unlisted;
+        continue;
+      }
+      largest.ByName.emplace(largest.Entries[k].Name, staying.size());
+      staying.push_back(std::move(largest.Entries[k]));
+    }
+    largest.Entries = std::move(staying);
+    largest.Files = kept;
+    return true;
   }
 
   void Add(const ArchiveMember& member, std::size_t header, bool holdsArchive) {
@@ -122,25 +202,33 @@ struct ArchiveTree::Builder {
     std::size_t folder = Root;
     for (std::size_t k = 0; k + 1 < names.size(); ++k) {
       const std::size_t entry = FolderEntry(folder, names[k]);
-      if (entry == SIZE_MAX) return;
+      if (entry == SIZE_MAX) {
+        ++Folders[folder].Unlisted;
+        return;
+      }
       folder = Folders[folder].Entries[entry].To.Index;
     }
     if (member.Folder) {
       const std::size_t entry = FolderEntry(folder, names.back());
-      if (entry != SIZE_MAX) Folders[folder].Entries[entry].Time = member.Time;
+      if (entry == SIZE_MAX) ++Folders[folder].Unlisted;
+      else Folders[folder].Entries[entry].Time = member.Time;
       return;
     }
-    const std::size_t entry = EntryFor(folder, names.back());
+    const std::size_t entry = EntryFor(folder, names.back(), true);
+    if (entry == SIZE_MAX) {
+      ++Folders[folder].Unlisted;
+      return;
+    }
     // A folder keeps its name; a later copy of a file replaces the earlier
     // one, as unpacking the archive would.
-    if (entry == SIZE_MAX || Folders[folder].Entries[entry].To.What == Target::Folder) return;
+    if (Folders[folder].Entries[entry].To.What == Target::Folder) return;
     Folders[folder].Entries[entry] = Pending{names.back(), Target{Target::Member, header},
                                              member.Size, member.Time, holdsArchive};
   }
 };
 
 ArchiveTree::ArchiveTree(ArchiveSource source, std::string identity, int depth, uint32_t time,
-                         DosMemberCache& members, LongWork& work)
+                         DosMemberCache& members, LongWork& work, uint64_t listingBudget)
     : source_(std::move(source)),
       identity_(std::move(identity)),
       depth_(depth),
@@ -149,13 +237,13 @@ ArchiveTree::ArchiveTree(ArchiveSource source, std::string identity, int depth, 
   ArchiveReader reader(source_);
   if (!reader.Readable()) return;
   reader.HearDuring(work_, true);
-  Builder builder;
+  Builder builder(listingBudget);
   ArchiveMember member;
   uint64_t position = 0;
-  // Past the listing limit nothing more is read: the headers could go on
-  // for as long as the file does.
-  while (builder.Listed < ListedLimit && reader.StreamPosition() <= StreamLimit &&
-         reader.Next(member)) {
+  // Past the budget the headers are still read, to keep the names that
+  // sort first and count the others, as far as the stream limit and the
+  // person's patience go.
+  while (reader.StreamPosition() <= StreamLimit && reader.Next(member)) {
     const bool holdsArchive = depth_ < DepthLimit && !member.Folder &&
                               MayNameArchive(member.Path) &&
                               HeadHoldsArchive(reader.ReadHead(HeadSize), HeadSize);
@@ -183,6 +271,7 @@ ArchiveTree::ArchiveTree(ArchiveSource source, std::string identity, int depth, 
     const std::vector<std::string> shortNames = ShortNames(names);
     ArchiveFolder& folder = folders_[f];
     folder.Listing.Time = time;
+    folder.Listing.Unlisted = builder.Folders[f].Unlisted;
     for (std::size_t k = 0; k < pending.size(); ++k) {
       DosDirEntry entry;
       entry.HostName = pending[k].Name;
@@ -267,9 +356,14 @@ ArchiveTree::Unpacked ArchiveTree::Glance(std::size_t member,
   if (member >= declaredSizes_.size()) return Unpacked::Unreadable;
   // A declared size can lie; the budget is charged what was declared, and
   // the member's own limit still holds the unpacking to what it may reach.
+  // Headers passed over on the way cost the budget too: glances in an order
+  // far from the archive's (a pack stored in no order, listed sorted) walk
+  // the directory again for each, and would take minutes for a large pack.
   const uint64_t declared = declaredSizes_[member];
-  if (declared > GlanceMemberLimit || declared > GlanceBudget - glanced_) return Unpacked::TooLarge;
-  glanced_ += declared;
+  const std::size_t from = reader_ && readerNext_ <= member ? readerNext_ : 0;
+  const uint64_t cost = declared + (member - from) * SkippedHeaderCharge;
+  if (declared > GlanceMemberLimit || cost > GlanceBudget - glanced_) return Unpacked::TooLarge;
+  glanced_ += cost;
   const uint64_t before = work_.StopsAsked();
   const Unpacked result = Unpack(member, bytes, true);
   if (work_.StopsAsked() != before) glanced_ = GlanceBudget;

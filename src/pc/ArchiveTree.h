@@ -13,8 +13,8 @@
 // read once, when the archive is entered; a member is unpacked when it is
 // opened, into the member cache; a member named as an archive is told one
 // by its first bytes alone, and unpacked when it is entered. A hostile
-// archive is held to limits: what a member may unpack to, how many entries
-// are listed, how deep archives nest, and how far a compressed stream is
+// archive is held to limits: what a member may unpack to, what its listing
+// may hold in memory, how deep archives nest, and how far a compressed stream is
 // unpacked to find its headers. Both the directory and a member are read
 // as long work (LongWork.h).
 namespace pc {
@@ -24,7 +24,9 @@ class LongWork;
 class ArchiveTree {
  public:
   static constexpr uint64_t MemberLimit = 64u << 20;
-  static constexpr std::size_t ListedLimit = 65536;
+  // What the listings of one archive may hold, some 300,000 entries of
+  // names as long as a piece's usually are.
+  static constexpr uint64_t ListingBudget = 128u << 20;
   static constexpr int DepthLimit = 4;
   static constexpr uint64_t StreamLimit = 1u << 30;
   // What is unpacked of a member named as an archive to tell whether it is
@@ -36,6 +38,9 @@ class ArchiveTree {
   // lists at once; opened to be read, a member is unpacked whole.
   static constexpr uint64_t GlanceMemberLimit = 4u << 20;
   static constexpr uint64_t GlanceBudget = 48u << 20;
+  // What a header passed over on the way to a glanced member costs the
+  // budget, as bytes unpacked: reaching and parsing it takes about as long.
+  static constexpr uint64_t SkippedHeaderCharge = 2048;
 
   // What an entry of one of its listings leads to.
   struct Target {
@@ -46,10 +51,12 @@ class ArchiveTree {
 
   // `identity` names the archive in the member cache and changes with its
   // contents; `depth` is 1 for an archive in a host folder; `time` is the
-  // archive file's own, for its root folder. Not `Readable` when the work
-  // was asked to stop; may let through what the look of `work` throws.
+  // archive file's own, for its root folder. Past `listingBudget` a folder
+  // lists the entries that sort first and counts the rest as Unlisted. Not
+  // `Readable` when the work was asked to stop; may let through what the
+  // look of `work` throws.
   ArchiveTree(ArchiveSource source, std::string identity, int depth, uint32_t time,
-              DosMemberCache& members, LongWork& work);
+              DosMemberCache& members, LongWork& work, uint64_t listingBudget = ListingBudget);
   ~ArchiveTree();
   ArchiveTree(const ArchiveTree&) = delete;
   ArchiveTree& operator=(const ArchiveTree&) = delete;

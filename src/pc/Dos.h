@@ -123,6 +123,9 @@ class Dos {
   // How the long work of reading large folders and archives hears the host
   // (LongWork.h).
   void SetLongWorkLook(LongWork::Look look) { longWork_.SetLook(std::move(look)); }
+  // What the listing of each pack entered from now on may hold in memory
+  // (ArchiveTree.h); tests set it small.
+  void SetListingBudget(uint64_t bytes) { archives_.SetListingBudget(bytes); }
 
   const DosPrivateFolder& PrivateFolder() const { return private_; }
   // How a person finds the file a DOS path names, for a message: its host
@@ -134,6 +137,9 @@ class Dos {
   // when the folder cannot be listed. They are spelled in code page 437 for
   // the screen, '?' for a character it does not have.
   std::unordered_map<std::string, std::string> HostNamesIn(std::string_view folder);
+  // How many entries of a DOS folder its listing leaves out: those of a
+  // pack past what its listing may hold in memory (ArchiveTree.h).
+  uint64_t UnlistedIn(std::string_view folder);
   // The host path of a DOS folder, a drive's root too ("/" for C:\); for a
   // folder in a pack, the pack's path with the path inside it. Empty when
   // the path names no folder.

@@ -17,7 +17,8 @@ std::shared_ptr<ArchiveTree> DosArchives::OfHostFile(const std::string& hostPath
   ArchiveSource source = ArchiveSource::OfHostFile(hostPath);
   if (!source) return nullptr;
   return Remember(std::make_shared<ArchiveTree>(std::move(source), identity, 1,
-                                                PackDosTime(st.st_mtim.tv_sec), members_, work_));
+                                                PackDosTime(st.st_mtim.tv_sec), members_, work_,
+                                                listingBudget_));
 }
 
 std::shared_ptr<ArchiveTree> DosArchives::Nested(ArchiveTree& outer, std::size_t member) {
@@ -28,7 +29,7 @@ std::shared_ptr<ArchiveTree> DosArchives::Nested(ArchiveTree& outer, std::size_t
   if (outer.Unpack(member, bytes, true) != ArchiveTree::Unpacked::Done) return nullptr;
   return Remember(std::make_shared<ArchiveTree>(
       ArchiveSource::OfBytes(std::move(bytes)), identity, outer.Depth() + 1,
-      outer.Folder(ArchiveTree::Root).Time, members_, work_));
+      outer.Folder(ArchiveTree::Root).Time, members_, work_, listingBudget_));
 }
 
 std::shared_ptr<ArchiveTree> DosArchives::FindRecent(const std::string& identity) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ class DosArchives {
   // The archive that a member of `outer` holds; nullptr when it is none or
   // the work was asked to stop. May let through what the look throws.
   std::shared_ptr<ArchiveTree> Nested(ArchiveTree& outer, std::size_t member);
+  // What the listings of each archive read from now on may hold; tests set
+  // it small.
+  void SetListingBudget(uint64_t bytes) { listingBudget_ = bytes; }
 
  private:
   static constexpr std::size_t ArchivesKept = 8;
@@ -32,6 +36,7 @@ class DosArchives {
 
   DosMemberCache members_;
   LongWork& work_;
+  uint64_t listingBudget_ = ArchiveTree::ListingBudget;
   std::list<std::shared_ptr<ArchiveTree>> recent_;  // most recently entered first
 };
 

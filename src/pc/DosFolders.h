@@ -41,6 +41,7 @@ struct DosDirEntry {
 struct DosFolder {
   std::vector<DosDirEntry> Entries;  // in byte order of the host names
   uint32_t Time = 0;                 // the folder's own time stamp, for "." and ".."
+  uint64_t Unlisted = 0;             // entries a bound on memory left out
 
   const DosDirEntry* Find(const PaddedName& name) const;
 

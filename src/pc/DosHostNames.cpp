@@ -22,6 +22,13 @@ std::unordered_map<std::string, std::string> Dos::HostNamesIn(std::string_view f
   return names;
 }
 
+uint64_t Dos::UnlistedIn(std::string_view folder) {
+  const FolderLookup found = LookUpFolder(Expand(folder));
+  if (found.Error != 0) return 0;
+  const DosFolder* listing = ListingOf(found, false);
+  return listing == nullptr ? 0 : listing->Unlisted;
+}
+
 std::string Dos::HostFolderOf(std::string_view folder) {
   const DosPath path = Expand(folder);
   const FolderLookup found = LookUpFolder(path);

@@ -113,6 +113,8 @@ std::unordered_map<std::string, std::string> Runtime::HostNamesIn(std::string_vi
   return Kernel().HostNamesIn(folder);
 }
 
+uint64_t Runtime::UnlistedIn(std::string_view folder) { return Kernel().UnlistedIn(folder); }
+
 std::string Runtime::HostFolderOf(std::string_view folder) { return Kernel().HostFolderOf(folder); }
 
 std::string Runtime::DosPathOf(std::string_view hostPath) { return Kernel().DosPathOf(hostPath); }

@@ -160,6 +160,9 @@ class Runtime {
   // be listed.
   std::unordered_map<std::string, std::string> HostNamesIn(std::string_view folder);
   std::string HostFolderOf(std::string_view folder);
+  // How many entries of a folder its listing leaves out: a pack too large
+  // for what its listing may hold keeps the names that sort first.
+  uint64_t UnlistedIn(std::string_view folder);
   // The DOS path of a host folder or file, through a drive of its own where
   // it lies deep: "/home/ann/art" is "C:\HOME\ANN\ART".
   std::string DosPathOf(std::string_view hostPath);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -237,6 +238,34 @@ TEST(ListOfALargeFolder, AHeapTooSmallForEveryNameListsTheNamesThatFit) {
   for (uint32_t k = 0; k < files; ++k) {
     char name[16];
     std::snprintf(name, sizeof name, "F%05u.TXT", k + 1);
+    ASSERT_EQ(listed.Rows[k + 1], name);
+  }
+}
+
+// A pack larger than what its listing may hold lists its first names in
+// order too, and the list says how many the pack left out.
+TEST(ListOfALargeFolder, APackPastItsListingBudgetSaysHowManyItLeavesOut) {
+  ScratchFolder folder{ScratchFolder::Entered};
+  const std::string make =
+      "python3 -c '"
+      "import random, zipfile\n"
+      "names = [\"F%05d.TXT\" % n for n in range(3000)]\n"
+      "random.Random(1).shuffle(names)\n"
+      "with zipfile.ZipFile(\"MANY.ZIP\", \"w\") as z:\n"
+      "    for name in names: z.writestr(name, b\"\")\n"
+      "'";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  TestPc pc;
+  pc.Machine.dos().SetListingBudget(256u << 10);
+  ScriptedBrowser browser(pc, "*.*", 4000);
+  browser.Browser.Browse(Here(pc) + "MANY.ZIP\\");
+  const ScriptedBrowser::Drawing& listed = browser.Drawings.at(0);
+  ASSERT_GT(listed.Count, 100u);
+  const uint32_t files = listed.Count - 3;
+  EXPECT_EQ(listed.NotListed, 3000 - files);
+  for (uint32_t k = 0; k < files; ++k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%05u.TXT", k);
     ASSERT_EQ(listed.Rows[k + 1], name);
   }
 }

@@ -164,4 +164,43 @@ TEST(ListOrder, ByNameOrdersUnsignedBytesWithTheShorterPrefixFirst) {
   }
 }
 
+// Where the list shows long names it is ordered by them as they read: the
+// aliases of names that share a start follow the host's byte order, and a
+// "~" sorts after letters, so the 8.3 order would scatter them.
+TEST(ListOrder, ByNameFollowsTheLongNamesWhereTheyAreShown) {
+  struct Case {
+    std::vector<std::pair<std::string_view, std::string>> Found;  // alias, long name
+    std::vector<std::string> Sorted;                              // aliases
+  };
+  const Case cases[] = {
+      {{{"UNGENA~1.ANS", "Ungenannte B.ans"},
+        {"UNGENA~2.ANS", "ungenannte a.ans"},
+        {"UNGENAU.ANS", "Ungenau.ans"}},
+       {"UNGENA~2.ANS", "UNGENA~1.ANS", "UNGENAU.ANS"}},
+      // names equal but for case go by their aliases
+      {{{"ACID~1.ANS", "Acid.ans"}, {"ACID.ANS", "acid.ans"}}, {"ACID.ANS", "ACID~1.ANS"}},
+      // an entry the host gave no long name to goes by its 8.3 name
+      {{{"ZEBRA.ANS", "zebra.ans"}, {"MIDDLE.TXT", ""}, {"APPLEP~1.ANS", "apple pie.ans"}},
+       {"APPLEP~1.ANS", "MIDDLE.TXT", "ZEBRA.ANS"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<BrowserEntry> withLong, without;
+    for (const auto& [alias, longName] : c.Found) {
+      const std::size_t dot = std::min(alias.rfind('.'), alias.size());
+      withLong.push_back({alias.substr(0, dot), alias.substr(dot), 0x20, std::nullopt});
+      without.push_back(withLong.back());
+      withLong.back().LongName = longName;
+    }
+    SortRun(withLong, ByName);
+    SortRun(without, ByName);
+    std::vector<std::string> sorted, shortSorted, aliases;
+    for (const BrowserEntry& entry : withLong) sorted.push_back(entry.Name + entry.Ext);
+    for (const BrowserEntry& entry : without) shortSorted.push_back(entry.Name + entry.Ext);
+    for (const auto& [alias, longName] : c.Found) aliases.emplace_back(alias);
+    std::ranges::sort(aliases);
+    EXPECT_EQ(sorted, c.Sorted) << c.Found.front().first;
+    EXPECT_EQ(shortSorted, aliases) << "without long names, the 8.3 order";
+  }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 // The host's long names beside the 8.3 aliases: names that share an alias's
 // start are told apart, and the type-ahead and the filter find them.
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ struct LongNames : testing::Test {
 
   LongNames() {
     folder.Make({"Ungenannte Skizze 1.ans", "Ungenannte Skizze 2.ans", "Ungenannte Skizze 3.ans",
-                 "PLAIN.ANS", "Folder With Spaces/", "café.ans"});
+                 "Ungenau.ans", "PLAIN.ANS", "Folder With Spaces/", "café.ans"});
   }
   // The long name of every entry the first drawing showed, by its 8.3 name.
   std::map<std::string, std::string> Listed() const {
@@ -48,11 +50,19 @@ TEST_F(LongNames, EachAliasCarriesItsOwnHostNameAndTheWindowTheFolder) {
   EXPECT_EQ(listed.at("CAF\x90.ANS"), "caf\x82.ans");  // in code page 437, as the screen spells it
   EXPECT_EQ(listed.at("<-= C =->"), "") << "made-up entries keep their own text";
   EXPECT_EQ(browser.Drawings.at(0).HostPath, folder.Path());
+  // Ordered by the names shown, where "UNGENAU" would come before "UNGENA~1".
+  std::vector<std::string> order;
+  for (const BrowserEntry& entry : browser.Drawings.at(0).Entries) order.push_back(entry.LongName);
+  EXPECT_EQ(order, (std::vector<std::string>{"", "Folder With Spaces", "caf\x82.ans", "PLAIN.ANS",
+                                             "Ungenannte Skizze 1.ans", "Ungenannte Skizze 2.ans",
+                                             "Ungenannte Skizze 3.ans", "Ungenau.ans", "", ""}));
 }
 
 TEST_F(LongNames, OffByDefault) {
   browser.Browser.Browse(Here(pc));
   for (const auto& [name, longName] : Listed()) EXPECT_EQ(longName, "") << name;
+  const std::vector<std::string> rows = browser.ListedNames();
+  EXPECT_LT(std::ranges::find(rows, "UNGENAU.ANS"), std::ranges::find(rows, "UNGENA~1.ANS"));
   EXPECT_EQ(browser.Drawings.at(0).HostPath, "");
 }
 

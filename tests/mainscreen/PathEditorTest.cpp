@@ -117,6 +117,33 @@ const Editing Editings[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, PathWindowTest, ::testing::ValuesIn(Editings),
                          [](const auto& instance) { return std::string(instance.param.Name); });
 
+// Where the list shows long names, a host path longer than a DOS path may
+// be typed: the window scrolls over it as over any text.
+TEST_F(PathEditorTest, LongPathsScrollInTheSameWindowWhereTheyAreTaken) {
+  app.Main.TakeLongPaths(true);
+  const std::string typed = "/" + std::string(60, 'a') + "/" + std::string(60, 'B');
+  const struct {
+    std::vector<pc::KeyInfo> Keys;
+    std::size_t FirstShown;
+    int CursorColumn;
+  } cases[] = {
+      {{}, typed.size() - 62, 77},
+      {{pc::KeyHome}, 1, 14},
+      {Then({pc::KeyHome}, Times(70, pc::KeyRight)), 8, 77},
+      {{pc::KeyBackspace, pc::KeyLeft}, typed.size() - 63, 76},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Keys.size());
+    Type(typed);
+    for (const pc::KeyInfo& key : c.Keys) Key(key);
+    Key(pc::KeyEsc);
+    Edit("");
+    const std::string text = c.Keys.size() == 2 ? typed.substr(0, typed.size() - 1) : typed;
+    EXPECT_EQ(Window(), Shown(text, c.FirstShown));
+    EXPECT_EQ(pc.Services.Console().WhereX(), c.CursorColumn);
+  }
+}
+
 TEST_F(PathEditorTest, HidesTheMouseAndShowsTheTextCursorWhileItRuns) {
   const std::size_t firstFrame = pc.Host.Frames().size();
   Click(40, 10);  // into the list; the editor takes no notice
@@ -227,6 +254,18 @@ TEST_F(PathAcceptTest, AHostPathIsTakenAsTheFolderDosListsForIt) {
     EXPECT_EQ(app.Settings.CurrentDir.Str(), c.Reached);
   }
   setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST_F(PathAcceptTest, AHostPathLongerThanADosPathIsTakenWhereLongNamesAreShown) {
+  const std::string name(80, 'n');
+  host_.Folder(name);
+  app.Main.TakeLongPaths(true);
+  Accept(base_, host_ / name);
+  EXPECT_EQ(app.Settings.CurrentDir.Str(), pc.Machine.dos().DosPathOf(host_ / name));
+  // Another name of the same start is not taken for it, though both get the
+  // same first alias; the message keeps what the row holds of it.
+  EXPECT_EQ(Refused(base_, host_ / (name + "x")),
+            ("No such folder: " + host_ / (name + "x")).substr(0, 73));
 }
 
 TEST_F(PathAcceptTest, AHostPathIsShownAsTyped) {

@@ -16,10 +16,10 @@
 namespace {
 
 // The archives are made by the tools people make them with, into a scratch
-// folder, once for all the tests here but the one that needs the two large
-// ones, which take a moment.
+// folder, once for each suite here: the large ones only for the suites
+// that need them, as they take a moment.
 const char* const MakeArchives = R"PY(
-import io, os, subprocess, sys, tarfile, warnings, zipfile
+import io, os, random, subprocess, sys, tarfile, warnings, zipfile
 warnings.simplefilter("ignore")  # the name given twice is meant
 os.chdir(sys.argv[1])
 
@@ -133,9 +133,12 @@ if "long" in sys.argv:
 if "hostile" in sys.argv:
     # Over the size limit, and a bomb: 65 MiB of zeros pack into some 64 KiB.
     zip_of("BOMB.ZIP", [("SMALL.ANS", b"small"), ("HUGE.ANS", bytes(65 << 20))])
+    # More entries than 16 bits count, in no order, and a folder after them.
+    names = ["F%05d.TXT" % n for n in range(70000)]
+    random.Random(3).shuffle(names)
     with zipfile.ZipFile("MANY.ZIP", "w", zipfile.ZIP_STORED) as z:
-        for n in range(70000):
-            z.writestr("F%05d.TXT" % n, b"")
+        for name in names + ["SUB/LAST.TXT"]:
+            z.writestr(name, b"")
 )PY";
 
 // 50 lines of 16 bytes, the end-of-file mark and the metadata record.
@@ -151,17 +154,26 @@ void MakeArchivesIn(const ScratchFolder& folder, const char* extra = "") {
   ASSERT_EQ(pclose(python), 0) << "could not make the archives";
 }
 
-class DosArchives : public ::testing::Test {
+// The archives, made once for all the tests of a suite; `Extra` as for
+// MakeArchivesIn.
+constexpr char CommonArchives[] = "", HostileArchives[] = "hostile", LongArchives[] = "long";
+template <const char* Extra>
+class ArchivesMadeOnce : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     scratch = new ScratchFolder;
-    MakeArchivesIn(*scratch);
+    MakeArchivesIn(*scratch, Extra);
   }
   static void TearDownTestSuite() {
     delete scratch;
     scratch = nullptr;
   }
 
+  static inline ScratchFolder* scratch = nullptr;
+};
+
+class DosArchives : public ArchivesMadeOnce<CommonArchives> {
+ protected:
   DosArchives() { dos.MapDrive('D', scratch->Path(), "SCRATCH"); }
 
   // Every name a search finds with its attribute, in the order found.
@@ -193,11 +205,8 @@ class DosArchives : public ::testing::Test {
     return bytes;
   }
 
-  static ScratchFolder* scratch;
   pc::Dos dos;
 };
-
-ScratchFolder* DosArchives::scratch = nullptr;
 
 TEST_F(DosArchives, ReadableArchivesAreFoldersAndOtherFilesStayFiles) {
   EXPECT_EQ(FindAll("D:\\*.*", 0x37),
@@ -305,11 +314,38 @@ TEST_F(DosArchives, DamagedAndLockedMembersListButDoNotOpen) {
   EXPECT_EQ(ReadThrough("D:\\LOCKED.ZIP\\SECRET.ANS"), "error 5");
 }
 
-TEST(DosLargeArchives, AreHeldToTheLimits) {
-  ScratchFolder scratch;
-  MakeArchivesIn(scratch, "hostile");
+// The names of the entries a search finds, "." and ".." aside, sorted.
+std::vector<std::string> SortedNames(pc::Dos& dos, std::string_view pattern) {
+  std::vector<std::string> names;
+  pc::Dos::Found found;
+  uint32_t search = 0;
+  for (uint16_t error = dos.FindFirst(pattern, 0x37, found, search); error == 0;
+       error = dos.FindNext(search, found)) {
+    if (found.Name != "." && found.Name != "..") names.push_back(found.Name);
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+// Times a person waits hold for a build that runs at the machine's speed. A
+// build under a sanitizer does the same work many times slower, and as much
+// slower again as the tests beside it load the machine: there only what the
+// work does is checked, not how long it takes.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr bool AtFullSpeed = false;
+#else
+constexpr bool AtFullSpeed = true;
+#endif
+
+// The two large hostile archives, made once for the tests of the limits.
+class DosLargeArchives : public ArchivesMadeOnce<HostileArchives> {
+ protected:
+  DosLargeArchives() { dos.MapDrive('D', scratch->Path()); }
+
   pc::Dos dos;
-  dos.MapDrive('D', scratch.Path());
+};
+
+TEST_F(DosLargeArchives, AreHeldToTheLimits) {
   uint16_t handle = 0;
   EXPECT_EQ(dos.Open("D:\\BOMB.ZIP\\HUGE.ANS", pc::Dos::OpenRead, handle), pc::Dos::FileNotFound);
   EXPECT_EQ(dos.Open("D:\\BOMB.ZIP\\SMALL.ANS", pc::Dos::OpenRead, handle), 0);
@@ -319,15 +355,53 @@ TEST(DosLargeArchives, AreHeldToTheLimits) {
   ASSERT_EQ(dos.FindFirst("D:\\BOMB.ZIP\\HUGE.ANS", 0x27, found, search), 0);
   EXPECT_EQ(found.Size, 65u << 20);
 
-  std::size_t listed = 0;
-  std::string last;
-  for (uint16_t error = dos.FindFirst("D:\\MANY.ZIP\\*.TXT", 0x27, found, search); error == 0;
-       error = dos.FindNext(search, found)) {
-    ++listed;
-    last = found.Name;
+  const std::vector<std::string> whole = SortedNames(dos, "D:\\MANY.ZIP\\*.*");
+  ASSERT_EQ(whole.size(), 70001u);
+  EXPECT_EQ(whole.front(), "F00000.TXT");
+  EXPECT_EQ(whole[69999], "F69999.TXT");
+  EXPECT_EQ(whole.back(), "SUB");
+  EXPECT_EQ(dos.UnlistedIn("D:\\MANY.ZIP"), 0u);
+}
+
+// Glances in the list's order at a pack stored in no order pass over
+// headers again and again; that counts against their budget, so that the
+// listing of a large one ends in moments, the first pieces described.
+TEST_F(DosLargeArchives, GlancesOutOfTheArchivesOrderAreBounded) {
+  const auto start = std::chrono::steady_clock::now();
+  int opened = 0;
+  for (const std::string& name : SortedNames(dos, "D:\\MANY.ZIP\\*.TXT")) {
+    uint16_t handle = 0;
+    if (dos.OpenToGlance("D:\\MANY.ZIP\\" + name, handle) != 0) continue;
+    dos.Close(handle);
+    ++opened;
   }
-  EXPECT_EQ(listed, 65536u);
-  EXPECT_EQ(last, "F65535.TXT");
+  const auto took = std::chrono::steady_clock::now() - start;
+  std::printf(
+      "glances over 70,000 members out of order: %d opened in %lld ms\n", opened,
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+  if (AtFullSpeed) {
+    EXPECT_LT(took, std::chrono::seconds(5));
+  }
+  EXPECT_GE(opened, 1);
+  EXPECT_LT(opened, 70000);
+}
+
+// Past what its listing may hold, a pack lists its folders and the files
+// that sort first, and counts the others.
+TEST_F(DosLargeArchives, PastTheListingBudgetTheFirstNamesAreKept) {
+  constexpr uint64_t Budget = 4u << 20;
+  dos.SetListingBudget(Budget);
+  const std::vector<std::string> kept = SortedNames(dos, "D:\\MANY.ZIP\\*.*");
+  ASSERT_GT(kept.size(), Budget / 4 / 400);
+  ASSERT_LT(kept.size(), 70001u);
+  EXPECT_EQ(kept.back(), "SUB");
+  for (std::size_t k = 0; k + 1 < kept.size(); ++k) {
+    char name[32];
+    std::snprintf(name, sizeof name, "F%05zu.TXT", k);
+    ASSERT_EQ(kept[k], name);
+  }
+  EXPECT_EQ(dos.UnlistedIn("D:\\MANY.ZIP\\"), 70001u - kept.size());
+  EXPECT_EQ(SortedNames(dos, "D:\\MANY.ZIP\\SUB\\*.*"), std::vector<std::string>{"LAST.TXT"});
 }
 
 // What a terminal's signal is to the run: thrown from the host's input.
@@ -362,17 +436,8 @@ class WatchedHost final : public pc::Host {
   const pc::Clock& clock_;
 };
 
-class LongArchiveWork : public ::testing::Test {
+class LongArchiveWork : public ArchivesMadeOnce<LongArchives> {
  protected:
-  static void SetUpTestSuite() {
-    scratch = new ScratchFolder;
-    MakeArchivesIn(*scratch, "long");
-  }
-  static void TearDownTestSuite() {
-    delete scratch;
-    scratch = nullptr;
-  }
-
   LongArchiveWork() { dos.MapDrive('D', scratch->Path()); }
 
   uint16_t FindFirst(std::string_view pattern, pc::Dos::Found& found) {
@@ -417,24 +482,12 @@ class LongArchiveWork : public ::testing::Test {
     return error;
   }
 
-  static ScratchFolder* scratch;
   pc::RealClock clock;
   WatchedHost host{clock};
   pc::Machine machine{host, clock};
   pc::Dos& dos = machine.dos();
 };
 
-ScratchFolder* LongArchiveWork::scratch = nullptr;
-
-// Times a person waits hold for a build that runs at the machine's speed. A
-// build under a sanitizer does the same work many times slower, and as much
-// slower again as the tests beside it load the machine: there only what the
-// work does is checked, not how long it takes.
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-constexpr bool AtFullSpeed = false;
-#else
-constexpr bool AtFullSpeed = true;
-#endif
 // The longest a person may wait for a key or a signal to be heard.
 constexpr uint64_t HeardWithinMicros = 100'000;
 
