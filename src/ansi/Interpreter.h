@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "ansi/CellsSoFar.h"
+#include "ansi/ExactColours.h"
+#include "ansi/PieceFont.h"
 #include "pc/VgaPalette.h"
 #include "platform/ViewerSettings.h"
 
@@ -24,6 +26,11 @@ struct Conversion {
   bool BrightBackgrounds = false;  // the piece asks for bit 7 as a bright background
   // The sixteen colours the piece brings with it, in place of the PC's.
   std::optional<std::array<pc::Rgb, 16>> Palette;
+  // The glyphs the piece brings with it, in place of the PC's.
+  std::optional<PieceFont> Font{};
+  // The piece's colours beyond the sixteen of its attributes, exactly, where
+  // it has more and the view mode leaves them as they are.
+  std::optional<ExactColours> Exact{};
 };
 
 // A reading of ANSI art: turns a source file into the cell file, 2-byte
