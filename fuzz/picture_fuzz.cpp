@@ -1,6 +1,7 @@
 // Arbitrary bytes as a picture: a console font and rows of cells drawn into
 // a PNG. The first two bytes choose the layout (letter spacing, aspect,
-// scale, bright backgrounds) and the row's width; the next two the length
+// scale, bright backgrounds, the second 256 glyphs by attribute bit 3), a
+// palette or an RGB picture, and the row's width; the next two the length
 // of a PSF file that follows, which the font loader reads (a file it
 // refuses leaves an 8x16 font of the input's own bits); the rest are the
 // cells. The PNG must decode to exactly the size the renderer announced,
@@ -56,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       .LegacyAspect = (choices & 2) != 0,
       .Scale = 1 + (choices >> 2 & 1),
       .BrightBackgrounds = (choices & 8) != 0,
+      .HighGlyphs = (choices & 16) != 0,
   };
+  const bool rgb = (choices & 32) != 0;
   pixels::GlyphRenderer renderer(*font, layout);
   const int rows = static_cast<int>(cells.size() / (2 * static_cast<std::size_t>(width)));
   if (rows == 0) return 0;
@@ -68,8 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i < palette.size(); ++i)
     palette[i] = {pc::VgaPalette[i].R, pc::VgaPalette[i].G, pc::VgaPalette[i].B};
   std::string png;
-  pixels::PngWriter writer(pixelWidth, pixelHeight, palette,
+  pixels::PngWriter writer(pixelWidth, pixelHeight,
+                           rgb ? std::span<const pixels::Rgb>() : std::span(palette),
                            [&](std::string_view bytes) { png += bytes; });
+  std::vector<uint8_t> primaries;
   uint32_t written = 0;
   for (int row = 0; row < rows; ++row)
     renderer.DrawRow(cells.subspan(2 * static_cast<std::size_t>(row * width),
@@ -77,7 +82,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                      [&](std::span<const uint8_t> pixels) {
                        Require(pixels.size() == pixelWidth);
                        for (const uint8_t pixel : pixels) Require(pixel < 16);
-                       writer.WriteRow(pixels);
+                       if (!rgb) {
+                         writer.WriteRow(pixels);
+                       } else {
+                         primaries.clear();
+                         for (const uint8_t pixel : pixels)
+                           primaries.insert(primaries.end(),
+                                            {palette[pixel].R, palette[pixel].G, palette[pixel].B});
+                         writer.WriteRow(primaries);
+                       }
                        ++written;
                      });
   Require(written == pixelHeight);
