@@ -1,6 +1,7 @@
 #include "pc/CodePage.h"
 
 #include <array>
+#include <optional>
 
 namespace pc {
 namespace {
@@ -8,16 +9,22 @@ namespace {
 struct NamedPage {
   std::string_view Suffix;  // as the font names end in it
   std::string_view Name;
+  uint16_t Number;  // as DOS selects it
 };
 
 // In the order of CodePage.
 constexpr std::array<NamedPage, CodePageCount> Pages = {{
-    {"437", "437"},           {"720", "720"}, {"737", "737"}, {"775", "775"},
-    {"819", "819 (Latin-1)"}, {"850", "850"}, {"852", "852"}, {"855", "855"},
-    {"857", "857"},           {"858", "858"}, {"860", "860"}, {"861", "861"},
-    {"862", "862"},           {"863", "863"}, {"864", "864"}, {"865", "865"},
-    {"866", "866"},           {"869", "869"}, {"872", "872"}, {"KAM", "Kamenicky (KAM)"},
-    {"MAZ", "Mazovia (MAZ)"}, {"MIK", "MIK"},
+    {"437", "437", 437},           {"720", "720", 720},
+    {"737", "737", 737},           {"775", "775", 775},
+    {"819", "819 (Latin-1)", 819}, {"850", "850", 850},
+    {"852", "852", 852},           {"855", "855", 855},
+    {"857", "857", 857},           {"858", "858", 858},
+    {"860", "860", 860},           {"861", "861", 861},
+    {"862", "862", 862},           {"863", "863", 863},
+    {"864", "864", 864},           {"865", "865", 865},
+    {"866", "866", 866},           {"869", "869", 869},
+    {"872", "872", 872},           {"KAM", "Kamenicky (KAM)", 895},
+    {"MAZ", "Mazovia (MAZ)", 667}, {"MIK", "MIK", 3021},
 }};
 
 // The Amiga's fonts hold ISO-8859-1.
@@ -49,5 +56,13 @@ CodePage CodePageFromFontName(std::string_view fontName) {
 }
 
 std::string_view CodePageName(CodePage page) { return Pages[static_cast<std::size_t>(page)].Name; }
+
+uint16_t CodePageNumber(CodePage page) { return Pages[static_cast<std::size_t>(page)].Number; }
+
+std::optional<CodePage> CodePageOfNumber(uint16_t number) {
+  for (std::size_t page = 0; page < Pages.size(); ++page)
+    if (Pages[page].Number == number) return static_cast<CodePage>(page);
+  return std::nullopt;
+}
 
 }  // namespace pc

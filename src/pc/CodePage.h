@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The code pages a piece can be drawn in: its metadata names the font it was
@@ -48,5 +49,10 @@ inline char32_t ToUnicode(CodePage page, uint8_t byte) { return CodePageCharacte
 
 // The code page's name for people: "850", "819 (Latin-1)", "MIK".
 std::string_view CodePageName(CodePage page);
+
+// The number DOS selects the code page by (437, 850, ...; Kamenicky 895,
+// Mazovia 667, MIK 3021), and the code page of such a number.
+uint16_t CodePageNumber(CodePage page);
+std::optional<CodePage> CodePageOfNumber(uint16_t number);
 
 }  // namespace pc
