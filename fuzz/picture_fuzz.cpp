@@ -2,9 +2,9 @@
 // a PNG. The first two bytes choose the layout (letter spacing, aspect,
 // scale, bright backgrounds, the second 256 glyphs by attribute bit 3), a
 // palette or an RGB picture, and the row's width; the next two the length
-// of a PSF file that follows, which the font loader reads (a file it
-// refuses leaves an 8x16 font of the input's own bits); the rest are the
-// cells. The PNG must decode to exactly the size the renderer announced,
+// of a PSF file that follows, which the font loader reads with its Unicode
+// table (a file it refuses leaves an 8x16 font of the input's own bits);
+// the rest are the cells. The PNG must decode to exactly the size the renderer announced,
 // every pixel a palette colour.
 #include <png.h>
 
@@ -21,6 +21,7 @@
 #include "pixels/BitmapFont.h"
 #include "pixels/GlyphRenderer.h"
 #include "pixels/PngWriter.h"
+#include "pixels/PsfUnicodeTable.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   cells = cells.first(std::min(cells.size(), MostCells * 2) / (2 * width) * (2 * width));
 
   std::optional<pixels::BitmapFont> font = pixels::ParsePsf(fontBytes);
+  for (const auto& [character, glyph] : pixels::ParsePsfUnicodeTable(fontBytes))
+    Require(font && glyph >= 0 && glyph < font->GlyphCount());
   if (!font) {
     std::vector<uint8_t> bits(256 * 16);
     for (std::size_t i = 0; i < bits.size(); ++i)

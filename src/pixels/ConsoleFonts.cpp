@@ -1,27 +1,28 @@
 #include "pixels/ConsoleFonts.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "pixels/FontFile.h"
 
 namespace pixels {
-namespace {
-
-// A glyph a font takes from another font of the same height and shapes.
-struct BorrowedGlyph {
-  uint8_t Byte;  // where it goes
-  uint8_t From;  // where the lender has it
-};
 
 // Where a font's glyphs are read from: one file, and perhaps a few glyphs
 // of a second.
-struct FontRecipe {
+struct ConsoleFonts::FontRecipe {
   std::string File;
   std::string Lender;
   std::span<const BorrowedGlyph> Borrowed;
 };
+
+namespace {
+
+using FontRecipe = ConsoleFonts::FontRecipe;
 
 // console-data has code page 437 at 8x16 only. Its code page 865 is 437
 // in the same shapes but for three glyphs (ø, Ø and ¤ where 437 has ¢, ¥
@@ -55,36 +56,84 @@ FontNameParts PartsOf(std::string_view name) {
 
 std::string SizeOf(int glyphHeight) { return "8x" + std::to_string(glyphHeight); }
 
-FontRecipe RecipeFor(std::string_view codePage, int glyphHeight) {
+// The files of a code page console-data has fonts of, where it has this
+// height.
+std::optional<FontRecipe> OwnRecipeFor(std::string_view codePage, int glyphHeight) {
   const std::string size = SizeOf(glyphHeight);
   if (codePage == "850" || codePage == "857" || codePage == "865")
-    return {"cp" + std::string(codePage) + "-" + size + ".psf.gz", {}, {}};
+    return FontRecipe{"cp" + std::string(codePage) + "-" + size + ".psf.gz", {}, {}};
   // Its 14- and 8-pixel fonts are console-data's alternative Cyrillic code
   // page, 866 but for F0h to F7h.
   if (codePage == "866")
-    return {glyphHeight == 16 ? "cp866-8x16.psf.gz" : "alt-" + size + ".psf.gz", {}, {}};
-  if (codePage == "MIK" && glyphHeight == 16) return {"Mik_8x16.psf.gz", {}, {}};
+    return FontRecipe{glyphHeight == 16 ? "cp866-8x16.psf.gz" : "alt-" + size + ".psf.gz", {}, {}};
+  if (codePage == "MIK" && glyphHeight == 16) return FontRecipe{"Mik_8x16.psf.gz", {}, {}};
+  return std::nullopt;
+}
+
+FontRecipe Cp437RecipeFor(int glyphHeight) {
   if (glyphHeight == 16) return {"default8x16.psf.gz", {}, {}};
+  const std::string size = SizeOf(glyphHeight);
   return {"cp865-" + size + ".psf.gz", "cp850-" + size + ".psf.gz", From850To437};
+}
+
+// The fonts with Unicode tables that draw, in the PC's shapes, the letters
+// of the other code pages that 437 lacks: Latin, Cyrillic, Hebrew and
+// Arabic, then Greek.
+std::array<std::string, 2> LendersFor(int glyphHeight) {
+  const std::string rows = glyphHeight == 8 ? "08" : std::to_string(glyphHeight);
+  return {"LatArCyrHeb-" + rows + ".psf.gz", "iso07.f" + rows + ".psf.gz"};
+}
+
+// A font of the base's size whose glyph g is pick(g)'s glyph of its font.
+using GlyphSource = std::pair<const BitmapFont*, int>;
+BitmapFont Assembled(const BitmapFont& base, const std::function<GlyphSource(int)>& pick) {
+  const int rowBytes = (base.Width() + 7) / 8;
+  std::vector<uint8_t> bits;
+  bits.reserve(static_cast<std::size_t>(base.GlyphCount() * base.Height() * rowBytes));
+  for (int glyph = 0; glyph < base.GlyphCount(); ++glyph) {
+    const auto [font, from] = pick(glyph);
+    for (int row = 0; row < base.Height(); ++row) {
+      const uint8_t* bytes = font->Row(from, row);
+      bits.insert(bits.end(), bytes, bytes + rowBytes);
+    }
+  }
+  return BitmapFont(base.Width(), base.Height(), base.GlyphCount(), std::move(bits));
 }
 
 // The font with the lender's glyphs in their places.
 BitmapFont WithBorrowed(const BitmapFont& font, const BitmapFont& lender,
                         std::span<const BorrowedGlyph> borrowed) {
-  const int rowBytes = (font.Width() + 7) / 8;
-  std::vector<uint8_t> bits;
-  bits.reserve(static_cast<std::size_t>(font.GlyphCount() * font.Height() * rowBytes));
-  for (int glyph = 0; glyph < font.GlyphCount(); ++glyph) {
-    const BitmapFont* source = &font;
-    int from = glyph;
+  return Assembled(font, [&](int glyph) {
     for (const BorrowedGlyph& taken : borrowed)
-      if (taken.Byte == glyph) source = &lender, from = taken.From;
-    for (int row = 0; row < font.Height(); ++row) {
-      const uint8_t* bytes = source->Row(from, row);
-      bits.insert(bits.end(), bytes, bytes + rowBytes);
+      if (taken.Byte == glyph) return GlyphSource{&lender, taken.From};
+    return GlyphSource{&font, glyph};
+  });
+}
+
+// Each byte of a code page in the glyph that draws its character: code page
+// 437's where it has the character, else the first lender's that has it in
+// the same size, else 437's glyph of that byte, so that every byte shows.
+BitmapFont ForCharacters(const BitmapFont& cp437, CodePageCharacters characters,
+                         std::span<const UnicodeFont* const> lenders) {
+  std::unordered_map<char32_t, int> in437;
+  for (int byte = 0; byte < 256; ++byte)
+    in437.try_emplace(characters.Cp437[static_cast<std::size_t>(byte)], byte);
+  return Assembled(cp437, [&](int byte) {
+    if (byte >= 256) return GlyphSource{&cp437, byte};
+    const char32_t character = characters.Page[static_cast<std::size_t>(byte)];
+    if (characters.Cp437[static_cast<std::size_t>(byte)] == character)
+      return GlyphSource{&cp437, byte};
+    if (const auto found = in437.find(character); found != in437.end())
+      return GlyphSource{&cp437, found->second};
+    for (const UnicodeFont* lender : lenders) {
+      const BitmapFont& font = lender->Font;
+      const auto found = lender->GlyphOf.find(character);
+      if (font.Width() == cp437.Width() && font.Height() == cp437.Height() &&
+          found != lender->GlyphOf.end())
+        return GlyphSource{&font, found->second};
     }
-  }
-  return BitmapFont(font.Width(), font.Height(), font.GlyphCount(), std::move(bits));
+    return GlyphSource{&cp437, byte};
+  });
 }
 
 }  // namespace
@@ -102,9 +151,33 @@ int GlyphHeightOfFontName(std::string_view fontName) {
 }
 
 std::variant<const BitmapFont*, std::string> ConsoleFonts::For(std::string_view fontName,
-                                                               int glyphHeight) {
+                                                               int glyphHeight,
+                                                               CodePageCharacters characters) {
   glyphHeight = glyphHeight <= 8 ? 8 : glyphHeight <= 14 ? 14 : 16;
-  const FontRecipe recipe = RecipeFor(PartsOf(fontName).CodePage, glyphHeight);
+  if (const auto own = OwnRecipeFor(PartsOf(fontName).CodePage, glyphHeight)) return Load(*own);
+  auto cp437 = Load(Cp437RecipeFor(glyphHeight));
+  const auto* base = std::get_if<const BitmapFont*>(&cp437);
+  if (base == nullptr || characters.Page.size() != 256 || characters.Cp437.size() != 256 ||
+      characters.Page == characters.Cp437)
+    return cp437;
+  auto key = std::pair(std::u32string(characters.Page), glyphHeight);
+  if (const auto found = composed_.find(key); found != composed_.end()) return &found->second;
+  std::vector<const UnicodeFont*> lenders;
+  for (const std::string& file : LendersFor(glyphHeight)) {
+    auto found = lenders_.find(file);
+    if (found == lenders_.end()) {
+      auto loaded = LoadUnicodeFontFile(folder_ + "/" + file);
+      // A lender that cannot be read leaves its characters to the others.
+      if (auto* font = std::get_if<UnicodeFont>(&loaded))
+        found = lenders_.emplace(file, std::move(*font)).first;
+    }
+    if (found != lenders_.end()) lenders.push_back(&found->second);
+  }
+  return &composed_.emplace(std::move(key), ForCharacters(**base, characters, lenders))
+              .first->second;
+}
+
+std::variant<const BitmapFont*, std::string> ConsoleFonts::Load(const FontRecipe& recipe) {
   const std::string key = recipe.File + "+" + recipe.Lender;
   if (const auto found = loaded_.find(key); found != loaded_.end()) return &found->second;
   const auto load = [this](const std::string& file) { return LoadFontFile(folder_ + "/" + file); };

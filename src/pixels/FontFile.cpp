@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "pixels/PsfUnicodeTable.h"
+
 namespace pixels {
 namespace {
 
@@ -17,9 +19,7 @@ struct GzCloser {
   void operator()(gzFile file) const { gzclose(file); }
 };
 
-}  // namespace
-
-std::variant<BitmapFont, std::string> LoadFontFile(const std::string& path) {
+std::variant<std::vector<uint8_t>, std::string> ReadFontBytes(const std::string& path) {
   // zlib reads a file that is not compressed as it is.
   const std::unique_ptr<gzFile_s, GzCloser> file(gzopen(path.c_str(), "rb"));
   if (!file) return std::string(std::strerror(errno != 0 ? errno : ENOENT));
@@ -28,9 +28,24 @@ std::variant<BitmapFont, std::string> LoadFontFile(const std::string& path) {
   if (got < 0) return std::string("not a readable font file");
   bytes.resize(static_cast<std::size_t>(got));
   if (bytes.size() > LargestFontFile) return std::string("too large for a console font");
+  return bytes;
+}
+
+}  // namespace
+
+std::variant<BitmapFont, std::string> LoadFontFile(const std::string& path) {
+  auto read = LoadUnicodeFontFile(path);
+  if (std::string* why = std::get_if<std::string>(&read)) return std::move(*why);
+  return std::move(std::get<UnicodeFont>(read).Font);
+}
+
+std::variant<UnicodeFont, std::string> LoadUnicodeFontFile(const std::string& path) {
+  auto read = ReadFontBytes(path);
+  if (std::string* why = std::get_if<std::string>(&read)) return std::move(*why);
+  const std::vector<uint8_t>& bytes = std::get<std::vector<uint8_t>>(read);
   std::optional<BitmapFont> font = ParsePsf(bytes);
   if (!font) return std::string("not a PSF font");
-  return std::move(*font);
+  return UnicodeFont{std::move(*font), ParsePsfUnicodeTable(bytes)};
 }
 
 }  // namespace pixels

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cli/Quoted.h"
+#include "pc/CodePage.h"
+#include "pc/Cp437Glyphs.h"
 #include "pixels/GlyphRenderer.h"
 #include "pixels/PngWriter.h"
 #include "print/ExactPicture.h"
@@ -48,12 +50,15 @@ pixels::GlyphLayout LayoutOf(const PieceReader::Shape& shape, const PictureChoic
 }
 
 // The font a piece is drawn in: its own, the one chosen, or the console
-// font its record names, the chosen 8x16 one when that cannot be read.
+// font its record names in its code page's characters, the chosen 8x16 one
+// when that cannot be read.
 const pixels::BitmapFont& FontOf(const PieceReader::Shape& shape, const PictureChoices& choices) {
   if (shape.OwnFont) return *shape.OwnFont;
   if (choices.Fonts) {
+    const pc::CodePage page = pc::CodePageFromFontName(shape.FontName);
     const auto named =
-        choices.Fonts->For(shape.FontName, pixels::GlyphHeightOfFontName(shape.FontName));
+        choices.Fonts->For(shape.FontName, pixels::GlyphHeightOfFontName(shape.FontName),
+                           {pc::CodePageCharacters(page), pc::Cp437Glyphs});
     if (const auto* font = std::get_if<const pixels::BitmapFont*>(&named)) return **font;
   }
   return *choices.Font;
