@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ansi/CellsSoFar.h"
+#include "pc/CodePage.h"
 #include "pc/VgaPalette.h"
 #include "platform/ViewerSettings.h"
 
@@ -24,6 +25,8 @@ struct Conversion {
   bool BrightBackgrounds = false;  // the piece asks for bit 7 as a bright background
   // The sixteen colours the piece brings with it, in place of the PC's.
   std::optional<std::array<pc::Rgb, 16>> Palette;
+  // The code page whose characters the cells are, as the piece's font says.
+  pc::CodePage Characters = pc::CodePage::Cp437;
 };
 
 // A reading of ANSI art: turns a source file into the cell file, 2-byte

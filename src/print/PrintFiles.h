@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/OutputChoices.h"
+#include "pc/CodePage.h"
 #include "pc/VgaPalette.h"
 #include "print/OutputBuffer.h"
 #include "print/PictureChoices.h"
@@ -28,6 +29,8 @@ class PieceReader {
     // The sixteen colours its attributes name: the PC's own unless the
     // piece brings its palette.
     std::array<pc::Rgb, 16> Palette = pc::VgaPalette;
+    // The code page whose characters its cells are.
+    pc::CodePage Characters = pc::CodePage::Cp437;
   };
 
   virtual ~PieceReader() = default;

@@ -53,6 +53,7 @@ std::string ProgramReader::Interpret(const std::string& path, Shape& shape, cons
     if (const std::optional<SauceDetails> sauce = recognition_.ReadSauce(dosPath))
       shape.SauceFlags = sauce->Flags;
     if (conversion.Palette) shape.Palette = *conversion.Palette;
+    shape.Characters = conversion.Characters;
     const std::string error = SendCells(conversion.CellCount, conversion.LineWidth, rows);
     return error.empty() ? error : CannotRead(path, error);
   } catch (const pc::RunTimeError& e) {
