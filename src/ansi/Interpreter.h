@@ -9,6 +9,7 @@
 #include "ansi/CellsSoFar.h"
 #include "ansi/ExactColours.h"
 #include "ansi/PieceFont.h"
+#include "pc/CodePage.h"
 #include "pc/VgaPalette.h"
 #include "platform/ViewerSettings.h"
 
@@ -31,6 +32,8 @@ struct Conversion {
   // The piece's colours beyond the sixteen of its attributes, exactly, where
   // it has more and the view mode leaves them as they are.
   std::optional<ExactColours> Exact{};
+  // The code page whose characters the cells are, as the piece's font says.
+  pc::CodePage Characters = pc::CodePage::Cp437;
 };
 
 // A reading of ANSI art: turns a source file into the cell file, 2-byte

@@ -13,4 +13,10 @@ namespace host {
 // hyphen or spacing form that looks the same.
 std::string_view CellGlyph(pc::CodePage page, uint8_t character);
 
+// 00h, the space and the code page's no-break space show nothing but their
+// background.
+inline bool ShowsNothing(pc::CodePage page, uint8_t character) {
+  return character == 0x00 || character == 0x20 || pc::ToUnicode(page, character) == U'\u00A0';
+}
+
 }  // namespace host

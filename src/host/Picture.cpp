@@ -1,5 +1,7 @@
 #include "host/Picture.h"
 
+#include "host/CellGlyph.h"
+
 #include <algorithm>
 
 namespace host {
@@ -11,10 +13,7 @@ constexpr uint8_t NoticeAttribute = 0x07;
 // character and swap foreground and background.
 constexpr uint8_t PointerXor = 0x77;
 
-// 00h, the space and the code page's no-break space show nothing.
-bool IsBlank(uint8_t character, pc::CodePage page) {
-  return character == 0x00 || character == 0x20 || pc::ToUnicode(page, character) == U'\u00A0';
-}
+bool IsBlank(uint8_t character, pc::CodePage page) { return ShowsNothing(page, character); }
 
 // The monochrome adapter knows only black, normal, bright and reverse.
 void ApplyMonochrome(uint8_t attribute, uint8_t& foreground, uint8_t& background) {

@@ -10,6 +10,7 @@
 
 #include "ansi/ExactColours.h"
 #include "cli/OutputChoices.h"
+#include "pc/CodePage.h"
 #include "pc/VgaPalette.h"
 #include "pixels/BitmapFont.h"
 #include "print/OutputBuffer.h"
@@ -39,6 +40,8 @@ class PieceReader {
     // Its colours beyond the sixteen its attributes name, exactly: each
     // cell's foreground and background by its place among the cells.
     std::shared_ptr<const ExactColours> Exact{};
+    // The code page whose characters its cells are.
+    pc::CodePage Characters = pc::CodePage::Cp437;
   };
 
   virtual ~PieceReader() = default;

@@ -65,6 +65,7 @@ std::string ProgramReader::Interpret(const std::string& path, Shape& shape, cons
       shape.OwnFont.emplace(8, font->Height, font->Glyphs, font->Bits);
     if (conversion.Exact)
       shape.Exact = std::make_shared<ExactColours>(std::move(*conversion.Exact));
+    shape.Characters = conversion.Characters;
     const std::string error = SendCells(conversion.CellCount, conversion.LineWidth, rows);
     return error.empty() ? error : CannotRead(path, error);
   } catch (const pc::RunTimeError& e) {

@@ -13,6 +13,7 @@ namespace {
 struct PageUnderTest {
   pc::CodePage Page;
   const char* IconvName;
+  friend void PrintTo(const PageUnderTest& tested, std::ostream* out) { *out << tested.IconvName; }
 };
 
 // The code page's character for one byte as the system's converter has it;
@@ -70,8 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         PageUnderTest{pc::CodePage::Kamenicky, "KEYBCS2"},
         PageUnderTest{pc::CodePage::Mazovia, "MAZOVIA"}, PageUnderTest{pc::CodePage::Mik, "MIK"}),
     [](const testing::TestParamInfo<PageUnderTest>& tested) {
-      std::string name(pc::CodePageName(tested.param.Page));
-      return name.substr(0, name.find(' '));
+      std::string name(tested.param.IconvName);
+      std::erase(name, '-');
+      return name;
     });
 
 // The pages the converter lacks hold their own letters where they should.
