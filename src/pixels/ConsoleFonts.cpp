@@ -63,7 +63,8 @@ std::optional<FontRecipe> OwnRecipeFor(std::string_view codePage, int glyphHeigh
   if (codePage == "850" || codePage == "857" || codePage == "865")
     return FontRecipe{"cp" + std::string(codePage) + "-" + size + ".psf.gz", {}, {}};
   // Its 14- and 8-pixel fonts are console-data's alternative Cyrillic code
-  // page, 866 but for F0h to F7h.
+  // page, 866 but for a few signs among F0h to FFh (≥ and ≤ where 866 has
+  // Є and є, and so on).
   if (codePage == "866")
     return FontRecipe{glyphHeight == 16 ? "cp866-8x16.psf.gz" : "alt-" + size + ".psf.gz", {}, {}};
   if (codePage == "MIK" && glyphHeight == 16) return FontRecipe{"Mik_8x16.psf.gz", {}, {}};
