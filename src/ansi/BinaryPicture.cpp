@@ -85,6 +85,14 @@ class CellCopy {
     }
   }
 
+  // With a font of 512 glyphs attribute bit 3 picks the glyph rather than
+  // brightening the foreground: the view modes leave it as the file has it.
+  void KeepGlyphBank() {
+    for (std::size_t attribute = 0; attribute < composed_.size(); ++attribute)
+      composed_[attribute] =
+          static_cast<uint8_t>((composed_[attribute] & ~0x08) | (attribute & 0x08));
+  }
+
   // False once the picture can take no more: the count is reached, or the
   // cell file is full.
   bool Put(uint8_t ch, uint8_t attr) {
@@ -272,6 +280,7 @@ Conversion CopyBinaryPicture(SourceWindow& source, PictureFormat format, const S
     result.Font = FontAt(source, header.FontAt, header.FontGlyphs, header.FontHeight);
   CellCopy copy(source, cells, header.Width, int64_t{header.Width} * header.Height, viewMode,
                 extendedColors || result.BrightBackgrounds);
+  if (result.Font && result.Font->Glyphs > 256) copy.KeepGlyphBank();
   if ((header.Flags & xbin::Compressed) != 0) {
     CopyPackedCells(source, header.DataAt, hints.TextEnd, copy);
   } else {
