@@ -37,6 +37,16 @@ inline void CheckCode(const BbsCode& code, std::size_t left) {
     case Foreground: Require(code.Value < 16); break;
     case Background: Require(code.Value < 8); break;
     case Repeat: Require(code.Count >= 0 && code.Count <= 255); break;
+    case RepeatPattern:
+      Require(code.Count >= 0 && code.Count <= 255);
+      Require(BbsCode::PatternAt + code.Value < code.Length);
+      break;
+    case ScrollUp:
+    case ScrollDown:
+      Require(code.Row >= 0 && code.Column >= 0 && code.Rows >= 0 && code.Columns >= 0);
+      Require(code.Count >= 0 && code.Count <= 255);
+      break;
+    case FillArea: Require(code.Rows >= 0 && code.Rows <= 255 && code.Columns >= 0); break;
     case ToColumn:
     case MoveTo: Require(code.Row >= 0 && code.Column >= 0); break;
     case MoveBy:

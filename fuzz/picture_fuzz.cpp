@@ -1,9 +1,10 @@
 // Arbitrary bytes as a picture: a console font and rows of cells drawn into
 // a PNG. The first two bytes choose the layout (letter spacing, aspect,
-// scale, bright backgrounds) and the row's width; the next two the length
-// of a PSF file that follows, which the font loader reads (a file it
-// refuses leaves an 8x16 font of the input's own bits); the rest are the
-// cells. The PNG must decode to exactly the size the renderer announced,
+// scale, bright backgrounds, the second 256 glyphs by attribute bit 3), a
+// palette or an RGB picture, and the row's width; the next two the length
+// of a PSF file that follows, which the font loader reads with its Unicode
+// table (a file it refuses leaves an 8x16 font of the input's own bits);
+// the rest are the cells. The PNG must decode to exactly the size the renderer announced,
 // every pixel a palette colour.
 #include <png.h>
 
@@ -20,6 +21,7 @@
 #include "pixels/BitmapFont.h"
 #include "pixels/GlyphRenderer.h"
 #include "pixels/PngWriter.h"
+#include "pixels/PsfUnicodeTable.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   cells = cells.first(std::min(cells.size(), MostCells * 2) / (2 * width) * (2 * width));
 
   std::optional<pixels::BitmapFont> font = pixels::ParsePsf(fontBytes);
+  for (const auto& [character, glyph] : pixels::ParsePsfUnicodeTable(fontBytes))
+    Require(font && glyph >= 0 && glyph < font->GlyphCount());
   if (!font) {
     std::vector<uint8_t> bits(256 * 16);
     for (std::size_t i = 0; i < bits.size(); ++i)
@@ -56,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       .LegacyAspect = (choices & 2) != 0,
       .Scale = 1 + (choices >> 2 & 1),
       .BrightBackgrounds = (choices & 8) != 0,
+      .HighGlyphs = (choices & 16) != 0,
   };
+  const bool rgb = (choices & 32) != 0;
   pixels::GlyphRenderer renderer(*font, layout);
   const int rows = static_cast<int>(cells.size() / (2 * static_cast<std::size_t>(width)));
   if (rows == 0) return 0;
@@ -68,8 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i < palette.size(); ++i)
     palette[i] = {pc::VgaPalette[i].R, pc::VgaPalette[i].G, pc::VgaPalette[i].B};
   std::string png;
-  pixels::PngWriter writer(pixelWidth, pixelHeight, palette,
+  pixels::PngWriter writer(pixelWidth, pixelHeight,
+                           rgb ? std::span<const pixels::Rgb>() : std::span(palette),
                            [&](std::string_view bytes) { png += bytes; });
+  std::vector<uint8_t> primaries;
   uint32_t written = 0;
   for (int row = 0; row < rows; ++row)
     renderer.DrawRow(cells.subspan(2 * static_cast<std::size_t>(row * width),
@@ -77,7 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                      [&](std::span<const uint8_t> pixels) {
                        Require(pixels.size() == pixelWidth);
                        for (const uint8_t pixel : pixels) Require(pixel < 16);
-                       writer.WriteRow(pixels);
+                       if (!rgb) {
+                         writer.WriteRow(pixels);
+                       } else {
+                         primaries.clear();
+                         for (const uint8_t pixel : pixels)
+                           primaries.insert(primaries.end(),
+                                            {palette[pixel].R, palette[pixel].G, palette[pixel].B});
+                         writer.WriteRow(primaries);
+                       }
                        ++written;
                      });
   Require(written == pixelHeight);

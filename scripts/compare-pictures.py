@@ -73,6 +73,13 @@ def sauce_flags(path):
     return 0
 
 
+def sauce_font(path):
+    data = open(path, "rb").read()
+    if len(data) >= 128 and data[-128:-121] == b"SAUCE00":
+        return data[-22:].rstrip(b"\0 ").decode("latin-1")
+    return ""
+
+
 def run(command):
     return subprocess.run(command, check=True, capture_output=True).stdout
 
@@ -81,6 +88,10 @@ def compare(tessera, path, scratch):
     flags = sauce_flags(path)
     nine = flags & 0x06 == 0x04
     ice = flags & 0x01 != 0
+    # Tessera draws the font the record names in its height and code page;
+    # ansilove, without being told, its 8x16 one of code page 437.
+    if sauce_font(path) not in ("", "IBM VGA", "IBM VGA 437"):
+        return "its record names another font than the VGA's"
     # Tessera's test for ANSI art: an escape and a bracket near the start.
     if b"\x1b[" not in open(path, "rb").read(1000):
         return "Tessera reads it as plain text"

@@ -6,9 +6,9 @@ namespace bbs {
 namespace {
 
 constexpr uint8_t AvatarCommand = 0x16;  // Ctrl-V
-// The commands of the first level, from setting the colours to going to a
-// place.
-constexpr uint8_t FirstAvatarCommand = 1, LastAvatarCommand = 8;
+// The commands, from setting the colours to deleting a character, and the
+// repeat of a pattern.
+constexpr uint8_t FirstAvatarCommand = 1, LastAvatarCommand = 14, RepeatPattern = 0x19;
 constexpr int32_t HighestPipeCode = 23;
 // One pipe code can be a table's rule before a number; two seldom are.
 constexpr int32_t PipeCodesNeeded = 2;
@@ -29,8 +29,9 @@ uint8_t CodesFound(std::span<const uint8_t> head) {
     } else if (c == '|' && left >= 3 && IsDigit(head[i + 1]) && IsDigit(head[i + 2]) &&
                (head[i + 1] - '0') * 10 + (head[i + 2] - '0') <= HighestPipeCode) {
       if (++pipes >= PipeCodesNeeded) found |= PipeCodes;
-    } else if (c == AvatarCommand && head[i + 1] >= FirstAvatarCommand &&
-               head[i + 1] <= LastAvatarCommand) {
+    } else if (c == AvatarCommand &&
+               ((head[i + 1] >= FirstAvatarCommand && head[i + 1] <= LastAvatarCommand) ||
+                head[i + 1] == RepeatPattern)) {
       found |= AvatarCodes;
     }
   }

@@ -58,6 +58,15 @@ std::array<pc::Rgb, 16> DacPaletteAt(SourceWindow& source, int32_t at) {
   return palette;
 }
 
+// The glyphs of a font one after the other from `at`, each a byte a row.
+PieceFont FontAt(SourceWindow& source, int32_t at, int glyphs, int height) {
+  PieceFont font{.Height = height, .Glyphs = glyphs, .Bits = {}};
+  const int32_t size = glyphs * height;
+  font.Bits.reserve(static_cast<std::size_t>(size));
+  for (int32_t i = 0; i < size; ++i) font.Bits.push_back(source.ByteAt(at + i));
+  return font;
+}
+
 // The file's cells, one after the other in rows of the file's width, into
 // the cell file's rows, which may be narrower: the columns beyond them are
 // left out. At most `most` cells are taken; the last row is made whole.
@@ -74,6 +83,14 @@ class CellCopy {
                                               static_cast<uint8_t>(attribute >> 4 & 7), flags,
                                               viewMode, extendedColors);
     }
+  }
+
+  // With a font of 512 glyphs attribute bit 3 picks the glyph rather than
+  // brightening the foreground: the view modes leave it as the file has it.
+  void KeepGlyphBank() {
+    for (std::size_t attribute = 0; attribute < composed_.size(); ++attribute)
+      composed_[attribute] =
+          static_cast<uint8_t>((composed_[attribute] & ~0x08) | (attribute & 0x08));
   }
 
   // False once the picture can take no more: the count is reached, or the
@@ -173,6 +190,7 @@ void CopyIceDrawCells(SourceWindow& source, int32_t at, int32_t end, CellCopy& c
 struct IceDrawLayout {
   int32_t Width = 1, Height = 0;
   int32_t DataEnd = 0;
+  int32_t FontAt = 0;     // 0: none
   int32_t PaletteAt = 0;  // 0: none
 };
 
@@ -188,6 +206,7 @@ IceDrawLayout IceDrawLayoutOf(SourceWindow& source, const SauceHints& hints) {
   const int32_t tail = idf::FontSize + idf::PaletteSize;
   if (hints.TextEnd - tail >= idf::HeaderSize) {
     layout.DataEnd = hints.TextEnd - tail;
+    layout.FontAt = layout.DataEnd;
     layout.PaletteAt = hints.TextEnd - idf::PaletteSize;
   } else {
     layout.DataEnd = hints.TextEnd;
@@ -224,7 +243,10 @@ Conversion CopyBinaryPicture(SourceWindow& source, PictureFormat format, const S
   // Both were drawn for bright backgrounds, and never blink.
   if (format == PictureFormat::ArtWorx) {
     result.BrightBackgrounds = true;
-    if (hints.TextEnd >= adf::DataAt) result.Palette = DacPaletteAt(source, adf::PaletteAt);
+    if (hints.TextEnd >= adf::DataAt) {
+      result.Palette = DacPaletteAt(source, adf::PaletteAt);
+      result.Font = FontAt(source, adf::FontAt, 256, adf::FontHeight);
+    }
     CellCopy copy(source, cells, adf::Width, INT64_MAX, viewMode, true);
     CopyPairs(source, adf::DataAt, hints.TextEnd, copy);
     result.CellCount = copy.Complete();
@@ -233,7 +255,10 @@ Conversion CopyBinaryPicture(SourceWindow& source, PictureFormat format, const S
   if (format == PictureFormat::IceDraw) {
     result.BrightBackgrounds = true;
     const IceDrawLayout layout = IceDrawLayoutOf(source, hints);
-    if (layout.PaletteAt != 0) result.Palette = PaletteAt(source, layout.PaletteAt);
+    if (layout.PaletteAt != 0) {
+      result.Palette = PaletteAt(source, layout.PaletteAt);
+      result.Font = FontAt(source, layout.FontAt, 256, idf::FontHeight);
+    }
     CellCopy copy(source, cells, layout.Width, int64_t{layout.Width} * layout.Height, viewMode,
                   true);
     CopyIceDrawCells(source, idf::HeaderSize, layout.DataEnd, copy);
@@ -251,8 +276,11 @@ Conversion CopyBinaryPicture(SourceWindow& source, PictureFormat format, const S
   const xbin::Header header = XBinHeaderOf(source, hints);
   result.BrightBackgrounds = (header.Flags & xbin::NonBlink) != 0;
   if (header.PaletteAt != 0) result.Palette = PaletteAt(source, header.PaletteAt);
+  if (header.FontAt != 0)
+    result.Font = FontAt(source, header.FontAt, header.FontGlyphs, header.FontHeight);
   CellCopy copy(source, cells, header.Width, int64_t{header.Width} * header.Height, viewMode,
                 extendedColors || result.BrightBackgrounds);
+  if (result.Font && result.Font->Glyphs > 256) copy.KeepGlyphBank();
   if ((header.Flags & xbin::Compressed) != 0) {
     CopyPackedCells(source, header.DataAt, hints.TextEnd, copy);
   } else {

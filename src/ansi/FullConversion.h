@@ -165,6 +165,13 @@ class FullConversion {
               if (!ActOnCode(pos, held, at, stop, heldFrom)) continue;
               break;
             }
+            if (inserting_) {
+              const uint8_t* const to =
+                  std::find_if(at + 1, stop, [this](uint8_t c) { return !IsOrdinary(c); });
+              WriteText({at, to});
+              at = to;
+              break;
+            }
           }
           // A run of ordinary bytes becomes cells in one go: mostly put
           // into the cell run as its end is found; one that reaches the end
@@ -221,7 +228,7 @@ class FullConversion {
   // it may have written cells.
   bool ActOnCode(int32_t pos, const uint8_t*& held, const uint8_t*& at, const uint8_t*& stop,
                  int32_t& heldFrom) {
-    std::array<uint8_t, LongestCode> near{};
+    std::array<uint8_t, LongestCode> near;
     std::span<const uint8_t> bytes{at, stop};
     if (bytes.size() < near.size() && pos + bytes.size() < static_cast<std::size_t>(end_)) {
       // Cut off by the end of the window, not of the text.
@@ -235,7 +242,7 @@ class FullConversion {
     if (codes_.MayStart(bytes.front())) {
       const BbsCode code = codes_.Read(bytes);
       length = std::max(code.Length, 1);
-      wrote = Act(code, bytes.front());
+      wrote = Act(code, bytes);
     } else {
       std::size_t next = 0;
       const int32_t character =
@@ -246,7 +253,7 @@ class FullConversion {
           character < 0 ? bytes.front() : Cp437CellFor(static_cast<char32_t>(character));
       if (cell >= 0) {
         const auto glyph = static_cast<uint8_t>(cell);
-        canvas_.Write({&glyph, 1}, Attribute());
+        WriteText({&glyph, 1});
       }
       length = static_cast<int32_t>(next);
     }
@@ -258,11 +265,23 @@ class FullConversion {
     return wrote;
   }
 
-  // True when the code may have written cells.
-  bool Act(const BbsCode& code, uint8_t first) {
+  // Text at the cursor, pushing the rest of its row right in insert mode.
+  void WriteText(std::span<const uint8_t> text) {
+    while (inserting_ && !text.empty() && !canvas_.Exhausted()) {
+      const auto n = std::min<std::size_t>(text.size(), canvas_.Width() - canvas_.Column());
+      canvas_.InsertCells(static_cast<int32_t>(n), Attribute());
+      canvas_.Write(text.first(n), Attribute());
+      text = text.subspan(n);
+    }
+    canvas_.Write(text, Attribute());
+  }
+
+  // The code `bytes` start with. True when it may have written cells.
+  bool Act(const BbsCode& code, std::span<const uint8_t> bytes) {
     using enum BbsCode::Act;
+    if (code.EndsInsert) inserting_ = false;
     switch (code.What) {
-      case None: canvas_.Write({&first, 1}, Attribute()); return true;
+      case None: WriteText(bytes.first(1)); return true;
       case Colours: pen_.SelectPcColours(code.Value); return false;
       case Foreground:
         pen_.SelectPcColours(static_cast<uint8_t>((pen_.PcColours() & 0xF0) | code.Value));
@@ -282,9 +301,26 @@ class FullConversion {
       case Repeat: {
         std::array<uint8_t, 256> run{};
         std::fill_n(run.begin(), code.Count, code.Value);
-        canvas_.Write(std::span(run).first(static_cast<std::size_t>(code.Count)), Attribute());
+        WriteText(std::span(run).first(static_cast<std::size_t>(code.Count)));
         return true;
       }
+      case RepeatPattern: {
+        const auto pattern = bytes.subspan(BbsCode::PatternAt, code.Value);
+        for (int32_t i = 0; i < code.Count && !canvas_.Exhausted(); ++i) WriteText(pattern);
+        return true;
+      }
+      case InsertMode: inserting_ = true; return false;
+      case ScrollUp:
+      case ScrollDown:
+        canvas_.ScrollArea(code.Row, code.Column, code.Rows, code.Columns,
+                           code.What == ScrollUp ? code.Count : -code.Count, Erased());
+        return true;
+      case FillArea:
+        pen_.SelectPcColours(code.Value);
+        canvas_.FillArea(canvas_.Row(), canvas_.Column(), code.Rows, code.Columns, code.Character,
+                         Attribute());
+        return true;
+      case DeleteCharacter: canvas_.DeleteCells(1, Erased()); return true;
     }
     return false;
   }
@@ -354,6 +390,7 @@ class FullConversion {
   const BbsCodes codes_;
   const std::array<bool, 256> ordinary_;  // with the bytes that start a code left out
   uint8_t savedColours_ = 0x07;
+  bool inserting_ = false;  // Avatar's insert mode
   SourceWindow& source_;
   Rendition pen_;  // before the canvas, which takes its first erased attribute
   Canvas canvas_;

@@ -46,6 +46,7 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
     ShowCellsWritten(source, cells, hints.BrightBackgrounds);
     Conversion result =
         CopyBinaryPicture(source, format, hints, cells, settings.ViewMode, settings.ExtendedColors);
+    result.Characters = hints.Characters;
     cells.Finish(source);
     return result;
   }
@@ -63,6 +64,8 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
     result =
         ConvertPicture(source, cells, hints, settings.ViewMode, result.BrightBackgrounds, encoding);
   }
+  // UTF-8 is read into the cells of code page 437, whatever font is named.
+  if (!encoding.Utf8) result.Characters = hints.Characters;
   cells.Finish(source);
   return result;
 }

@@ -62,6 +62,21 @@ class GridCanvas {
   void EraseInRow(int32_t which, uint8_t attr);
   void EraseInCanvas(int32_t which, uint8_t attr);
 
+  // Rectangles of the canvas, and parts of the cursor's row, clipped to the
+  // canvas: filled, or moved with blanks in `attr` where they left. Moved
+  // cells are read back from the cell file, a read and a write each, so
+  // moves have a budget of their own besides the canvas's: once it is spent
+  // a move is dropped (what it would have filled still is).
+  void FillArea(int32_t top, int32_t left, int32_t rows, int32_t columns, uint8_t ch, uint8_t attr);
+  // lines > 0 moves the area's cells up, < 0 down.
+  void ScrollArea(int32_t top, int32_t left, int32_t rows, int32_t columns, int32_t lines,
+                  uint8_t attr);
+  // count cells from the cursor on pushed right, the last of them off the
+  // row, with blanks at the cursor; or the row from the cursor on moved
+  // left by count, with blanks at its end.
+  void InsertCells(int32_t count, uint8_t attr);
+  void DeleteCells(int32_t count, uint8_t attr);
+
   // Fills the last row up with blanks, whatever the budget.
   void Complete() { GrowTo(RowEnd()); }
 
@@ -99,6 +114,9 @@ class GridCanvas {
   void WriteBlankRows(int32_t count, uint8_t attr);
   // Empties the canvas and homes the cursor.
   void Clear();
+  // Copies count cells of one row from `from` to `to`, as far as the move
+  // budget goes.
+  void CopyCells(int32_t from, int32_t to, int32_t count);
 
   const int16_t width_;
   int32_t row_ = 0, column_ = 0;
@@ -109,6 +127,9 @@ class GridCanvas {
   int32_t end_ = 0;
   int32_t filled_ = 0;  // the blanks put in ahead reach this far
   int32_t savedRow_ = 0, savedColumn_ = 0;
+  // A few times the cells of a wide screen redrawn by moves for each of its
+  // rows: more than any piece moves, and a bound on the reading back.
+  int64_t moveBudget_ = int64_t{1} << 22;
 };
 
 // Inline: the interpreter calls these for every run of text and every move.

@@ -8,7 +8,10 @@
 #include <utility>
 
 #include "ansi/CellsSoFar.h"
+#include "ansi/ExactColours.h"
+#include "ansi/PieceFont.h"
 #include "ansi/PiecePlayback.h"
+#include "pc/CodePage.h"
 #include "pc/VgaPalette.h"
 #include "platform/ViewerSettings.h"
 
@@ -26,6 +29,13 @@ struct Conversion {
   bool BrightBackgrounds = false;  // the piece asks for bit 7 as a bright background
   // The sixteen colours the piece brings with it, in place of the PC's.
   std::optional<std::array<pc::Rgb, 16>> Palette;
+  // The glyphs the piece brings with it, in place of the PC's.
+  std::optional<PieceFont> Font{};
+  // The piece's colours beyond the sixteen of its attributes, exactly, where
+  // it has more and the view mode leaves them as they are.
+  std::optional<ExactColours> Exact{};
+  // The code page whose characters the cells are, as the piece's font says.
+  pc::CodePage Characters = pc::CodePage::Cp437;
 };
 
 // A reading of ANSI art: turns a source file into the cell file, 2-byte

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "pc/CodePage.h"
 #include "platform/PictureFormat.h"
 
 class SourceWindow;
@@ -12,6 +13,7 @@ struct SauceHints {
   bool BrightBackgrounds = false;
   uint8_t BbsCodes = 0;  // the code sets (bbs::CodeSet) its file type is written in
   RecordType Record;     // the kind of data the record names
+  pc::CodePage Characters = pc::CodePage::Cp437;  // the code page of the font it names
 };
 
 // Widths beyond this are not believed.

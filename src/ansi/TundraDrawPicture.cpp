@@ -1,16 +1,21 @@
 #include "ansi/TundraDrawPicture.h"
 
 #include <array>
+#include <utility>
 
 #include "ansi/AttributeComposition.h"
 #include "ansi/CellWriter.h"
 #include "ansi/GridCanvas.h"
 #include "ansi/SourceWindow.h"
 #include "platform/PictureFormat.h"
+#include "platform/ViewerSettings.h"
 
 namespace {
 
 constexpr uint8_t EndOfText = 26;
+// The exact colours are kept for this many cells at most, 24 MB of them:
+// the cells past it show the nearest of the sixteen.
+constexpr std::size_t MostExactCells = std::size_t{1} << 22;
 
 // The picture's colours as they come, sixteen at most.
 class ColourSlots {
@@ -23,6 +28,7 @@ class ColourSlots {
       colours_[used_] = colour;
       return used_++;
     }
+    overflowed_ = true;
     uint8_t best = 0;
     for (uint8_t slot = 1; slot < used_; ++slot) {
       if (pc::DistanceSquared(colour, colours_[slot]) <
@@ -33,10 +39,13 @@ class ColourSlots {
     return best;
   }
   const std::array<pc::Rgb, 16>& Colours() const { return colours_; }
+  // Whether a colour came that the sixteen do not hold.
+  bool Overflowed() const { return overflowed_; }
 
  private:
   std::array<pc::Rgb, 16> colours_{};
   uint8_t used_ = 0;
+  bool overflowed_ = false;
 };
 
 }  // namespace
@@ -48,6 +57,10 @@ Conversion CopyTundraDraw(SourceWindow& source, const SauceHints& hints, CellWri
   // slot so that the blanks the canvas grows by are black.
   uint8_t background = slots.SlotOf(pc::VgaPalette[0]);
   uint8_t foreground = slots.SlotOf(pc::VgaPalette[7]);
+  ExactColours exact{.Blank = {pc::VgaPalette[7], pc::VgaPalette[0]}, .Cells = {}};
+  ExactColours::Pair pen = exact.Blank;
+  // The view modes draw the sixteen colours of the attributes.
+  const bool keepExact = viewMode == ViewerSettings::Normal;
   const auto attribute = [&] {
     return ComposeAttribute(
         static_cast<uint8_t>(foreground & 7), static_cast<uint8_t>(background & 7),
@@ -78,8 +91,21 @@ Conversion CopyTundraDraw(SourceWindow& source, const SauceHints& hints, CellWri
       if (end - at < 1 + 4 * colours) break;
       const uint8_t op = ch;
       ch = source.ByteAt(at++);
-      if ((op & tnd::Foreground) != 0) foreground = slots.SlotOf(colourAt(at)), at += 4;
-      if ((op & tnd::Background) != 0) background = slots.SlotOf(colourAt(at)), at += 4;
+      if ((op & tnd::Foreground) != 0) {
+        pen.Foreground = colourAt(at), at += 4;
+        foreground = slots.SlotOf(pen.Foreground);
+      }
+      if ((op & tnd::Background) != 0) {
+        pen.Background = colourAt(at), at += 4;
+        background = slots.SlotOf(pen.Background);
+      }
+    }
+    const auto cell =
+        static_cast<std::size_t>(canvas.Row()) * static_cast<std::size_t>(canvas.Width()) +
+        static_cast<std::size_t>(canvas.Column());
+    if (keepExact && cell < MostExactCells) {
+      if (cell >= exact.Cells.size()) exact.Cells.resize(cell + 1, exact.Blank);
+      exact.Cells[cell] = pen;
     }
     canvas.Write(std::span(&ch, 1), attribute());
     if (canvas.EndsPictureAt(source)) break;
@@ -91,5 +117,6 @@ Conversion CopyTundraDraw(SourceWindow& source, const SauceHints& hints, CellWri
   result.LineWidth = cells.LineWidth();
   result.BrightBackgrounds = true;
   result.Palette = slots.Colours();
+  if (keepExact && slots.Overflowed()) result.Exact = std::move(exact);
   return result;
 }

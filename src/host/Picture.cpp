@@ -1,5 +1,7 @@
 #include "host/Picture.h"
 
+#include "host/CellGlyph.h"
+
 #include <algorithm>
 
 namespace host {
@@ -11,9 +13,7 @@ constexpr uint8_t NoticeAttribute = 0x07;
 // character and swap foreground and background.
 constexpr uint8_t PointerXor = 0x77;
 
-bool IsBlank(uint8_t character) {
-  return character == 0x00 || character == 0x20 || character == 0xFF;
-}
+bool IsBlank(uint8_t character, pc::CodePage page) { return ShowsNothing(page, character); }
 
 // The monochrome adapter knows only black, normal, bright and reverse.
 void ApplyMonochrome(uint8_t attribute, uint8_t& foreground, uint8_t& background) {
@@ -31,6 +31,7 @@ void ApplyMonochrome(uint8_t attribute, uint8_t& foreground, uint8_t& background
 
 struct CellStyle {
   bool BlinkMode, Monochrome, BlinkHidden;
+  pc::CodePage Characters;
 };
 
 DrawnCell Draw(uint8_t character, uint8_t attribute, const CellStyle& style, bool& blinks) {
@@ -39,11 +40,11 @@ DrawnCell Draw(uint8_t character, uint8_t attribute, const CellStyle& style, boo
   const bool blinking = style.BlinkMode && (background & 0x08);
   if (style.BlinkMode) background &= 0x07;
   if (style.Monochrome) ApplyMonochrome(attribute, foreground, background);
-  if (blinking && !IsBlank(character)) {
+  if (blinking && !IsBlank(character, style.Characters)) {
     blinks = true;
     if (style.BlinkHidden) character = ' ';
   }
-  if (IsBlank(character)) return {' ', AnyColour, background};
+  if (IsBlank(character, style.Characters)) return {' ', AnyColour, background};
   return {character, foreground, background};
 }
 
@@ -66,6 +67,7 @@ TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal
   picture.TerminalRows = terminal.Rows;
   picture.Clipped = !fits;
   picture.Colours = display.Colours;
+  picture.Characters = display.Characters;
   if (fits) {
     picture.OriginColumn = (terminal.Columns - ScreenColumns) / 2;
     picture.OriginRow = (terminal.Rows - screenRows) / 2;
@@ -86,7 +88,7 @@ TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal
   picture.Rows = noticeRow >= 0 ? noticeRow + 1 : pictureRows;
   picture.Cells.resize(static_cast<size_t>(picture.Rows) * picture.Columns);
 
-  const CellStyle style{display.BlinkEnabled, display.Monochrome, blinkHidden};
+  const CellStyle style{display.BlinkEnabled, display.Monochrome, blinkHidden, display.Characters};
   for (int row = 0; row < pictureRows; ++row) {
     for (int column = 0; column < picture.Columns; ++column) {
       static constexpr uint8_t Empty[2] = {' ', 0x07};
@@ -102,7 +104,7 @@ TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal
   }
   if (noticeRow >= 0) {
     const std::string notice = SizeNotice(screenRows, terminal);
-    const CellStyle plain{false, false, false};
+    const CellStyle plain{false, false, false, display.Characters};
     bool ignored = false;
     for (int column = 0; column < picture.Columns; ++column) {
       const uint8_t character = column < static_cast<int>(notice.size()) ? notice[column] : ' ';

@@ -12,7 +12,7 @@ namespace host {
 // background switch, the monochrome attributes and the mouse pointer have
 // been applied.
 struct DrawnCell {
-  uint8_t Glyph = 0;       // CP437 byte; every blank is ' ', 0 only for "not drawn yet"
+  uint8_t Glyph = 0;       // character byte; every blank is ' ', 0 only for "not drawn yet"
   uint8_t Foreground = 0;  // 0..15, AnyColour on a blank
   uint8_t Background = 0;  // 0..15
   bool operator==(const DrawnCell&) const = default;
@@ -40,6 +40,7 @@ struct TerminalPicture {
   bool Blinks = false;   // some visible glyph blinks: redraw on the blink timer
   bool Clipped = false;  // the terminal is smaller than the PC's screen
   std::array<pc::Rgb, 16> Colours = pc::VgaPalette;  // what the cells' colour numbers show
+  pc::CodePage Characters = pc::CodePage::Cp437;     // what the cells' character bytes show
   const DrawnCell& At(int column, int row) const { return Cells[row * Columns + column]; }
   // Some of the terminal lies outside the picture.
   bool Bordered() const { return TerminalColumns > Columns || TerminalRows > Rows; }

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "host/Cp437.h"
+#include "host/CellGlyph.h"
 #include "host/CursorMoves.h"
 #include "host/Palette.h"
 
@@ -40,6 +40,7 @@ void ScreenRenderer::TakeColours(const std::array<Rgb, 16>& colours) {
 void ScreenRenderer::Reset(const TerminalPicture& picture, std::string& body) {
   valid_ = true;
   if (picture.Colours != colours_) TakeColours(picture.Colours);
+  characters_ = picture.Characters;
   columns_ = picture.Columns;
   rows_ = picture.Rows;
   terminalColumns_ = picture.TerminalColumns;
@@ -140,7 +141,7 @@ void ScreenRenderer::MoveCursorTo(const TerminalPicture& picture, int row, int c
     bool fits = true;
     for (int c = cursorColumn_; c < column && fits; ++c) {
       fits = PenFits(picture.At(c, row));
-      rewrite += Cp437Glyph(picture.At(c, row).Glyph);
+      rewrite += CellGlyph(characters_, picture.At(c, row).Glyph);
     }
     if (fits && rewrite.size() <= move.size()) move = std::move(rewrite);
   }
@@ -154,7 +155,7 @@ void ScreenRenderer::Render(const TerminalPicture& picture, std::string& out) {
   if (!valid_ || picture.Columns != columns_ || picture.Rows != rows_ ||
       picture.TerminalColumns != terminalColumns_ || picture.TerminalRows != terminalRows_ ||
       picture.OriginColumn != originColumn_ || picture.OriginRow != originRow_ ||
-      picture.Colours != colours_) {
+      picture.Colours != colours_ || picture.Characters != characters_) {
     Reset(picture, body);
   } else if (!picture.Clipped) {
     // A clipped picture is a stopgap until the terminal grows: only redrawn.
@@ -167,7 +168,7 @@ void ScreenRenderer::Render(const TerminalPicture& picture, std::string& out) {
       if (cell == shown) continue;
       MoveCursorTo(picture, row, column, body);
       SetPen(cell, body);
-      body += Cp437Glyph(cell.Glyph);
+      body += CellGlyph(characters_, cell.Glyph);
       shown = cell;
       // At the terminal's right edge the cursor stays put or waits to wrap,
       // depending on the terminal: better not to guess.

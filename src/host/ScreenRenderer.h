@@ -64,6 +64,7 @@ class ScreenRenderer {
   // the terminal has at its depth.
   std::array<Rgb, 16> colours_ = pc::VgaPalette;
   bool ownColours_ = false;
+  pc::CodePage characters_ = pc::CodePage::Cp437;
   std::array<uint8_t, 16> nearestVga_{}, nearestXterm_{};
 };
 

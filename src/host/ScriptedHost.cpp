@@ -83,6 +83,7 @@ void ScriptedHost::Present(const pc::Display& display) {
   frame.PointerRow = display.PointerRow;
   frame.PointerColumn = display.PointerColumn;
   frame.Colours = display.Colours;
+  frame.Characters = display.Characters;
   if (display.Cells) frame.Cells.assign(display.Cells, display.Cells + display.Rows * 80 * 2);
   else frame.Cells.assign(display.Rows * 80 * 2, 0);
   frames_.push_back(std::move(frame));

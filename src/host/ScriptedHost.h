@@ -32,6 +32,7 @@ struct Frame {
   uint8_t PointerRow = 0, PointerColumn = 0;
   std::vector<uint8_t> Cells;  // Rows * 80 * 2
   std::array<pc::Rgb, 16> Colours = pc::VgaPalette;
+  pc::CodePage Characters = pc::CodePage::Cp437;
   uint8_t Char(int column, int row) const { return Cells[(row * 80 + column) * 2]; }  // 0-based
   uint8_t Attr(int column, int row) const { return Cells[(row * 80 + column) * 2 + 1]; }
   std::string RowText(int row) const;  // the 80 characters of a row

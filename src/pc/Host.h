@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/CodePage.h"
 #include "pc/VgaPalette.h"
 
 namespace pc {
@@ -20,6 +21,7 @@ struct Display {
   bool PointerVisible = false;                // the mouse driver's text pointer
   uint8_t PointerRow = 0, PointerColumn = 0;  // 0-based
   std::array<Rgb, 16> Colours = VgaPalette;   // the sixteen text colours as the DAC shows them
+  CodePage Characters = CodePage::Cp437;      // the code page whose font the adapter holds
 };
 
 // One thing that happened at the keyboard or the mouse, already in PC terms.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pc/BiosDataArea.h"
+#include "pc/CodePageSwitch.h"
 #include "pc/Dos.h"
 #include "pc/Heap.h"
 #include "pc/KeyboardController.h"
@@ -116,6 +117,7 @@ struct Machine::State {
     d.Monochrome = bda.Monochrome();
     d.BlinkEnabled = bda.BlinkEnabled();
     d.Colours = video.TextColours();
+    d.Characters = video.Characters();
     d.Cells = video.VisibleCells();
     d.CursorVisible = video.CursorVisible();
     d.CursorRow = bda.CursorRow(bda.Page());
@@ -267,6 +269,9 @@ void Machine::Intr(uint8_t vector, Registers& regs) {
   switch (vector) {
     case 0x10:
       if (s.video.Interrupt(regs)) ++s.epoch;
+      break;
+    case 0x21:
+      if (regs.AH() == 0x66 && SwitchCodePage(s.video, regs)) ++s.epoch;
       break;
     case 0x16:
       s.keyboard.UseBios();

@@ -76,6 +76,7 @@ void VideoBios::SetMode(uint8_t modeByte) {
   bda_.SetByte(B::ModeControl, ModeControlText80Blink);
   SetGeometry(mode == 7 ? 14 : 16);
   textColours_ = VgaPalette;
+  characters_ = CodePage::Cp437;
   if (!(modeByte & ClearlessModeBit)) {
     uint8_t* text = memory_ + TextBase();
     for (uint32_t i = 0; i < TextMemorySize; i += 2) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "pc/BiosDataArea.h"
+#include "pc/CodePage.h"
 #include "pc/Registers.h"
 #include "pc/VgaPalette.h"
 
@@ -38,6 +39,10 @@ class VideoBios {
   // colours back.
   void SetDacRegister(uint16_t dacRegister, uint8_t red, uint8_t green, uint8_t blue);
   void LoadFont(uint8_t characterHeight);
+  // The code page whose font the character generator draws with, as DOS
+  // loads it on a switch of code page; a mode set loads the ROM's 437 again.
+  void LoadCodePage(CodePage page) { characters_ = page; }
+  CodePage Characters() const { return characters_; }
 
   // Where the visible page's cells begin, and how many rows it has.
   uint8_t* VisibleCells() const { return Cells(bda_.Page()); }
@@ -57,6 +62,7 @@ class VideoBios {
   uint8_t* memory_;
   BiosDataArea bda_;
   std::array<Rgb, 16> textColours_ = VgaPalette;
+  CodePage characters_ = CodePage::Cp437;
 };
 
 }  // namespace pc

@@ -29,18 +29,22 @@ PngWriter::~PngWriter() { png_destroy_write_struct(&png_, &info_); }
 
 void PngWriter::Begin(uint32_t width, uint32_t height, std::span<const Rgb> palette) {
   if (setjmp(png_jmpbuf(png_)) != 0) Rethrow();
-  png_color colours[MostColours] = {};
-  const std::size_t count = std::min(palette.size(), MostColours);
-  for (std::size_t i = 0; i < count; ++i) colours[i] = {palette[i].R, palette[i].G, palette[i].B};
-  // Sixteen colours fit in four bits a pixel.
-  fourBits_ = count <= 16;
-  const int depth = fourBits_ ? 4 : 8;
+  // Without a palette, eight bits a primary; sixteen colours fit in four
+  // bits a pixel.
+  const int depth = palette.empty() ? 8 : palette.size() <= 16 ? 4 : 8;
+  fourBits_ = depth == 4;
   // A picture may be as tall as a million lines of glyphs, far past the
   // height libpng accepts by default; PNG itself allows 2^31 - 1.
   png_set_user_limits(png_, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
-  png_set_IHDR(png_, info_, width, height, depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+  png_set_IHDR(png_, info_, width, height, depth,
+               palette.empty() ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png_, info_, colours, static_cast<int>(count));
+  if (!palette.empty()) {
+    png_color colours[MostColours] = {};
+    const std::size_t count = std::min(palette.size(), MostColours);
+    for (std::size_t i = 0; i < count; ++i) colours[i] = {palette[i].R, palette[i].G, palette[i].B};
+    png_set_PLTE(png_, info_, colours, static_cast<int>(count));
+  }
   // Filters rarely help a palette picture and cost a pass over every row.
   png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   // zlib's level 3 of 9: the files come out about two fifths larger than

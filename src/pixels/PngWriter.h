@@ -21,9 +21,9 @@ class PngFailed : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A palette PNG written a row at a time, so that a picture of any height
-// takes the memory of one row; the bytes go to deliver as they are made.
-// Throws PngFailed, and whatever deliver throws, from each call.
+// A palette PNG (or with no palette an RGB one) written a row at a time, so that a picture of any
+// height takes the memory of one row; the bytes go to deliver as they are made. Throws PngFailed,
+// and whatever deliver throws, from each call.
 class PngWriter {
  public:
   using Deliver = std::function<void(std::string_view bytes)>;
@@ -33,7 +33,8 @@ class PngWriter {
   PngWriter& operator=(const PngWriter&) = delete;
   ~PngWriter();
 
-  // One row of palette numbers, width of them.
+  // One row of palette numbers, width of them; of an RGB picture, three
+  // bytes a pixel, red, green and blue.
   void WriteRow(std::span<const uint8_t> row);
   // After the last row.
   void Finish();

@@ -27,6 +27,7 @@ constexpr std::string_view Signature =
     "1.4";
 constexpr int32_t HeaderSize = 12;
 constexpr int32_t FontSize = 4096, PaletteSize = 48;  // after the cells
+constexpr int FontHeight = 16;                        // 256 glyphs
 }  // namespace idf
 
 namespace tnd {
@@ -36,8 +37,9 @@ enum : uint8_t { Position = 1, Foreground = 2, Background = 4, BothColours = 6 }
 }  // namespace tnd
 
 namespace adf {
-constexpr int32_t PaletteAt = 1, PaletteSize = 192;         // after the version byte
-constexpr int32_t DataAt = PaletteAt + PaletteSize + 4096;  // after the font
+constexpr int32_t PaletteAt = 1, PaletteSize = 192;                   // after the version byte
+constexpr int32_t FontAt = PaletteAt + PaletteSize, FontHeight = 16;  // 256 glyphs
+constexpr int32_t DataAt = FontAt + 256 * FontHeight;
 constexpr int16_t Width = 80;
 }  // namespace adf
 

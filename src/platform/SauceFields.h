@@ -15,6 +15,7 @@ constexpr int32_t CommentIdSize = 5;  // "COMNT", before the lines
 constexpr int32_t TitleAt = 7, TitleLength = 35;
 constexpr int32_t AuthorAt = 42, AuthorLength = 20;
 constexpr int32_t DataTypeAt = 94, FileTypeAt = 95, TInfo1At = 96, CommentsAt = 104, FlagsAt = 105;
+constexpr int32_t FontNameAt = 106, FontNameLength = 22;  // TInfoS: the font drawn with
 
 // Data types and file types of the record.
 enum : uint8_t { Character = 1, BinaryText = 5, XBin = 6 };

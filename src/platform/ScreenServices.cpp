@@ -89,6 +89,13 @@ void ScreenServices::SetTextColours(const std::array<pc::Rgb, 16>& colours) {
   }
 }
 
+void ScreenServices::SetCodePage(pc::CodePage page) {
+  bios::Registers regs;
+  regs.AX = 0x6602;
+  regs.BX = pc::CodePageNumber(page);
+  bios_.Intr(0x21, regs);
+}
+
 void ScreenServices::SaveScreen() {
   mouseDriver_.Hide();
   savedScreen_ = dos::HeapBlock(dos_, ScreenBytes);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "pc/CodePage.h"
 #include "pc/VgaPalette.h"
 #include "platform/Dos.h"
 
@@ -53,6 +54,8 @@ class ScreenServices {
   void SetBlink(bool enable);
   // The sixteen text colours through the video DAC, until the next mode set.
   void SetTextColours(const std::array<pc::Rgb, 16>& colours);
+  // The code page the screen's font shows, through DOS, until the next mode set.
+  void SetCodePage(pc::CodePage page);
   void SaveScreen();
   void RestoreScreen();
   bool HasSavedScreen() const { return !savedScreen_.Empty(); }

@@ -3,11 +3,15 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/Quoted.h"
+#include "pc/CodePage.h"
+#include "pc/Cp437Glyphs.h"
 #include "pixels/GlyphRenderer.h"
 #include "pixels/PngWriter.h"
+#include "print/ExactPicture.h"
 #include "print/FileInPieces.h"
 #include "print/TextLayout.h"
 #include "print/TextPrinter.h"
@@ -45,6 +49,21 @@ pixels::GlyphLayout LayoutOf(const PieceReader::Shape& shape, const PictureChoic
   return layout;
 }
 
+// The font a piece is drawn in: its own, the one chosen, or the console
+// font its record names in its code page's characters, the chosen 8x16 one
+// when that cannot be read.
+const pixels::BitmapFont& FontOf(const PieceReader::Shape& shape, const PictureChoices& choices) {
+  if (shape.OwnFont) return *shape.OwnFont;
+  if (choices.Fonts) {
+    const pc::CodePage page = pc::CodePageFromFontName(shape.FontName);
+    const auto named =
+        choices.Fonts->For(shape.FontName, pixels::GlyphHeightOfFontName(shape.FontName),
+                           {pc::CodePageCharacters(page), pc::Cp437Glyphs});
+    if (const auto* font = std::get_if<const pixels::BitmapFont*>(&named)) return **font;
+  }
+  return *choices.Font;
+}
+
 // One piece's PNG, begun at its first row, when its width is known; the
 // shape is the reader's, complete by then.
 class Picture {
@@ -55,9 +74,15 @@ class Picture {
   void Draw(std::span<const uint8_t> rows, int width) {
     if (!writer_) Begin(width);
     const std::size_t rowBytes = 2 * static_cast<std::size_t>(width);
-    for (std::size_t at = 0; at + rowBytes <= rows.size(); at += rowBytes)
-      renderer_->DrawRow(rows.subspan(at, rowBytes),
-                         [&](std::span<const uint8_t> pixels) { writer_->WriteRow(pixels); });
+    for (std::size_t at = 0; at + rowBytes <= rows.size(); at += rowBytes) {
+      const std::span<const uint8_t> row = rows.subspan(at, rowBytes);
+      if (exact_) {
+        exact_->DrawRow(row, *renderer_, *writer_);
+      } else {
+        renderer_->DrawRow(row,
+                           [&](std::span<const uint8_t> pixels) { writer_->WriteRow(pixels); });
+      }
+    }
   }
 
   void Finish() {
@@ -71,16 +96,25 @@ class Picture {
 
  private:
   void Begin(int width) {
-    renderer_.emplace(*choices_.Font, LayoutOf(shape_, choices_));
-    writer_.emplace(static_cast<uint32_t>(renderer_->PixelWidth(width)),
-                    static_cast<uint32_t>(renderer_->PixelHeight(shape_.Rows)), PaletteOf(shape_),
-                    [this](std::string_view bytes) { out_.Append(bytes); });
+    pixels::GlyphLayout layout = LayoutOf(shape_, choices_);
+    layout.HighGlyphs = shape_.OwnFont && shape_.OwnFont->GlyphCount() > 256;
+    renderer_.emplace(FontOf(shape_, choices_), layout);
+    const auto pixelWidth = static_cast<uint32_t>(renderer_->PixelWidth(width));
+    const auto pixelHeight = static_cast<uint32_t>(renderer_->PixelHeight(shape_.Rows));
+    const auto deliver = [this](std::string_view bytes) { out_.Append(bytes); };
+    if (shape_.Exact) {
+      exact_.emplace(*shape_.Exact, renderer_->PixelWidth(1));
+      writer_.emplace(pixelWidth, pixelHeight, exact_->Palette(), deliver);
+    } else {
+      writer_.emplace(pixelWidth, pixelHeight, PaletteOf(shape_), deliver);
+    }
   }
 
   PieceReader::Shape& shape_;
   const PictureChoices& choices_;
   OutputBuffer& out_;
   std::optional<pixels::GlyphRenderer> renderer_;
+  std::optional<ExactPicture> exact_;
   std::optional<pixels::PngWriter> writer_;
 };
 

@@ -1,5 +1,7 @@
 #include "print/PictureSetup.h"
 
+#include <memory>
+
 #include "cli/Quoted.h"
 #include "pixels/FontFile.h"
 
@@ -10,14 +12,20 @@ std::string PreparePictures(const cli::StartSettings& settings, std::size_t file
   choices.OutputPath = settings.Output.value_or("");
   if (fileCount > 1 && choices.OutputPath.empty())
     return "pictures of several files need --output DIR";
-  const std::string path = settings.Font.value_or(pixels::DefaultFontPath);
-  auto loaded = pixels::LoadFontFile(path);
-  if (const std::string* why = std::get_if<std::string>(&loaded)) {
-    if (settings.Font) return "cannot read the font " + cli::Quoted(path) + ": " + *why;
-    return "no VGA font at " + path + ": install the package " + pixels::DefaultFontPackage;
+  if (settings.Font) {
+    auto loaded = pixels::LoadFontFile(*settings.Font);
+    if (const std::string* why = std::get_if<std::string>(&loaded))
+      return "cannot read the font " + cli::Quoted(*settings.Font) + ": " + *why;
+    font.emplace(std::move(std::get<pixels::BitmapFont>(loaded)));
+    choices.Picture.Font = &*font;
+  } else {
+    choices.Picture.Fonts = std::make_shared<pixels::ConsoleFonts>();
+    const auto vga = choices.Picture.Fonts->For({}, 16);
+    if (!std::holds_alternative<const pixels::BitmapFont*>(vga))
+      return std::string("no VGA font at ") + pixels::DefaultFontPath + ": install the package " +
+             pixels::DefaultFontPackage;
+    choices.Picture.Font = std::get<const pixels::BitmapFont*>(vga);
   }
-  font.emplace(std::move(std::get<pixels::BitmapFont>(loaded)));
-  choices.Picture.Font = &*font;
   choices.Picture.LetterSpacing = settings.LetterSpacing;
   choices.Picture.Aspect = settings.Aspect;
   choices.Picture.Ice = settings.Ice.value_or(false);

@@ -38,7 +38,8 @@ std::string PrintArt(const std::string& path, const PrintChoices& choices, Piece
       return;
     }
     if (!printer)
-      printer = std::make_unique<RowPrinter>(choices.Depth, shape.BrightBackgrounds, shape.Palette);
+      printer = std::make_unique<RowPrinter>(choices.Depth, shape.BrightBackgrounds, shape.Palette,
+                                             shape.Characters);
     const std::size_t rowBytes = 2 * static_cast<std::size_t>(width);
     for (std::size_t at = 0; at + rowBytes <= rows.size(); at += rowBytes)
       printer->PrintRow(rows.subspan(at, rowBytes), out);

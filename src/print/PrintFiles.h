@@ -3,11 +3,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "ansi/ExactColours.h"
 #include "cli/OutputChoices.h"
+#include "pc/CodePage.h"
 #include "pc/VgaPalette.h"
+#include "pixels/BitmapFont.h"
 #include "print/OutputBuffer.h"
 #include "print/PictureChoices.h"
 
@@ -28,6 +33,15 @@ class PieceReader {
     // The sixteen colours its attributes name: the PC's own unless the
     // piece brings its palette.
     std::array<pc::Rgb, 16> Palette = pc::VgaPalette;
+    std::string FontName{};  // the font its record names; empty without one
+    // The glyphs it brings with it (256, or 512 that attribute bit 3 picks
+    // from), in place of the PC's.
+    std::optional<pixels::BitmapFont> OwnFont{};
+    // Its colours beyond the sixteen its attributes name, exactly: each
+    // cell's foreground and background by its place among the cells.
+    std::shared_ptr<const ExactColours> Exact{};
+    // The code page whose characters its cells are.
+    pc::CodePage Characters = pc::CodePage::Cp437;
   };
 
   virtual ~PieceReader() = default;

@@ -1,6 +1,8 @@
 #include "print/ProgramReader.h"
 
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "cli/Quoted.h"
@@ -14,6 +16,9 @@ namespace {
 
 // Whole rows of cells are read back at a time, about this many bytes.
 constexpr uint32_t CellBlockBytes = 1 << 20;
+// The character generator holds glyphs of up to 32 rows; a taller one is a
+// damaged header.
+constexpr int MostGlyphRows = 32;
 
 std::string CannotRead(const std::string& path, const std::string& why) {
   return "cannot read " + cli::Quoted(path) + ": " + why;
@@ -42,7 +47,7 @@ std::string ProgramReader::Recognize(const std::string& path, bool& isAnsi) {
 std::string ProgramReader::Interpret(const std::string& path, Shape& shape, const RowSink& rows) {
   try {
     const std::string dosPath = DosPathOf(path);
-    const Conversion conversion = interpreter_.ConvertAnsi(dosPath, settings_, CellFileName);
+    Conversion conversion = interpreter_.ConvertAnsi(dosPath, settings_, CellFileName);
     if (!conversion.Converted) {
       // The interpreter's cell file needs a private folder with room somewhere.
       const std::string& problem = machine_.dos().PrivateFolder().Problem();
@@ -50,9 +55,17 @@ std::string ProgramReader::Interpret(const std::string& path, Shape& shape, cons
     }
     shape.BrightBackgrounds = conversion.BrightBackgrounds || settings_.BrightBackgrounds();
     shape.Rows = conversion.LineWidth > 0 ? conversion.CellCount / conversion.LineWidth : 0;
-    if (const std::optional<SauceDetails> sauce = recognition_.ReadSauce(dosPath))
+    if (const std::optional<SauceDetails> sauce = recognition_.ReadSauce(dosPath)) {
       shape.SauceFlags = sauce->Flags;
+      shape.FontName = sauce->FontName;
+    }
     if (conversion.Palette) shape.Palette = *conversion.Palette;
+    if (const std::optional<PieceFont>& font = conversion.Font;
+        font && font->Height >= 1 && font->Height <= MostGlyphRows)
+      shape.OwnFont.emplace(8, font->Height, font->Glyphs, font->Bits);
+    if (conversion.Exact)
+      shape.Exact = std::make_shared<ExactColours>(std::move(*conversion.Exact));
+    shape.Characters = conversion.Characters;
     const std::string error = SendCells(conversion.CellCount, conversion.LineWidth, rows);
     return error.empty() ? error : CannotRead(path, error);
   } catch (const pc::RunTimeError& e) {

@@ -32,10 +32,6 @@ std::string ColourParameters(cli::ColourDepth depth, bool background, host::Rgb 
   return std::to_string(base + AnsiOrder[colour & 7]);
 }
 
-bool IsBlank(uint8_t character) {
-  return character == 0x00 || character == 0x20 || character == 0xFF;
-}
-
 char* Put(char* at, const void* bytes, std::size_t length) {
   std::memcpy(at, bytes, length);
   return at + length;
@@ -49,8 +45,8 @@ constexpr std::size_t SequenceSlack = 16;
 }  // namespace
 
 RowPrinter::RowPrinter(cli::ColourDepth depth, bool brightBackgrounds,
-                       const std::array<pc::Rgb, 16>& palette)
-    : brightBackgrounds_(brightBackgrounds) {
+                       const std::array<pc::Rgb, 16>& palette, pc::CodePage characters)
+    : brightBackgrounds_(brightBackgrounds), glyphs_(characters) {
   const auto fill = [](Sequence& sequence, std::string_view bytes) {
     std::memcpy(sequence.Bytes, bytes.data(), bytes.size());
     sequence.Length = static_cast<uint8_t>(bytes.size());
@@ -99,7 +95,8 @@ void RowPrinter::PrintRow(std::span<const uint8_t> cells, OutputBuffer& out) con
   // nothing after the row's end.
   const uint8_t backgroundBits = brightBackgrounds_ ? 0xF0 : 0x70;
   std::size_t shown = count;
-  while (shown > 0 && IsBlank(cells[2 * shown - 2]) && (cells[2 * shown - 1] & backgroundBits) == 0)
+  while (shown > 0 && glyphs_.Blank(cells[2 * shown - 2]) &&
+         (cells[2 * shown - 1] & backgroundBits) == 0)
     --shown;
 
   char* at = out.Reserve(LongestRow(shown));
@@ -110,7 +107,7 @@ void RowPrinter::PrintRow(std::span<const uint8_t> cells, OutputBuffer& out) con
     if (attribute != penAttribute) {
       Pen wanted;
       wanted.Background = brightBackgrounds_ ? attribute >> 4 : (attribute >> 4) & 7;
-      if (IsBlank(character)) {
+      if (glyphs_.Blank(character)) {
         // Any foreground and blinking do for a blank: only its background
         // may need a change, after which the pen fits no attribute in full.
         if (wanted.Background != pen.Background) {

@@ -5,6 +5,7 @@
 
 #include "cli/OutputChoices.h"
 #include "pc/VgaPalette.h"
+#include "pc/CodePage.h"
 #include "print/GlyphTable.h"
 #include "print/OutputBuffer.h"
 
@@ -20,9 +21,11 @@ class RowPrinter {
   // brightBackgrounds: attribute bit 7 is a bright background, as the view
   // shows it in extended colours; otherwise it blinks (SGR 5). The
   // attributes name the colours of `palette`, shown exactly where the depth
-  // allows and as the nearest the terminal has otherwise.
+  // allows and as the nearest the terminal has otherwise; the character
+  // bytes are those of the code page `characters`.
   RowPrinter(cli::ColourDepth depth, bool brightBackgrounds,
-             const std::array<pc::Rgb, 16>& palette = pc::VgaPalette);
+             const std::array<pc::Rgb, 16>& palette = pc::VgaPalette,
+             pc::CodePage characters = pc::CodePage::Cp437);
 
   void PrintRow(std::span<const uint8_t> cells, OutputBuffer& out) const;
 

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "pc/CodePage.h"
 #include "platform/PictureFormat.h"
 #include "recognize/Recognizer.h"
 
@@ -48,6 +49,16 @@ PictureFormat Recognizer::FormatOf(std::string_view path) {
 }
 
 std::vector<std::string> Recognizer::FormatLines(std::string_view path) {
+  std::vector<std::string> lines = BinaryFormatLines(path);
+  if (!binaryArt_) return lines;
+  if (const std::optional<SauceDetails> details = ReadSauce(path);
+      details && !details->FontName.empty())
+    lines.push_back("Code page: " +
+                    std::string(pc::CodePageName(pc::CodePageFromFontName(details->FontName))));
+  return lines;
+}
+
+std::vector<std::string> Recognizer::BinaryFormatLines(std::string_view path) {
   const PictureFormat format = FormatOf(path);
   if (format == PictureFormat::Ansi) return {};
   std::vector<std::string> lines = {"Format:   " + std::string(FormatName(format))};

@@ -45,8 +45,9 @@ class Recognizer {
   // The format of the file, ANSI for any but a binary one while those are
   // not recognised.
   PictureFormat FormatOf(std::string_view path);
-  // The information window's lines on the file's binary format; none for
-  // ANSI art or text.
+  // The information window's lines on the file's binary format, and, for
+  // the reading that draws in it, the code page its record's font names;
+  // none for ANSI art or text without a font named.
   std::vector<std::string> FormatLines(std::string_view path);
   // The whole record of any file that ends with one, with its comments.
   std::optional<SauceDetails> ReadSauce(std::string_view path);
@@ -56,6 +57,8 @@ class Recognizer {
 
  private:
   dos::Runtime& dos_;
+  std::vector<std::string> BinaryFormatLines(std::string_view path);
+
   bool describesEveryFile_ = false;
   bool binaryArt_ = false;
 };

@@ -83,12 +83,14 @@ FileView::ConvertedPicture FileView::ConvertPicture(const dos::PathStr& path, in
     if (conversion.BrightBackgrounds) screen_.SetBlink(false);
     // The 28-row screen keeps the mode, and with it the last piece's colours.
     screen_.SetTextColours(conversion.Palette.value_or(pc::VgaPalette));
+    screen_.SetCodePage(conversion.Characters);
   }
   return {conversion, escPressed, earlyPage.Shown()};
 }
 
 std::unique_ptr<Pager> FileView::OpenText(const dos::PathStr& path, int16_t screenRows) {
   screen_.SetColors(15, 0);
+  screen_.SetCodePage(pc::CodePage::Cp437);
   console_.ClrScr();
   return std::make_unique<TextPager>(Context(screenRows), dos_, path,
                                      [this] { return keyboard_.EscDown(); });

@@ -25,7 +25,10 @@ TEST(BbsCodesFound, OnEvidenceOnly) {
       {"one pipe is a table's rule", "a |12 b", bbs::NoCodes},
       {"no pipe code past 23", "|24 |99", bbs::NoCodes},
       {"an Avatar colour command", "\x16\x01\x1e", bbs::AvatarCodes},
+      {"an area scrolled", "\x16\x0a\x01\x01\x01\x05\x05", bbs::AvatarCodes},
+      {"a pattern repeated", "\x16\x19\x01x\x03", bbs::AvatarCodes},
       {"Ctrl-V before no command", "\x16\x20", bbs::NoCodes},
+      {"Ctrl-V past the commands", "\x16\x0f", bbs::NoCodes},
       {"all at once", "@X1F|01|02\x16\x08", bbs::PcBoardCodes | bbs::PipeCodes | bbs::AvatarCodes},
       {"plain text", Text(100), bbs::NoCodes},
   };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,99 @@ TEST_F(BbsCodesTest, PcBoardCodes) {
       {"ANSI goes on beside them", "@X1FA\x1b[0;31mB", {"AB"}, {0x1F, 0x04}},
   };
   for (const CodeCase& c : cases) Check(c);
+}
+
+// The commands ANSI-BBS terminals knew beside the first level. Rows of
+// digits show where an area's cells went; areas, counts and places are cut
+// to the canvas, whatever the bytes say.
+TEST_F(BbsCodesTest, AvatarAreasInsertAndPatterns) {
+  const std::string digits =
+      "\x16\x01\x07"
+      "11111\r\n22222\r\n33333";
+  const auto at = [](int row, int column) {
+    return "\x16\x08"s + static_cast<char>(row) + static_cast<char>(column);
+  };
+  const CodeCase cases[] = {
+      {"insert mode pushes the row right",
+       "\x16\x01\x07"
+       "ABCD" +
+           at(1, 2) + "\x16\x09xy",
+       {"AxyBCD"},
+       {}},
+      {"another command ends it",
+       "\x16\x01\x07"
+       "ABCD" +
+           at(1, 2) + "\x16\x09x\x16\x06y",
+       {"AxByD"},
+       {}},
+      {"a repeat inserts too",
+       "\x16\x01\x07"
+       "ABC" +
+           at(1, 1) + "\x16\x09\x19-\x02",
+       {"--ABC"},
+       {}},
+      {"what is pushed off the row is gone",
+       "\x16\x01\x07" + std::string(79, 'A') + "Z" + at(1, 1) + "\x16\x09x",
+       {"x" + std::string(79, 'A')},
+       {}},
+      {"an area scrolled up",
+       digits + "\x16\x0A\x01\x01\x02\x03\x03",
+       {"12211", "23322", "3  33"},
+       {}},
+      {"an area scrolled down",
+       digits + "\x16\x0B\x01\x01\x01\x03\x05",
+       {"", "11111", "22222"},
+       {}},
+      {"no lines: the area cleared",
+       digits + "\x16\x0A\x00\x01\x01\x02\x02"s,
+       {"  111", "  222", "33333"},
+       {}},
+      {"an area upside down is none",
+       digits + "\x16\x0A\x01\x03\x01\x01\x05",
+       {"11111", "22222", "33333"},
+       {}},
+      {"an area cleared from the cursor, its colours kept",
+       digits + at(1, 2) + "\x16\x0C\x9F\x02\x03Z",
+       {"1Z  1", "2   2", "33333"},
+       {0x07, 0x1F, 0x1F, 0x1F, 0x07}},
+      {"an area filled",
+       digits + at(1, 1) + "\x16\x0D\x4E#\x02\x02",
+       {"##111", "##222", "33333"},
+       {0x4E, 0x4E, 0x07}},
+      {"an area cut at the right edge",
+       digits + at(1, 79) + "\x16\x0D\x07#\x01\xFF",
+       {"11111" + std::string(73, ' ') + "##", "22222", "33333"},
+       {}},
+      {"a character deleted",
+       "\x16\x01\x07"
+       "ABCD" +
+           at(1, 2) + "\x16\x0E",
+       {"ACD"},
+       {}},
+      {"a pattern repeated",
+       "\x16\x01\x07\x16\x19\x03"
+       "abc\x02|",
+       {"abcabc|"},
+       {}},
+      {"a pattern cut off: Ctrl-V a character, then what follows",
+       "\x16\x01\x07\x16\x19-\x03",
+       {"\x16---"},
+       {}},
+  };
+  for (const CodeCase& c : cases) Check(c);
+}
+
+// Every scroll reads its area back from the cell file: a piece of nothing
+// but scrolls of the largest area moves no more than its budget of cells.
+TEST_F(BbsCodesTest, AFloodOfAvatarScrollsEndsSoon) {
+  std::string piece = "\x16\x01\x07" + std::string(80, '#');
+  for (int i = 0; i < 20000; ++i) piece += "\x16\x0B\x01\x01\x01\xFF\xFF";
+  ConvertFull(piece);
+  const std::vector<std::string> rows = Rows();
+  const auto hashes = std::find(rows.begin(), rows.end(), std::string(80, '#'));
+  ASSERT_NE(hashes, rows.end());
+  EXPECT_GT(hashes - rows.begin(), 100) << "the first scrolls went through";
+  EXPECT_LT(hashes - rows.begin(), 254) << "the later ones did not";
 }
 
 TEST_F(BbsCodesTest, PipeCodes) {

@@ -99,6 +99,26 @@ TEST_F(BinaryPictureTest, AnXBinsPaletteAndFontComeBeforeItsCells) {
     ASSERT_TRUE(result.Palette);
     EXPECT_EQ((*result.Palette)[1], (pc::Rgb{255, 130, 4}));
     EXPECT_EQ((*result.Palette)[0], (pc::Rgb{0, 0, 0}));
+    ASSERT_TRUE(result.Font);
+    EXPECT_EQ(result.Font->Glyphs, glyphs);
+    EXPECT_EQ(result.Font->Height, 8);
+    EXPECT_EQ(result.Font->Bits, std::vector<uint8_t>(static_cast<std::size_t>(glyphs) * 8, 0x55));
+  }
+}
+
+// In a picture of 512 glyphs the view modes compose the colours but leave
+// attribute bit 3, which picks the glyph.
+TEST_F(BinaryPictureTest, AnXBinOf512GlyphsKeepsItsGlyphBankInEveryViewMode) {
+  for (const int16_t mode :
+       {ViewerSettings::Grayscale, ViewerSettings::Negative, ViewerSettings::Ascii}) {
+    SCOPED_TRACE(mode);
+    settings.ViewMode = mode;
+    XBinWriter xbin(4, 1);
+    xbin.FontGlyphs = 512;
+    xbin.Data = BinaryText({{'a', 0x08}, {'b', 0x07}, {'c', 0x1F}, {'d', 0x70}});
+    ConvertNamed("ART.XB", xbin.Bytes());
+    for (std::size_t cell = 0; cell < 4; ++cell)
+      EXPECT_EQ(AttrAt(cell) & 0x08, cell == 0 || cell == 2 ? 0x08 : 0) << cell;
   }
 }
 

@@ -349,3 +349,38 @@ TEST(ScreenRenderer, ShowsAPiecesOwnColoursExactlyOrAsTheNearestTheTerminalHas) 
 }
 
 }  // namespace
+
+// The adapter's code page decides what each byte shows, one column each;
+// switching it draws the whole screen again.
+TEST(ScreenRenderer, ShowsTheCharactersOfTheAdaptersCodePage) {
+  using P = pc::CodePage;
+  const struct {
+    P Page;
+    uint8_t Character;
+    const char* Shown;
+  } cases[] = {
+      {P::Cp437, 0x9B, "¢"},      {P::Cp850, 0x9B, "ø"},
+      {P::Cp866, 0x80, "А"},      {P::Cp866, 0x01, "☺"},  // control codes stay the PC's pictures
+      {P::Cp819, 0xFF, "ÿ"},                              // not the blank it is in 437
+      {P::Cp819, 0x9B, "¢"},                              // Latin-1's own controls too
+      {P::Cp819, 0xA0, " "},                              // the no-break space
+      {P::Cp852, 0xF0, "-"},                              // the soft hyphen takes a column
+      {P::Cp720, 0x91, "\uFE7C"},                         // a vowel mark in its spacing form
+      {P::Kamenicky, 0x80, "Č"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(pc::CodePageName(c.Page)) + " " + std::to_string(c.Character));
+    host::ScreenRenderer renderer(true);
+    VirtualTerminal terminal(80, 25);
+    Screen screen(25, 'x', 0x07);
+    screen.Set(3, 2, c.Character, 0x07);
+    screen.Display.Characters = c.Page == P::Cp437 ? P::Cp850 : P::Cp437;
+    terminal.Write(Render(renderer, screen));
+    screen.Display.Characters = c.Page;
+    const std::string out = Render(renderer, screen);
+    EXPECT_GT(out.size(), 2000u);
+    terminal.Write(out);
+    EXPECT_EQ(terminal.At(3, 2).Glyph, c.Shown);
+    EXPECT_EQ(terminal.At(4, 2).Glyph, "x");
+  }
+}

@@ -284,3 +284,38 @@ TEST(VideoBios, TheDacsRegistersGiveTheTextColoursUntilTheNextModeSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// DOS switches the code page the adapter's font holds; the ROM's 437 comes
+// back with the next mode set.
+TEST(VideoBios, DosSwitchesTheCodePageOfTheFontUntilTheNextModeSet) {
+  TestPc pc;
+  const auto switchTo = [&](uint16_t number) {
+    pc::Registers regs;
+    regs.AX = 0x6602;
+    regs.BX = number;
+    pc.Machine.Intr(0x21, regs);
+    return (regs.Flags & pc::Registers::CarryFlag) ? regs.AX : 0;
+  };
+  const auto active = [&] {
+    pc::Registers regs;
+    regs.AX = 0x6601;
+    pc.Machine.Intr(0x21, regs);
+    return regs.BX;
+  };
+  Video(pc.Machine, 0x0003);
+  EXPECT_EQ(active(), 437);
+  EXPECT_EQ(switchTo(866), 0);
+  pc.Machine.Present();
+  EXPECT_EQ(pc.Host.LastFrame().Characters, pc::CodePage::Cp866);
+  EXPECT_EQ(switchTo(3021), 0);
+  EXPECT_EQ(active(), 3021);
+  EXPECT_EQ(switchTo(999), 0x02);  // no font for it: the one loaded stays
+  EXPECT_EQ(active(), 3021);
+  Video(pc.Machine, 0x0003);
+  pc.Machine.Present();
+  EXPECT_EQ(pc.Host.LastFrame().Characters, pc::CodePage::Cp437);
+}
+
+}  // namespace

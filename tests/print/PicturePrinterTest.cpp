@@ -1,17 +1,26 @@
 #include <png.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ansi/FullInterpreter.h"
 #include "pc/VgaPalette.h"
 #include "pixels/BitmapFont.h"
+#include "pixels/ConsoleFonts.h"
 #include "print/PicturePrinter.h"
 #include "print/PrintFiles.h"
+#include "print/ProgramReader.h"
+#include "support/BinaryArt.h"
 #include "support/ScratchFolder.h"
+#include "support/TestPc.h"
 
 namespace {
 
@@ -19,19 +28,26 @@ using print::PieceReader;
 
 constexpr int GlyphHeight = 4;
 
-// Every glyph's rows light different columns: its number, its number
-// reversed, the rightmost column alone, and nothing; 512 of them, as an
-// XBin font may bring.
-pixels::BitmapFont Font() {
+// Every glyph's rows light different columns, four rows over and over:
+// its number, its number reversed, the rightmost column alone (with the
+// leftmost in the second 256), and nothing; 512 of them, as an XBin font
+// may bring.
+std::vector<uint8_t> FontBits(int height, int glyphs) {
   std::vector<uint8_t> bits;
-  for (int glyph = 0; glyph < 512; ++glyph) {
+  for (int glyph = 0; glyph < glyphs; ++glyph) {
     const auto number = static_cast<uint8_t>(glyph);
     uint8_t reversed = 0;
     for (int bit = 0; bit < 8; ++bit)
       reversed |= static_cast<uint8_t>((number >> bit & 1) << (7 - bit));
-    bits.insert(bits.end(), {number, reversed, 0x01, 0x00});
+    const std::array<uint8_t, 4> rows = {number, reversed,
+                                         static_cast<uint8_t>(glyph >= 256 ? 0x81 : 0x01), 0x00};
+    for (int row = 0; row < height; ++row) bits.push_back(rows[static_cast<std::size_t>(row % 4)]);
   }
-  return pixels::BitmapFont(8, GlyphHeight, 512, bits);
+  return bits;
+}
+
+pixels::BitmapFont Font(int height = GlyphHeight, int glyphs = 512) {
+  return pixels::BitmapFont(8, height, glyphs, FontBits(height, glyphs));
 }
 
 // A piece of the given cells, width to a row, with the record's flags.
@@ -90,6 +106,10 @@ struct Expected {
   int CellWidth = 8;
   bool Legacy = false;
   bool Bright = false;
+  bool HighGlyphs = false;  // attribute bit 3 picks the second 256 glyphs
+  // Each cell's exact foreground and background in place of the palette's;
+  // the cells past them light grey on black.
+  const std::vector<std::pair<pc::Rgb, pc::Rgb>>* Exact = nullptr;
 };
 
 // Every pixel of the picture against the glyph and colour it must show:
@@ -98,7 +118,8 @@ struct Expected {
 std::string Compare(const Decoded& picture, const std::vector<uint8_t>& cells, int width,
                     const pixels::BitmapFont& font, const Expected& expected) {
   const int rows = static_cast<int>(cells.size() / 2) / width;
-  const uint32_t sourceHeight = static_cast<uint32_t>(rows * GlyphHeight);
+  const int glyphHeight = font.Height();
+  const uint32_t sourceHeight = static_cast<uint32_t>(rows * glyphHeight);
   const uint32_t height = expected.Legacy ? sourceHeight * 27 / 20 : sourceHeight;
   if (picture.Width != static_cast<uint32_t>(width * expected.CellWidth) ||
       picture.Height != height)
@@ -111,15 +132,25 @@ std::string Compare(const Decoded& picture, const std::vector<uint8_t>& cells, i
       const int column = static_cast<int>(x) / expected.CellWidth;
       const int inCell = static_cast<int>(x) % expected.CellWidth;
       const std::size_t cell =
-          2 * (static_cast<std::size_t>(source / GlyphHeight) * static_cast<std::size_t>(width) +
-               static_cast<std::size_t>(column));
-      const uint8_t character = cells[cell], attribute = cells[cell + 1];
-      const int glyphRow = static_cast<int>(source % GlyphHeight);
-      const bool lit =
-          inCell < 8 ? font.Lit(character, glyphRow, inCell)
-                     : character >= 0xC0 && character <= 0xDF && font.Lit(character, glyphRow, 7);
-      const int colour = lit ? attribute & 0x0F : attribute >> 4 & (expected.Bright ? 0x0F : 0x07);
-      if (!Same(picture.At(x, y), pc::VgaPalette[static_cast<std::size_t>(colour)]))
+          static_cast<std::size_t>(source / static_cast<uint32_t>(glyphHeight)) *
+              static_cast<std::size_t>(width) +
+          static_cast<std::size_t>(column);
+      const uint8_t character = cells[2 * cell], attribute = cells[2 * cell + 1];
+      const int glyph = character + (expected.HighGlyphs && (attribute & 0x08) != 0 ? 256 : 0);
+      const int glyphRow = static_cast<int>(source % static_cast<uint32_t>(glyphHeight));
+      const bool lit = inCell < 8
+                           ? font.Lit(glyph, glyphRow, inCell)
+                           : character >= 0xC0 && character <= 0xDF && font.Lit(glyph, glyphRow, 7);
+      const int foreground = attribute & (expected.HighGlyphs ? 0x07 : 0x0F);
+      const int colour = lit ? foreground : attribute >> 4 & (expected.Bright ? 0x0F : 0x07);
+      pc::Rgb shown = pc::VgaPalette[static_cast<std::size_t>(colour)];
+      if (expected.Exact) {
+        const auto& exact = expected.Exact;
+        const auto pair =
+            cell < exact->size() ? (*exact)[cell] : std::pair{pc::VgaPalette[7], pc::VgaPalette[0]};
+        shown = lit ? pair.first : pair.second;
+      }
+      if (!Same(picture.At(x, y), shown))
         return "pixel " + std::to_string(x) + "," + std::to_string(y);
     }
   }
@@ -231,6 +262,152 @@ TEST(PicturePrinter, ATextIsTheTextViewsRows) {
   ASSERT_EQ(print::PrintPicture(folder / "t.txt", false, WithFont(font), unused, out), "");
   out.Flush();
   EXPECT_EQ(Compare(Decode(png), cells, 80, font, {}), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A PSF1 font file of 256 of the test's glyphs.
+std::string Psf1File(int height) {
+  std::string bytes = {'\x36', '\x04', '\0', static_cast<char>(height)};
+  for (const uint8_t bits : FontBits(height, 256)) bytes += static_cast<char>(bits);
+  return bytes;
+}
+
+// A piece drawn in the font its record names (in its height), or in the
+// glyphs it brings, which win over the record's; 512 of them take
+// attribute bit 3 for the second 256, leaving eight foregrounds.
+TEST(PicturePrinter, TheRecordsFontOrThePiecesOwn) {
+  ScratchFolder fonts;
+  for (const char* size : {"8x14", "8x8"})
+    for (const char* codePage : {"cp865-", "cp850-"})
+      fonts.Write(std::string(codePage) + size + ".psf.gz",
+                  Psf1File(std::string_view(size) == "8x8" ? 8 : 14));
+  print::PictureChoices choices;
+  const pixels::BitmapFont vga = Font(16);
+  choices.Font = &vga;
+  choices.Fonts = std::make_shared<pixels::ConsoleFonts>(fonts.Path());
+  const auto named = [&](const char* name, int height) {
+    return *std::get<const pixels::BitmapFont*>(choices.Fonts->For(name, height));
+  };
+  const pixels::BitmapFont own512 = Font(6, 512), own256 = Font(5, 256);
+  struct Case {
+    const char* Name;
+    const char* FontName;
+    const pixels::BitmapFont* Own;
+    pixels::BitmapFont Shows;
+    bool HighGlyphs;
+  };
+  const Case cases[] = {
+      {"no name: the chosen font", "", nullptr, vga, false},
+      {"an EGA font", "IBM EGA", nullptr, named("IBM EGA", 14), false},
+      {"a 50-row font", "IBM VGA50 437", nullptr, named("IBM VGA50", 8), false},
+      {"a font of its own", "IBM EGA", &own256, own256, false},
+      {"512 glyphs of its own", "", &own512, own512, true},
+  };
+  const std::vector<uint8_t> cells = EveryGlyph();
+  constexpr int Width = 16;
+  for (const Case& c : cases) {
+    PieceReader::Shape shape{.BrightBackgrounds = true};
+    shape.FontName = c.FontName;
+    if (c.Own) shape.OwnFont = *c.Own;
+    FixedReader reader(cells, Width, shape);
+    const Decoded picture = Decode(Draw(reader, choices));
+    EXPECT_EQ(Compare(picture, cells, Width, c.Shows, {.Bright = true, .HighGlyphs = c.HighGlyphs}),
+              "")
+        << c.Name;
+  }
+}
+
+std::array<uint8_t, 3> SixBits(pc::Rgb colour) {
+  return {static_cast<uint8_t>(colour.R >> 2), static_cast<uint8_t>(colour.G >> 2),
+          static_cast<uint8_t>(colour.B >> 2)};
+}
+
+std::string Bytes(std::span<const uint8_t> bits) { return {bits.begin(), bits.end()}; }
+
+// Files of the formats that bring their fonts, through the program's own
+// reading: every pixel is the file's glyph in the PC's colours.
+TEST(PicturePrinter, TheFormatsOwnFonts) {
+  ScratchFolder folder(ScratchFolder::Entered);
+  TestPc pc;
+  FullInterpreter full(pc.Services.Dos());
+  print::ProgramReader reader(pc.Services, ViewerSettings{}, full);
+  std::vector<ArtCell> art;
+  std::vector<uint8_t> cells;
+  for (int i = 0; i < 160; ++i) {
+    const auto attribute = static_cast<uint8_t>(i * 37 + 11);
+    art.push_back({static_cast<char>(i * 3), attribute});
+    cells.insert(cells.end(), {static_cast<uint8_t>(i * 3), attribute});
+  }
+  std::vector<std::array<uint8_t, 3>> dac(64), palette;
+  for (std::size_t i = 0; i < 16; ++i) {
+    dac[pc::TextColourDacRegisters[i]] = SixBits(pc::VgaPalette[i]);
+    palette.push_back(SixBits(pc::VgaPalette[i]));
+  }
+  XBinWriter xbin(80, 2);
+  xbin.FontHeight = 12;
+  xbin.FontGlyphs = 512;
+  xbin.NonBlink = true;
+  xbin.Font = Bytes(FontBits(12, 512));
+  xbin.Data = BinaryText(art);
+  const std::string font16 = Bytes(FontBits(16, 256));
+  struct Case {
+    const char* File;
+    std::string Bytes;
+    pixels::BitmapFont Shows;
+    bool HighGlyphs;
+  };
+  const Case cases[] = {
+      {"piece.xb", xbin.Bytes(), Font(12, 512), true},
+      {"piece.adf", ArtWorx(dac, art, font16), Font(16, 256), false},
+      {"piece.idf", IceDraw(80, 2, BinaryText(art), palette, font16), Font(16, 256), false},
+  };
+  const pixels::BitmapFont vga = Font(16);
+  for (const Case& c : cases) {
+    folder.Write(c.File, c.Bytes);
+    std::string png;
+    print::OutputBuffer out([&](std::string_view bytes) { png += bytes; });
+    ASSERT_EQ(print::PrintPicture(folder / c.File, true, WithFont(vga), reader, out), "");
+    out.Flush();
+    EXPECT_EQ(
+        Compare(Decode(png), cells, 80, c.Shows, {.Bright = true, .HighGlyphs = c.HighGlyphs}), "")
+        << c.File;
+  }
+}
+
+// TundraDraw's colours exactly: a palette picture of them while they are
+// 256 at most, an RGB one beyond.
+TEST(PicturePrinter, TundraDrawsColoursExactly) {
+  ScratchFolder folder(ScratchFolder::Entered);
+  TestPc pc;
+  FullInterpreter full(pc.Services.Dos());
+  print::ProgramReader reader(pc.Services, ViewerSettings{}, full);
+  const pixels::BitmapFont font = Font();
+  for (const auto& [cellCount, palette] : {std::pair{40, true}, {200, false}}) {
+    std::string piece = tundra::Header();
+    std::vector<uint8_t> cells;
+    std::vector<std::pair<pc::Rgb, pc::Rgb>> exact;
+    for (int i = 0; i < cellCount; ++i) {
+      const auto level = static_cast<uint8_t>(i);
+      const pc::Rgb fore{level, static_cast<uint8_t>(255 - level), 7};
+      const pc::Rgb back{9, level, static_cast<uint8_t>(level / 2)};
+      piece += tundra::Both(static_cast<char>('A' + i % 26), tundra::Rgb(fore.R, fore.G, fore.B),
+                            tundra::Rgb(back.R, back.G, back.B));
+      cells.insert(cells.end(), {static_cast<uint8_t>('A' + i % 26), 0});
+      exact.emplace_back(fore, back);
+    }
+    cells.resize(2 * 80 * static_cast<std::size_t>((cellCount + 79) / 80), ' ');
+    folder.Write("piece.tnd", piece);
+    std::string png;
+    print::OutputBuffer out([&](std::string_view bytes) { png += bytes; });
+    ASSERT_EQ(print::PrintPicture(folder / "piece.tnd", true, WithFont(font), reader, out), "");
+    out.Flush();
+    const Decoded picture = Decode(png);
+    EXPECT_EQ(picture.Palette, palette) << cellCount;
+    EXPECT_EQ(Compare(picture, cells, 80, font, {.Exact = &exact}), "") << cellCount;
+  }
 }
 
 }  // namespace

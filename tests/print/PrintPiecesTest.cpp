@@ -7,6 +7,7 @@
 #include "ansi/ClassicInterpreter.h"
 #include "ansi/FullInterpreter.h"
 #include "print/ProgramReader.h"
+#include "support/BinaryArt.h"
 #include "support/HostOpens.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPc.h"
@@ -222,6 +223,57 @@ TEST(PrintPieces, ReadsNoFolderOnTheWayToThePiece) {
   EXPECT_EQ(besideFolder.All(), (std::map<std::string, int>{}));
   EXPECT_EQ(beside.Of("other.ans"), 0);
   EXPECT_GE(beside.Of("piece.ans"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The font a piece's record names chooses the code page its bytes print in,
+// with the full reading; the classic one keeps code page 437.
+TEST(PrintPieces, InTheCodePageOfTheFontTheRecordNames) {
+  const auto withFont = [](std::string record, std::string_view font) {
+    return record.replace(106, font.size(), font);
+  };
+  const std::string textRecord = withFont(SauceRecord("", ""), "IBM VGA 866");
+  const std::string binCells = std::string("\x9B\x07", 2) + Blanks(79);
+  const struct {
+    const char* What;
+    std::string Source;
+    std::string_view Full, Classic;
+  } pieces[] = {
+      {"866", "\x1b[0m\x80\x9F\r\n\x1a" + textRecord, "\x1b[37;40mАЯ\x1b[0m\n",
+       "\x1b[37;40mÇƒ\x1b[0m\n"},
+      {"an Amiga font: Latin-1, where FFh is a letter",
+       "\x1b[0m\xE9\xFF\r\n\x1a" + withFont(SauceRecord("", ""), "Amiga Topaz 1+"),
+       "\x1b[37;40méÿ\x1b[0m\n", "\x1b[37;40mΘ\x1b[0m\n"},
+      {"no font named", "\x1b[0m\x9B\r\n", "\x1b[37;40m¢\x1b[0m\n", "\x1b[37;40m¢\x1b[0m\n"},
+      {"binary text in 850",
+       binCells + withFont(BinaryTextSauce(80), "IBM VGA 850"),
+       "\x1b[37;40mø\x1b[0m\n",
+       {}},
+  };
+  ScratchFolder folder(ScratchFolder::Entered);
+  TestPc pc;
+  FullInterpreter full(pc.Services.Dos());
+  ClassicInterpreter classic(pc.Services.Dos());
+  for (const auto& piece : pieces) {
+    folder.Write("piece.ans", piece.Source);
+    for (Interpreter* interpreter :
+         {static_cast<Interpreter*>(&full), static_cast<Interpreter*>(&classic)}) {
+      const std::string_view expected = interpreter == &full ? piece.Full : piece.Classic;
+      if (expected.empty()) continue;
+      print::ProgramReader reader(pc.Services, ViewerSettings{}, *interpreter);
+      std::string out;
+      print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; });
+      const std::vector<std::string> paths = {folder / "piece.ans"};
+      EXPECT_EQ(print::PrintFiles(paths, {OutputFormat::Utf8, ColourDepth::Ansi16}, reader, buffer,
+                                  stderr),
+                0)
+          << piece.What;
+      EXPECT_EQ(out, expected) << piece.What << (interpreter == &full ? " full" : " classic");
+    }
+  }
 }
 
 }  // namespace

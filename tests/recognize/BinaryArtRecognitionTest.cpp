@@ -78,4 +78,20 @@ TEST_F(BinaryArtRecognitionTest, TheWindowNamesTheFormatItsSizeItsPaletteAndItsF
             }));
 }
 
+// The code page the record's font names, for the reading that draws in it.
+TEST_F(BinaryArtRecognitionTest, TheWindowNamesTheCodePageOfTheFont) {
+  const auto withFont = [](std::string_view font) {
+    return "\x1b[0mx" + SauceRecord("a", "b").replace(106, font.size(), font);
+  };
+  folder.Write("CYR.ANS", withFont("IBM VGA50 866"));
+  folder.Write("AMIGA.ANS", withFont("Amiga MicroKnight"));
+  folder.Write("NONE.ANS", "\x1b[0mx" + SauceRecord("a", "b"));
+  EXPECT_TRUE(recognizer.FormatLines("CYR.ANS").empty()) << "the classic reading";
+  recognizer.RecognizeBinaryArt(true);
+  EXPECT_EQ(recognizer.FormatLines("CYR.ANS"), std::vector<std::string>{"Code page: 866"});
+  EXPECT_EQ(recognizer.FormatLines("AMIGA.ANS"),
+            std::vector<std::string>{"Code page: 819 (Latin-1)"});
+  EXPECT_TRUE(recognizer.FormatLines("NONE.ANS").empty());
+}
+
 }  // namespace

@@ -44,6 +44,7 @@ struct XBinWriter {
   bool Packed = false;
   std::vector<std::array<uint8_t, 3>> Palette;  // 16 colours of six bits, or none
   int FontGlyphs = 0;                           // 0: none, 256 or 512
+  std::string Font;                             // the font's bytes; empty: every glyph's rows 0x55
   std::string Data;
 
   std::string Bytes() const {
@@ -62,7 +63,8 @@ struct XBinWriter {
     bytes += static_cast<char>(flags);
     for (const auto& colour : Palette) bytes.append(colour.begin(), colour.end());
     // A font whose glyphs are all 0x55: a cell that reads from it shows.
-    bytes.append(static_cast<std::size_t>(FontGlyphs) * FontHeight, '\x55');
+    if (FontGlyphs != 0 && !Font.empty()) bytes += Font;
+    else bytes.append(static_cast<std::size_t>(FontGlyphs) * FontHeight, '\x55');
     return bytes + Data;
   }
 };
@@ -86,23 +88,28 @@ inline std::string Both(char ch, uint8_t attribute, int count) {
 }
 }  // namespace xbin_run
 
+// A font of 256 glyphs of 16 rows, each row 0x55.
+inline std::string StripedFont() { return std::string(4096, '\x55'); }
+
 // An ArtWorx file: its version, 64 DAC colours of six bits (register r at
 // 3r), a font, then the cells, 80 to a row.
 inline std::string ArtWorx(const std::vector<std::array<uint8_t, 3>>& dac,
-                           const std::vector<ArtCell>& cells) {
+                           const std::vector<ArtCell>& cells,
+                           const std::string& font = StripedFont()) {
   std::string bytes(1, '\x01');
   for (std::size_t r = 0; r < 64; ++r) {
     const std::array<uint8_t, 3> colour = r < dac.size() ? dac[r] : std::array<uint8_t, 3>{};
     bytes.append(colour.begin(), colour.end());
   }
-  bytes.append(4096, '\x55');
+  bytes += font;
   return bytes + BinaryText(cells);
 }
 
 // An iCE Draw file: its header with the picture's corners, the cells (plain
 // pairs, or runs made with IceDrawRun), then a font and sixteen colours.
 inline std::string IceDraw(uint16_t width, uint16_t height, const std::string& data,
-                           const std::vector<std::array<uint8_t, 3>>& palette) {
+                           const std::vector<std::array<uint8_t, 3>>& palette,
+                           const std::string& font = StripedFont()) {
   std::string bytes =
       "\x04"
       "1.4";
@@ -111,7 +118,7 @@ inline std::string IceDraw(uint16_t width, uint16_t height, const std::string& d
     bytes += static_cast<char>(word >> 8);
   }
   bytes += data;
-  bytes.append(4096, '\x55');
+  bytes += font;
   for (std::size_t i = 0; i < 16; ++i) {
     const std::array<uint8_t, 3> colour =
         i < palette.size() ? palette[i] : std::array<uint8_t, 3>{};
