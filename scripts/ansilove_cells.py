@@ -1,6 +1,7 @@
 """What the comparisons with ansilove share: the checks that the tools are
 there, a picture rendered by ansilove, and the 8x16 character cells in which
 two pictures differ."""
+import importlib.util
 import os
 import shutil
 import subprocess
@@ -18,9 +19,7 @@ def skip(why):
 
 def require_tools():
     """Ends the run as skipped without Pillow, ansilove or a build."""
-    try:
-        import PIL  # noqa: F401
-    except ImportError:
+    if importlib.util.find_spec("PIL") is None:
         skip("Pillow is not installed (apt-get install python3-pil)")
     if shutil.which("ansilove") is None:
         skip("ansilove is not installed (apt-get install ansilove)")
