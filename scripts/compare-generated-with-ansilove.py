@@ -6,11 +6,12 @@ compares per 8x16 cell what ansilove draws of each with what it draws of
 the cells, colours and font our full interpreter made of it (as an XBin).
 The corpus's pieces in those formats follow, where it is there.
 
-    scripts/compare-generated-with-ansilove.py [--cells] [--keep DIR]
+    scripts/compare-generated-with-ansilove.py [--generated] [--cells] [--keep DIR]
 
-Needs a build (build/ansi_cells), ansilove and Pillow; skips without them.
---cells lists the first differing cells of each piece; --keep leaves the
-generated pieces in DIR.
+Needs a build (build/ansi_cells, or ANSI_CELLS), ansilove and Pillow; skips
+without them. --generated leaves the corpus out; --cells lists the first
+differing cells of each piece; --keep leaves the generated pieces in DIR.
+Fails when a cell of a generated piece differs for no known reason.
 """
 import os
 import random
@@ -273,7 +274,8 @@ def main():
           f"{'blinking':>8} {'unshown':>8} {'other':>6}")
     with tempfile.TemporaryDirectory() as work:
         generated = ((*piece, piece[0]) for piece in pieces(rng))
-        for name, data, options, font, font_height, shown in (*generated, *corpus_pieces()):
+        corpus = () if "--generated" in sys.argv else corpus_pieces()
+        for name, data, options, font, font_height, shown in (*generated, *corpus):
             with open(os.path.join(work, name), "wb") as f:
                 f.write(data)
             if keep:
@@ -305,6 +307,7 @@ def main():
                     print(f"    column {col + 1} row {row + 1}: ours {cell}")
     print(f"{differing} of {total} pieces differ in at least one cell; "
           f"{unexplained} cells of the generated ones for no known reason")
+    return 1 if unexplained else 0
 
 
-main()
+sys.exit(main())
