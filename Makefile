@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_TOOL = cmake --build $(BUILD) -j $(JOBS)
 QUIET = -- --no-print-directory -s
 
-.PHONY: run test bench build configure deps clean
+.PHONY: run test bench compare build configure deps clean
 
 deps:
 	@sh scripts/ensure-deps.sh
@@ -30,6 +30,12 @@ bench: deps
 	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTESSERA_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@status=0; for source in bench/*.cpp; do ./$(BUILD)-bench/$$(basename $$source .cpp) || status=1; done; exit $$status
+
+# The full interpreter beside ansilove, cell by cell: generated pieces of
+# every binary format it reads, then the corpus's ANSI pieces.
+compare: build
+	@python3 scripts/compare-generated-with-ansilove.py
+	@python3 scripts/compare-with-ansilove.py full
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench

@@ -12,31 +12,18 @@ the first differing cells of each piece, with the cell bytes on both sides.
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from ansilove_cells import CELL_H, CELL_W, ROOT, differing_cells, our_cells, render, \
+    require_tools, skip
+
 CORPUS = os.environ.get("CORPUS", os.path.join(ROOT, "..", "shared", "corpus"))
-TOOL = os.environ.get("ANSI_CELLS", os.path.join(ROOT, "build", "ansi_cells"))
-CELL_W, CELL_H = 8, 16
 
-
-def skip(why):
-    print(f"skipped: {why}")
-    sys.exit(0)
-
-
-try:
-    from PIL import Image
-except ImportError:
-    skip("Pillow is not installed (apt-get install python3-pil)")
-if shutil.which("ansilove") is None:
-    skip("ansilove is not installed (apt-get install ansilove)")
+require_tools()
+from PIL import Image  # noqa: E402
 if not os.path.isdir(CORPUS):
     skip(f"no corpus at {CORPUS}")
-if not os.access(TOOL, os.X_OK):
-    skip(f"no {TOOL}: build first")
 
 
 def is_ansi(path):
@@ -54,38 +41,6 @@ def pieces():
             yield os.path.relpath(path, CORPUS), path
 
 
-def render(args, work):
-    out = os.path.join(work, "out.png")
-    if os.path.exists(out):
-        os.remove(out)
-    subprocess.run(["ansilove", "-q", *args, "-o", out], cwd=work, check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
-    return Image.open(out).convert("RGB")
-
-
-def differing_cells(ours, theirs):
-    """Cells (column, row) whose 8x16 pixels differ; where one picture is
-    taller or wider, its extra cells differ from nothing."""
-    width = max(ours.width, theirs.width) // CELL_W
-    height = max(ours.height, theirs.height) // CELL_H
-    a, b = ours.load(), theirs.load()
-    differ = []
-    for row in range(height):
-        for col in range(width):
-            x0, y0 = col * CELL_W, row * CELL_H
-            inside_a = x0 + CELL_W <= ours.width and y0 + CELL_H <= ours.height
-            inside_b = x0 + CELL_W <= theirs.width and y0 + CELL_H <= theirs.height
-            if inside_a != inside_b:
-                differ.append((col, row))
-                continue
-            if not inside_a:
-                continue
-            if any(a[x, y] != b[x, y] for y in range(y0, y0 + CELL_H)
-                   for x in range(x0, x0 + CELL_W)):
-                differ.append((col, row))
-    return differ, width * height
-
-
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     mode = args.pop(0) if args and args[0] in ("full", "classic") else "full"
@@ -98,9 +53,7 @@ def main():
             if chosen and name not in chosen:
                 continue
             shutil.copyfile(path, os.path.join(work, "IN.ANS"))
-            info = subprocess.run([TOOL, mode, "IN.ANS", "cells.bin"], cwd=work, check=True,
-                                  capture_output=True, text=True, timeout=120).stdout.split()
-            width, count, bright = int(info[0]), int(info[1]), info[2] == "1"
+            width, count, bright, _ = our_cells(mode, "IN.ANS", work)
             ice = ["-i"] if bright else []
             if not bright:
                 # ansilove draws blinking text of an ANSI file as if it did

@@ -33,6 +33,8 @@ fi
 [ -f /usr/include/benchmark/benchmark.h ] || missing="$missing libbenchmark-dev"
 command -v less >/dev/null 2>&1 || missing="$missing less"
 command -v ansilove >/dev/null 2>&1 || missing="$missing ansilove"
+# The comparisons with ansilove read its pictures with Pillow.
+[ -f /usr/lib/python3/dist-packages/PIL/__init__.py ] || missing="$missing python3-pil"
 [ -z "$missing" ] && exit 0
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
   echo "Installing:$missing"

@@ -1,8 +1,9 @@
 // Converts one picture of the current directory into cells, headless, and
 // writes them to a host file as a bare image of 2-byte cells: what the view
-// would page. Prints the line width, the cell count and whether the picture
-// asks for bright backgrounds. For comparing the interpreters with other
-// renderers.
+// would page. Prints the line width, the cell count, whether the picture
+// asks for bright backgrounds, and its own sixteen colours (48 hex bytes of
+// red, green and blue) or "-" when it brings none. For comparing the
+// interpreters with other renderers.
 //
 //   ansi_cells classic|full PICTURE.ANS cells.bin
 #include <cstdio>
@@ -57,6 +58,13 @@ int main(int argc, char** argv) {
   std::ofstream(argv[3], std::ios::binary)
       .write(reinterpret_cast<const char*>(cells.data()),
              static_cast<std::streamsize>(cells.size()));
-  std::printf("%d %d %d\n", done.LineWidth, done.CellCount, done.BrightBackgrounds ? 1 : 0);
+  std::printf("%d %d %d ", done.LineWidth, done.CellCount, done.BrightBackgrounds ? 1 : 0);
+  if (done.Palette) {
+    for (const pc::Rgb& colour : *done.Palette)
+      std::printf("%02x%02x%02x", colour.R, colour.G, colour.B);
+  } else {
+    std::printf("-");
+  }
+  std::printf("\n");
   return 0;
 }

@@ -45,7 +45,8 @@ BbsCode Scroll(std::span<const uint8_t> bytes, BbsCode::Act what) {
           .Columns = std::max<int32_t>(bytes[6] - left + 1, 0)};
 }
 
-BbsCode ReadArguments(std::span<const uint8_t> bytes) {
+BbsCode ReadCommand(std::span<const uint8_t> bytes) {
+  if (bytes.size() < 2) return {};
   switch (bytes[1]) {
     case SetColours:
       if (bytes.size() < 3) return {};
@@ -98,24 +99,13 @@ BbsCode ReadArguments(std::span<const uint8_t> bytes) {
   }
 }
 
-// Every command but the repeats ends the insert mode, a new one included.
-BbsCode ReadCommand(std::span<const uint8_t> bytes) {
-  if (bytes.size() < 2) return {};
-  BbsCode code = ReadArguments(bytes);
-  code.EndsInsert = code.What != BbsCode::Act::None && code.What != BbsCode::Act::RepeatPattern;
-  return code;
-}
-
 }  // namespace
 
 BbsCode ReadAvatarCode(std::span<const uint8_t> bytes) {
   if (bytes.empty()) return {};
   switch (bytes[0]) {
     case ClearScreen:
-      return {.Length = 1,
-              .What = BbsCode::Act::ResetScreen,
-              .Value = StartColours,
-              .EndsInsert = true};
+      return {.Length = 1, .What = BbsCode::Act::ResetScreen, .Value = StartColours};
     case Repeat:
       if (bytes.size() < 3) return {};
       return {.Length = 3, .What = BbsCode::Act::Repeat, .Value = bytes[1], .Count = bytes[2]};

@@ -21,7 +21,7 @@ struct BbsCode {
     MoveBy,           // Row and Column from where the cursor is
     Repeat,           // Value written Count times
     RepeatPattern,    // the Value bytes from PatternAt on, written Count times
-    InsertMode,       // characters push the rest of their row right, until EndsInsert
+    InsertMode,       // characters push the rest of their row right, until a code but a repeat
     ScrollUp,         // the area of Rows x Columns at Row and Column moves up Count lines
     ScrollDown,       // ... or down, blanks coming in
     FillArea,         // Rows x Columns from the cursor: Character in the colours Value
@@ -29,8 +29,10 @@ struct BbsCode {
   };
 
   // The longest code any of the languages has, in bytes: Avatar's repeat of
-  // a pattern of up to 255 characters.
+  // a pattern of up to 255 characters; every other code takes no more than
+  // "@POS:nnn@".
   static constexpr int32_t MaxLength = 4 + 255;
+  static constexpr int32_t MaxShortLength = 9;
   static constexpr int32_t PatternAt = 3;
 
   int32_t Length = 0;
@@ -39,5 +41,4 @@ struct BbsCode {
   uint8_t Character = 0;
   int32_t Row = 0, Column = 0, Count = 0;
   int32_t Rows = 0, Columns = 0;
-  bool EndsInsert = false;  // a command that ends the insert mode
 };

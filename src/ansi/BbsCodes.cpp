@@ -9,7 +9,7 @@ BbsCodes::BbsCodes(uint8_t sets) : sets_(sets) {
   if ((sets & bbs::PcBoardCodes) != 0) starts_['@'] = true;
   if ((sets & bbs::PipeCodes) != 0) starts_['|'] = true;
   if ((sets & bbs::AvatarCodes) != 0) {
-    for (const int c : {0x0C, 0x16, 0x19}) starts_[c] = true;
+    for (const int c : {0x0C, int{AvatarCommand}, 0x19}) starts_[c] = true;
   }
 }
 

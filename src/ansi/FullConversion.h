@@ -230,9 +230,11 @@ class FullConversion {
                  int32_t& heldFrom) {
     std::array<uint8_t, LongestCode> near;
     std::span<const uint8_t> bytes{at, stop};
-    if (bytes.size() < near.size() && pos + bytes.size() < static_cast<std::size_t>(end_)) {
+    const std::size_t longest =
+        std::max<std::size_t>(codes_.LongestAt(bytes), utf8_text::MaxLength);
+    if (bytes.size() < longest && pos + bytes.size() < static_cast<std::size_t>(end_)) {
       // Cut off by the end of the window, not of the text.
-      const auto n = std::min<std::size_t>(near.size(), end_ - pos);
+      const auto n = std::min<std::size_t>(longest, end_ - pos);
       for (std::size_t i = 0; i < n; ++i) near[i] = source_.ByteAt(pos + static_cast<int32_t>(i));
       bytes = std::span(near).first(n);
       held = at = stop = nullptr, heldFrom = pos;
@@ -279,7 +281,9 @@ class FullConversion {
   // The code `bytes` start with. True when it may have written cells.
   bool Act(const BbsCode& code, std::span<const uint8_t> bytes) {
     using enum BbsCode::Act;
-    if (code.EndsInsert) inserting_ = false;
+    // Any other code ends the insert mode, as every Avatar command but the
+    // repeats does; a code of another board's beside them ends it too.
+    if (code.What != None && code.What != Repeat && code.What != RepeatPattern) inserting_ = false;
     switch (code.What) {
       case None: WriteText(bytes.first(1)); return true;
       case Colours: pen_.SelectPcColours(code.Value); return false;

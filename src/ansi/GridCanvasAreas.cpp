@@ -2,15 +2,17 @@
 #include <array>
 
 #include "ansi/GridCanvas.h"
+#include "ansi/SauceHints.h"
 
 namespace {
 
 // The cells of one row of the widest canvas, as the cell file holds them.
-constexpr std::size_t RowBytes = 2 * 1024;
+constexpr std::size_t RowBytes = 2 * MaxPictureWidth;
 
 }  // namespace
 
 void GridCanvas::CopyCells(int32_t from, int32_t to, int32_t count) {
+  count = std::min(count, static_cast<int32_t>(RowBytes / 2));
   if (count <= 0) return;
   if (count > moveBudget_) {
     moveBudget_ = 0;

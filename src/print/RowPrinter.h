@@ -4,8 +4,8 @@
 #include <span>
 
 #include "cli/OutputChoices.h"
-#include "pc/VgaPalette.h"
 #include "pc/CodePage.h"
+#include "pc/VgaPalette.h"
 #include "print/GlyphTable.h"
 #include "print/OutputBuffer.h"
 

@@ -224,4 +224,16 @@ TEST_F(BbsCodesTest, ACodeAcrossTheSourceWindow) {
   }
 }
 
+// Avatar's repeat of a pattern takes up to 259 bytes, and is read whole
+// wherever the window cuts it.
+TEST_F(BbsCodesTest, APatternAcrossTheSourceWindow) {
+  pc.Machine.heap().SetLimit(pc.Machine.heap().Used() + 1000);
+  const std::string pattern = "0123456789ABCDEFGHIJ";
+  for (int32_t before = 975; before <= 1000; before += 5) {
+    ConvertFull("\x16\x01\x07" + std::string(before, 'a') + "\x16\x19\x14" + pattern + "\x02|");
+    const std::string expected = std::string(before, 'a') + pattern + pattern + "|";
+    EXPECT_EQ(Text().substr(0, expected.size()), expected) << before;
+  }
+}
+
 }  // namespace

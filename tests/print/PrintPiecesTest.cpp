@@ -40,6 +40,18 @@ std::string Blanks(std::size_t cells, char attribute = 0) {
   return blanks;
 }
 
+// What printing the piece with the interpreter writes, in UTF-8 with 16
+// colours; a failed print shows as its status.
+std::string PrintedIn16Colours(TestPc& pc, Interpreter& interpreter, const std::string& path) {
+  print::ProgramReader reader(pc.Services, ViewerSettings{}, interpreter);
+  std::string out;
+  print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; });
+  const std::vector<std::string> paths = {path};
+  const int status =
+      print::PrintFiles(paths, {OutputFormat::Utf8, ColourDepth::Ansi16}, reader, buffer, stderr);
+  return status == 0 ? out : "failed: " + std::to_string(status);
+}
+
 TEST(PrintPieces, EachFormatAndDepthToTheByte) {
   constexpr std::string_view Hi = "\x1b[1;33;44mHi\x1b[0m\r\n";
   const std::string extendedRow = "\x1b[31;100mB" + std::string(79, ' ') + "\x1b[0m\n";
@@ -163,15 +175,9 @@ TEST(PrintPieces, BbsCodesWithTheFullReadingOnly) {
     for (Interpreter* interpreter :
          {static_cast<Interpreter*>(&full), static_cast<Interpreter*>(&classic)}) {
       if (interpreter == &classic && piece.Text.empty()) continue;
-      print::ProgramReader reader(pc.Services, ViewerSettings{}, *interpreter);
-      std::string out;
-      print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; });
-      const std::vector<std::string> paths = {folder / "piece.ans"};
-      EXPECT_EQ(print::PrintFiles(paths, {OutputFormat::Utf8, ColourDepth::Ansi16}, reader, buffer,
-                                  stderr),
-                0)
+      EXPECT_EQ(PrintedIn16Colours(pc, *interpreter, folder / "piece.ans"),
+                interpreter == &full ? "\x1b[93;44mHi\x1b[0m\n" : piece.Text)
           << piece.What;
-      EXPECT_EQ(out, interpreter == &full ? "\x1b[93;44mHi\x1b[0m\n" : piece.Text) << piece.What;
     }
   }
 }
@@ -263,15 +269,8 @@ TEST(PrintPieces, InTheCodePageOfTheFontTheRecordNames) {
          {static_cast<Interpreter*>(&full), static_cast<Interpreter*>(&classic)}) {
       const std::string_view expected = interpreter == &full ? piece.Full : piece.Classic;
       if (expected.empty()) continue;
-      print::ProgramReader reader(pc.Services, ViewerSettings{}, *interpreter);
-      std::string out;
-      print::OutputBuffer buffer([&](std::string_view bytes) { out += bytes; });
-      const std::vector<std::string> paths = {folder / "piece.ans"};
-      EXPECT_EQ(print::PrintFiles(paths, {OutputFormat::Utf8, ColourDepth::Ansi16}, reader, buffer,
-                                  stderr),
-                0)
-          << piece.What;
-      EXPECT_EQ(out, expected) << piece.What << (interpreter == &full ? " full" : " classic");
+      EXPECT_EQ(PrintedIn16Colours(pc, *interpreter, folder / "piece.ans"), expected)
+          << piece.What << (interpreter == &full ? " full" : " classic");
     }
   }
 }

@@ -129,6 +129,24 @@ TEST_F(FileViewTest, APieceInBrightBackgroundsShowsThemWithoutChangingTheSetting
   }
 }
 
+// The code page of a piece's font is the screen's for its view alone, on the
+// 28-row screen too; a text view after it is in 437 again.
+TEST_F(FileViewTest, APiecesCodePageShowsForItsViewAlone) {
+  FileView fullView{pc.Services, app.Screen, app.Settings, app.Full};
+  app.Settings.ScreenSize = 2;
+  std::string record = SauceRecord("t", "a");
+  record.replace(106, 11, "IBM VGA 866");
+  for (const auto& [picture, page] : {std::pair{"\x1b[0mx\r\n\x1a" + record, pc::CodePage::Cp866},
+                                      std::pair{std::string("x\r\n"), pc::CodePage::Cp437}}) {
+    const uint64_t now = pc.Clock.NowMicros();
+    ScriptEsc(now + 100 * Ms, now + 200 * Ms);
+    fullView.ViewFile(folder.DosFile(pc.Machine, "ART.ANS", picture), true);
+    EXPECT_EQ(FrameBefore(pc, now + 100 * Ms).Characters, page);
+    pc.Machine.Present();
+    EXPECT_EQ(pc.Host.LastFrame().Characters, pc::CodePage::Cp437);
+  }
+}
+
 // A piece's own colours are on the screen for its view alone, and the 28-row
 // screen, which sets no mode of its own for a piece, gets them too.
 TEST_F(FileViewTest, APiecesOwnColoursShowForItsViewAlone) {
