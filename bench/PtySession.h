@@ -118,6 +118,14 @@ class PtySession {
     return 0;
   }
 
+  // Ends the program at once, when how it leaves is not what is measured.
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
   // True when the program ended within `wait`.
   bool Exited(std::chrono::milliseconds wait) {
     const Clock::time_point until = Clock::now() + wait;

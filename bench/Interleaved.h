@@ -1,0 +1,104 @@
+#pragma once
+// Whole processes compared side by side on a shared machine: each round runs
+// every contender once, one after the other, so that a slow stretch of the
+// machine falls on all of them alike; a ratio is the median of the rounds'
+// ratios, held against its bound. A run that measured nothing fails.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PtySession.h"
+#include "RunProgram.h"
+
+class Interleaved {
+ public:
+  // One measure of a contender: seconds (or another figure), negative when
+  // the run failed.
+  using Measure = std::function<double()>;
+
+  void Add(std::string name, Measure measure) {
+    contenders_.emplace_back(std::move(name), std::move(measure));
+  }
+  // `top` is to stay at most `most` times `bottom`.
+  void Bound(std::string top, std::string bottom, double most) {
+    bounds_.push_back({std::move(top), std::move(bottom), most});
+  }
+
+  // Runs the rounds, prints the figures and ratios; true when every bound holds.
+  bool Run(int rounds, const char* unit = "ms", double scale = 1e3) {
+    std::map<std::string, std::vector<double>> figures;
+    for (int round = 0; round < rounds; ++round) {
+      for (const auto& [name, measure] : contenders_) figures[name].push_back(measure());
+    }
+    for (const auto& [name, measure] : contenders_) {
+      const std::vector<double>& values = figures[name];
+      std::printf("%-48s median %10.3f %s, least %10.3f %s\n", name.c_str(), Median(values) * scale,
+                  unit, *std::min_element(values.begin(), values.end()) * scale, unit);
+    }
+    std::printf("\nRatios (median of %d interleaved rounds):\n", rounds);
+    bool allWithin = true;
+    for (const Ratio& bound : bounds_) {
+      const std::vector<double>& top = figures[bound.Top];
+      const std::vector<double>& bottom = figures[bound.Bottom];
+      std::vector<double> ratios;
+      bool measured = !top.empty() && top.size() == bottom.size();
+      for (std::size_t k = 0; measured && k < top.size(); ++k) {
+        measured = top[k] >= 0 && bottom[k] > 0;
+        ratios.push_back(measured ? top[k] / bottom[k] : 0);
+      }
+      std::printf("  %s / %s: ", bound.Top.c_str(), bound.Bottom.c_str());
+      if (!measured) {
+        std::printf("not measured: OUT\n");
+        allWithin = false;
+        continue;
+      }
+      const double ratio = Median(ratios);
+      const bool within = ratio <= bound.Most;
+      allWithin = allWithin && within;
+      std::printf("%.3f, at most %.2f: %s\n", ratio, bound.Most, within ? "ok" : "OUT");
+    }
+    return allWithin;
+  }
+
+ private:
+  struct Ratio {
+    std::string Top, Bottom;
+    double Most;
+  };
+
+  static double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  }
+
+  std::vector<std::pair<std::string, Measure>> contenders_;
+  std::vector<Ratio> bounds_;
+};
+
+// Seconds from starting a program to its exit, its output going to
+// `output`; negative when it failed.
+inline double SecondsToRun(const std::vector<std::string>& words,
+                           const char* output = "/dev/null") {
+  const auto start = std::chrono::steady_clock::now();
+  if (!RunProgram(words, output)) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Seconds from starting a program on a pseudo-terminal of 80 x 25 in
+// `folder` to the last byte of the screen it shows before it falls quiet for
+// `quiet`, where it is ended. Negative when it wrote nothing.
+inline double SecondsToScreen(const std::vector<std::string>& argv, const std::string& folder,
+                              std::chrono::milliseconds quiet = std::chrono::milliseconds(300)) {
+  const auto start = PtySession::Clock::now();
+  PtySession session(argv, folder);
+  const PtySession::Output shown = session.ReadUntilQuiet(quiet, std::chrono::seconds(60));
+  session.Kill();
+  if (shown.Bytes == 0) return -1;
+  return std::chrono::duration<double>(shown.Last - start).count();
+}
