@@ -320,19 +320,21 @@ const DosFolder* DosFolderCache::NamesOf(const std::string& hostPath) {
   // A whole listing as current as its stamps says as much.
   if (const auto listed = folders_.find(hostPath); listed != folders_.end() && same(listed->second))
     return &listed->second.Folder;
-  if (const auto named = names_.find(hostPath); named != names_.end() && same(named->second))
+  // Names read while the stamps could still change unseen stand only until
+  // the stamps settle, and are then read once more: reading them again
+  // meanwhile could tell no more, and a folder that keeps changing (a busy
+  // temporary folder above the current one) would be read at every step of
+  // every walk.
+  const int64_t now = NanosNow();
+  if (const auto named = names_.find(hostPath); named != names_.end() && same(named->second) &&
+                                                (named->second.Settled || !StampsSettled(st, now)))
     return &named->second.Folder;
-  Named fresh{st.st_dev, st.st_ino, Nanos(st.st_ctim), Nanos(st.st_mtim), {}};
+  Named fresh{st.st_dev, st.st_ino, Nanos(st.st_ctim), Nanos(st.st_mtim), false, {}};
   if (!ReadNames(hostPath, fresh.Folder, work_)) return nullptr;
   for (std::size_t k = 0; k < fresh.Folder.Entries.size(); ++k)
     fresh.Folder.byName_.emplace(fresh.Folder.Entries[k].Padded, k);
+  fresh.Settled = StampsSettled(st, now);
   if (names_.size() >= CacheLimit) names_.clear();
-  // Names read while the stamps could still change unseen are not kept.
-  if (!StampsSettled(st, NanosNow())) {
-    names_.erase(hostPath);
-    unsettled_ = std::move(fresh.Folder);
-    return &unsettled_;
-  }
   Named& slot = names_[hostPath];
   slot = std::move(fresh);
   return &slot.Folder;

@@ -86,7 +86,8 @@ class DosFolderCache {
   // read without the facts of the files (none is opened to tell an archive)
   // and without watching the folder. A file among them may still be an
   // archive, which the folder's listing tells. Kept while the folder's
-  // stamps stay as they were and were settled; nullptr when it cannot be read.
+  // stamps stay as they were, and read once more when stamps that were
+  // still fresh have settled; nullptr when it cannot be read.
   const DosFolder* NamesOf(const std::string& hostPath);
   // A listing of the host folder that shows the one file `name` and reads
   // nothing else of the folder, nor watches it; nullptr when that is no
@@ -116,10 +117,10 @@ class DosFolderCache {
     dev_t Device = 0;
     ino_t Inode = 0;
     int64_t ChangedNanos = 0, ModifiedNanos = 0;
+    bool Settled = false;  // the stamps were past a tick old when the names were read
     DosFolder Folder;
   };
   std::unordered_map<std::string, Named> names_;
-  DosFolder unsettled_;  // the names of a folder just changed, kept for one walk's step
   ArchiveSniffer archives_;
   DosFolderWatch watch_;
   LongWork* work_ = nullptr;
