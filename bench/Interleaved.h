@@ -37,8 +37,9 @@ class Interleaved {
     }
     for (const auto& [name, measure] : contenders_) {
       const std::vector<double>& values = figures[name];
-      std::printf("%-48s median %10.3f %s, least %10.3f %s\n", name.c_str(), Median(values) * scale,
-                  unit, *std::min_element(values.begin(), values.end()) * scale, unit);
+      std::printf("%-44s median %9.3f %s; rounds:", name.c_str(), Median(values) * scale, unit);
+      for (const double value : values) std::printf(" %.3g", value * scale);
+      std::printf("\n");
     }
     std::printf("\nRatios (median of %d interleaved rounds):\n", rounds);
     bool allWithin = true;
@@ -98,7 +99,7 @@ inline double SecondsToScreen(const std::vector<std::string>& argv, const std::s
   const auto start = PtySession::Clock::now();
   PtySession session(argv, folder);
   const PtySession::Output shown = session.ReadUntilQuiet(quiet, std::chrono::seconds(60));
-  session.Kill();
+  session.End();
   if (shown.Bytes == 0) return -1;
   return std::chrono::duration<double>(shown.Last - start).count();
 }

@@ -118,12 +118,13 @@ class PtySession {
     return 0;
   }
 
-  // Ends the program at once, when how it leaves is not what is measured.
-  void Kill() {
+  // Ends the program with a signal, when how it leaves is not what is
+  // measured; it still clears up after itself, so that the next run does not
+  // find its leftovers.
+  void End() {
     if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
+    kill(pid_, SIGTERM);
+    if (!Exited(std::chrono::milliseconds(5000))) kill(pid_, SIGKILL);
   }
 
   // True when the program ended within `wait`.
