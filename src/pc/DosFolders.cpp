@@ -304,10 +304,9 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
   return &slot.Folder;
 }
 
+void DosFolderCache::BeginWalk() { watch_.CollectChanges(); }
+
 const DosFolder* DosFolderCache::NamesOf(const std::string& hostPath) {
-  // A walk down a path takes in the notes where it begins, for the listing
-  // at its end.
-  watch_.CollectChanges();
   struct stat st {};
   if (stat(hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     names_.erase(hostPath);

@@ -89,6 +89,9 @@ class DosFolderCache {
   // stamps stay as they were, and read once more when stamps that were
   // still fresh have settled; nullptr when it cannot be read.
   const DosFolder* NamesOf(const std::string& hostPath);
+  // Takes in the kernel's notes of changes; a walk down a path does it once
+  // where it begins, for the listing at its end.
+  void BeginWalk();
   // A listing of the host folder that shows the one file `name` and reads
   // nothing else of the folder, nor watches it; nullptr when that is no
   // regular file. Asked anew each time, as a listing that is not watched.
