@@ -307,6 +307,18 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
 void DosFolderCache::BeginWalk() { watch_.CollectChanges(); }
 
 const DosFolder* DosFolderCache::NamesOf(const std::string& hostPath) {
+  // Names whose stamps were asked a moment ago stand without asking again:
+  // a change since is a race that asking could lose as well, and a listing
+  // glances at each of thousands of pieces through the same folders.
+  constexpr int64_t Moment = 10'000'000;
+  const int64_t now = NanosNow();
+  const auto listed = folders_.find(hostPath);
+  if (listed != folders_.end() && listed->second.NamesSettled &&
+      now - listed->second.AskedNanos < Moment)
+    return &listed->second.Folder;
+  if (const auto named = names_.find(hostPath);
+      named != names_.end() && named->second.Settled && now - named->second.AskedNanos < Moment)
+    return &named->second.Folder;
   struct stat st {};
   if (stat(hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     names_.erase(hostPath);
@@ -317,18 +329,22 @@ const DosFolder* DosFolderCache::NamesOf(const std::string& hostPath) {
            kept.ChangedNanos == Nanos(st.st_ctim) && kept.ModifiedNanos == Nanos(st.st_mtim);
   };
   // A whole listing as current as its stamps says as much.
-  if (const auto listed = folders_.find(hostPath); listed != folders_.end() && same(listed->second))
+  if (listed != folders_.end() && same(listed->second)) {
+    listed->second.AskedNanos = now;
     return &listed->second.Folder;
+  }
   // Names read while the stamps could still change unseen stand only until
   // the stamps settle, and are then read once more: reading them again
   // meanwhile could tell no more, and a folder that keeps changing (a busy
   // temporary folder above the current one) would be read at every step of
   // every walk.
-  const int64_t now = NanosNow();
-  if (const auto named = names_.find(hostPath); named != names_.end() && same(named->second) &&
-                                                (named->second.Settled || !StampsSettled(st, now)))
+  if (const auto named = names_.find(hostPath);
+      named != names_.end() && same(named->second) &&
+      (named->second.Settled || !StampsSettled(st, now))) {
+    named->second.AskedNanos = now;
     return &named->second.Folder;
-  Named fresh{st.st_dev, st.st_ino, Nanos(st.st_ctim), Nanos(st.st_mtim), false, {}};
+  }
+  Named fresh{st.st_dev, st.st_ino, Nanos(st.st_ctim), Nanos(st.st_mtim), false, now, {}};
   if (!ReadNames(hostPath, fresh.Folder, work_)) return nullptr;
   for (std::size_t k = 0; k < fresh.Folder.Entries.size(); ++k)
     fresh.Folder.byName_.emplace(fresh.Folder.Entries[k].Padded, k);

@@ -108,6 +108,7 @@ class DosFolderCache {
     ino_t Inode = 0;
     int64_t ChangedNanos = 0, ModifiedNanos = 0;
     bool NamesSettled = false;          // the stamps were past a tick old when the names were read
+    int64_t AskedNanos = 0;             // when a walk last asked its stamps
     int Mark = DosFolderWatch::NoMark;  // set when the kernel noted changes as it was read
     Unnoted Missed;
     DosFolder Folder;
@@ -120,7 +121,8 @@ class DosFolderCache {
     dev_t Device = 0;
     ino_t Inode = 0;
     int64_t ChangedNanos = 0, ModifiedNanos = 0;
-    bool Settled = false;  // the stamps were past a tick old when the names were read
+    bool Settled = false;    // the stamps were past a tick old when the names were read
+    int64_t AskedNanos = 0;  // when the stamps were last asked
     DosFolder Folder;
   };
   std::unordered_map<std::string, Named> names_;
