@@ -3,6 +3,9 @@
 // every contender once, one after the other, so that a slow stretch of the
 // machine falls on all of them alike; a ratio is the median of the rounds'
 // ratios, held against its bound. A run that measured nothing fails.
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -89,6 +92,28 @@ inline double SecondsToRun(const std::vector<std::string>& words,
   const auto start = std::chrono::steady_clock::now();
   if (!RunProgram(words, output)) return -1;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Processor seconds a program used from its start to its exit, its output
+// going nowhere; negative when it failed.
+inline double ProcessorSecondsToRun(const std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  int status = 0;
+  rusage used{};
+  const bool ran = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
+                   wait4(child, &status, 0, &used) == child && WIFEXITED(status) &&
+                   WEXITSTATUS(status) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+  };
+  return ran ? seconds(used.ru_utime) + seconds(used.ru_stime) : -1;
 }
 
 // Seconds from starting a program on a pseudo-terminal of 80 x 25 in

@@ -4,7 +4,8 @@
 // shows, so a listing reads one record per piece and sorts the names.
 // Beside it a short script does the same work, and `ls -l` lists the same
 // folder on a pseudo-terminal; the growth from 5,000 to 20,000 pieces shows
-// whether the listing stays near n log n.
+// whether the listing stays near n log n. Printing one piece of the large
+// folder costs the processor what printing it alone in a folder does.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +47,9 @@ void FillFolder(const std::filesystem::path& folder, int count) {
 
 }  // namespace
 
+// A piece of the large folder, printed there and alone in a folder.
+std::string PrintedPiece;
+
 // A listing of 20,000 pieces read cold shows nothing for a while.
 const std::chrono::milliseconds Quiet(1000);
 
@@ -53,6 +57,9 @@ int main() {
   BenchFolder scratch;
   FillFolder("SMALL", SmallFolder);
   FillFolder("LARGE", LargeFolder);
+  PrintedPiece = std::filesystem::directory_iterator("LARGE")->path().filename().string();
+  std::filesystem::create_directory("ALONE");
+  std::filesystem::copy_file("LARGE/" + PrintedPiece, "ALONE/" + PrintedPiece);
   const std::string script = std::string(TESSERA_BENCH_SOURCES) + "/sauce_listing.py";
   Interleaved runs;
   runs.Add("tessera/20000 pieces", [] {
@@ -63,8 +70,15 @@ int main() {
   });
   runs.Add("script/20000 pieces", [&] { return SecondsToRun({"python3", script, "LARGE"}); });
   runs.Add("ls -l/20000 pieces", [] { return SecondsToScreen({"ls", "-l"}, "LARGE", Quiet); });
+  for (const char* folder : {"LARGE", "ALONE"}) {
+    runs.Add(std::string("tessera --print/a piece in ") + folder, [=] {
+      return ProcessorSecondsToRun(
+          {TESSERA_BINARY, "--no-settings", "--print", std::string(folder) + "/" + PrintedPiece});
+    });
+  }
   runs.Bound("tessera/20000 pieces", "script/20000 pieces", 0.5);
   runs.Bound("tessera/20000 pieces", "ls -l/20000 pieces", 1.5);
   runs.Bound("tessera/20000 pieces", "tessera/5000 pieces", 4.5);
+  runs.Bound("tessera --print/a piece in LARGE", "tessera --print/a piece in ALONE", 1.1);
   return runs.Run(11) ? 0 : 1;
 }
