@@ -118,6 +118,15 @@ class PtySession {
     return 0;
   }
 
+  // Ends the program with a signal, when how it leaves is not what is
+  // measured; it still clears up after itself, so that the next run does not
+  // find its leftovers.
+  void End() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    if (!Exited(std::chrono::milliseconds(5000))) kill(pid_, SIGKILL);
+  }
+
   // True when the program ended within `wait`.
   bool Exited(std::chrono::milliseconds wait) {
     const Clock::time_point until = Clock::now() + wait;

@@ -1,25 +1,21 @@
-// How long a folder of art takes to list: every piece carries a metadata
-// record whose title and author the list shows, so a listing reads one
-// record per piece and sorts the names. Beside it a short script does the
-// same work; and the growth from 5,000 to 20,000 pieces shows whether the
-// listing stays near n log n.
-#include <benchmark/benchmark.h>
-
+// How long a folder of art takes to list, as a person meets it: Tessera
+// started in the folder, on a pseudo-terminal, until the list is drawn.
+// Every piece carries a metadata record whose title and author the list
+// shows, so a listing reads one record per piece and sorts the names.
+// Beside it a short script does the same work, and `ls -l` lists the same
+// folder on a pseudo-terminal; the growth from 5,000 to 20,000 pieces shows
+// whether the listing stays near n log n. Printing one piece of the large
+// folder costs the processor what printing it alone in a folder does.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <set>
 #include <string>
 
 #include "BenchPc.h"
 #include "Dice.h"
-#include "ProgramLister.h"
-#include "RatioReport.h"
-#include "RunProgram.h"
-#include "pc/Heap.h"
-#include "pc/Machine.h"
-#include "platform/Dos.h"
+#include "Interleaved.h"
 
 namespace {
 
@@ -49,59 +45,40 @@ void FillFolder(const std::filesystem::path& folder, int count) {
   }
 }
 
-// Two folders of pieces, and the virtual PC with a heap large enough for
-// the larger list.
-struct Bench {
-  Bench() {
-    FillFolder("SMALL", SmallFolder);
-    FillFolder("LARGE", LargeFolder);
-    pc.machine->heap().SetLimit(64u << 20);
-    lister = std::make_unique<ProgramLister>(*pc.platform);
-  }
-
-  BenchPc pc;
-  std::unique_ptr<ProgramLister> lister;
-};
-
-Bench* bench = nullptr;
-
-void ListFolder(benchmark::State& state, const char* name, int pieces) {
-  ProgramLister& lister = *bench->lister;
-  const std::string path = lister.services.Dos().GetDir(0).Str() + "\\" + name + "\\";
-  for (auto _ : state) lister.browser.Browse(path);
-  // The parent entry and the drives come with the pieces, and every piece
-  // shows its record.
-  if (lister.entries < pieces + 2) state.SkipWithError("the list is incomplete");
-  if (lister.described != pieces) state.SkipWithError("a piece is listed without its record");
-  state.counters["entries"] = lister.entries;
-}
-
-void RunScript(benchmark::State& state, const char* name) {
-  const std::string script = std::string(TESSERA_BENCH_SOURCES) + "/sauce_listing.py";
-  for (auto _ : state) {
-    if (!RunProgram({"python3", script, name})) {
-      state.SkipWithError("the script did not run");
-      break;
-    }
-  }
-}
-
-void Register(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->MinTime(0.01);
-}
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  Bench fixture;
-  bench = &fixture;
-  Register(benchmark::RegisterBenchmark("list/5000 pieces", ListFolder, "SMALL", SmallFolder));
-  Register(benchmark::RegisterBenchmark("list/20000 pieces", ListFolder, "LARGE", LargeFolder));
-  Register(benchmark::RegisterBenchmark("script/20000 pieces", RunScript, "LARGE"));
-  RatioReport report({{{"list/20000 pieces"}, {"script/20000 pieces"}, 0.5},
-                      {{"list/20000 pieces"}, {"list/5000 pieces"}, 5.0}});
-  benchmark::RunSpecifiedBenchmarks(&report);
-  benchmark::Shutdown();
-  return report.AllWithin() ? 0 : 1;
+// A piece of the large folder, printed there and alone in a folder.
+std::string PrintedPiece;
+
+// A listing of 20,000 pieces read cold shows nothing for a while.
+const std::chrono::milliseconds Quiet(1000);
+
+int main() {
+  BenchFolder scratch;
+  FillFolder("SMALL", SmallFolder);
+  FillFolder("LARGE", LargeFolder);
+  PrintedPiece = std::filesystem::directory_iterator("LARGE")->path().filename().string();
+  std::filesystem::create_directory("ALONE");
+  std::filesystem::copy_file("LARGE/" + PrintedPiece, "ALONE/" + PrintedPiece);
+  const std::string script = std::string(TESSERA_BENCH_SOURCES) + "/sauce_listing.py";
+  Interleaved runs;
+  runs.Add("tessera/20000 pieces", [] {
+    return SecondsToScreen({TESSERA_BINARY, "--no-settings"}, "LARGE", Quiet);
+  });
+  runs.Add("tessera/5000 pieces", [] {
+    return SecondsToScreen({TESSERA_BINARY, "--no-settings"}, "SMALL", Quiet);
+  });
+  runs.Add("script/20000 pieces", [&] { return SecondsToRun({"python3", script, "LARGE"}); });
+  runs.Add("ls -l/20000 pieces", [] { return SecondsToScreen({"ls", "-l"}, "LARGE", Quiet); });
+  for (const char* folder : {"LARGE", "ALONE"}) {
+    runs.Add(std::string("tessera --print/a piece in ") + folder, [=] {
+      return ProcessorSecondsToRun(
+          {TESSERA_BINARY, "--no-settings", "--print", std::string(folder) + "/" + PrintedPiece});
+    });
+  }
+  runs.Bound("tessera/20000 pieces", "script/20000 pieces", 0.5);
+  runs.Bound("tessera/20000 pieces", "ls -l/20000 pieces", 1.5);
+  runs.Bound("tessera/20000 pieces", "tessera/5000 pieces", 4.5);
+  runs.Bound("tessera --print/a piece in LARGE", "tessera --print/a piece in ALONE", 1.1);
+  return runs.Run(11) ? 0 : 1;
 }

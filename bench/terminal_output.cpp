@@ -1,18 +1,21 @@
 // What Tessera asks of a terminal and of the machine, measured on a
-// pseudo-terminal of 80 x 25 with three real pieces of art: the bytes one
-// LineDown and one PageDown write (beside what `less -R` writes for a page of
-// the same piece in UTF-8, and beside what the same keys write with the
-// screen as sixel and kitty images), the processor time while nothing happens, the
-// resident memory while a piece is shown, and how close the emulated modem
-// line keeps to its exact pace; and the time from Enter to the first page of
-// a 5 MB piece, shown early and after the whole conversion, beside less
-// opening its UTF-8 copy. Without the corpus there is nothing to show.
+// pseudo-terminal of 80 x 25 with real pieces of art: the bytes one LineDown
+// and one PageDown write, beside what the pages shown hold for a terminal,
+// worked out from the piece's cells as this bench runs, and beside what the
+// same keys write with the screen as sixel and kitty images; the processor time
+// while nothing happens, the resident memory while a piece is shown, and how
+// close the emulated modem line keeps to its exact pace; and the time from
+// Enter to the first page of a 5 MB piece, shown early and after the whole
+// conversion, beside less opening its UTF-8 copy. Without the corpus there is
+// nothing to show.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -23,30 +26,23 @@
 #include "PtySession.h"
 #include "RatioReport.h"
 #include "RunProgram.h"
+#include "pc/Cp437Glyphs.h"
+#include "pc/VgaPalette.h"
 
 namespace {
 
 using std::chrono::milliseconds;
 
-// The bytes a key wrote to the terminal when this bench was written, and
-// what `less -R` wrote for a page, so that a change that makes them grow by
-// more than a quarter shows.
-struct Recorded {
-  double LineDown = 0, PageDown = 0, LessPageDown = 1;
-};
-
 struct Piece {
   const char* Name;
   const char* Path;  // in the corpus
-  Recorded Bytes;
 };
 // Tall pieces with metadata records, several pages each, and a text of many
 // pages, which the view pages as text.
-const Piece Pieces[] = {
-    {"LD-AF1", "bricas+image-textmode/LD-AF1.ANS", {400.375, 13155, 1944}},
-    {"RA-ROUTE", "bricas+image-textmode/RA-ROUTE.ANS", {946.125, 21132, 1921}},
-    {"AN-D2", "chung-leong+react-ansi-animation/AN-D2.ANS", {376.75, 12117, 1741.5}},
-    {"CDI-NFO", "AmigaTextFiles+demo/CDI.NFO", {158.875, 1739.5, 2082}}};
+const Piece Pieces[] = {{"LD-AF1", "bricas+image-textmode/LD-AF1.ANS"},
+                        {"RA-ROUTE", "bricas+image-textmode/RA-ROUTE.ANS"},
+                        {"AN-D2", "chung-leong+react-ansi-animation/AN-D2.ANS"},
+                        {"CDI-NFO", "AmigaTextFiles+demo/CDI.NFO"}};
 const Piece& Shown = Pieces[2];
 
 // The screen as pixels, in each protocol: how many times the text's bytes a
@@ -67,15 +63,15 @@ constexpr uint16_t PacedSpeed = 2400;
 constexpr double PageCells = 80 * 25;
 
 // A folder per piece holding only the piece, so that it is the list's second
-// entry after the parent, and its UTF-8 copy for `less`.
+// entry after the parent.
 std::string FolderOf(const Piece& piece) { return std::string(piece.Name); }
 
 // A page of cells none of which is blank, so that the last cell of the
 // paced first page shows on the terminal as the paint ends.
-const Piece Filled = {"FILLED", "", {}};
+const Piece Filled = {"FILLED", ""};
 
 // Real art of 5 MB, the corpus's pieces one after the other.
-const Piece Large = {"LARGE", "", {}};
+const Piece Large = {"LARGE", ""};
 constexpr std::size_t LargeSize = 5u << 20;
 
 bool PrepareFolders() {
@@ -94,12 +90,77 @@ bool PrepareFolders() {
     std::filesystem::create_directories(FolderOf(piece));
     std::filesystem::create_symlink(std::filesystem::absolute(source),
                                     FolderOf(piece) + "/PIECE.ANS");
-    const std::string copy = FolderOf(piece) + "/piece.utf8";
-    if (!RunProgram({"iconv", "-f", "CP437", "-t", "UTF-8", source.string()}, copy.c_str()))
-      return false;
   }
   return true;
 }
+
+// What the rows of a piece hold for a terminal: each cell's glyph in UTF-8,
+// one 24-bit colour sequence per change of colours and a cursor move to the
+// start of each row. The cells are the piece's as the program prints them
+// raw, two bytes a cell, 80 a row.
+class PageContent {
+ public:
+  static constexpr std::size_t RowBytes = 160;
+  static constexpr std::size_t PageRows = 25;
+
+  explicit PageContent(const Piece& piece) {
+    const std::string cells = FolderOf(piece) + "/cells";
+    if (!RunProgram({TESSERA_BINARY, "--print", "--format", "bin", FolderOf(piece) + "/PIECE.ANS"},
+                    cells.c_str()))
+      return;
+    std::ifstream in(cells, std::ios::binary);
+    cells_.assign(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::size_t Rows() const { return cells_.size() / RowBytes; }
+
+  double Bytes(std::size_t firstRow, std::size_t rows) const {
+    double bytes = 0;
+    int lastAttr = -1;
+    for (std::size_t row = firstRow; row < std::min(Rows(), firstRow + rows); ++row) {
+      bytes += static_cast<double>(("\x1b[" + std::to_string(row - firstRow + 1) + ";1H").size());
+      for (std::size_t cell = 0; cell < RowBytes / 2; ++cell) {
+        const auto ch = static_cast<uint8_t>(cells_[row * RowBytes + cell * 2]);
+        const auto attr = static_cast<uint8_t>(cells_[row * RowBytes + cell * 2 + 1]);
+        const char32_t glyph = pc::Cp437Glyphs[ch];
+        bytes += glyph < 0x80 ? 1 : glyph < 0x800 ? 2 : 3;
+        if (attr != lastAttr) bytes += static_cast<double>(ColourSequence(attr).size());
+        lastAttr = attr;
+      }
+    }
+    return bytes;
+  }
+
+  // What the pages after each of `presses` PageDowns hold, on average; the
+  // last page ends with the piece.
+  double PerPageDown(int presses) const {
+    double bytes = 0;
+    for (int k = 1; k <= presses; ++k) {
+      const std::size_t top = std::min(k * PageRows, Rows() > PageRows ? Rows() - PageRows : 0);
+      bytes += Bytes(top, PageRows);
+    }
+    return bytes / presses;
+  }
+
+  // What the rows that come in at the bottom with each of `presses` LineDowns
+  // hold, on average.
+  double PerLineDown(int presses) const {
+    double bytes = 0;
+    for (int k = 1; k <= presses; ++k) bytes += Bytes(PageRows - 1 + k, 1);
+    return bytes / presses;
+  }
+
+ private:
+  static std::string ColourSequence(uint8_t attr) {
+    const auto rgb = [](const pc::Rgb& c) {
+      return std::to_string(c.R) + ";" + std::to_string(c.G) + ";" + std::to_string(c.B);
+    };
+    return "\x1b[38;2;" + rgb(pc::VgaPalette[attr & 0x0F]) + ";48;2;" +
+           rgb(pc::VgaPalette[(attr >> 4) & 0x07]) + "m";
+  }
+
+  std::string cells_;
+};
 
 const milliseconds Quiet(150);
 const milliseconds StartQuiet(400);
@@ -149,15 +210,6 @@ void TesseraKeys(benchmark::State& state, const Piece& piece, const char* key, i
     Viewing view(piece, "", options);
     view.session.ReadUntilQuiet(StartQuiet, Most);
     state.counters["bytes per key"] = BytesPerKey(view.session, key, presses);
-  }
-}
-
-void LessPages(benchmark::State& state, const Piece& piece) {
-  for (auto _ : state) {
-    PtySession less({"less", "-R", "piece.utf8"}, FolderOf(piece));
-    less.ReadUntilQuiet(StartQuiet, Most);
-    state.counters["bytes per key"] = BytesPerKey(less, " ", PageDowns);
-    less.Type("q");
   }
 }
 
@@ -255,6 +307,11 @@ int main(int argc, char** argv) {
   std::vector<RatioReport::Ratio> ratios;
   for (const Piece& piece : Pieces) {
     const std::string name = piece.Name;
+    const PageContent content(piece);
+    if (content.Rows() < 3 * PageContent::PageRows) {
+      std::printf("%s: its cells could not be printed\n", piece.Name);
+      return 1;
+    }
     Register(benchmark::RegisterBenchmark(("tessera/LineDown/" + name).c_str(), TesseraKeys, piece,
                                           Down, LineDowns, std::vector<std::string>{}));
     Register(benchmark::RegisterBenchmark(("tessera/PageDown/" + name).c_str(), TesseraKeys, piece,
@@ -273,16 +330,12 @@ int main(int argc, char** argv) {
                           1.25 * recorded});
       }
     }
-    Register(benchmark::RegisterBenchmark(("less/PageDown/" + name).c_str(), LessPages, piece));
     ratios.push_back({{"tessera/LineDown/" + name, "bytes per key"},
-                      {"", "recorded bytes", piece.Bytes.LineDown},
-                      1.25});
+                      {"", "the new row's content", content.PerLineDown(LineDowns)},
+                      1.3});
     ratios.push_back({{"tessera/PageDown/" + name, "bytes per key"},
-                      {"", "recorded bytes", piece.Bytes.PageDown},
-                      1.25});
-    ratios.push_back({{"tessera/PageDown/" + name, "bytes per key"},
-                      {"less/PageDown/" + name, "bytes per key"},
-                      1.25 * piece.Bytes.PageDown / piece.Bytes.LessPageDown});
+                      {"", "the page's content", content.PerPageDown(PageDowns)},
+                      1.3});
   }
   Register(benchmark::RegisterBenchmark("tessera/first page of 5 MB", TesseraFirstPage,
                                         std::vector<std::string>{"--early-page"}));

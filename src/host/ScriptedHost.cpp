@@ -16,7 +16,7 @@ namespace {
 using Kind = pc::InputEvent::Kind;
 }  // namespace
 
-ScriptedHost::ScriptedHost(pc::ManualClock& clock) : clock_(clock) {}
+ScriptedHost::ScriptedHost(pc::Clock& clock) : clock_(clock) {}
 
 void ScriptedHost::Schedule(uint64_t atMicros, const pc::InputEvent& event) {
   // Keep the script in time order; events of the same time stay in the order given.

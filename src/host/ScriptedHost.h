@@ -44,7 +44,7 @@ struct Frame {
 // one burst, handed on as the PC has room for them.
 class ScriptedHost final : public pc::Host {
  public:
-  explicit ScriptedHost(pc::ManualClock& clock);
+  explicit ScriptedHost(pc::Clock& clock);
 
   // --- the script; atMicros 0 means "as soon as the program looks" ---
   void PressKey(uint8_t scanCode, uint8_t character = 0, uint8_t shiftFlags = 0,
@@ -82,7 +82,7 @@ class ScriptedHost final : public pc::Host {
   };
   void Schedule(uint64_t atMicros, const pc::InputEvent& event);
 
-  pc::ManualClock& clock_;
+  pc::Clock& clock_;
   std::deque<Scheduled> script_;
   PendingInput pending_;  // due, and not yet taken by the PC
   std::vector<Frame> frames_;

@@ -34,4 +34,10 @@ void RealClock::SleepUntil(uint64_t deadlineMicros) {
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {}
 }
 
+void RealClock::SkipTo(uint64_t deadlineMicros) {
+  const uint64_t now = NowMicros();
+  // The PC was switched on that much earlier.
+  if (deadlineMicros > now) originNanos_ -= static_cast<int64_t>(deadlineMicros - now) * 1000;
+}
+
 }  // namespace pc

@@ -12,6 +12,10 @@ class Clock {
   virtual uint64_t NowMicros() const = 0;
   // Returns once NowMicros() >= deadline; sleeps, never spins.
   virtual void SleepUntil(uint64_t deadlineMicros) = 0;
+  // Moves the PC's time on to deadline at once, without sleeping: for time
+  // nobody can see pass, such as what the PC spends before its first frame
+  // is shown. Every interval measured afterwards keeps its length.
+  virtual void SkipTo(uint64_t deadlineMicros) = 0;
 };
 
 class RealClock final : public Clock {
@@ -19,6 +23,7 @@ class RealClock final : public Clock {
   RealClock();
   uint64_t NowMicros() const override;
   void SleepUntil(uint64_t deadlineMicros) override;
+  void SkipTo(uint64_t deadlineMicros) override;
 
  private:
   int64_t originNanos_;
@@ -30,6 +35,7 @@ class ManualClock final : public Clock {
   void SleepUntil(uint64_t deadlineMicros) override {
     if (deadlineMicros > now_) now_ = deadlineMicros;
   }
+  void SkipTo(uint64_t deadlineMicros) override { SleepUntil(deadlineMicros); }
   void Advance(uint64_t micros) { now_ += micros; }
 
  private:

@@ -113,6 +113,7 @@ Dos::FolderLookup Dos::LookUpFolder(const DosPath& path) {
   if (drive->Substituted) {
     for (int k = 0; k < path.Above; ++k) result.HostPath = HostParent(result.HostPath);
   }
+  folders_.BeginWalk();
   for (const std::string& part : path.Parts) {
     // A host folder on the way is named by its names alone; a file there
     // may be an archive, which only its listing tells.

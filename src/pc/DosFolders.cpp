@@ -304,10 +304,21 @@ const DosFolder* DosFolderCache::Get(const std::string& hostPath, bool reread, b
   return &slot.Folder;
 }
 
+void DosFolderCache::BeginWalk() { watch_.CollectChanges(); }
+
 const DosFolder* DosFolderCache::NamesOf(const std::string& hostPath) {
-  // A walk down a path takes in the notes where it begins, for the listing
-  // at its end.
-  watch_.CollectChanges();
+  // Names whose stamps were asked a moment ago stand without asking again:
+  // a change since is a race that asking could lose as well, and a listing
+  // glances at each of thousands of pieces through the same folders.
+  constexpr int64_t Moment = 10'000'000;
+  const int64_t now = NanosNow();
+  const auto listed = folders_.find(hostPath);
+  if (listed != folders_.end() && listed->second.NamesSettled &&
+      now - listed->second.AskedNanos < Moment)
+    return &listed->second.Folder;
+  if (const auto named = names_.find(hostPath);
+      named != names_.end() && named->second.Settled && now - named->second.AskedNanos < Moment)
+    return &named->second.Folder;
   struct stat st {};
   if (stat(hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     names_.erase(hostPath);
@@ -318,21 +329,27 @@ const DosFolder* DosFolderCache::NamesOf(const std::string& hostPath) {
            kept.ChangedNanos == Nanos(st.st_ctim) && kept.ModifiedNanos == Nanos(st.st_mtim);
   };
   // A whole listing as current as its stamps says as much.
-  if (const auto listed = folders_.find(hostPath); listed != folders_.end() && same(listed->second))
+  if (listed != folders_.end() && same(listed->second)) {
+    listed->second.AskedNanos = now;
     return &listed->second.Folder;
-  if (const auto named = names_.find(hostPath); named != names_.end() && same(named->second))
+  }
+  // Names read while the stamps could still change unseen stand only until
+  // the stamps settle, and are then read once more: reading them again
+  // meanwhile could tell no more, and a folder that keeps changing (a busy
+  // temporary folder above the current one) would be read at every step of
+  // every walk.
+  if (const auto named = names_.find(hostPath);
+      named != names_.end() && same(named->second) &&
+      (named->second.Settled || !StampsSettled(st, now))) {
+    named->second.AskedNanos = now;
     return &named->second.Folder;
-  Named fresh{st.st_dev, st.st_ino, Nanos(st.st_ctim), Nanos(st.st_mtim), {}};
+  }
+  Named fresh{st.st_dev, st.st_ino, Nanos(st.st_ctim), Nanos(st.st_mtim), false, now, {}};
   if (!ReadNames(hostPath, fresh.Folder, work_)) return nullptr;
   for (std::size_t k = 0; k < fresh.Folder.Entries.size(); ++k)
     fresh.Folder.byName_.emplace(fresh.Folder.Entries[k].Padded, k);
+  fresh.Settled = StampsSettled(st, now);
   if (names_.size() >= CacheLimit) names_.clear();
-  // Names read while the stamps could still change unseen are not kept.
-  if (!StampsSettled(st, NanosNow())) {
-    names_.erase(hostPath);
-    unsettled_ = std::move(fresh.Folder);
-    return &unsettled_;
-  }
   Named& slot = names_[hostPath];
   slot = std::move(fresh);
   return &slot.Folder;

@@ -87,8 +87,12 @@ class DosFolderCache {
   // read without the facts of the files (none is opened to tell an archive)
   // and without watching the folder. A file among them may still be an
   // archive, which the folder's listing tells. Kept while the folder's
-  // stamps stay as they were and were settled; nullptr when it cannot be read.
+  // stamps stay as they were, and read once more when stamps that were
+  // still fresh have settled; nullptr when it cannot be read.
   const DosFolder* NamesOf(const std::string& hostPath);
+  // Takes in the kernel's notes of changes; a walk down a path does it once
+  // where it begins, for the listing at its end.
+  void BeginWalk();
   // A listing of the host folder that shows the one file `name` and reads
   // nothing else of the folder, nor watches it; nullptr when that is no
   // regular file. Asked anew each time, as a listing that is not watched.
@@ -105,6 +109,7 @@ class DosFolderCache {
     ino_t Inode = 0;
     int64_t ChangedNanos = 0, ModifiedNanos = 0;
     bool NamesSettled = false;          // the stamps were past a tick old when the names were read
+    int64_t AskedNanos = 0;             // when a walk last asked its stamps
     int Mark = DosFolderWatch::NoMark;  // set when the kernel noted changes as it was read
     Unnoted Missed;
     DosFolder Folder;
@@ -117,10 +122,11 @@ class DosFolderCache {
     dev_t Device = 0;
     ino_t Inode = 0;
     int64_t ChangedNanos = 0, ModifiedNanos = 0;
+    bool Settled = false;    // the stamps were past a tick old when the names were read
+    int64_t AskedNanos = 0;  // when the stamps were last asked
     DosFolder Folder;
   };
   std::unordered_map<std::string, Named> names_;
-  DosFolder unsettled_;  // the names of a folder just changed, kept for one walk's step
   ArchiveSniffer archives_;
   DosFolderWatch watch_;
   LongWork* work_ = nullptr;

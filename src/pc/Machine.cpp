@@ -103,6 +103,7 @@ struct Machine::State {
   ScreenSnapshot shown;
   ScreenSnapshot seen;
   uint64_t lastPresentMicros = 0;
+  bool presentedAny = false;
 
   // The last read of the video status port.
   bool retraceRead = false;
@@ -134,6 +135,7 @@ struct Machine::State {
     const Display d = CurrentDisplay();
     shown.Take(d);
     lastPresentMicros = clock.NowMicros();
+    presentedAny = true;
     host.Present(d);
   }
 
@@ -228,9 +230,15 @@ struct Machine::State {
     bool inRetrace = retrace::InRetrace(clock.NowMicros());
     if (retraceRead && retraceEpoch == epoch && inRetrace == lastRetrace) {
       // Spinning on the bit: sleep to the edge the program waits for. A
-      // retrace about to begin is the moment to show what was drawn.
+      // retrace about to begin is the moment to show what was drawn. Until
+      // a first frame was shown nobody has seen the display's pace, and a
+      // wait would only hold back what is drawn after it: the PC's time
+      // moves on to the edge at once.
+      const bool firstFrame = !presentedAny;
       if (!inRetrace) PresentIfChanged();
-      clock.SleepUntil(retrace::NextEdge(clock.NowMicros()));
+      const uint64_t edge = retrace::NextEdge(clock.NowMicros());
+      if (firstFrame) clock.SkipTo(edge);
+      else clock.SleepUntil(edge);
       inRetrace = !inRetrace;
     }
     ++epoch;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "pc/Keys.h"
 #include "pc/Retrace.h"
 #include "support/TestPc.h"
@@ -45,6 +47,41 @@ TEST(Retrace, WaitShowsWhatWasDrawn) {
   *pc.Machine.Linear(0xB8000) = 'R';
   WaitRetrace(pc.Machine);
   EXPECT_EQ(pc.Host.LastFrame().Char(0, 0), 'R');
+}
+
+// A manual clock that tells the time slept from the time skipped.
+struct SleepCountingClock final : pc::Clock {
+  uint64_t NowMicros() const override { return now; }
+  void SleepUntil(uint64_t deadline) override {
+    if (deadline > now) now = deadline, ++sleeps;
+  }
+  void SkipTo(uint64_t deadline) override { now = std::max(now, deadline); }
+  uint64_t now = 0;
+  int sleeps = 0;
+};
+
+TEST(Retrace, OnlyTheWaitBeforeTheFirstFrameTakesNoWallTime) {
+  SleepCountingClock clock;
+  host::ScriptedHost host{clock};
+  pc::Machine machine{host, clock};
+  *machine.Linear(0xB8000) = 'R';
+  WaitRetrace(machine);
+  EXPECT_EQ(clock.sleeps, 0);
+  EXPECT_EQ(host.LastFrame().Char(0, 0), 'R');
+  // From the first frame on, the display keeps its pace: the wait sleeps to
+  // the end of this retrace, then to the start of the next.
+  WaitRetrace(machine);
+  EXPECT_EQ(clock.sleeps, 2);
+  EXPECT_EQ(clock.now, pc::retrace::FrameStart(2));
+}
+
+TEST(RealClock, SkipsAheadWithoutSleeping) {
+  pc::RealClock clock;
+  const auto start = std::chrono::steady_clock::now();
+  clock.SkipTo(60'000'000);
+  EXPECT_GE(clock.NowMicros(), 60'000'000u);
+  clock.SleepUntil(60'000'000);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 bool KeyWaiting(pc::Machine& m) {
