@@ -83,6 +83,8 @@ class GridCanvas {
   int16_t Width() const { return width_; }
   int32_t Row() const { return row_; }
   int32_t Column() const { return column_; }
+  // A write was dropped for want of budget: the picture ends here.
+  bool Exhausted() const { return exhausted_; }
   // After each step: true when the picture ends here, the budget spent (a
   // write was dropped for want of it) or the cell file full.
   bool EndsPictureAt(SourceWindow& source) {

@@ -1,5 +1,8 @@
 #include "ansi/ScreenCanvas.h"
 
+#include <cstdlib>
+#include <tuple>
+
 void ScreenCanvas::EraseInRow(int32_t which, uint8_t attr) {
   switch (which) {
     case 0: screen_.Fill(row_, column_, width_, attr); break;
@@ -23,4 +26,43 @@ void ScreenCanvas::EraseInCanvas(int32_t which, uint8_t attr) {
       row_ = column_ = 0;
       break;
   }
+}
+
+void ScreenCanvas::FillArea(int32_t top, int32_t left, int32_t rows, int32_t columns, uint8_t ch,
+                            uint8_t attr) {
+  std::tie(left, columns) = ClipColumns(left, columns);
+  const auto bottom = static_cast<int32_t>(std::clamp<int64_t>(int64_t{top} + rows, 0, rows_));
+  for (int32_t row = std::max(top, 0); row < bottom; ++row)
+    for (int32_t column = left; column < left + columns; ++column)
+      screen_.Put(row, column, ch, attr);
+}
+
+void ScreenCanvas::ScrollArea(int32_t top, int32_t left, int32_t rows, int32_t columns,
+                              int32_t lines, uint8_t attr) {
+  top = std::clamp(top, 0, int32_t{rows_});
+  rows = std::clamp(rows, 0, rows_ - top);
+  std::tie(left, columns) = ClipColumns(left, columns);
+  const int32_t moved = static_cast<int32_t>(std::min<int64_t>(std::abs(int64_t{lines}), rows));
+  if (lines == 0 || moved == rows) {
+    FillArea(top, left, rows, columns, ' ', attr);
+    return;
+  }
+  // Row by row, each read before anything is written over it.
+  for (int32_t i = 0; i < rows - moved; ++i) {
+    const int32_t to = lines > 0 ? top + i : top + rows - 1 - i;
+    screen_.Move(lines > 0 ? to + moved : to - moved, left, to, left, columns);
+  }
+  FillArea(lines > 0 ? top + rows - moved : top, left, moved, columns, ' ', attr);
+}
+
+void ScreenCanvas::InsertCells(int32_t count, uint8_t attr) {
+  count = std::clamp(count, 0, width_ - column_);
+  screen_.Move(row_, column_, row_, column_ + count, width_ - column_ - count);
+  screen_.Fill(row_, column_, column_ + count, attr);
+}
+
+void ScreenCanvas::DeleteCells(int32_t count, uint8_t attr) {
+  count = std::clamp(count, 0, width_ - column_);
+  screen_.Move(row_, column_ + count, row_, column_, width_ - column_ - count);
+  screen_.Fill(row_, width_ - count, width_, attr);
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "ansi/TerminalScreen.h"
 
@@ -62,8 +63,17 @@ class ScreenCanvas {
   void EraseInRow(int32_t which, uint8_t attr);
   void EraseInCanvas(int32_t which, uint8_t attr);
 
+  // As the grid canvas's, on the screen's rows: rectangles filled or moved,
+  // cells of the cursor's row pushed right or pulled left.
+  void FillArea(int32_t top, int32_t left, int32_t rows, int32_t columns, uint8_t ch, uint8_t attr);
+  void ScrollArea(int32_t top, int32_t left, int32_t rows, int32_t columns, int32_t lines,
+                  uint8_t attr);
+  void InsertCells(int32_t count, uint8_t attr);
+  void DeleteCells(int32_t count, uint8_t attr);
+
   // A screen is always whole, and never ends a picture.
   void Complete() {}
+  bool Exhausted() const { return false; }
   bool EndsPictureAt(SourceWindow& /*source*/) const { return false; }
 
   int16_t Width() const { return width_; }
@@ -71,6 +81,12 @@ class ScreenCanvas {
   int32_t Column() const { return column_; }
 
  private:
+  // The columns of a rectangle starting at `left` and `columns` wide that
+  // lie on the piece's width.
+  std::pair<int32_t, int32_t> ClipColumns(int32_t left, int32_t columns) const {
+    left = std::clamp(left, 0, int32_t{width_});
+    return {left, std::clamp(columns, 0, width_ - left)};
+  }
   void PutAndAdvance(uint8_t ch, uint8_t attr) {
     screen_.Put(row_, column_, ch, attr);
     if (++column_ == width_) NextRow();

@@ -1,6 +1,7 @@
 #include "ansi/TerminalScreen.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // As many of `columns` as one heap block holds in rows of `rows`.
@@ -23,4 +24,14 @@ void TerminalScreen::ScrollUp(uint8_t blank) {
   const std::span<uint8_t> cells = cells_.Bytes();
   std::copy(cells.begin() + static_cast<std::ptrdiff_t>(RowStart(1)), cells.end(), cells.begin());
   FillRows(rows_ - 1, rows_, blank);
+}
+
+void TerminalScreen::Move(int32_t fromRow, int32_t fromColumn, int32_t toRow, int32_t toColumn,
+                          int32_t count) {
+  count = std::min({count, columns_ - fromColumn, columns_ - toColumn});
+  if (count <= 0) return;
+  uint8_t* const cells = cells_.Data();
+  std::memmove(cells + RowStart(toRow) + static_cast<std::size_t>(toColumn) * CellBytes,
+               cells + RowStart(fromRow) + static_cast<std::size_t>(fromColumn) * CellBytes,
+               static_cast<std::size_t>(count) * CellBytes);
 }

@@ -44,6 +44,9 @@ class TerminalScreen {
   void FillRows(int32_t from, int32_t to, uint8_t attr) {
     for (int32_t row = from; row < to; ++row) Fill(row, 0, columns_, attr);
   }
+  // `count` cells from a place to another, overlapping or not. Only the kept
+  // columns move: what lies beyond them is seen by no one.
+  void Move(int32_t fromRow, int32_t fromColumn, int32_t toRow, int32_t toColumn, int32_t count);
   // Every row moves up by one; the bottom row becomes blanks in `blank`.
   void ScrollUp(uint8_t blank);
 

@@ -104,6 +104,30 @@ TEST_F(PiecePlaybackTest, AWidePiecePlaysOnItsWidthAndKeepsTheScreensColumns) {
   EXPECT_FALSE(huge->PlayTo(100));
 }
 
+// The commands that move cells about on the screen, played onto a screen
+// that holds the whole piece, leave the cells of its finished picture.
+TEST_F(PiecePlaybackTest, AreasInsertsAndDeletesPlayAsTheyDraw) {
+  const std::string digits =
+      "\x16\x01\x07"
+      "11111\r\n22222\r\n33333\x16\x08\x01\x02";
+  const std::string pieces[] = {
+      digits + "\x16\x09xy",                    // insert mode
+      digits + "\x16\x0A\x01\x01\x02\x03\x03",  // an area scrolled up
+      digits + "\x16\x0B\x01\x01\x01\x03\x05",  // and down
+      digits + "\x16\x0D\x4E#\x02\x02",         // an area filled
+      digits + "\x16\x0E\x16\x0E",              // characters deleted
+  };
+  for (const std::string& piece : pieces) {
+    const std::unique_ptr<PiecePlayback> playback = Open("AREAS.AVT", piece);
+    ASSERT_NE(playback, nullptr);
+    EXPECT_FALSE(playback->PlayTo(static_cast<int32_t>(piece.size())));
+    ConvertFull(piece);
+    std::vector<std::string> finished = Rows();
+    finished.resize(ScreenRows);
+    EXPECT_EQ(RowsOf(playback->Screen()), finished) << piece;
+  }
+}
+
 TEST_F(PiecePlaybackTest, OnlyTheFullReadingPlaysAndOnlyStreamsOfBytes) {
   folder.Write("ART.ANS", "Hello");
   EXPECT_EQ(interpreter.OpenPlayback("ART.ANS", settings, 80, ScreenRows), nullptr) << "classic";
