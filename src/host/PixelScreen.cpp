@@ -8,10 +8,9 @@
 
 #include "host/KittyImage.h"
 #include "host/Multiplexer.h"
-#include "host/ScreenFont.h"
 #include "host/ScrollFinder.h"
 #include "host/SixelImage.h"
-#include "pixels/FontFile.h"
+#include "pc/Cp437Glyphs.h"
 #include "pixels/GlyphRenderer.h"
 
 namespace host {
@@ -20,6 +19,10 @@ namespace {
 // A sixel image is drawn in bands six pixels tall: the pixels below the
 // picture are black so that a band may run past its end.
 constexpr int SixelBand = 6;
+// xterm shows no sixel image wider or taller than its largest graphic,
+// 1000 x 1000 unless set otherwise, and a window of large cells at a scale
+// of two is wider than that.
+constexpr int MostSixelSide = 1000;
 // The PC's cursor is an underline over the glyph's last rows but one.
 constexpr int CursorLines = 2;
 constexpr uint8_t CursorOnBlank = 7;
@@ -45,15 +48,18 @@ int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
 PixelScreen::PixelScreen(GraphicsProtocol protocol, bool passThrough)
     : protocol_(protocol), passThrough_(passThrough) {}
 
-bool PixelScreen::LoadFont(int rows) {
-  const std::string path = ScreenFontPath(rows);
-  if (font_ && path == fontPath_) return true;
-  auto loaded = pixels::LoadFontFile(path);
-  auto* font = std::get_if<pixels::BitmapFont>(&loaded);
-  if (!font) return false;
-  font_.emplace(std::move(*font));
-  fontPath_ = path;
-  valid_ = false;
+bool PixelScreen::LoadFont(int rows, pc::CodePage characters) {
+  // The font a record would name for this code page: console-data's own
+  // where it has one, else 437's glyphs with the others' for the rest.
+  const std::string name = characters == pc::CodePage::Cp437
+                               ? std::string()
+                               : "IBM VGA " + std::to_string(pc::CodePageNumber(characters));
+  const auto chosen =
+      fonts_.ForScreen(name, rows, {pc::CodePageCharacters(characters), pc::Cp437Glyphs});
+  const auto* const* font = std::get_if<const pixels::BitmapFont*>(&chosen);
+  if (font == nullptr) return false;
+  if (*font != font_) valid_ = false;
+  font_ = *font;
   return true;
 }
 
@@ -225,18 +231,28 @@ void PixelScreen::SendSixel(const CellBox& box, std::string& out) const {
   const int x = left * cell.Width;
   const int width = std::min((box.LastColumn + 1) * glyphWidth, geometry_.ShownWidth()) - x;
   if (top >= windowRows || width <= 0) return;
+  // Cut into tiles on whole cells, none larger than a terminal shows.
+  const int tileWidth = std::max(cell.Width, MostSixelSide / cell.Width * cell.Width);
+  const int tileStep = std::lcm(cell.Height, SixelBand);
+  const int tileHeight = std::max(tileStep, MostSixelSide / tileStep * tileStep);
   const auto send = [&](int row, int height) {
-    const PixelBand band{
-        frame_.data() + static_cast<std::ptrdiff_t>(row * cell.Height) * frameWidth_ + x,
-        frameWidth_, width, height, &colours_};
-    MoveTo(row, left, out);
-    if (!passThrough_) {
-      AppendSixel(band, out);
-      return;
+    for (int down = 0; down < height; down += tileHeight) {
+      for (int across = 0; across < width; across += tileWidth) {
+        const PixelBand band{
+            frame_.data() + static_cast<std::ptrdiff_t>(row * cell.Height + down) * frameWidth_ +
+                x + across,
+            frameWidth_, std::min(tileWidth, width - across), std::min(tileHeight, height - down),
+            &colours_};
+        MoveTo(row + down / cell.Height, left + across / cell.Width, out);
+        if (!passThrough_) {
+          AppendSixel(band, out);
+          continue;
+        }
+        std::string image;
+        AppendSixel(band, image);
+        AppendPassedThrough(image, out);
+      }
     }
-    std::string image;
-    AppendSixel(band, image);
-    AppendPassedThrough(image, out);
   };
   const int y = top * cell.Height;
   const int height = RoundUp((box.LastRow + 1) * glyphHeight - y, SixelBand);

@@ -8,7 +8,9 @@
 #include "host/Picture.h"
 #include "host/PixelGeometry.h"
 #include "host/ScrollFinder.h"
+#include "pc/CodePage.h"
 #include "pixels/BitmapFont.h"
+#include "pixels/ConsoleFonts.h"
 
 namespace host {
 
@@ -25,9 +27,10 @@ class PixelScreen {
  public:
   PixelScreen(GraphicsProtocol protocol, bool passThrough);
 
-  // Reads the font for a screen of this many rows, unless it is read
-  // already; false when there is none (the one read before stays).
-  bool LoadFont(int rows);
+  // Takes the console font for a screen of this many rows whose cells are
+  // characters of this code page, read once; false when there is none (the
+  // one taken before stays).
+  bool LoadFont(int rows, pc::CodePage characters);
   // A PC cell's pixels at scale 1.
   PixelSize GlyphSize() const;
 
@@ -63,8 +66,8 @@ class PixelScreen {
 
   GraphicsProtocol protocol_;
   bool passThrough_;
-  std::string fontPath_;
-  std::optional<pixels::BitmapFont> font_;
+  pixels::ConsoleFonts fonts_;
+  const pixels::BitmapFont* font_ = nullptr;
   PixelGeometry geometry_;
   bool valid_ = false;
 

@@ -133,7 +133,7 @@ void TerminalHost::StartGraphics() {
       break;
   }
   pixels_.emplace(protocol_, passThrough_);
-  if (!pixels_->LoadFont(ScreenRows)) {
+  if (!pixels_->LoadFont(ScreenRows, pc::CodePage::Cp437)) {
     pixels_.reset();
     return;
   }
@@ -330,7 +330,7 @@ void TerminalHost::PlacePicture(const PixelGeometry& geometry) {
 // The whole screen as pixels, never clipped: what the window has no room
 // for the terminal leaves out.
 void TerminalHost::DrawPixels() {
-  pixels_->LoadFont(display_.Rows);
+  pixels_->LoadFont(display_.Rows, display_.Characters);
   const PixelGeometry fitted =
       FitPicture(RoomForImages(size_, protocol_), cellPixels_, pixels_->GlyphSize(), display_.Rows);
   if (fitted != pixels_->Geometry()) PlacePicture(fitted);

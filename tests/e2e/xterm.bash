@@ -71,9 +71,6 @@ exec sleep 600
 RUN
   local resources=(
     'metaSendsEscape: true'   # Alt as the ESC prefix the program reads
-    # No image larger than this is shown, 1000 x 1000 pixels unless told:
-    # the screen at twice the PC's size is 1280 wide.
-    'maxGraphicSize: 2000x2000'
   )
   local options=() resource
   for resource in "${resources[@]}"; do options+=(-xrm "XTerm*$resource"); done

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "ImageTerminal.h"
 #include "PixelsShown.h"
@@ -32,7 +33,7 @@ TEST(PixelScreen, ShowsEachGlyphPixelForPixelAndSendsOnlyChanges) {
     const host::PixelGeometry geometry = host::FitPicture(
         host::RoomForImages(window.Size, window.Protocol), window.Cell, {8, 16}, 25);
     host::PixelScreen screen(window.Protocol, false);
-    ASSERT_TRUE(screen.LoadFont(25));
+    ASSERT_TRUE(screen.LoadFont(25, pc::CodePage::Cp437));
     screen.Place(geometry);
     ImageTerminal terminal(window.Size.Columns, window.Size.Rows, window.Cell.Width,
                            window.Cell.Height);
@@ -76,6 +77,17 @@ TEST(PixelScreen, ShowsEachGlyphPixelForPixelAndSendsOnlyChanges) {
       EXPECT_LT(scrolled, whole / 5);
     }
   }
+}
+
+// The screen's rows choose the VGA's font of their height, in 437 and in
+// a code page console-data draws in the PC's shapes.
+TEST(PixelScreen, TakesTheFontOfTheScreensRows) {
+  host::PixelScreen screen(GraphicsProtocol::Kitty, false);
+  for (const pc::CodePage page : {pc::CodePage::Cp437, pc::CodePage::Cp866})
+    for (const auto& [rows, height] : {std::pair{25, 16}, {28, 14}, {50, 8}}) {
+      ASSERT_TRUE(screen.LoadFont(rows, page)) << rows;
+      EXPECT_EQ(screen.GlyphSize().Height, height) << rows;
+    }
 }
 
 TEST(PixelGeometry, FitsTheLargestWholeScaleAndMapsCells) {
