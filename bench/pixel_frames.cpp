@@ -27,7 +27,7 @@ std::vector<uint8_t> BusyScreen() {
 
 void WholeFrame(benchmark::State& state, host::GraphicsProtocol protocol) {
   host::PixelScreen screen(protocol, false);
-  if (!screen.LoadFont(25)) {
+  if (!screen.LoadFont(25, pc::CodePage::Cp437)) {
     state.SkipWithError("no VGA font");
     return;
   }

@@ -1,7 +1,8 @@
 // How fast Tessera draws the corpus's ANSI pieces as PNG pictures with the
 // PC's glyphs, beside an independent renderer (ansilove) making the same
-// pictures, one run of it a piece as it takes them; Tessera must take at
-// most a tenth of its time. And the memory a picture of a million lines
+// pictures, one run of it a piece as it takes them, and Tessera run once
+// for them all: whole processes both, Tessera in at most a tenth of the
+// time. And the memory a picture of a million lines
 // takes, drawn row by row by the real binary: under 16 MB at its peak.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -64,15 +65,16 @@ struct Bench {
 
 Bench* bench = nullptr;
 
+// The whole binary, started once for the whole corpus as a person turns a
+// collection into pictures: one command with every piece and a folder.
 void TesseraPictures(benchmark::State& state) {
-  std::size_t bytes = 0;
-  print::OutputBuffer out([&](std::string_view piece) { bytes += piece.size(); });
-  for (auto _ : state) {
-    for (const std::string& piece : bench->pieces)
-      if (print::PrintFiles(std::vector{piece}, bench->choices, bench->reader, out, stderr) != 0)
-        state.SkipWithError(piece.c_str());
-  }
-  benchmark::DoNotOptimize(bytes);
+  const std::string folder = bench->pc.scratch.folder + "/tessera-pictures";
+  std::filesystem::create_directories(folder);
+  std::vector<std::string> words = {TESSERA_BINARY, "--print", "--format", "png",
+                                    "--ansi",       "full",    "--output", folder};
+  words.insert(words.end(), bench->pieces.begin(), bench->pieces.end());
+  for (auto _ : state)
+    if (!RunProgram(words)) state.SkipWithError("tessera did not draw the corpus");
   state.counters["pieces"] = static_cast<double>(bench->pieces.size());
 }
 
