@@ -19,12 +19,15 @@ namespace host {
 namespace {
 
 // Alternate screen, no cursor, no autowrap (a glyph in the last column must
-// never push the picture down), mouse buttons and any motion in SGR form.
+// never push the picture down), mouse buttons and any motion in SGR form;
+// and Alt as an ESC before the key, saved first, since xterm sends Alt as
+// the key's eighth bit unless told, which reads as another letter.
 constexpr std::string_view EnterSequence =
-    "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1000h\x1b[?1003h\x1b[?1006h";
+    "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?1000h\x1b[?1003h\x1b[?1006h\x1b[?1036s\x1b[?1036h";
 // Undoes it all, and ends a synchronized update a signal may have cut.
 constexpr std::string_view LeaveSequence =
-    "\x1b[?2026l\x1b[?1006l\x1b[?1003l\x1b[?1000l\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+    "\x1b[?2026l\x1b[?1036r\x1b[?1006l\x1b[?1003l\x1b[?1000l\x1b[0m\x1b[?7h\x1b[?25h"
+    "\x1b[?1049l";
 // Is the kitty keyboard protocol there? Then the device attributes, which
 // every terminal answers, so the answers end.
 constexpr std::string_view KeyboardQuery = "\x1b[?u\x1b[c";

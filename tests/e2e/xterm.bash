@@ -69,14 +69,9 @@ TMPDIR="$E2E_TMP/tmp" XDG_CONFIG_HOME="$E2E_CONFIG" COLORTERM=truecolor "$E2E_BI
 echo \$? > "$E2E_TMP/status"
 exec sleep 600
 RUN
-  local resources=(
-    'metaSendsEscape: true'   # Alt as the ESC prefix the program reads
-  )
-  local options=() resource
-  for resource in "${resources[@]}"; do options+=(-xrm "XTerm*$resource"); done
   # HOME: the person's own X resources (~/.Xdefaults) stay out of it.
   HOME=$E2E_TMP xterm -ti "$id" -geometry "80x$rows+0+0" -fn "-tessera-pc-medium-r-normal--$((16 * XTERM_ZOOM))-*" \
-    -b 0 -bw 0 +sb "${options[@]}" -e sh "$E2E_TMP/xterm-run.sh" 2>"$E2E_TMP/xterm.log" &
+    -b 0 -bw 0 +sb -e sh "$E2E_TMP/xterm-run.sh" 2>"$E2E_TMP/xterm.log" &
   XTERM_PID=$!
   local deadline=$((SECONDS + E2E_TIMEOUT))
   until [ -s "$E2E_TMP/window" ]; do
