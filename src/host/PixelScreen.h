@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class PixelScreen {
   // characters of this code page, read once; false when there is none (the
   // one taken before stays).
   bool LoadFont(int rows, pc::CodePage characters);
+  // The glyphs the display's adapter holds (those a program loaded, else
+  // the console font as LoadFont takes it) and its letter spacing.
+  void TakeCharacters(const pc::Display& display);
   // A PC cell's pixels at scale 1.
   PixelSize GlyphSize() const;
 
@@ -54,6 +58,7 @@ class PixelScreen {
   };
   std::vector<CellBox> Changes(const TerminalPicture& picture) const;
   void Reset(const TerminalPicture& picture, std::string& out);
+  int CellWidth() const;
   void DrawRows(const TerminalPicture& picture, int firstRow, int lastRow);
   void DrawCursor(const TerminalPicture& picture);
   void SendSixel(const CellBox& box, std::string& out) const;
@@ -68,6 +73,11 @@ class PixelScreen {
   bool passThrough_;
   pixels::ConsoleFonts fonts_;
   const pixels::BitmapFont* font_ = nullptr;
+  // The glyphs a program loaded, as the font drawn with while they show.
+  std::shared_ptr<const pc::LoadedGlyphs> loadedGlyphs_;
+  std::optional<pixels::BitmapFont> loadedFont_;
+  bool nineDots_ = false, lineGraphics_ = true;
+  uint8_t blankGlyph_ = ' ';  // a glyph of the first 256 that shows only its background
   PixelGeometry geometry_;
   bool valid_ = false;
 

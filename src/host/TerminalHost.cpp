@@ -330,13 +330,13 @@ void TerminalHost::PlacePicture(const PixelGeometry& geometry) {
 // The whole screen as pixels, never clipped: what the window has no room
 // for the terminal leaves out.
 void TerminalHost::DrawPixels() {
-  pixels_->LoadFont(display_.Rows, display_.Characters);
+  pixels_->TakeCharacters(display_);
   const PixelGeometry fitted =
       FitPicture(RoomForImages(size_, protocol_), cellPixels_, pixels_->GlyphSize(), display_.Rows);
   if (fitted != pixels_->Geometry()) PlacePicture(fitted);
   blinkHidden_ = BlinkHiddenAt(clock_.NowMicros());
   const TerminalPicture picture =
-      ComposePicture(display_, {ScreenColumns, display_.Rows}, blinkHidden_);
+      ComposePicture(display_, {ScreenColumns, display_.Rows}, blinkHidden_, true);
   blinks_ = picture.Blinks;
   std::string out;
   pixels_->Render(picture, out);
