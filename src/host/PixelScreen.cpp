@@ -47,7 +47,7 @@ int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
 
 }  // namespace
 
-PixelScreen::PixelScreen(GraphicsProtocol protocol, bool passThrough)
+PixelScreen::PixelScreen(GraphicsProtocol protocol, Multiplexer passThrough)
     : protocol_(protocol), passThrough_(passThrough) {}
 
 bool PixelScreen::LoadFont(int rows, pc::CodePage characters) {
@@ -125,7 +125,8 @@ void PixelScreen::Render(const TerminalPicture& picture, std::string& out) {
     Reset(picture, body);
     boxes.push_back({0, picture.Rows - 1, 0, picture.Columns - 1});
   } else {
-    const bool terminalScrolls = protocol_ == GraphicsProtocol::Sixel && !passThrough_;
+    const bool terminalScrolls =
+        protocol_ == GraphicsProtocol::Sixel && passThrough_ == Multiplexer::None;
     if (protocol_ == GraphicsProtocol::Kitty || terminalScrolls) {
       if (const std::optional<Scroll> rows = Scrolled(picture)) {
         if (terminalScrolls) ScrollTerminal(*rows, body);
@@ -281,13 +282,13 @@ void PixelScreen::SendSixel(const CellBox& box, std::string& out) const {
             frameWidth_, std::min(tileWidth, width - across), std::min(tileHeight, height - down),
             &colours_};
         MoveTo(row + down / cell.Height, left + across / cell.Width, out);
-        if (!passThrough_) {
+        if (passThrough_ == Multiplexer::None) {
           AppendSixel(band, out);
           continue;
         }
         std::string image;
         AppendSixel(band, image);
-        AppendPassedThrough(image, out);
+        AppendPassedThrough(passThrough_, image, out);
       }
     }
   };

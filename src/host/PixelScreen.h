@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/GraphicsProtocol.h"
+#include "host/Multiplexer.h"
 #include "host/Picture.h"
 #include "host/PixelGeometry.h"
 #include "host/ScrollFinder.h"
@@ -26,7 +27,7 @@ namespace host {
 // more than the cells they change.
 class PixelScreen {
  public:
-  PixelScreen(GraphicsProtocol protocol, bool passThrough);
+  PixelScreen(GraphicsProtocol protocol, Multiplexer passThrough);
 
   // Takes the console font for a screen of this many rows whose cells are
   // characters of this code page, read once; false when there is none (the
@@ -70,7 +71,7 @@ class PixelScreen {
   uint32_t RowImage(int terminalRow);
 
   GraphicsProtocol protocol_;
-  bool passThrough_;
+  Multiplexer passThrough_;
   pixels::ConsoleFonts fonts_;
   const pixels::BitmapFont* font_ = nullptr;
   // The glyphs a program loaded, as the font drawn with while they show.

@@ -63,7 +63,7 @@ TerminalSize QuerySize(int fd) {
 }  // namespace
 
 TerminalHost::TerminalHost(int inFd, int outFd, pc::Clock& clock, ColourDepth depth,
-                           GraphicsRequest graphics, bool passThrough)
+                           GraphicsRequest graphics, Multiplexer passThrough)
     : in_(inFd),
       out_(outFd),
       clock_(clock),
@@ -102,7 +102,8 @@ void TerminalHost::AskKeyboardProtocol() {
   std::string queries;
   if (graphicsRequest_ != GraphicsRequest::Off) queries += PixelSizeQuery;
   if (graphicsRequest_ == GraphicsRequest::Auto) {
-    if (passThrough_) AppendPassedThrough(KittyGraphicsQuery, queries);
+    if (passThrough_ != Multiplexer::None)
+      AppendPassedThrough(passThrough_, KittyGraphicsQuery, queries);
     else queries += KittyGraphicsQuery;
   }
   queries += KeyboardQuery;
@@ -128,7 +129,8 @@ void TerminalHost::StartGraphics() {
     case GraphicsRequest::Kitty: protocol_ = GraphicsProtocol::Kitty; break;
     case GraphicsRequest::Auto:
       if (parser_.KittyGraphicsAnswered()) protocol_ = GraphicsProtocol::Kitty;
-      else if (parser_.SixelOffered() && !passThrough_) protocol_ = GraphicsProtocol::Sixel;
+      else if (parser_.SixelOffered() && passThrough_ == Multiplexer::None)
+        protocol_ = GraphicsProtocol::Sixel;
       else return;
       break;
   }

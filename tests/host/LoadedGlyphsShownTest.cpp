@@ -87,7 +87,7 @@ TEST(PixelScreen, ShowsLoadedGlyphsInNineDotColumnsPixelForPixel) {
     display.NineDotColumns = true;
     display.LineGraphics = window.LineGraphics;
 
-    host::PixelScreen screen(window.Protocol, false);
+    host::PixelScreen screen(window.Protocol, host::Multiplexer::None);
     ASSERT_TRUE(screen.LoadFont(25, pc::CodePage::Cp437));
     screen.TakeCharacters(display);
     EXPECT_EQ(screen.GlyphSize(), (host::PixelSize{9, GlyphRows}));
