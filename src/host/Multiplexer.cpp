@@ -5,8 +5,8 @@
 namespace host {
 namespace {
 
-// GNU screen keeps a string of at most this many bytes.
-constexpr std::size_t ScreenStringBytes = 768;
+// GNU screen drops a string of 768 bytes or more.
+constexpr std::size_t ScreenStringBytes = 767;
 constexpr std::string_view StringTerminator = "\x1b\\";
 
 void AppendForTmux(std::string_view sequence, std::string& out) {

@@ -41,14 +41,14 @@ std::string AsScreenHandsItOn(const std::string& wrapped, std::size_t& longest) 
 
 TEST(Multiplexer, ScreenGetsAnImageInStringsItHandsOnWhole) {
   // A kitty command and a sixel image, each with its own terminator, one
-  // falling right where a string of screen's length would end.
-  std::string image = "\x1b_Ga=T,f=100;" + std::string(754, 'A') + "\x1b\\";
+  // falling across the end of the longest string screen keeps.
+  std::string image = "\x1b_Ga=T,f=100;" + std::string(752, 'A') + "\x1b\\";
   image += "\x1bPq#0;2;0;0;0" + std::string(2000, '~') + "\x1b\\";
   std::string wrapped;
   host::AppendPassedThrough(Multiplexer::Screen, image, wrapped);
   std::size_t longest = 0;
   EXPECT_EQ(AsScreenHandsItOn(wrapped, longest), image);
-  EXPECT_LE(longest, 768u);
+  EXPECT_LE(longest, 767u);
 
   std::string tmux;
   host::AppendPassedThrough(Multiplexer::Tmux, "\x1b_Gq=2\x1b\\", tmux);
