@@ -53,7 +53,7 @@ xterm_display() {
   export DISPLAY
 }
 
-# Starts tessera in an xterm of 80 columns at the top left of the display,
+# Starts tessera in an xterm of 80 columns (XTERM_COLUMNS) at the top left of the display,
 # in E2E_WORK: xterm_start TERMINAL-ID ROWS [ARGUMENTS...] (vt340 draws
 # sixel, vt100 does not). Its exit status goes to E2E_TMP/status.
 xterm_start() {
@@ -75,7 +75,7 @@ RUN
   local options=() resource
   for resource in "${resources[@]}"; do options+=(-xrm "XTerm*$resource"); done
   # HOME: the person's own X resources (~/.Xdefaults) stay out of it.
-  HOME=$E2E_TMP xterm -ti "$id" -geometry "80x$rows+0+0" -fn "-tessera-pc-medium-r-normal--$((16 * XTERM_ZOOM))-*" \
+  HOME=$E2E_TMP xterm -ti "$id" -geometry "${XTERM_COLUMNS:-80}x$rows+0+0" -fn "-tessera-pc-medium-r-normal--$((16 * XTERM_ZOOM))-*" \
     -b 0 -bw 0 +sb "${options[@]}" -e sh "$E2E_TMP/xterm-run.sh" 2>"$E2E_TMP/xterm.log" &
   XTERM_PID=$!
   local deadline=$((SECONDS + E2E_TIMEOUT))
