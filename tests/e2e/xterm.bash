@@ -22,6 +22,16 @@ xterm_missing_tools() {
   done
 }
 
+# Ends the journey as skipped where a tool of the real terminal is missing.
+xterm_require_tools() {
+  local missing
+  missing=$(xterm_missing_tools)
+  if [ -n "$missing" ]; then
+    echo "skipped: a real terminal needs$missing"
+    exit 0
+  fi
+}
+
 xterm_stop() {
   [ -z "$XTERM_PID" ] || kill "$XTERM_PID" 2>/dev/null || true
   [ -z "$XTERM_PID" ] || wait "$XTERM_PID" 2>/dev/null || true
