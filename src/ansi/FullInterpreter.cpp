@@ -47,6 +47,7 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
     Conversion result =
         CopyBinaryPicture(source, format, hints, cells, settings.ViewMode, settings.ExtendedColors);
     result.Characters = hints.Characters;
+    result.LetterSpacing = hints.NinePixelColumns ? 9 : 8;
     cells.Finish(source);
     return result;
   }
@@ -66,6 +67,7 @@ Conversion FullInterpreter::ConvertAnsi(std::string_view sourcePath, const Viewe
   }
   // UTF-8 is read into the cells of code page 437, whatever font is named.
   if (!encoding.Utf8) result.Characters = hints.Characters;
+  result.LetterSpacing = hints.NinePixelColumns ? 9 : 8;
   cells.Finish(source);
   return result;
 }

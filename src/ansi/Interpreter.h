@@ -36,6 +36,10 @@ struct Conversion {
   std::optional<ExactColours> Exact{};
   // The code page whose characters the cells are, as the piece's font says.
   pc::CodePage Characters = pc::CodePage::Cp437;
+  // Pixels a character column, 8 or 9 as the piece's record asks, where the
+  // reading sets the adapter's characters for each piece (its font or the
+  // ROM's, and this); none where it leaves them as the mode set has them.
+  std::optional<int> LetterSpacing{};
 };
 
 // A reading of ANSI art: turns a source file into the cell file, 2-byte

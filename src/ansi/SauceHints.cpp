@@ -53,6 +53,8 @@ SauceHints ReadSauceHints(SourceWindow& source) {
     hints.Width = static_cast<int16_t>(2 * record[sauce::FileTypeAt]);
   }
   hints.BrightBackgrounds = (record[sauce::FlagsAt] & sauce::IceColours) != 0;
+  hints.NinePixelColumns =
+      (record[sauce::FlagsAt] & sauce::LetterSpacingBits) == sauce::NinePixelSpacing;
   hints.Characters = pc::CodePageFromFontName(
       {reinterpret_cast<const char*>(record + sauce::FontNameAt), sauce::FontNameLength});
   if (record[sauce::DataTypeAt] == sauce::Character) {

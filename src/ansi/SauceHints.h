@@ -11,8 +11,9 @@ struct SauceHints {
   int32_t TextEnd = 0;  // where the picture ends: its record, or the comments before it
   int16_t Width = 80;   // columns
   bool BrightBackgrounds = false;
-  uint8_t BbsCodes = 0;  // the code sets (bbs::CodeSet) its file type is written in
-  RecordType Record;     // the kind of data the record names
+  bool NinePixelColumns = false;  // the VGA's 9-pixel character columns asked for
+  uint8_t BbsCodes = 0;           // the code sets (bbs::CodeSet) its file type is written in
+  RecordType Record;              // the kind of data the record names
   pc::CodePage Characters = pc::CodePage::Cp437;  // the code page of the font it names
 };
 

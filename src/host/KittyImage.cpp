@@ -13,9 +13,8 @@ namespace {
 // The protocol's bound on the base64 payload of one command.
 constexpr std::size_t ChunkBytes = 4096;
 
-void AppendCommand(std::string_view command, bool passThrough, std::string& out) {
-  if (passThrough) AppendPassedThrough(command, out);
-  else out += command;
+void AppendCommand(std::string_view command, Multiplexer passThrough, std::string& out) {
+  AppendPassedThrough(passThrough, command, out);
 }
 
 std::string PngOf(const PixelBand& band) {
@@ -32,7 +31,8 @@ std::string PngOf(const PixelBand& band) {
 
 }  // namespace
 
-void AppendKittyImage(const PixelBand& band, uint32_t id, bool passThrough, std::string& out) {
+void AppendKittyImage(const PixelBand& band, uint32_t id, Multiplexer passThrough,
+                      std::string& out) {
   if (band.Width <= 0 || band.Height <= 0) return;
   std::string payload;
   try {
@@ -52,15 +52,15 @@ void AppendKittyImage(const PixelBand& band, uint32_t id, bool passThrough, std:
   }
 }
 
-void AppendKittyPlacement(uint32_t id, bool passThrough, std::string& out) {
+void AppendKittyPlacement(uint32_t id, Multiplexer passThrough, std::string& out) {
   AppendCommand("\x1b_Ga=p,q=2,C=1,p=1,i=" + std::to_string(id) + "\x1b\\", passThrough, out);
 }
 
-void AppendKittyDelete(uint32_t id, bool passThrough, std::string& out) {
+void AppendKittyDelete(uint32_t id, Multiplexer passThrough, std::string& out) {
   AppendCommand("\x1b_Ga=d,d=I,q=2,i=" + std::to_string(id) + "\x1b\\", passThrough, out);
 }
 
-void AppendKittyDeleteAll(bool passThrough, std::string& out) {
+void AppendKittyDeleteAll(Multiplexer passThrough, std::string& out) {
   AppendCommand("\x1b_Ga=d,d=A,q=2\x1b\\", passThrough, out);
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/Multiplexer.h"
 #include "host/PixelBand.h"
 
 namespace host {
@@ -9,16 +10,17 @@ namespace host {
 // Appends the kitty graphics commands that show the band as image `id` at
 // the cursor, as a PNG in the band's sixteen colours: an image of the same
 // id goes with all its placements, the cursor stays, and the terminal
-// answers nothing. Each command is wrapped for tmux when passThrough.
-void AppendKittyImage(const PixelBand& band, uint32_t id, bool passThrough, std::string& out);
+// answers nothing. Each command is wrapped for the multiplexer it passes through.
+void AppendKittyImage(const PixelBand& band, uint32_t id, Multiplexer passThrough,
+                      std::string& out);
 
 // Moves image `id`'s one placement to the cursor.
-void AppendKittyPlacement(uint32_t id, bool passThrough, std::string& out);
+void AppendKittyPlacement(uint32_t id, Multiplexer passThrough, std::string& out);
 
 // Deletes image `id` and frees its data.
-void AppendKittyDelete(uint32_t id, bool passThrough, std::string& out);
+void AppendKittyDelete(uint32_t id, Multiplexer passThrough, std::string& out);
 
 // Deletes every image and frees its data.
-void AppendKittyDeleteAll(bool passThrough, std::string& out);
+void AppendKittyDeleteAll(Multiplexer passThrough, std::string& out);
 
 }  // namespace host

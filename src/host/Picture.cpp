@@ -13,7 +13,28 @@ constexpr uint8_t NoticeAttribute = 0x07;
 // character and swap foreground and background.
 constexpr uint8_t PointerXor = 0x77;
 
-bool IsBlank(uint8_t character, pc::CodePage page) { return ShowsNothing(page, character); }
+struct CellStyle {
+  bool BlinkMode, Monochrome, BlinkHidden;
+  pc::CodePage Characters;
+  const pc::LoadedGlyphs* Glyphs;  // none: the terminal's
+};
+
+// A loaded glyph with no pixel set; attribute bit 3 picks the second 256
+// of 512.
+bool LoadedGlyphBlank(const pc::LoadedGlyphs& glyphs, uint8_t character, uint8_t attribute) {
+  const int glyph = character + (glyphs.Glyphs > 256 && (attribute & 0x08) != 0 ? 256 : 0);
+  const auto first = static_cast<std::size_t>(glyph * glyphs.Height);
+  const auto height = static_cast<std::size_t>(glyphs.Height);
+  if (first + height > glyphs.Bits.size()) return true;
+  return std::all_of(glyphs.Bits.begin() + static_cast<std::ptrdiff_t>(first),
+                     glyphs.Bits.begin() + static_cast<std::ptrdiff_t>(first + height),
+                     [](uint8_t row) { return row == 0; });
+}
+
+bool IsBlank(uint8_t character, uint8_t attribute, const CellStyle& style) {
+  if (style.Glyphs != nullptr) return LoadedGlyphBlank(*style.Glyphs, character, attribute);
+  return ShowsNothing(style.Characters, character);
+}
 
 // The monochrome adapter knows only black, normal, bright and reverse.
 void ApplyMonochrome(uint8_t attribute, uint8_t& foreground, uint8_t& background) {
@@ -29,22 +50,18 @@ void ApplyMonochrome(uint8_t attribute, uint8_t& foreground, uint8_t& background
   }
 }
 
-struct CellStyle {
-  bool BlinkMode, Monochrome, BlinkHidden;
-  pc::CodePage Characters;
-};
-
 DrawnCell Draw(uint8_t character, uint8_t attribute, const CellStyle& style, bool& blinks) {
   uint8_t foreground = attribute & 0x0F;
   uint8_t background = attribute >> 4;
   const bool blinking = style.BlinkMode && (background & 0x08);
   if (style.BlinkMode) background &= 0x07;
   if (style.Monochrome) ApplyMonochrome(attribute, foreground, background);
-  if (blinking && !IsBlank(character, style.Characters)) {
+  const bool blank = IsBlank(character, attribute, style);
+  if (blinking && !blank) {
     blinks = true;
-    if (style.BlinkHidden) character = ' ';
+    if (style.BlinkHidden) return {' ', AnyColour, background};
   }
-  if (IsBlank(character, style.Characters)) return {' ', AnyColour, background};
+  if (blank) return {' ', AnyColour, background};
   return {character, foreground, background};
 }
 
@@ -55,8 +72,8 @@ std::string SizeNotice(int rowsNeeded, TerminalSize terminal) {
          std::to_string(terminal.Columns) + " x " + std::to_string(terminal.Rows);
 }
 
-TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal,
-                               bool blinkHidden) {
+TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal, bool blinkHidden,
+                               bool glyphsLoaded) {
   terminal.Columns = std::max(terminal.Columns, 1);
   terminal.Rows = std::max(terminal.Rows, 1);
   const int screenRows = display.Rows;
@@ -88,7 +105,8 @@ TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal
   picture.Rows = noticeRow >= 0 ? noticeRow + 1 : pictureRows;
   picture.Cells.resize(static_cast<size_t>(picture.Rows) * picture.Columns);
 
-  const CellStyle style{display.BlinkEnabled, display.Monochrome, blinkHidden, display.Characters};
+  const CellStyle style{display.BlinkEnabled, display.Monochrome, blinkHidden, display.Characters,
+                        glyphsLoaded ? display.Glyphs.get() : nullptr};
   for (int row = 0; row < pictureRows; ++row) {
     for (int column = 0; column < picture.Columns; ++column) {
       static constexpr uint8_t Empty[2] = {' ', 0x07};
@@ -104,7 +122,7 @@ TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal
   }
   if (noticeRow >= 0) {
     const std::string notice = SizeNotice(screenRows, terminal);
-    const CellStyle plain{false, false, false, display.Characters};
+    const CellStyle plain{false, false, false, display.Characters, nullptr};
     bool ignored = false;
     for (int column = 0; column < picture.Columns; ++column) {
       const uint8_t character = column < static_cast<int>(notice.size()) ? notice[column] : ' ';

@@ -54,7 +54,11 @@ inline bool BlinkHiddenAt(uint64_t nowMicros) {
   return (nowMicros / BlinkHalfPeriodMicros) % 2 == 1;
 }
 
-TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal, bool blinkHidden);
+// A blank is a cell that shows only its background: in the terminal's
+// glyphs, or (glyphsLoaded) in those the display's adapter holds, where a
+// program loaded its own.
+TerminalPicture ComposePicture(const pc::Display& display, TerminalSize terminal, bool blinkHidden,
+                               bool glyphsLoaded = false);
 
 // The notice shown when the terminal is smaller than the PC's screen.
 std::string SizeNotice(int rowsNeeded, TerminalSize terminal);

@@ -34,10 +34,12 @@ constexpr std::string_view SixelCursorBelow = "\x1b[?8452l";
 constexpr std::string_view BeginUpdate = "\x1b[?2026h";
 constexpr std::string_view EndUpdate = "\x1b[?2026l";
 
-// A cell as the glyph renderer reads it: the picture has applied blinking
-// and the bright backgrounds already.
+// A cell's attribute as the glyph renderer reads it: the picture has
+// applied blinking and the bright backgrounds already. A blank is drawn as
+// a glyph with no pixels from the first 256.
 uint8_t AttributeOf(const DrawnCell& cell) {
-  const uint8_t foreground = cell.Foreground == AnyColour ? cell.Background : cell.Foreground;
+  const auto foreground =
+      static_cast<uint8_t>(cell.Foreground == AnyColour ? cell.Background & 0x07 : cell.Foreground);
   return static_cast<uint8_t>(cell.Background << 4 | foreground);
 }
 
@@ -45,7 +47,7 @@ int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
 
 }  // namespace
 
-PixelScreen::PixelScreen(GraphicsProtocol protocol, bool passThrough)
+PixelScreen::PixelScreen(GraphicsProtocol protocol, Multiplexer passThrough)
     : protocol_(protocol), passThrough_(passThrough) {}
 
 bool PixelScreen::LoadFont(int rows, pc::CodePage characters) {
@@ -63,9 +65,40 @@ bool PixelScreen::LoadFont(int rows, pc::CodePage characters) {
   return true;
 }
 
+void PixelScreen::TakeCharacters(const pc::Display& display) {
+  if (display.NineDotColumns != nineDots_ || display.LineGraphics != lineGraphics_) {
+    nineDots_ = display.NineDotColumns;
+    lineGraphics_ = display.LineGraphics;
+    valid_ = false;
+  }
+  if (!display.Glyphs) {
+    loadedGlyphs_.reset();
+    blankGlyph_ = ' ';
+    if (loadedFont_ && font_ == &*loadedFont_) font_ = nullptr;
+    LoadFont(display.Rows, display.Characters);
+    return;
+  }
+  if (display.Glyphs == loadedGlyphs_) return;
+  const pc::LoadedGlyphs& glyphs = *display.Glyphs;
+  loadedGlyphs_ = display.Glyphs;
+  loadedFont_.emplace(8, glyphs.Height, glyphs.Glyphs, glyphs.Bits);
+  font_ = &*loadedFont_;
+  valid_ = false;
+  blankGlyph_ = ' ';
+  for (int glyph = 0; glyph < 256; ++glyph) {
+    const auto first = glyphs.Bits.begin() + static_cast<std::ptrdiff_t>(glyph * glyphs.Height);
+    if (std::all_of(first, first + glyphs.Height, [](uint8_t row) { return row == 0; })) {
+      blankGlyph_ = static_cast<uint8_t>(glyph);
+      break;
+    }
+  }
+}
+
+int PixelScreen::CellWidth() const { return nineDots_ && font_->Width() == 8 ? 9 : font_->Width(); }
+
 PixelSize PixelScreen::GlyphSize() const {
-  if (!font_) return {8, 16};
-  return {font_->Width(), font_->Height()};
+  if (!font_) return {nineDots_ ? 9 : 8, 16};
+  return {CellWidth(), font_->Height()};
 }
 
 void PixelScreen::Place(const PixelGeometry& geometry) {
@@ -92,7 +125,8 @@ void PixelScreen::Render(const TerminalPicture& picture, std::string& out) {
     Reset(picture, body);
     boxes.push_back({0, picture.Rows - 1, 0, picture.Columns - 1});
   } else {
-    const bool terminalScrolls = protocol_ == GraphicsProtocol::Sixel && !passThrough_;
+    const bool terminalScrolls =
+        protocol_ == GraphicsProtocol::Sixel && passThrough_ == Multiplexer::None;
     if (protocol_ == GraphicsProtocol::Kitty || terminalScrolls) {
       if (const std::optional<Scroll> rows = Scrolled(picture)) {
         if (terminalScrolls) ScrollTerminal(*rows, body);
@@ -178,13 +212,17 @@ void PixelScreen::DrawRows(const TerminalPicture& picture, int firstRow, int las
   pixels::GlyphLayout layout;
   layout.Scale = geometry_.Scale;
   layout.BrightBackgrounds = true;
+  layout.LetterSpacing = CellWidth() == 9 ? 9 : 8;
+  layout.LineGraphics = lineGraphics_;
+  layout.HighGlyphs = font_->GlyphCount() > 256;
   pixels::GlyphRenderer renderer(*font_, layout);
   std::vector<uint8_t> cells(2 * static_cast<std::size_t>(picture.Columns));
   const auto rowPixels = static_cast<std::size_t>(font_->Height() * geometry_.Scale);
   for (int row = firstRow; row <= lastRow; ++row) {
     for (int column = 0; column < picture.Columns; ++column) {
       const DrawnCell& cell = picture.At(column, row);
-      cells[2 * static_cast<std::size_t>(column)] = cell.Glyph;
+      cells[2 * static_cast<std::size_t>(column)] =
+          cell.Foreground == AnyColour ? blankGlyph_ : cell.Glyph;
       cells[2 * static_cast<std::size_t>(column) + 1] = AttributeOf(cell);
     }
     uint8_t* to = frame_.data() +
@@ -202,7 +240,7 @@ void PixelScreen::DrawCursor(const TerminalPicture& picture) {
   const DrawnCell& cell = picture.At(picture.CursorColumn, picture.CursorRow);
   const uint8_t colour = cell.Foreground == AnyColour ? CursorOnBlank : cell.Foreground;
   const int scale = geometry_.Scale;
-  const int width = font_->Width() * scale;
+  const int width = CellWidth() * scale;
   const int height = font_->Height() * scale;
   const int bottom = (picture.CursorRow + 1) * height - scale;
   for (int y = bottom - CursorLines * scale; y < bottom; ++y)
@@ -222,7 +260,7 @@ void PixelScreen::MoveTo(int terminalRow, int terminalColumn, std::string& out) 
 // whose whole bands end right at the foot.
 void PixelScreen::SendSixel(const CellBox& box, std::string& out) const {
   const PixelSize cell = geometry_.Cell;
-  const int glyphWidth = font_->Width() * geometry_.Scale;
+  const int glyphWidth = CellWidth() * geometry_.Scale;
   const int glyphHeight = font_->Height() * geometry_.Scale;
   const int windowRows = geometry_.Terminal.Rows - geometry_.OriginRow;
   const int foot = windowRows * cell.Height;
@@ -244,13 +282,13 @@ void PixelScreen::SendSixel(const CellBox& box, std::string& out) const {
             frameWidth_, std::min(tileWidth, width - across), std::min(tileHeight, height - down),
             &colours_};
         MoveTo(row + down / cell.Height, left + across / cell.Width, out);
-        if (!passThrough_) {
+        if (passThrough_ == Multiplexer::None) {
           AppendSixel(band, out);
           continue;
         }
         std::string image;
         AppendSixel(band, image);
-        AppendPassedThrough(image, out);
+        AppendPassedThrough(passThrough_, image, out);
       }
     }
   };

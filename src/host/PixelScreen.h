@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/GraphicsProtocol.h"
+#include "host/Multiplexer.h"
 #include "host/Picture.h"
 #include "host/PixelGeometry.h"
 #include "host/ScrollFinder.h"
@@ -25,12 +27,15 @@ namespace host {
 // more than the cells they change.
 class PixelScreen {
  public:
-  PixelScreen(GraphicsProtocol protocol, bool passThrough);
+  PixelScreen(GraphicsProtocol protocol, Multiplexer passThrough);
 
   // Takes the console font for a screen of this many rows whose cells are
   // characters of this code page, read once; false when there is none (the
   // one taken before stays).
   bool LoadFont(int rows, pc::CodePage characters);
+  // The glyphs the display's adapter holds (those a program loaded, else
+  // the console font as LoadFont takes it) and its letter spacing.
+  void TakeCharacters(const pc::Display& display);
   // A PC cell's pixels at scale 1.
   PixelSize GlyphSize() const;
 
@@ -54,6 +59,7 @@ class PixelScreen {
   };
   std::vector<CellBox> Changes(const TerminalPicture& picture) const;
   void Reset(const TerminalPicture& picture, std::string& out);
+  int CellWidth() const;
   void DrawRows(const TerminalPicture& picture, int firstRow, int lastRow);
   void DrawCursor(const TerminalPicture& picture);
   void SendSixel(const CellBox& box, std::string& out) const;
@@ -65,9 +71,14 @@ class PixelScreen {
   uint32_t RowImage(int terminalRow);
 
   GraphicsProtocol protocol_;
-  bool passThrough_;
+  Multiplexer passThrough_;
   pixels::ConsoleFonts fonts_;
   const pixels::BitmapFont* font_ = nullptr;
+  // The glyphs a program loaded, as the font drawn with while they show.
+  std::shared_ptr<const pc::LoadedGlyphs> loadedGlyphs_;
+  std::optional<pixels::BitmapFont> loadedFont_;
+  bool nineDots_ = false, lineGraphics_ = true;
+  uint8_t blankGlyph_ = ' ';  // a glyph of the first 256 that shows only its background
   PixelGeometry geometry_;
   bool valid_ = false;
 

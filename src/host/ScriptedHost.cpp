@@ -84,6 +84,9 @@ void ScriptedHost::Present(const pc::Display& display) {
   frame.PointerColumn = display.PointerColumn;
   frame.Colours = display.Colours;
   frame.Characters = display.Characters;
+  frame.Glyphs = display.Glyphs;
+  frame.NineDotColumns = display.NineDotColumns;
+  frame.LineGraphics = display.LineGraphics;
   if (display.Cells) frame.Cells.assign(display.Cells, display.Cells + display.Rows * 80 * 2);
   else frame.Cells.assign(display.Rows * 80 * 2, 0);
   frames_.push_back(std::move(frame));

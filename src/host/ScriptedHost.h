@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ struct Frame {
   std::vector<uint8_t> Cells;  // Rows * 80 * 2
   std::array<pc::Rgb, 16> Colours = pc::VgaPalette;
   pc::CodePage Characters = pc::CodePage::Cp437;
+  std::shared_ptr<const pc::LoadedGlyphs> Glyphs;
+  bool NineDotColumns = false;
+  bool LineGraphics = true;
   uint8_t Char(int column, int row) const { return Cells[(row * 80 + column) * 2]; }  // 0-based
   uint8_t Attr(int column, int row) const { return Cells[(row * 80 + column) * 2 + 1]; }
   std::string RowText(int row) const;  // the 80 characters of a row

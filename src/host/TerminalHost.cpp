@@ -66,7 +66,7 @@ TerminalSize QuerySize(int fd) {
 }  // namespace
 
 TerminalHost::TerminalHost(int inFd, int outFd, pc::Clock& clock, ColourDepth depth,
-                           GraphicsRequest graphics, bool passThrough)
+                           GraphicsRequest graphics, Multiplexer passThrough)
     : in_(inFd),
       out_(outFd),
       clock_(clock),
@@ -105,7 +105,8 @@ void TerminalHost::AskKeyboardProtocol() {
   std::string queries;
   if (graphicsRequest_ != GraphicsRequest::Off) queries += PixelSizeQuery;
   if (graphicsRequest_ == GraphicsRequest::Auto) {
-    if (passThrough_) AppendPassedThrough(KittyGraphicsQuery, queries);
+    if (passThrough_ != Multiplexer::None)
+      AppendPassedThrough(passThrough_, KittyGraphicsQuery, queries);
     else queries += KittyGraphicsQuery;
   }
   queries += KeyboardQuery;
@@ -131,7 +132,8 @@ void TerminalHost::StartGraphics() {
     case GraphicsRequest::Kitty: protocol_ = GraphicsProtocol::Kitty; break;
     case GraphicsRequest::Auto:
       if (parser_.KittyGraphicsAnswered()) protocol_ = GraphicsProtocol::Kitty;
-      else if (parser_.SixelOffered() && !passThrough_) protocol_ = GraphicsProtocol::Sixel;
+      else if (parser_.SixelOffered() && passThrough_ == Multiplexer::None)
+        protocol_ = GraphicsProtocol::Sixel;
       else return;
       break;
   }
@@ -333,13 +335,13 @@ void TerminalHost::PlacePicture(const PixelGeometry& geometry) {
 // The whole screen as pixels, never clipped: what the window has no room
 // for the terminal leaves out.
 void TerminalHost::DrawPixels() {
-  pixels_->LoadFont(display_.Rows, display_.Characters);
+  pixels_->TakeCharacters(display_);
   const PixelGeometry fitted =
       FitPicture(RoomForImages(size_, protocol_), cellPixels_, pixels_->GlyphSize(), display_.Rows);
   if (fitted != pixels_->Geometry()) PlacePicture(fitted);
   blinkHidden_ = BlinkHiddenAt(clock_.NowMicros());
   const TerminalPicture picture =
-      ComposePicture(display_, {ScreenColumns, display_.Rows}, blinkHidden_);
+      ComposePicture(display_, {ScreenColumns, display_.Rows}, blinkHidden_, true);
   blinks_ = picture.Blinks;
   std::string out;
   pixels_->Render(picture, out);

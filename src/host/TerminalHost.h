@@ -9,6 +9,7 @@
 #include "host/ColourDepth.h"
 #include "host/GraphicsProtocol.h"
 #include "host/InputParser.h"
+#include "host/Multiplexer.h"
 #include "host/PendingInput.h"
 #include "host/PixelScreen.h"
 #include "host/ScreenRenderer.h"
@@ -29,9 +30,10 @@ struct BreakPressed {};
 // of that the terminal holds the rest.
 class TerminalHost final : public pc::Host {
  public:
-  // Graphics are asked of the terminal, and wrapped for tmux when passThrough.
+  // Graphics are asked of the terminal, and wrapped for the multiplexer it passes through.
   TerminalHost(int inFd, int outFd, pc::Clock& clock, ColourDepth depth,
-               GraphicsRequest graphics = GraphicsRequest::Off, bool passThrough = false);
+               GraphicsRequest graphics = GraphicsRequest::Off,
+               Multiplexer passThrough = Multiplexer::None);
   ~TerminalHost() override;
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
@@ -79,7 +81,7 @@ class TerminalHost final : public pc::Host {
   pc::Clock& clock_;
   ScreenRenderer renderer_;
   GraphicsRequest graphicsRequest_;
-  bool passThrough_;
+  Multiplexer passThrough_;
   GraphicsProtocol protocol_ = GraphicsProtocol::None;
   std::optional<PixelScreen> pixels_;  // while the screen is shown as pixels
   PixelSize cellPixels_;               // as the terminal last said

@@ -2,10 +2,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "pc/CodePage.h"
+#include "pc/LoadedGlyphs.h"
 #include "pc/VgaPalette.h"
 
 namespace pc {
@@ -22,6 +24,10 @@ struct Display {
   uint8_t PointerRow = 0, PointerColumn = 0;  // 0-based
   std::array<Rgb, 16> Colours = VgaPalette;   // the sixteen text colours as the DAC shows them
   CodePage Characters = CodePage::Cp437;      // the code page whose font the adapter holds
+  // The glyphs a program loaded in place of the ROM's; none: the ROM's.
+  std::shared_ptr<const LoadedGlyphs> Glyphs;
+  bool NineDotColumns = false;  // a ninth pixel column beside every glyph
+  bool LineGraphics = true;     // which repeats the eighth for C0h-DFh
 };
 
 // One thing that happened at the keyboard or the mouse, already in PC terms.

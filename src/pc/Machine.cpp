@@ -119,6 +119,9 @@ struct Machine::State {
     d.BlinkEnabled = bda.BlinkEnabled();
     d.Colours = video.TextColours();
     d.Characters = video.Characters();
+    d.Glyphs = video.Generator().Shown();
+    d.NineDotColumns = video.Generator().NineDotColumns();
+    d.LineGraphics = video.Generator().LineGraphics();
     d.Cells = video.VisibleCells();
     d.CursorVisible = video.CursorVisible();
     d.CursorRow = bda.CursorRow(bda.Page());
@@ -339,7 +342,7 @@ uint8_t Machine::In(uint16_t port) {
       return data;
     }
     case 0x61: return s.port61;
-    case 0x3DA: return s.ReadVideoStatus();
+    case 0x3DA: s.video.Generator().ResetAttributeFlipFlop(); return s.ReadVideoStatus();
     default: return 0xFF;  // nothing answers
   }
 }
@@ -347,7 +350,17 @@ uint8_t Machine::In(uint16_t port) {
 void Machine::Out(uint16_t port, uint8_t value) {
   // Port 61h keeps what is written (the keyboard acknowledge pulse is
   // accepted); the end of interrupt at port 20h has nothing to end here.
-  if (port == 0x61) state_->port61 = value;
+  State& s = *state_;
+  switch (port) {
+    case 0x61: s.port61 = value; break;
+    case 0x3C0:
+    case 0x3C4:
+    case 0x3C5:
+      s.video.Generator().WritePort(port, value);
+      ++s.epoch;
+      break;
+    default: break;
+  }
 }
 
 uint8_t* Machine::Linear(uint32_t address) {

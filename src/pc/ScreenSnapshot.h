@@ -26,7 +26,8 @@ class ScreenSnapshot {
         d.CursorVisible == s.CursorVisible &&
         (!d.CursorVisible || (d.CursorRow == s.CursorRow && d.CursorColumn == s.CursorColumn)) &&
         d.PointerVisible == s.PointerVisible && d.Colours == s.Colours &&
-        d.Characters == s.Characters &&
+        d.Characters == s.Characters && d.Glyphs == s.Glyphs &&
+        d.NineDotColumns == s.NineDotColumns && d.LineGraphics == s.LineGraphics &&
         (!d.PointerVisible || (d.PointerRow == s.PointerRow && d.PointerColumn == s.PointerColumn));
     return sameState && std::memcmp(d.Cells, cells_.data(), cells_.size()) == 0;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace pc {
 
@@ -53,15 +54,45 @@ bool VideoBios::Interrupt(Registers& regs) {
       if (regs.AL() != 0x03) return false;
       SetBlink(regs.BL() != 0);
       return true;
-    case 0x11:
-      switch (regs.AL()) {
-        case 0x11: LoadFont(14); return true;
-        case 0x12: LoadFont(8); return true;
-        case 0x14: LoadFont(16); return true;
-        default: return false;
-      }
+    case 0x11: return CharacterGeneratorService(regs);
     default: return false;  // services this adapter does not have do nothing
   }
+}
+
+// AH 11h: AL 00h-04h load into font memory and leave the rows as they are;
+// 10h-14h load the same and set the rows the glyphs' height gives.
+bool VideoBios::CharacterGeneratorService(const Registers& regs) {
+  const bool setsRows = (regs.AL() & 0x10) != 0;
+  const auto romFont = [&](uint8_t height) {
+    generator_.LoadRomGlyphs(regs.BL());
+    if (setsRows) LoadFont(height);
+    return true;
+  };
+  switch (regs.AL() & ~0x10) {
+    case 0x00:
+      LoadUserFont((static_cast<uint32_t>(regs.ES) << 4) + regs.BP, regs.CX, regs.DX, regs.BL(),
+                   regs.BH());
+      if (setsRows && regs.BH() > 0) LoadFont(regs.BH());
+      return true;
+    case 0x01: return romFont(14);
+    case 0x02: return romFont(8);
+    case 0x03:
+      if (setsRows) return false;
+      generator_.SelectMaps(regs.BL());
+      return true;
+    case 0x04: return romFont(16);
+    default: return false;
+  }
+}
+
+void VideoBios::LoadUserFont(uint32_t table, uint16_t count, uint16_t first, uint8_t block,
+                             uint8_t rows) {
+  // The table is read as the PC's address lines give it: past the last
+  // byte of the megabyte it goes on at the first.
+  const std::size_t bytes = static_cast<std::size_t>(std::min<int>(count, 256)) * rows;
+  std::vector<uint8_t> glyphs(bytes);
+  for (std::size_t i = 0; i < bytes; ++i) glyphs[i] = memory_[(table + i) & 0xFFFFF];
+  generator_.LoadGlyphs(glyphs.data(), static_cast<int>(count), first, block, rows);
 }
 
 void VideoBios::SetMode(uint8_t modeByte) {
@@ -77,6 +108,7 @@ void VideoBios::SetMode(uint8_t modeByte) {
   SetGeometry(mode == 7 ? 14 : 16);
   textColours_ = VgaPalette;
   characters_ = CodePage::Cp437;
+  generator_.Reset();
   if (!(modeByte & ClearlessModeBit)) {
     uint8_t* text = memory_ + TextBase();
     for (uint32_t i = 0; i < TextMemorySize; i += 2) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "pc/BiosDataArea.h"
+#include "pc/CharacterGenerator.h"
 #include "pc/CodePage.h"
 #include "pc/Registers.h"
 #include "pc/VgaPalette.h"
@@ -11,8 +12,9 @@ namespace pc {
 
 // The video BIOS of a colour text adapter with a monochrome mode: text
 // modes 3 and 7, cursor, scrolling, character output, blink, the DAC's
-// colours and the ROM fonts that give 28 and 50 rows. Its state is the BIOS data area and the
-// text video memory.
+// colours, the ROM fonts that give 28 and 50 rows and the glyphs a program
+// loads in their place. Its state is the BIOS data area, the text video
+// memory and the character generator.
 class VideoBios {
  public:
   static constexpr uint32_t ColourTextBase = 0xB8000;
@@ -39,6 +41,9 @@ class VideoBios {
   // colours back.
   void SetDacRegister(uint16_t dacRegister, uint8_t red, uint8_t green, uint8_t blue);
   void LoadFont(uint8_t characterHeight);
+  // Glyphs of `rows` bytes each at `table` in the PC's memory, into a
+  // block of font memory from a first character on.
+  void LoadUserFont(uint32_t table, uint16_t count, uint16_t first, uint8_t block, uint8_t rows);
   // The code page whose font the character generator draws with, as DOS
   // loads it on a switch of code page; a mode set loads the ROM's 437 again.
   void LoadCodePage(CodePage page) { characters_ = page; }
@@ -50,6 +55,8 @@ class VideoBios {
   bool CursorVisible() const;
   // The sixteen text colours as the DAC shows them now.
   const std::array<Rgb, 16>& TextColours() const { return textColours_; }
+  CharacterGenerator& Generator() { return generator_; }
+  const CharacterGenerator& Generator() const { return generator_; }
 
  private:
   uint32_t TextBase() const { return bda_.Monochrome() ? MonoTextBase : ColourTextBase; }
@@ -58,11 +65,13 @@ class VideoBios {
   uint8_t* Cells(uint8_t page) const;
   int ScanLines() const { return bda_.Monochrome() ? 350 : 400; }
   void SetGeometry(uint8_t characterHeight);
+  bool CharacterGeneratorService(const Registers& regs);
 
   uint8_t* memory_;
   BiosDataArea bda_;
   std::array<Rgb, 16> textColours_ = VgaPalette;
   CodePage characters_ = CodePage::Cp437;
+  CharacterGenerator generator_;
 };
 
 }  // namespace pc

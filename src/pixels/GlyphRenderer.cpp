@@ -9,8 +9,7 @@ namespace {
 
 // The legacy screen's pixels are 1.35 times as tall as wide.
 constexpr int64_t AspectNumerator = 27, AspectDenominator = 20;
-// The VGA repeats the eighth column into the ninth for the line-drawing
-// characters, so that their lines meet; every other glyph gets a blank one.
+// The line-drawing characters, whose eighth column the VGA may repeat into the ninth.
 constexpr uint8_t FirstLineDrawing = 0xC0, LastLineDrawing = 0xDF;
 
 // The eight pixels of a glyph row byte as byte masks, leftmost first: an
@@ -79,7 +78,8 @@ void GlyphRenderer::DrawRow(std::span<const uint8_t> cells, const PixelRowSink& 
           *pixel++ = (bits[x >> 3] >> (7 - (x & 7)) & 1) != 0 ? foreground : background;
       }
       if (cellWidth_ > fontWidth) {
-        const bool repeats = character >= FirstLineDrawing && character <= LastLineDrawing;
+        const bool repeats =
+            layout_.LineGraphics && character >= FirstLineDrawing && character <= LastLineDrawing;
         const uint8_t eighth = pixel[-1];
         *pixel++ = repeats ? eighth : background;
       }

@@ -11,6 +11,9 @@ namespace pixels {
 // How a text screen's cells become pixels.
 struct GlyphLayout {
   int LetterSpacing = 8;  // 9: the VGA's ninth column beside an 8-pixel font
+  // The ninth column of the line-drawing characters C0h-DFh repeats their
+  // eighth, so that their lines meet; off, it is blank as for every other.
+  bool LineGraphics = true;
   // Rows stretched to the 4:3 screen's 1.35, by repeating every twentieth
   // pixel row's neighbours: 20 rows become 27, and the colours stay the
   // palette's, as no blend would.

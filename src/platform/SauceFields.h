@@ -22,6 +22,8 @@ enum : uint8_t { Character = 1, BinaryText = 5, XBin = 6 };
 enum : uint8_t { Ascii = 0, Ansi = 1, AnsiMation = 2, PcBoard = 4, Avatar = 5, TundraDraw = 8 };
 // The flag that asks for bright backgrounds instead of blinking.
 constexpr uint8_t IceColours = 0x01;
+// The two bits of the letter spacing asked for, and the pair that asks for 9 pixels.
+constexpr uint8_t LetterSpacingBits = 0x06, NinePixelSpacing = 0x04;
 
 // Whether the last 128 bytes of a file are such a record.
 inline bool IsRecord(std::span<const uint8_t, RecordSize> record) {

@@ -62,6 +62,7 @@ class FileView {
   // `blankFirst`: the screen is cleared before, rather than keeping what a
   // playback left there.
   ConvertedPicture ConvertPicture(const dos::PathStr& path, int16_t screenRows, bool blankFirst);
+  void ShowPieceCharacters(const Conversion& conversion);
   // One line on the blank view screen, until Esc or a click.
   void TellNotShown(std::string_view why, int16_t screenRows);
   std::unique_ptr<Pager> OpenText(const dos::PathStr& path, int16_t screenRows);
@@ -82,4 +83,6 @@ class FileView {
   ViewKeyboard keyboard_;
   InfoWindow info_;
   const bool keyReleasesReported_;  // the keyboard tells when a key goes up
+  // A piece's glyphs or letter spacing may be on the adapter since the last mode set.
+  bool pieceCharactersShown_ = false;
 };

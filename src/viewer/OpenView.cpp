@@ -1,3 +1,4 @@
+#include "platform/AdapterCharacters.h"
 #include "viewer/EarlyPage.h"
 #include "viewer/FileView.h"
 #include "viewer/PageSpan.h"
@@ -13,10 +14,22 @@ int16_t FileView::SwitchScreenSize() {
       regs.AX = 0x1111;
       regs.SetBL(0);
       bios_.Intr(0x10, regs);
+      // The ROM's font in block 0 is not all a mode set would have put back.
+      if (pieceCharactersShown_) {
+        adapter::ShowRomGlyphs(bios_);
+        adapter::SetLetterSpacing(bios_, 8);
+        pieceCharactersShown_ = false;
+      }
       return 28;
     }
-    case 3: console_.TextMode(crt::CO80 + crt::Font8x8); return 50;
-    default: console_.TextMode(crt::CO80); return 25;  // 1, the menus' other choice
+    case 3:
+      console_.TextMode(crt::CO80 + crt::Font8x8);
+      pieceCharactersShown_ = false;
+      return 50;
+    default:
+      console_.TextMode(crt::CO80);  // 1, the menus' other choice
+      pieceCharactersShown_ = false;
+      return 25;
   }
 }
 
@@ -84,8 +97,21 @@ FileView::ConvertedPicture FileView::ConvertPicture(const dos::PathStr& path, in
     // The 28-row screen keeps the mode, and with it the last piece's colours.
     screen_.SetTextColours(conversion.Palette.value_or(pc::VgaPalette));
     screen_.SetCodePage(conversion.Characters);
+    if (conversion.LetterSpacing) ShowPieceCharacters(conversion);
   }
   return {conversion, escPressed, earlyPage.Shown()};
+}
+
+// The glyphs and letter spacing the piece brings go to the adapter as a PC
+// program would load them; the mode set that ends the view puts the
+// ROM's back.
+void FileView::ShowPieceCharacters(const Conversion& conversion) {
+  if (conversion.Font)
+    adapter::LoadGlyphs(bios_, conversion.Font->Bits, conversion.Font->Glyphs,
+                        conversion.Font->Height);
+  else adapter::ShowRomGlyphs(bios_);
+  adapter::SetLetterSpacing(bios_, *conversion.LetterSpacing);
+  pieceCharactersShown_ = true;
 }
 
 std::unique_ptr<Pager> FileView::OpenText(const dos::PathStr& path, int16_t screenRows) {

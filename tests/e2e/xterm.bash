@@ -22,6 +22,16 @@ xterm_missing_tools() {
   done
 }
 
+# Ends the journey as skipped where a tool of the real terminal is missing.
+xterm_require_tools() {
+  local missing
+  missing=$(xterm_missing_tools)
+  if [ -n "$missing" ]; then
+    echo "skipped: a real terminal needs$missing"
+    exit 0
+  fi
+}
+
 xterm_stop() {
   [ -z "$XTERM_PID" ] || kill "$XTERM_PID" 2>/dev/null || true
   [ -z "$XTERM_PID" ] || wait "$XTERM_PID" 2>/dev/null || true
@@ -53,7 +63,7 @@ xterm_display() {
   export DISPLAY
 }
 
-# Starts tessera in an xterm of 80 columns at the top left of the display,
+# Starts tessera in an xterm of 80 columns (XTERM_COLUMNS) at the top left of the display,
 # in E2E_WORK: xterm_start TERMINAL-ID ROWS [ARGUMENTS...] (vt340 draws
 # sixel, vt100 does not). Its exit status goes to E2E_TMP/status.
 xterm_start() {
@@ -70,7 +80,7 @@ echo \$? > "$E2E_TMP/status"
 exec sleep 600
 RUN
   # HOME: the person's own X resources (~/.Xdefaults) stay out of it.
-  HOME=$E2E_TMP xterm -ti "$id" -geometry "80x$rows+0+0" -fn "-tessera-pc-medium-r-normal--$((16 * XTERM_ZOOM))-*" \
+  HOME=$E2E_TMP xterm -ti "$id" -geometry "${XTERM_COLUMNS:-80}x$rows+0+0" -fn "-tessera-pc-medium-r-normal--$((16 * XTERM_ZOOM))-*" \
     -b 0 -bw 0 +sb -e sh "$E2E_TMP/xterm-run.sh" 2>"$E2E_TMP/xterm.log" &
   XTERM_PID=$!
   local deadline=$((SECONDS + E2E_TIMEOUT))

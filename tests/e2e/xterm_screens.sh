@@ -10,11 +10,7 @@
 . "$(dirname "$0")/harness.bash"
 . "$E2E_HERE/xterm.bash"
 
-missing=$(xterm_missing_tools)
-if [ -n "$missing" ]; then
-  echo "skipped: a real terminal needs$missing"
-  exit 0
-fi
+xterm_require_tools
 
 graphics=()
 "$E2E_BIN" --help | grep -q -- --graphics && graphics=(--graphics auto)

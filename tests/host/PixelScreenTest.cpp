@@ -32,7 +32,7 @@ TEST(PixelScreen, ShowsEachGlyphPixelForPixelAndSendsOnlyChanges) {
                  (window.Protocol == GraphicsProtocol::Sixel ? "sixel" : "kitty"));
     const host::PixelGeometry geometry = host::FitPicture(
         host::RoomForImages(window.Size, window.Protocol), window.Cell, {8, 16}, 25);
-    host::PixelScreen screen(window.Protocol, false);
+    host::PixelScreen screen(window.Protocol, host::Multiplexer::None);
     ASSERT_TRUE(screen.LoadFont(25, pc::CodePage::Cp437));
     screen.Place(geometry);
     ImageTerminal terminal(window.Size.Columns, window.Size.Rows, window.Cell.Width,
@@ -82,7 +82,7 @@ TEST(PixelScreen, ShowsEachGlyphPixelForPixelAndSendsOnlyChanges) {
 // The screen's rows choose the VGA's font of their height, in 437 and in
 // a code page console-data draws in the PC's shapes.
 TEST(PixelScreen, TakesTheFontOfTheScreensRows) {
-  host::PixelScreen screen(GraphicsProtocol::Kitty, false);
+  host::PixelScreen screen(GraphicsProtocol::Kitty, host::Multiplexer::None);
   for (const pc::CodePage page : {pc::CodePage::Cp437, pc::CodePage::Cp866})
     for (const auto& [rows, height] : {std::pair{25, 16}, {28, 14}, {50, 8}}) {
       ASSERT_TRUE(screen.LoadFont(rows, page)) << rows;

@@ -460,3 +460,51 @@ TEST_F(FileViewTest, NAndPShowThePiecesBesideAndStayAtTheEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The full reading loads a piece's own glyphs and the letter spacing its
+// record asks for into the adapter, for its view alone: the next piece,
+// even on the 28-row screen that sets no mode of its own, and the main
+// screen after the view have the ROM's glyphs and 8 dots again.
+TEST_F(FileViewTest, APiecesOwnFontAndLetterSpacingShowForItsViewAlone) {
+  XBinWriter xbin(1, 1);
+  xbin.FontHeight = 8;
+  xbin.FontGlyphs = 512;
+  xbin.Data = BinaryText({{'x', 0x0F}});
+  std::string record = SauceRecord("Title", "Author");
+  record[94] = 6;      // XBin
+  record[105] = 0x04;  // 9-pixel letter spacing
+  for (const int16_t screenSize : {1, 2, 3}) {
+    SCOPED_TRACE(screenSize);
+    app.Settings.ScreenSize = screenSize;
+    FileView fullView{pc.Services, app.Screen, app.Settings, app.Full};
+    const ViewedPiece pieces[] = {
+        {folder.DosFile(pc.Machine, "ART.XB", xbin.Bytes() + '\x1a' + record), true},
+        {folder.DosFile(pc.Machine, "TEXT.TXT", "x\r\n"), false}};
+    const auto beside = [&](const ViewedPiece&, PieceStep step) -> std::optional<ViewedPiece> {
+      if (step == PieceStep::Next) return pieces[1];
+      return std::nullopt;
+    };
+    const uint64_t now = pc.Clock.NowMicros();
+    pc.Host.PressKey(0x31, 0, 0, now + 100 * Ms);  // N
+    pc.Host.ReleaseKey(0x31, now + 150 * Ms);
+    ScriptEsc(now + 300 * Ms, now + 350 * Ms);
+    fullView.ViewPieces(pieces[0], beside);
+
+    const host::Frame& piece = FrameBefore(pc, now + 100 * Ms);
+    ASSERT_NE(piece.Glyphs, nullptr);
+    EXPECT_EQ(piece.Glyphs->Glyphs, 512);
+    EXPECT_EQ(piece.Glyphs->Height, 8);
+    EXPECT_EQ(piece.Glyphs->Bits[0], 0x55);
+    EXPECT_TRUE(piece.NineDotColumns);
+    const host::Frame& next = FrameBefore(pc, now + 300 * Ms);
+    EXPECT_EQ(next.Glyphs, nullptr);
+    EXPECT_FALSE(next.NineDotColumns);
+    pc.Machine.Present();
+    EXPECT_EQ(pc.Host.LastFrame().Glyphs, nullptr);
+    EXPECT_FALSE(pc.Host.LastFrame().NineDotColumns);
+  }
+}
+
+}  // namespace
