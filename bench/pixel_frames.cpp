@@ -26,7 +26,7 @@ std::vector<uint8_t> BusyScreen() {
 }
 
 void WholeFrame(benchmark::State& state, host::GraphicsProtocol protocol) {
-  host::PixelScreen screen(protocol, false);
+  host::PixelScreen screen(protocol, host::Multiplexer::None);
   if (!screen.LoadFont(25, pc::CodePage::Cp437)) {
     state.SkipWithError("no VGA font");
     return;
