@@ -78,6 +78,22 @@ FileTail ArchiveSniffer::TailOf(const struct stat& st, const DosFolderWatch& wat
   return answer.Settled || watch.UnchangedIn(answer.Noted) ? answer.Tail : FileTail{};
 }
 
+FileTail ArchiveSniffer::NotedTailOf(const FileId& id, const DosFolderWatch& watch,
+                                     struct stat& st) const {
+  const auto found = answers_.find(id);
+  if (found == answers_.end()) return {};
+  const Answer& answer = found->second;
+  if (!answer.Tail.Bytes || !watch.UnchangedIn(answer.Noted)) return {};
+  st = {};
+  st.st_dev = id.Device;
+  st.st_ino = id.Inode;
+  st.st_mode = S_IFREG;
+  st.st_size = answer.Size;
+  st.st_mtim = answer.Modified;
+  st.st_ctim = answer.Changed;
+  return answer.Tail;
+}
+
 void ArchiveSniffer::DropTails() {
   for (auto& [id, answer] : answers_) answer.Tail = {};
   tailBytes_ = 0;

@@ -26,18 +26,25 @@ class ArchiveSniffer {
     DosFolderWatch::Round Noted;
   };
 
+  // A host file, whatever names it has.
+  struct FileId {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    bool operator==(const FileId&) const = default;
+  };
+
   // `st` is what stat says of the regular file at `hostPath`.
   bool IsArchive(const std::string& hostPath, const struct stat& st, const Vouch& vouch);
   // The tail kept of the file `st` describes, where it is still the file's;
   // no bytes otherwise.
   FileTail TailOf(const struct stat& st, const DosFolderWatch& watch) const;
+  // The tail kept of the file `id` while the notes of its folder say that
+  // nothing changed there since the tail was read, with what stat said of
+  // the file then in `st`: a look at it need ask nothing of the host. No
+  // bytes otherwise.
+  FileTail NotedTailOf(const FileId& id, const DosFolderWatch& watch, struct stat& st) const;
 
  private:
-  struct FileId {
-    dev_t Device;
-    ino_t Inode;
-    bool operator==(const FileId&) const = default;
-  };
   struct FileIdHash {
     std::size_t operator()(const FileId& id) const {
       return std::hash<uint64_t>()(static_cast<uint64_t>(id.Inode) * 31 + id.Device);

@@ -49,6 +49,7 @@ void TakeFacts(DosDirEntry& entry, const std::string& hostPath, const struct sta
                const FactsPass& pass, ArchiveSniffer& archives) {
   entry.Size = 0;
   entry.ArchiveFile = false;
+  entry.HostFile = {st.st_dev, st.st_ino};
   // Nor for one written through its name in another folder.
   const ArchiveSniffer::Vouch vouch =
       NamedElsewhere(st) ? ArchiveSniffer::Vouch{pass.Vouch.BeganNanos, {}} : pass.Vouch;
