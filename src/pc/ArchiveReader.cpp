@@ -92,6 +92,11 @@ ArchiveSource ArchiveSource::OfHostFile(const std::string& hostPath) {
     ::close(fd);
     return source;
   }
+  return OfOpenHostFile(fd);
+}
+
+ArchiveSource ArchiveSource::OfOpenHostFile(int fd) {
+  ArchiveSource source;
   source.fd_ = std::shared_ptr<const int>(new int(fd), [](const int* owned) {
     ::close(*owned);
     delete owned;

@@ -24,6 +24,8 @@ class ArchiveSource {
  public:
   // An empty source when the host file cannot be opened or is no regular file.
   static ArchiveSource OfHostFile(const std::string& hostPath);
+  // The regular host file open at `fd`, which the source closes.
+  static ArchiveSource OfOpenHostFile(int fd);
   static ArchiveSource OfBytes(std::shared_ptr<const std::string> bytes);
 
   explicit operator bool() const { return fd_ != nullptr || bytes_ != nullptr; }

@@ -32,7 +32,7 @@ bool ArchiveSniffer::Answer::Describes(const struct stat& st) const {
 }
 
 bool ArchiveSniffer::IsArchive(const std::string& hostPath, const struct stat& st,
-                               const Vouch& vouch) {
+                               const Vouch& vouch, const ArchiveSource* opened) {
   if (st.st_size < SmallestArchive) return false;
   const FileId id{st.st_dev, st.st_ino};
   if (const auto found = answers_.find(id); found != answers_.end() && found->second.Describes(st))
@@ -44,7 +44,7 @@ bool ArchiveSniffer::IsArchive(const std::string& hostPath, const struct stat& s
   Answer& answer = answers_[id];
   if (answer.Tail.Bytes) tailBytes_ -= answer.Tail.Bytes->size();
   answer = Answer{st.st_size, st.st_mtim, st.st_ctim, false, {}, false, {}};
-  const ArchiveSource source = ArchiveSource::OfHostFile(hostPath);
+  const ArchiveSource source = opened != nullptr ? *opened : ArchiveSource::OfHostFile(hostPath);
   if (!source) return false;
 
   // A small file is read whole at once, for its head and its tail.

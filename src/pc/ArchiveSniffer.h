@@ -15,6 +15,8 @@
 // it need not be opened again.
 namespace pc {
 
+class ArchiveSource;
+
 class ArchiveSniffer {
  public:
   // What says that bytes read from a file now are still its bytes later,
@@ -33,8 +35,13 @@ class ArchiveSniffer {
     bool operator==(const FileId&) const = default;
   };
 
-  // `st` is what stat says of the regular file at `hostPath`.
-  bool IsArchive(const std::string& hostPath, const struct stat& st, const Vouch& vouch);
+  // `st` is what stat says of the regular file at `hostPath`; `opened`, when
+  // given, is that file open already.
+  bool IsArchive(const std::string& hostPath, const struct stat& st, const Vouch& vouch,
+                 const ArchiveSource* opened = nullptr);
+  // True when an answer is kept for the file `id`, whether or not it still
+  // describes the file.
+  bool Knows(const FileId& id) const { return answers_.count(id) != 0; }
   // The tail kept of the file `st` describes, where it is still the file's;
   // no bytes otherwise.
   FileTail TailOf(const struct stat& st, const DosFolderWatch& watch) const;

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 
+#include "pc/ArchiveReader.h"
 #include "pc/HostStamps.h"
 
 namespace pc {
@@ -43,19 +44,27 @@ struct FactsPass {
   }
 };
 
-// What a search reports of an entry of the folder at `hostPath` besides its
-// name; a readable archive is listed as a folder.
-void TakeFacts(DosDirEntry& entry, const std::string& hostPath, const struct stat& st,
-               const FactsPass& pass, ArchiveSniffer& archives) {
-  entry.Size = 0;
-  entry.ArchiveFile = false;
-  entry.HostFile = {st.st_dev, st.st_ino};
+// True when the entry `name` of the folder at `hostPath`, which `st`
+// describes, is a readable archive; `opened` is the file, where it is open.
+bool HoldsArchive(const std::string& hostPath, const std::string& name, const struct stat& st,
+                  const FactsPass& pass, ArchiveSniffer& archives,
+                  const ArchiveSource* opened = nullptr) {
+  if (!S_ISREG(st.st_mode)) return false;
   // Nor for one written through its name in another folder.
   const ArchiveSniffer::Vouch vouch =
       NamedElsewhere(st) ? ArchiveSniffer::Vouch{pass.Vouch.BeganNanos, {}} : pass.Vouch;
+  return archives.IsArchive(JoinHostPath(hostPath, name), st, vouch, opened);
+}
+
+// What a search reports of an entry besides its name; a readable archive is
+// listed as a folder.
+void TakeFacts(DosDirEntry& entry, const struct stat& st, bool archive, const FactsPass& pass) {
+  entry.Size = 0;
+  entry.ArchiveFile = false;
+  entry.HostFile = {st.st_dev, st.st_ino};
   if (S_ISDIR(st.st_mode)) {
     entry.Attr = DosDirectory;
-  } else if (archives.IsArchive(JoinHostPath(hostPath, entry.HostName), st, vouch)) {
+  } else if (archive) {
     entry.Attr = DosDirectory;
     entry.ArchiveFile = true;
   } else {
@@ -119,25 +128,46 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
   struct stat self {};
   folder.Time = fstat(dirFd, &self) == 0 ? PackDosTime(self.st_mtim.tv_sec) : 0;
 
-  std::vector<std::string> names;
-  std::vector<struct stat> stats;
+  // The names first: whether a link is among them decides what the notes
+  // vouch for before any file is looked at.
+  std::vector<std::string> found;
+  std::vector<unsigned char> types;
+  std::vector<ino_t> inodes;
   while (const dirent* d = readdir(dir.Stream.get())) {
     Worked(work);
     const std::string_view name = d->d_name;
     if (name == "." || name == "..") continue;
-    struct stat st {};
-    if (fstatat(dirFd, d->d_name, &st, 0) != 0) continue;
-    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
     if (d->d_type == DT_LNK || d->d_type == DT_UNKNOWN) unnoted.Links = true;
-    if (NamedElsewhere(st)) unnoted.SecondNames = true;
-    names.emplace_back(name);
-    stats.push_back(st);
+    found.emplace_back(name);
+    types.push_back(d->d_type);
+    inodes.push_back(d->d_ino);
   }
 
   const FactsPass pass(noted, unnoted);
-  NameEntries(names, folder, [&](DosDirEntry& entry, std::size_t k) {
-    TakeFacts(entry, hostPath, stats[k], pass, archives);
+  std::vector<std::string> names;
+  std::vector<struct stat> stats;
+  std::vector<bool> archive;
+  for (std::size_t k = 0; k < found.size(); ++k) {
     Worked(work);
+    struct stat st {};
+    // A file not looked at before is opened to be asked its facts, as it is
+    // opened to be told from an archive anyway.
+    ArchiveSource opened;
+    if (types[k] == DT_REG && !archives.Knows({self.st_dev, inodes[k]})) {
+      const int fd = openat(dirFd, found[k].c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+      if (fd >= 0) opened = ArchiveSource::OfOpenHostFile(fd);
+      if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) continue;
+    }
+    if (!opened && fstatat(dirFd, found[k].c_str(), &st, 0) != 0) continue;
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
+    if (NamedElsewhere(st)) unnoted.SecondNames = true;
+    archive.push_back(
+        HoldsArchive(hostPath, found[k], st, pass, archives, opened ? &opened : nullptr));
+    names.push_back(std::move(found[k]));
+    stats.push_back(st);
+  }
+  NameEntries(names, folder, [&](DosDirEntry& entry, std::size_t k) {
+    TakeFacts(entry, stats[k], archive[k], pass);
   });
   return true;
 }
@@ -197,7 +227,7 @@ bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer
       break;
     }
     if (NamedElsewhere(st)) unnoted.SecondNames = true;
-    TakeFacts(entry, hostPath, st, pass, archives);
+    TakeFacts(entry, st, HoldsArchive(hostPath, entry.HostName, st, pass, archives), pass);
     Worked(work);
   }
   return current;
@@ -373,7 +403,9 @@ const DosFolder* DosFolderCache::Alone(const std::string& hostFolder, const std:
     folder.byName_.emplace(folder.Entries.front().Padded, 0);
   }
   // No notes vouch for what is read of it: only settled stamps do.
-  TakeFacts(folder.Entries.front(), hostFolder, st, FactsPass({}, {}), archives_);
+  const FactsPass unvouched({}, {});
+  TakeFacts(folder.Entries.front(), st, HoldsArchive(hostFolder, name, st, unvouched, archives_),
+            unvouched);
   folder.Time = folder.Entries.front().Time;
   return &folder;
 }
