@@ -24,8 +24,6 @@ class ArchiveSource {
  public:
   // An empty source when the host file cannot be opened or is no regular file.
   static ArchiveSource OfHostFile(const std::string& hostPath);
-  // The regular host file open at `fd`, which the source closes.
-  static ArchiveSource OfOpenHostFile(int fd);
   static ArchiveSource OfBytes(std::shared_ptr<const std::string> bytes);
 
   explicit operator bool() const { return fd_ != nullptr || bytes_ != nullptr; }
@@ -127,5 +125,8 @@ bool IsReadableArchive(const ArchiveSource& source);
 // a shorter source) already read.
 constexpr std::size_t ArchiveHeadLength = 512;
 bool IsReadableArchive(const ArchiveSource& source, std::string_view head);
+// True when `head`, a source's first bytes, starts as one of the formats
+// does; only such a source can be a readable archive.
+bool StartsLikeArchive(std::string_view head);
 
 }  // namespace pc

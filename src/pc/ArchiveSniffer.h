@@ -15,8 +15,6 @@
 // it need not be opened again.
 namespace pc {
 
-class ArchiveSource;
-
 class ArchiveSniffer {
  public:
   // What says that bytes read from a file now are still its bytes later,
@@ -35,10 +33,18 @@ class ArchiveSniffer {
     bool operator==(const FileId&) const = default;
   };
 
-  // `st` is what stat says of the regular file at `hostPath`; `opened`, when
-  // given, is that file open already.
+  // What a look reads of a regular file: its first bytes, the whole file
+  // where its tail begins among them, and apart from those its tail.
+  struct FirstBytes {
+    std::string First, Tail;
+  };
+  static FirstBytes ReadFirstBytes(int fd, uint64_t size, bool withTail);
+
+  // `st` is what stat says of the regular file at `hostPath`; `read`, when
+  // given, is what was read of it (with its tail) through the descriptor
+  // that told `st`.
   bool IsArchive(const std::string& hostPath, const struct stat& st, const Vouch& vouch,
-                 const ArchiveSource* opened = nullptr);
+                 const FirstBytes* read = nullptr);
   // True when an answer is kept for the file `id`, whether or not it still
   // describes the file.
   bool Knows(const FileId& id) const { return answers_.count(id) != 0; }

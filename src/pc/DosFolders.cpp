@@ -8,7 +8,7 @@
 #include <ctime>
 #include <memory>
 
-#include "pc/ArchiveReader.h"
+#include "pc/FirstLooks.h"
 #include "pc/HostStamps.h"
 
 namespace pc {
@@ -45,15 +45,15 @@ struct FactsPass {
 };
 
 // True when the entry `name` of the folder at `hostPath`, which `st`
-// describes, is a readable archive; `opened` is the file, where it is open.
+// describes, is a readable archive; `read` is what a look read of it.
 bool HoldsArchive(const std::string& hostPath, const std::string& name, const struct stat& st,
                   const FactsPass& pass, ArchiveSniffer& archives,
-                  const ArchiveSource* opened = nullptr) {
+                  const ArchiveSniffer::FirstBytes* read = nullptr) {
   if (!S_ISREG(st.st_mode)) return false;
   // Nor for one written through its name in another folder.
   const ArchiveSniffer::Vouch vouch =
       NamedElsewhere(st) ? ArchiveSniffer::Vouch{pass.Vouch.BeganNanos, {}} : pass.Vouch;
-  return archives.IsArchive(JoinHostPath(hostPath, name), st, vouch, opened);
+  return archives.IsArchive(JoinHostPath(hostPath, name), st, vouch, read);
 }
 
 // What a search reports of an entry besides its name; a readable archive is
@@ -78,6 +78,8 @@ void TakeFacts(DosDirEntry& entry, const struct stat& st, bool archive, const Fa
 
 // What an entry counts as long work: a name read and its facts asked.
 constexpr uint64_t EntryWork = 512;
+// The files looked at together between two hearings of the host.
+constexpr std::size_t LookBatch = 4096;
 
 void Worked(LongWork* work) {
   if (work != nullptr) work->Worked(EntryWork);
@@ -147,24 +149,32 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
   std::vector<std::string> names;
   std::vector<struct stat> stats;
   std::vector<bool> archive;
-  for (std::size_t k = 0; k < found.size(); ++k) {
-    Worked(work);
-    struct stat st {};
-    // A file not looked at before is opened to be asked its facts, as it is
-    // opened to be told from an archive anyway.
-    ArchiveSource opened;
-    if (types[k] == DT_REG && !archives.Knows({self.st_dev, inodes[k]})) {
-      const int fd = openat(dirFd, found[k].c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-      if (fd >= 0) opened = ArchiveSource::OfOpenHostFile(fd);
-      if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) continue;
+  for (std::size_t from = 0; from < found.size(); from += LookBatch) {
+    const std::size_t to = std::min(found.size(), from + LookBatch);
+    // The files not looked at before are looked at together; the rest, and
+    // any that would not open, are asked their facts alone.
+    std::vector<const std::string*> unknown;
+    std::vector<std::size_t> lookOf(to - from, SIZE_MAX);
+    for (std::size_t k = from; k < to; ++k) {
+      if (types[k] != DT_REG || archives.Knows({self.st_dev, inodes[k]})) continue;
+      lookOf[k - from] = unknown.size();
+      unknown.push_back(&found[k]);
     }
-    if (!opened && fstatat(dirFd, found[k].c_str(), &st, 0) != 0) continue;
-    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
-    if (NamedElsewhere(st)) unnoted.SecondNames = true;
-    archive.push_back(
-        HoldsArchive(hostPath, found[k], st, pass, archives, opened ? &opened : nullptr));
-    names.push_back(std::move(found[k]));
-    stats.push_back(st);
+    const std::vector<FirstLook> looks = LookAtFiles(dirFd, unknown);
+    for (std::size_t k = from; k < to; ++k) {
+      Worked(work);
+      const FirstLook* look = lookOf[k - from] != SIZE_MAX ? &looks[lookOf[k - from]] : nullptr;
+      if (look != nullptr && !look->Opened) look = nullptr;
+      struct stat st {};
+      if (look != nullptr) st = look->Facts;
+      else if (fstatat(dirFd, found[k].c_str(), &st, 0) != 0) continue;
+      if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
+      if (NamedElsewhere(st)) unnoted.SecondNames = true;
+      archive.push_back(HoldsArchive(hostPath, found[k], st, pass, archives,
+                                     look != nullptr ? &look->Bytes : nullptr));
+      names.push_back(std::move(found[k]));
+      stats.push_back(st);
+    }
   }
   NameEntries(names, folder, [&](DosDirEntry& entry, std::size_t k) {
     TakeFacts(entry, stats[k], archive[k], pass);
