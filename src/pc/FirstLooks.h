@@ -10,7 +10,7 @@
 // there, asked its facts through the open file and read for what a listing
 // keeps of it (ArchiveSniffer::FirstBytes), then closed. A look is mostly
 // the kernel's work, each file's apart from the others', so a folder of
-// thousands of new pieces is looked at on a few threads at once.
+// thousands of new pieces is looked at on several threads at once.
 namespace pc {
 
 struct FirstLook {
