@@ -13,6 +13,31 @@
 #include "pc/LongWork.h"
 
 namespace pc {
+
+// The first bytes of the formats read, and of programs, which may carry an
+// archive behind them. Most files a folder holds are none of these, and a
+// look at their start is much cheaper than setting libarchive on them.
+bool StartsLikeArchive(std::string_view head) {
+  static constexpr std::string_view Signatures[] = {"PK\3\4",
+                                                    "PK\5\6",
+                                                    "PK\7\x08",
+                                                    "PK00",
+                                                    SevenZipSignature,
+                                                    "Rar!\x1A\x07",
+                                                    "MSCF",
+                                                    "\x1F\x8B",
+                                                    "BZh",
+                                                    "\xFD"
+                                                    "7zXZ",
+                                                    "MZ"};
+  for (const std::string_view signature : Signatures) {
+    if (head.starts_with(signature)) return true;
+  }
+  const bool lha = head.size() > 6 && head.substr(2, 2) == "-l" && head[6] == '-';
+  const bool tar = head.size() > 262 && head.substr(257, 5) == "ustar";
+  return lha || tar;
+}
+
 namespace {
 
 // Small enough that the host is heard often while a compressed stream
@@ -38,30 +63,6 @@ class Utf8Names {
  private:
   locale_t previous_{};
 };
-
-// The first bytes of the formats read, and of programs, which may carry an
-// archive behind them. Most files a folder holds are none of these, and a
-// look at their start is much cheaper than setting libarchive on them.
-bool StartsLikeArchive(std::string_view head) {
-  static constexpr std::string_view Signatures[] = {"PK\3\4",
-                                                    "PK\5\6",
-                                                    "PK\7\x08",
-                                                    "PK00",
-                                                    SevenZipSignature,
-                                                    "Rar!\x1A\x07",
-                                                    "MSCF",
-                                                    "\x1F\x8B",
-                                                    "BZh",
-                                                    "\xFD"
-                                                    "7zXZ",
-                                                    "MZ"};
-  for (const std::string_view signature : Signatures) {
-    if (head.starts_with(signature)) return true;
-  }
-  const bool lha = head.size() > 6 && head.substr(2, 2) == "-l" && head[6] == '-';
-  const bool tar = head.size() > 262 && head.substr(257, 5) == "ustar";
-  return lha || tar;
-}
 
 std::string HeadOf(const ArchiveSource& source) {
   if (const auto& bytes = source.Bytes()) return bytes->substr(0, ArchiveHeadLength);

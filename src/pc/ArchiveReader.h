@@ -125,5 +125,8 @@ bool IsReadableArchive(const ArchiveSource& source);
 // a shorter source) already read.
 constexpr std::size_t ArchiveHeadLength = 512;
 bool IsReadableArchive(const ArchiveSource& source, std::string_view head);
+// True when `head`, a source's first bytes, starts as one of the formats
+// does; only such a source can be a readable archive.
+bool StartsLikeArchive(std::string_view head);
 
 }  // namespace pc

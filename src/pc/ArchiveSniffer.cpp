@@ -25,14 +25,27 @@ std::string ReadAt(int fd, uint64_t at, uint64_t count) {
   return bytes;
 }
 
+// Where the tail of a file of `size` bytes begins.
+uint64_t TailFrom(uint64_t size) { return size > FileTail::Length ? size - FileTail::Length : 0; }
+
 }  // namespace
 
 bool ArchiveSniffer::Answer::Describes(const struct stat& st) const {
   return Size == st.st_size && Same(Modified, st.st_mtim) && Same(Changed, st.st_ctim);
 }
 
+// A small file is read whole at once, for its head and its tail.
+ArchiveSniffer::FirstBytes ArchiveSniffer::ReadFirstBytes(int fd, uint64_t size, bool withTail) {
+  const uint64_t tailFrom = TailFrom(size);
+  const bool whole = tailFrom <= ArchiveHeadLength;
+  FirstBytes bytes;
+  bytes.First = ReadAt(fd, 0, whole ? size : ArchiveHeadLength);
+  if (withTail && !whole) bytes.Tail = ReadAt(fd, tailFrom, FileTail::Length);
+  return bytes;
+}
+
 bool ArchiveSniffer::IsArchive(const std::string& hostPath, const struct stat& st,
-                               const Vouch& vouch) {
+                               const Vouch& vouch, const FirstBytes* read) {
   if (st.st_size < SmallestArchive) return false;
   const FileId id{st.st_dev, st.st_ino};
   if (const auto found = answers_.find(id); found != answers_.end() && found->second.Describes(st))
@@ -44,22 +57,29 @@ bool ArchiveSniffer::IsArchive(const std::string& hostPath, const struct stat& s
   Answer& answer = answers_[id];
   if (answer.Tail.Bytes) tailBytes_ -= answer.Tail.Bytes->size();
   answer = Answer{st.st_size, st.st_mtim, st.st_ctim, false, {}, false, {}};
-  const ArchiveSource source = ArchiveSource::OfHostFile(hostPath);
-  if (!source) return false;
-
-  // A small file is read whole at once, for its head and its tail.
   const uint64_t size = static_cast<uint64_t>(st.st_size);
-  const uint64_t tailFrom = size > FileTail::Length ? size - FileTail::Length : 0;
-  const bool whole = tailFrom <= ArchiveHeadLength;
-  const std::string first = ReadAt(source.Fd(), 0, whole ? size : ArchiveHeadLength);
-  answer.Archive = IsReadableArchive(source, std::string_view(first).substr(0, ArchiveHeadLength));
+  ArchiveSource source;
+  FirstBytes bytes;
+  if (read == nullptr) {
+    source = ArchiveSource::OfHostFile(hostPath);
+    if (!source) return false;
+    bytes = ReadFirstBytes(source.Fd(), size, false);
+  }
+  const std::string& first = read != nullptr ? read->First : bytes.First;
+  const std::string_view head = std::string_view(first).substr(0, ArchiveHeadLength);
+  // Only what starts as an archive is opened again to be read as one.
+  if (!source && StartsLikeArchive(head)) source = ArchiveSource::OfHostFile(hostPath);
+  answer.Archive = IsReadableArchive(source, head);
   if (answer.Archive) return true;
 
   const bool settled = StampsSettled(st, vouch.BeganNanos);
   // Bytes that nothing could ever vouch for are not worth their room.
   if (!settled && vouch.Noted.Mark == DosFolderWatch::NoMark) return false;
-  std::string tail = whole ? first.substr(std::min<uint64_t>(tailFrom, first.size()))
-                           : ReadAt(source.Fd(), tailFrom, FileTail::Length);
+  const uint64_t tailFrom = TailFrom(size);
+  std::string tail = tailFrom <= ArchiveHeadLength
+                         ? first.substr(std::min<uint64_t>(tailFrom, first.size()))
+                     : read != nullptr ? read->Tail
+                                       : ReadAt(source.Fd(), tailFrom, FileTail::Length);
   // A file cut short since stat looked is changed, and read anew when opened.
   if (tailFrom + tail.size() != size) return false;
   if (tailBytes_ + tail.size() > TailBytesKept) DropTails();
@@ -76,6 +96,22 @@ FileTail ArchiveSniffer::TailOf(const struct stat& st, const DosFolderWatch& wat
   const Answer& answer = found->second;
   if (!answer.Tail.Bytes || !answer.Describes(st)) return {};
   return answer.Settled || watch.UnchangedIn(answer.Noted) ? answer.Tail : FileTail{};
+}
+
+FileTail ArchiveSniffer::NotedTailOf(const FileId& id, const DosFolderWatch& watch,
+                                     struct stat& st) const {
+  const auto found = answers_.find(id);
+  if (found == answers_.end()) return {};
+  const Answer& answer = found->second;
+  if (!answer.Tail.Bytes || !watch.UnchangedIn(answer.Noted)) return {};
+  st = {};
+  st.st_dev = id.Device;
+  st.st_ino = id.Inode;
+  st.st_mode = S_IFREG;
+  st.st_size = answer.Size;
+  st.st_mtim = answer.Modified;
+  st.st_ctim = answer.Changed;
+  return answer.Tail;
 }
 
 void ArchiveSniffer::DropTails() {

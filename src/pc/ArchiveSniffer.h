@@ -26,18 +26,38 @@ class ArchiveSniffer {
     DosFolderWatch::Round Noted;
   };
 
-  // `st` is what stat says of the regular file at `hostPath`.
-  bool IsArchive(const std::string& hostPath, const struct stat& st, const Vouch& vouch);
+  // A host file, whatever names it has.
+  struct FileId {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    bool operator==(const FileId&) const = default;
+  };
+
+  // What a look reads of a regular file: its first bytes, the whole file
+  // where its tail begins among them, and apart from those its tail.
+  struct FirstBytes {
+    std::string First, Tail;
+  };
+  static FirstBytes ReadFirstBytes(int fd, uint64_t size, bool withTail);
+
+  // `st` is what stat says of the regular file at `hostPath`; `read`, when
+  // given, is what was read of it (with its tail) through the descriptor
+  // that told `st`.
+  bool IsArchive(const std::string& hostPath, const struct stat& st, const Vouch& vouch,
+                 const FirstBytes* read = nullptr);
+  // True when an answer is kept for the file `id`, whether or not it still
+  // describes the file.
+  bool Knows(const FileId& id) const { return answers_.count(id) != 0; }
   // The tail kept of the file `st` describes, where it is still the file's;
   // no bytes otherwise.
   FileTail TailOf(const struct stat& st, const DosFolderWatch& watch) const;
+  // The tail kept of the file `id` while the notes of its folder say that
+  // nothing changed there since the tail was read, with what stat said of
+  // the file then in `st`: a look at it need ask nothing of the host. No
+  // bytes otherwise.
+  FileTail NotedTailOf(const FileId& id, const DosFolderWatch& watch, struct stat& st) const;
 
  private:
-  struct FileId {
-    dev_t Device;
-    ino_t Inode;
-    bool operator==(const FileId&) const = default;
-  };
   struct FileIdHash {
     std::size_t operator()(const FileId& id) const {
       return std::hash<uint64_t>()(static_cast<uint64_t>(id.Inode) * 31 + id.Device);

@@ -204,6 +204,7 @@ Dos::FileLookup Dos::LookUpFile(const DosPath& full) {
         result.Member = folder.Archive->TargetOf(folder.ArchiveFolder, *entry).Index;
       } else {
         result.HostPath = JoinHostPath(folder.HostPath, entry->HostName);
+        result.HostFile = entry->HostFile;
       }
     }
   }
@@ -261,13 +262,14 @@ uint16_t Dos::OpenAs(std::string_view path, uint8_t access, bool glance, uint16_
   if (access != OpenRead && (file.Attr & DosReadOnly)) return AccessDenied;
   if (access == OpenRead && !file.Private) {
     // A file a listing just looked at need not be opened again to read its
-    // tail. Whatever stat cannot vouch for is opened, and answers as before.
+    // tail, nor asked after where the folder's notes vouch for it. Whatever
+    // neither they nor stat can vouch for is opened, and answers as before.
     struct stat st {};
-    if (stat(file.HostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      if (FileTail tail = folders_.TailOf(st); tail.Bytes) {
-        return AddHandle(std::make_unique<DosOpenFile>(file.HostPath, st, std::move(tail)), handle);
-      }
-    }
+    FileTail tail = file.Lone ? FileTail{} : folders_.ListedTailOf(file.HostFile, st);
+    if (!tail.Bytes && stat(file.HostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      tail = folders_.TailOf(st);
+    if (tail.Bytes)
+      return AddHandle(std::make_unique<DosOpenFile>(file.HostPath, st, std::move(tail)), handle);
   }
   static constexpr int Flags[] = {O_RDONLY, O_WRONLY, O_RDWR};
   // Non-blocking, so that something that is not a file cannot stop the program.

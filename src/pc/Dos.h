@@ -177,6 +177,7 @@ class Dos {
     std::shared_ptr<ArchiveTree> Archive;  // set when the folder lies in an archive
     std::size_t Member = NoMember;         // the member found there
     bool Lone = false;                     // on a drive of one file
+    ArchiveSniffer::FileId HostFile;       // as the folder's listing found it on the host
   };
   static constexpr std::size_t NoMember = SIZE_MAX;
   struct Search {

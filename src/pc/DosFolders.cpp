@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 
+#include "pc/FirstLooks.h"
 #include "pc/HostStamps.h"
 
 namespace pc {
@@ -43,18 +44,27 @@ struct FactsPass {
   }
 };
 
-// What a search reports of an entry of the folder at `hostPath` besides its
-// name; a readable archive is listed as a folder.
-void TakeFacts(DosDirEntry& entry, const std::string& hostPath, const struct stat& st,
-               const FactsPass& pass, ArchiveSniffer& archives) {
-  entry.Size = 0;
-  entry.ArchiveFile = false;
+// True when the entry `name` of the folder at `hostPath`, which `st`
+// describes, is a readable archive; `read` is what a look read of it.
+bool HoldsArchive(const std::string& hostPath, const std::string& name, const struct stat& st,
+                  const FactsPass& pass, ArchiveSniffer& archives,
+                  const ArchiveSniffer::FirstBytes* read = nullptr) {
+  if (!S_ISREG(st.st_mode)) return false;
   // Nor for one written through its name in another folder.
   const ArchiveSniffer::Vouch vouch =
       NamedElsewhere(st) ? ArchiveSniffer::Vouch{pass.Vouch.BeganNanos, {}} : pass.Vouch;
+  return archives.IsArchive(JoinHostPath(hostPath, name), st, vouch, read);
+}
+
+// What a search reports of an entry besides its name; a readable archive is
+// listed as a folder.
+void TakeFacts(DosDirEntry& entry, const struct stat& st, bool archive, const FactsPass& pass) {
+  entry.Size = 0;
+  entry.ArchiveFile = false;
+  entry.HostFile = {st.st_dev, st.st_ino};
   if (S_ISDIR(st.st_mode)) {
     entry.Attr = DosDirectory;
-  } else if (archives.IsArchive(JoinHostPath(hostPath, entry.HostName), st, vouch)) {
+  } else if (archive) {
     entry.Attr = DosDirectory;
     entry.ArchiveFile = true;
   } else {
@@ -68,6 +78,8 @@ void TakeFacts(DosDirEntry& entry, const std::string& hostPath, const struct sta
 
 // What an entry counts as long work: a name read and its facts asked.
 constexpr uint64_t EntryWork = 512;
+// The files looked at together between two hearings of the host.
+constexpr std::size_t LookBatch = 4096;
 
 void Worked(LongWork* work) {
   if (work != nullptr) work->Worked(EntryWork);
@@ -118,25 +130,54 @@ bool ReadFolder(const std::string& hostPath, DosFolder& folder, ArchiveSniffer& 
   struct stat self {};
   folder.Time = fstat(dirFd, &self) == 0 ? PackDosTime(self.st_mtim.tv_sec) : 0;
 
-  std::vector<std::string> names;
-  std::vector<struct stat> stats;
+  // The names first: whether a link is among them decides what the notes
+  // vouch for before any file is looked at.
+  std::vector<std::string> found;
+  std::vector<unsigned char> types;
+  std::vector<ino_t> inodes;
   while (const dirent* d = readdir(dir.Stream.get())) {
     Worked(work);
     const std::string_view name = d->d_name;
     if (name == "." || name == "..") continue;
-    struct stat st {};
-    if (fstatat(dirFd, d->d_name, &st, 0) != 0) continue;
-    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
     if (d->d_type == DT_LNK || d->d_type == DT_UNKNOWN) unnoted.Links = true;
-    if (NamedElsewhere(st)) unnoted.SecondNames = true;
-    names.emplace_back(name);
-    stats.push_back(st);
+    found.emplace_back(name);
+    types.push_back(d->d_type);
+    inodes.push_back(d->d_ino);
   }
 
   const FactsPass pass(noted, unnoted);
+  std::vector<std::string> names;
+  std::vector<struct stat> stats;
+  std::vector<bool> archive;
+  for (std::size_t from = 0; from < found.size(); from += LookBatch) {
+    const std::size_t to = std::min(found.size(), from + LookBatch);
+    // The files not looked at before are looked at together; the rest, and
+    // any that would not open, are asked their facts alone.
+    std::vector<const std::string*> unknown;
+    std::vector<std::size_t> lookOf(to - from, SIZE_MAX);
+    for (std::size_t k = from; k < to; ++k) {
+      if (types[k] != DT_REG || archives.Knows({self.st_dev, inodes[k]})) continue;
+      lookOf[k - from] = unknown.size();
+      unknown.push_back(&found[k]);
+    }
+    const std::vector<FirstLook> looks = LookAtFiles(dirFd, unknown);
+    for (std::size_t k = from; k < to; ++k) {
+      Worked(work);
+      const FirstLook* look = lookOf[k - from] != SIZE_MAX ? &looks[lookOf[k - from]] : nullptr;
+      if (look != nullptr && !look->Opened) look = nullptr;
+      struct stat st {};
+      if (look != nullptr) st = look->Facts;
+      else if (fstatat(dirFd, found[k].c_str(), &st, 0) != 0) continue;
+      if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
+      if (NamedElsewhere(st)) unnoted.SecondNames = true;
+      archive.push_back(HoldsArchive(hostPath, found[k], st, pass, archives,
+                                     look != nullptr ? &look->Bytes : nullptr));
+      names.push_back(std::move(found[k]));
+      stats.push_back(st);
+    }
+  }
   NameEntries(names, folder, [&](DosDirEntry& entry, std::size_t k) {
-    TakeFacts(entry, hostPath, stats[k], pass, archives);
-    Worked(work);
+    TakeFacts(entry, stats[k], archive[k], pass);
   });
   return true;
 }
@@ -196,7 +237,7 @@ bool RefreshFacts(const std::string& hostPath, DosFolder& folder, ArchiveSniffer
       break;
     }
     if (NamedElsewhere(st)) unnoted.SecondNames = true;
-    TakeFacts(entry, hostPath, st, pass, archives);
+    TakeFacts(entry, st, HoldsArchive(hostPath, entry.HostName, st, pass, archives), pass);
     Worked(work);
   }
   return current;
@@ -372,7 +413,9 @@ const DosFolder* DosFolderCache::Alone(const std::string& hostFolder, const std:
     folder.byName_.emplace(folder.Entries.front().Padded, 0);
   }
   // No notes vouch for what is read of it: only settled stamps do.
-  TakeFacts(folder.Entries.front(), hostFolder, st, FactsPass({}, {}), archives_);
+  const FactsPass unvouched({}, {});
+  TakeFacts(folder.Entries.front(), st, HoldsArchive(hostFolder, name, st, unvouched, archives_),
+            unvouched);
   folder.Time = folder.Entries.front().Time;
   return &folder;
 }

@@ -33,9 +33,10 @@ struct DosDirEntry {
   std::string DosName;  // "ART.ANS"
   PaddedName Padded{};
   uint8_t Attr = 0;
-  uint32_t Size = 0;         // bytes, at most 7FFFFFFFh
-  uint32_t Time = 0;         // DOS packed date and time of the last change
-  bool ArchiveFile = false;  // a readable archive, which DOS lists as a folder
+  uint32_t Size = 0;                // bytes, at most 7FFFFFFFh
+  uint32_t Time = 0;                // DOS packed date and time of the last change
+  bool ArchiveFile = false;         // a readable archive, which DOS lists as a folder
+  ArchiveSniffer::FileId HostFile;  // on the host, as the facts were taken
 };
 
 struct DosFolder {
@@ -102,6 +103,12 @@ class DosFolderCache {
   // look at the file read it, while nothing says the file changed since
   // (ArchiveSniffer.h); no bytes otherwise.
   FileTail TailOf(const struct stat& st);
+  // The same for the file a listing found, without asking stat: where the
+  // notes taken in when the walk to it began vouch that the listing's facts
+  // of the file stand, with those facts in `st`.
+  FileTail ListedTailOf(const ArchiveSniffer::FileId& file, struct stat& st) const {
+    return archives_.NotedTailOf(file, watch_, st);
+  }
 
  private:
   struct Cached {

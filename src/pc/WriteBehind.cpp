@@ -1,14 +1,13 @@
 #include "pc/WriteBehind.h"
 
-#include <pthread.h>
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "pc/PositionedIo.h"
+#include "pc/SignalFreeThread.h"
 
 namespace pc {
 
@@ -138,13 +137,7 @@ bool WriteBehind::WakeWriter() {
   if (writing_) return false;
   writing_ = true;
   if (!thread_.joinable()) {
-    // The thread starts with every signal blocked, so that a signal for the
-    // process is always handled by the main thread, as the program expects.
-    sigset_t all, previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &previous);
-    thread_ = std::thread(&WriteBehind::RunWriter, this);
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    thread_ = StartSignalFree<std::thread>(&WriteBehind::RunWriter, this);
   }
   return true;
 }

@@ -20,6 +20,12 @@ char* OutputBuffer::Reserve(std::size_t count) {
 }
 
 void OutputBuffer::Append(std::string_view bytes) {
+  // A block as large as the buffer gains nothing from a copy in it.
+  if (bytes.size() >= capacity_) {
+    Flush();
+    deliver_(bytes);
+    return;
+  }
   while (!bytes.empty()) {
     const std::size_t piece = std::min(bytes.size(), capacity_);
     char* at = Reserve(piece);

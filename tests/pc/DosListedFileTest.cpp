@@ -96,6 +96,24 @@ TEST_F(DosListedFile, ReadsInsideTheTailNeedNoHostOpen) {
   }
 }
 
+// A folder of many new pieces is looked at on several threads at once:
+// each piece still reads its own tail, held whole or apart from its head.
+TEST_F(DosListedFile, EachOfManyNewPiecesReadsItsOwnTail) {
+  constexpr int Pieces = 3000;
+  const auto name = [](int k) { return "P" + std::to_string(k) + ".ANS"; };
+  for (int k = 0; k < Pieces; ++k)
+    scratch.Write(name(k), Bytes(SmallSize + k % 2000, static_cast<char>(k)));
+  List();
+  for (int k = 0; k < Pieces; k += 7) {
+    SCOPED_TRACE(name(k));
+    const std::string whole = scratch.Read(name(k));
+    int opened = 0;
+    EXPECT_EQ(ReadThrough(name(k), static_cast<uint32_t>(whole.size() - 128), 128, opened),
+              whole.substr(whole.size() - 128));
+    EXPECT_EQ(opened, 0);
+  }
+}
+
 // Each read goes on where the one before left off, the tail's and the host's.
 TEST_F(DosListedFile, AHandleReadsOnFromTheTailIntoTheHostFileAndBack) {
   const std::string whole = Bytes(BigSize);
