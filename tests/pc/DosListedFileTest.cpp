@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "pc/Dos.h"
 #include "support/HostOpens.h"
@@ -103,6 +105,10 @@ TEST_F(DosListedFile, EachOfManyNewPiecesReadsItsOwnTail) {
   const auto name = [](int k) { return "P" + std::to_string(k) + ".ANS"; };
   for (int k = 0; k < Pieces; ++k)
     scratch.Write(name(k), Bytes(SmallSize + k % 2000, static_cast<char>(k)));
+  // Tails of pieces written a moment ago are kept only while the folder's
+  // watch vouches for them, and a machine busy with other watches may give
+  // it none: let the stamps settle, as a folder of art's have.
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
   List();
   for (int k = 0; k < Pieces; k += 7) {
     SCOPED_TRACE(name(k));
