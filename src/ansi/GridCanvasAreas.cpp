@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ansi/AreaScroll.h"
 #include "ansi/GridCanvas.h"
 #include "ansi/SauceHints.h"
 
@@ -53,18 +54,10 @@ void GridCanvas::ScrollArea(int32_t top, int32_t left, int32_t rows, int32_t col
   rows = std::clamp(rows, 0, MaxRows - top);
   left = std::clamp(left, 0, int32_t{width_});
   columns = std::clamp(columns, 0, width_ - left);
-  const int32_t moved = std::min(std::abs(lines), rows);
-  if (lines == 0 || moved == rows) {
-    FillArea(top, left, rows, columns, ' ', attr);
-    return;
-  }
-  // Row by row, each read before anything is written over it.
-  for (int32_t i = 0; i < rows - moved && !exhausted_; ++i) {
-    const int32_t to = lines > 0 ? top + i : top + rows - 1 - i;
-    const int32_t from = lines > 0 ? to + moved : to - moved;
-    CopyCells(from * width_ + left, to * width_ + left, columns);
-  }
-  FillArea(lines > 0 ? top + rows - moved : top, left, moved, columns, ' ', attr);
+  const BlankedRows blanked = ScrollAreaRows(top, rows, lines, [&](int32_t from, int32_t to) {
+    if (!exhausted_) CopyCells(from * width_ + left, to * width_ + left, columns);
+  });
+  FillArea(blanked.Top, left, blanked.Count, columns, ' ', attr);
 }
 
 void GridCanvas::InsertCells(int32_t count, uint8_t attr) {

@@ -1,7 +1,8 @@
 #include "ansi/ScreenCanvas.h"
 
-#include <cstdlib>
 #include <tuple>
+
+#include "ansi/AreaScroll.h"
 
 void ScreenCanvas::EraseInRow(int32_t which, uint8_t attr) {
   switch (which) {
@@ -42,17 +43,10 @@ void ScreenCanvas::ScrollArea(int32_t top, int32_t left, int32_t rows, int32_t c
   top = std::clamp(top, 0, int32_t{rows_});
   rows = std::clamp(rows, 0, rows_ - top);
   std::tie(left, columns) = ClipColumns(left, columns);
-  const int32_t moved = static_cast<int32_t>(std::min<int64_t>(std::abs(int64_t{lines}), rows));
-  if (lines == 0 || moved == rows) {
-    FillArea(top, left, rows, columns, ' ', attr);
-    return;
-  }
-  // Row by row, each read before anything is written over it.
-  for (int32_t i = 0; i < rows - moved; ++i) {
-    const int32_t to = lines > 0 ? top + i : top + rows - 1 - i;
-    screen_.Move(lines > 0 ? to + moved : to - moved, left, to, left, columns);
-  }
-  FillArea(lines > 0 ? top + rows - moved : top, left, moved, columns, ' ', attr);
+  const BlankedRows blanked = ScrollAreaRows(top, rows, lines, [&](int32_t from, int32_t to) {
+    screen_.Move(from, left, to, left, columns);
+  });
+  FillArea(blanked.Top, left, blanked.Count, columns, ' ', attr);
 }
 
 void ScreenCanvas::InsertCells(int32_t count, uint8_t attr) {

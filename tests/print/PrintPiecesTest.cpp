@@ -52,6 +52,19 @@ std::string PrintedIn16Colours(TestPc& pc, Interpreter& interpreter, const std::
   return status == 0 ? out : "failed: " + std::to_string(status);
 }
 
+// A folder to print pieces from with either reading.
+struct BothReadings {
+  ScratchFolder folder{ScratchFolder::Entered};
+  TestPc pc;
+  FullInterpreter full{pc.Services.Dos()};
+  ClassicInterpreter classic{pc.Services.Dos()};
+
+  std::string Printed(const std::string& source, Interpreter& interpreter) {
+    folder.Write("piece.ans", source);
+    return PrintedIn16Colours(pc, interpreter, folder / "piece.ans");
+  }
+};
+
 TEST(PrintPieces, EachFormatAndDepthToTheByte) {
   constexpr std::string_view Hi = "\x1b[1;33;44mHi\x1b[0m\r\n";
   const std::string extendedRow = "\x1b[31;100mB" + std::string(79, ' ') + "\x1b[0m\n";
@@ -166,18 +179,12 @@ TEST(PrintPieces, BbsCodesWithTheFullReadingOnly) {
       {"pipe codes", "|14|17Hi\r\n", "|14|17Hi\n"},
       {"Avatar", "\x16\x01\x1eHi\r\n", {}},
   };
-  ScratchFolder folder(ScratchFolder::Entered);
-  TestPc pc;
-  FullInterpreter full(pc.Services.Dos());
-  ClassicInterpreter classic(pc.Services.Dos());
+  BothReadings readings;
   for (const CodedPiece& piece : pieces) {
-    folder.Write("piece.ans", piece.Source);
-    for (Interpreter* interpreter :
-         {static_cast<Interpreter*>(&full), static_cast<Interpreter*>(&classic)}) {
-      if (interpreter == &classic && piece.Text.empty()) continue;
-      EXPECT_EQ(PrintedIn16Colours(pc, *interpreter, folder / "piece.ans"),
-                interpreter == &full ? "\x1b[93;44mHi\x1b[0m\n" : piece.Text)
-          << piece.What;
+    const std::string source(piece.Source);
+    EXPECT_EQ(readings.Printed(source, readings.full), "\x1b[93;44mHi\x1b[0m\n") << piece.What;
+    if (!piece.Text.empty()) {
+      EXPECT_EQ(readings.Printed(source, readings.classic), piece.Text) << piece.What;
     }
   }
 }
@@ -259,18 +266,12 @@ TEST(PrintPieces, InTheCodePageOfTheFontTheRecordNames) {
        "\x1b[37;40mø\x1b[0m\n",
        {}},
   };
-  ScratchFolder folder(ScratchFolder::Entered);
-  TestPc pc;
-  FullInterpreter full(pc.Services.Dos());
-  ClassicInterpreter classic(pc.Services.Dos());
+  BothReadings readings;
   for (const auto& piece : pieces) {
-    folder.Write("piece.ans", piece.Source);
-    for (Interpreter* interpreter :
-         {static_cast<Interpreter*>(&full), static_cast<Interpreter*>(&classic)}) {
-      const std::string_view expected = interpreter == &full ? piece.Full : piece.Classic;
-      if (expected.empty()) continue;
-      EXPECT_EQ(PrintedIn16Colours(pc, *interpreter, folder / "piece.ans"), expected)
-          << piece.What << (interpreter == &full ? " full" : " classic");
+    EXPECT_EQ(readings.Printed(piece.Source, readings.full), piece.Full) << piece.What << " full";
+    if (!piece.Classic.empty()) {
+      EXPECT_EQ(readings.Printed(piece.Source, readings.classic), piece.Classic)
+          << piece.What << " classic";
     }
   }
 }
